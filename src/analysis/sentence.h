@@ -1,0 +1,31 @@
+// The words of one sentence as the tokeniser splits them. Everything here
+// lives in the pass's arena and is released with it.
+#pragma once
+
+#include <cstdint>
+#include <memory_resource>
+#include <string_view>
+#include <vector>
+
+#include "analysis/word_facts.h"
+
+namespace querval {
+
+using Column = std::int16_t;
+// The words in sentence order; each views the pass's copy of the typed line.
+using WordList = std::pmr::vector<std::string_view>;
+// For each word, the column of its centre in the tree drawing.
+using ColumnList = std::pmr::vector<Column>;
+using FactsList = std::pmr::vector<WordFacts>;
+
+// The words of a sentence with their columns and what the vocabulary says of
+// each (taken once all words are split, so words stored by the unknown-word
+// dialog count).
+struct SentenceWords {
+  explicit SentenceWords(std::pmr::memory_resource* arena) : words(arena), columns(arena), facts(arena) {}
+  WordList words;
+  ColumnList columns;
+  FactsList facts;
+};
+
+}  // namespace querval

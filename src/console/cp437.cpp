@@ -1,0 +1,34 @@
+#include "console/cp437.h"
+
+namespace querval {
+
+void appendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+std::string cp437ToUtf8(std::string_view cp437, bool keepLineFeeds) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (char c : cp437) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\n' && keepLineFeeds) out += '\n';
+    else appendUtf8(out, kCp437Glyphs[byte]);
+  }
+  return out;
+}
+
+}  // namespace querval
