@@ -1,0 +1,152 @@
+#include "shell/main_commands.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/files.h"
+#include "console/text_editor.h"
+#include "shell/key.h"
+#include "shell/load_error_report.h"
+#include "shell/message.h"
+#include "shell/shell_windows.h"
+#include "shell/text_file_viewer.h"
+#include "vocabulary/vocabulary_file.h"
+
+namespace querval {
+
+namespace {
+
+const std::string kVocabularyFileName{kVocabularyFile};
+const std::string kBackupFileName{kBackupFile};
+
+constexpr std::string_view kBackToMenu = "   Pulse return para volver al menú:"_cp437;
+
+void showWaitMessage(Console& console, std::initializer_list<std::string_view> rows) {
+  console.selectWindow(kMessageWindow);
+  console.setAttribute(0x1E);
+  console.clearWindow();
+  console.newLine();
+  console.newLine();
+  writeRows(console, rows);
+}
+
+void showNotSaved(Console& console) {
+  showFailure(console, {"             NO GRABADO "_cp437, "    NO PUEDO ESCRIBIR ANALISIS.LEN "_cp437, kBackToMenu});
+}
+
+// True when the key is one of the typed characters; an extended key (read
+// whole by readKey) never is.
+bool isAnswer(const Key& key, std::initializer_list<unsigned char> characters) {
+  if (key.kind != Key::character) return false;
+  for (unsigned char c : characters)
+    if (key.ch == c) return true;
+  return false;
+}
+
+// Moves the vocabulary file to the backup name; true also when there is no
+// file to keep.
+bool keepBackup() {
+  if (fileExists(kBackupFileName)) deleteFile(kBackupFileName);
+  return !fileExists(kVocabularyFileName) || renameFile(kVocabularyFileName, kBackupFileName);
+}
+
+}  // namespace
+
+void loadCommand(Console& console, Vocabulary& vocabulary) {
+  showWaitMessage(console, {"              ESPERE"_cp437, "    Estoy cargando el vocabulario"_cp437});
+  if (!fileExists(kVocabularyFileName)) {
+    showFailure(console, {"             NO CARGADO "_cp437, "      NO ENCUENTRO ANALISIS.LEN  "_cp437, kBackToMenu});
+    return;
+  }
+  const auto error = loadVocabulary(vocabulary, kVocabularyFileName);
+  if (!error) return;
+  if (isSyntaxFaultCode(error->code)) {
+    reportLoadError(console);
+    return;
+  }
+  showFailure(console, {"             NO CARGADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
+}
+
+void clearCommand(Console& console, Vocabulary& vocabulary) {
+  showWaitMessage(console, {"              ESPERE"_cp437, "    Estoy borrando el vocabulario"_cp437,
+                            "           de mi memoria."_cp437});
+  console.newLine();
+  vocabulary.clearVocabulary();
+}
+
+void saveCommand(Console& console, const Vocabulary& vocabulary) {
+  const bool hadFile = fileExists(kVocabularyFileName);
+  if (!keepBackup()) {
+    showNotSaved(console);
+    return;
+  }
+  if (saveVocabulary(vocabulary, kVocabularyFileName)) return;
+  // The new file was not written: the previous one goes back under its name.
+  if (hadFile) renameFile(kBackupFileName, kVocabularyFileName);
+  showNotSaved(console);
+}
+
+void editCommand(Console& console, Vocabulary& vocabulary) {
+  console.selectWindow(kWorkWindow);
+  console.setAttribute(0x0E);
+  std::string asRead;
+  if (fileExists(kVocabularyFileName)) {
+    auto text = readFileText(kVocabularyFileName);
+    if (!text) {
+      showFailure(console, {"             NO EDITADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
+      return;
+    }
+    asRead = std::move(*text);
+  }
+  const std::string edited = editText(console, asRead);
+  console.clearWindow();
+  if (edited == asRead) return;
+  console.newLine();
+  console.writeText("  Deseas grabar las modificaciones? (s/n) "_cp437);
+  const auto answer = readKey(console);
+  if (!answer) return;
+  console.clearWindow();
+  if (!isAnswer(*answer, {'s', 'S'})) return;
+  if (!writeFileText(kVocabularyFileName, edited)) {
+    showNotSaved(console);
+    return;
+  }
+  vocabulary.clearVocabulary();
+  loadCommand(console, vocabulary);
+}
+
+void tutorialCommand(Console& console) {
+  if (showTextFile(console, std::string(kTutorialFile))) console.clearWindow();
+}
+
+void helpCommand(Console& console) {
+  if (showTextFile(console, std::string(kHelpFile))) console.clearWindow();
+}
+
+void exitCommand(Console& console) {
+  const std::string_view band = "                          ";  // 26 blanks
+  console.selectWindow(kMessageWindow);
+  console.clearWindow();
+  console.setAttribute(0x4F);
+  console.setCursor(2, 6);
+  console.writeText(band);
+  console.setCursor(3, 6);
+  console.writeText(" ¿ Estás seguro (s/n): ?  "_cp437);
+  console.setCursor(4, 6);
+  console.writeText(band);
+  console.setAttribute(0x0E);
+  console.setCursor(3, 29);  // on the question mark after the colon
+  const auto answer = readKey(console);
+  if (!answer || !isAnswer(*answer, {'s'})) return;
+  console.setAttribute(0x00);
+  console.clearWindow();
+  console.closeWindow(kTitleWindow);
+  console.closeWindow(kWorkWindow);
+  console.closeWindow(kMessageWindow);
+  console.setAttribute(0x0E);
+  console.newLine();
+  console.newLine();
+  console.exitProgram();
+}
+
+}  // namespace querval

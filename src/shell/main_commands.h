@@ -1,0 +1,45 @@
+// The main menu's own commands: load, clear, save, edit, tutorial, help and
+// exit. Each one runs to its end or gives up part-way and returns to the main
+// loop; what it already did stays done. Messages go to the message window,
+// texts to the work window.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "vocabulary/vocabulary.h"
+
+namespace querval {
+
+inline constexpr std::string_view kVocabularyFile = "analisis.len";
+inline constexpr std::string_view kBackupFile = "analisis.bak";
+inline constexpr std::string_view kTutorialFile = "analisis.tut";
+inline constexpr std::string_view kHelpFile = "analisis.hlp";
+
+// Appends the records of the vocabulary file to the store; the words before a
+// faulty line stay. A missing or unreadable file, or a faulty one, is
+// reported in the message window, which then waits for a key.
+void loadCommand(Console& console, Vocabulary& vocabulary);
+
+// Empties the store, with no question; no file is touched.
+void clearCommand(Console& console, Vocabulary& vocabulary);
+
+// Keeps the vocabulary file as the backup (an older backup is deleted) and
+// writes the store as the new vocabulary file. When the file cannot be
+// written, the previous one is put back under its name and the user is told.
+void saveCommand(Console& console, const Vocabulary& vocabulary);
+
+// Edits the vocabulary file as text (an empty text when there is no file).
+// A changed text is written only when the user says "s" or "S"; the store is
+// then cleared and the file loaded again.
+void editCommand(Console& console, Vocabulary& vocabulary);
+
+void tutorialCommand(Console& console);
+void helpCommand(Console& console);
+
+// Asks for confirmation; only "s" ends the program: the three windows are
+// closed, which shows the screen as it was before the program, and
+// exitProgram throws ProgramExit{0}.
+void exitCommand(Console& console);
+
+}  // namespace querval

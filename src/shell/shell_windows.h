@@ -1,0 +1,16 @@
+// The three windows that stay open for the whole run, and their numbers.
+#pragma once
+
+#include "console/console.h"
+
+namespace querval {
+
+inline constexpr int kTitleWindow = 1;    // the whole screen, the title in its frame
+inline constexpr int kWorkWindow = 2;     // the area inside the title window
+inline constexpr int kMessageWindow = 3;  // a box in the middle: messages and questions
+
+// Opens the title, work and message windows in that order; the message
+// window is then current and in front.
+void openFixedWindows(Console& console);
+
+}  // namespace querval

@@ -1,0 +1,144 @@
+#include <sys/stat.h>
+
+#include "console/cp437.h"
+#include "console/files.h"
+#include "shell/main_commands.h"
+#include "shell/shell_fixture.h"
+
+namespace querval {
+namespace {
+
+using testing::PermissionsEnforced;
+using testing::screenDump;
+
+class LoadCommandTest : public testing::ShellFixture {
+ protected:
+  std::vector<std::string_view> words(WordCategory category) { return vocabulary.wordsOf(category); }
+};
+
+TEST_F(LoadCommandTest, LoadsTheFileAndLeavesTheWaitMessageWithoutWaiting) {
+  writeFile("analisis.len", "sust(\"casa\")\r\nverb(\"ir\")\r\n");
+  loadCommand(console, vocabulary);
+  SCOPED_TRACE(screenDump(console.screen()));
+  EXPECT_EQ(words(WordCategory::sust), (std::vector<std::string_view>{"casa"}));
+  EXPECT_EQ(words(WordCategory::verb), (std::vector<std::string_view>{"ir"}));
+  EXPECT_EQ(console.currentWindow(), 3);
+  EXPECT_EQ(messageRow(0), padded(""));
+  EXPECT_EQ(messageRow(1), padded(""));
+  EXPECT_EQ(messageRow(2), padded("              ESPERE"));
+  EXPECT_EQ(messageRow(3), padded("    Estoy cargando el vocabulario"));
+  EXPECT_EQ(messageRow(4), padded(""));
+  for (int row = 0; row < testing::kMessageHeight; ++row) EXPECT_TRUE(messageAttrIs(row, 0, 38, 0x1E)) << row;
+  EXPECT_EQ(terminal.bells(), 0);
+}
+
+TEST_F(LoadCommandTest, LoadingTwiceDoublesEveryWord) {
+  writeFile("analisis.len", "sust(\"casa\")\r\nadj(\"gran\")\r\n");
+  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary);
+  EXPECT_EQ(words(WordCategory::sust), (std::vector<std::string_view>{"casa", "casa"}));
+  EXPECT_EQ(words(WordCategory::adj), (std::vector<std::string_view>{"gran", "gran"}));
+}
+
+TEST_F(LoadCommandTest, AMissingFileIsReportedAndAnyKeyEndsTheCommand) {
+  vocabulary.appendWord(WordCategory::sust, "perro");
+  terminal.press({keys::kHome, 'q'});
+  loadCommand(console, vocabulary);
+  SCOPED_TRACE(screenDump(console.screen()));
+  EXPECT_EQ(messageRow(1), padded(""));
+  EXPECT_EQ(messageRow(2), padded("             NO CARGADO "));
+  EXPECT_EQ(messageRow(3), padded("      NO ENCUENTRO ANALISIS.LEN  "));
+  EXPECT_EQ(messageRow(4), padded("   Pulse return para volver al menú:"_cp437));
+  for (int row = 0; row < testing::kMessageHeight; ++row) EXPECT_TRUE(messageAttrIs(row, 0, 38, 0x1F)) << row;
+  EXPECT_EQ(terminal.bells(), 1);
+  EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 1u);
+  // The extended key was read whole: nothing of it is left for the menu.
+  EXPECT_EQ(console.readChar(), 'q');
+}
+
+TEST_F(LoadCommandTest, AnUnreadableFileIsReported) {
+  writeFile("analisis.len", "sust(\"casa\")\r\n");
+  ::chmod("analisis.len", 0);
+  PermissionsEnforced enforced;
+  if (readFileText("analisis.len")) GTEST_SKIP() << "file permissions are not enforced here";
+  terminal.press('x');
+  loadCommand(console, vocabulary);
+  EXPECT_EQ(messageRow(2), padded("             NO CARGADO "));
+  EXPECT_EQ(messageRow(3), padded("      NO PUEDO LEER ANALISIS.LEN  "));
+  EXPECT_EQ(messageRow(4), padded("   Pulse return para volver al menú:"_cp437));
+  EXPECT_TRUE(messageAttrIs(3, 0, 38, 0x1F));
+  EXPECT_EQ(terminal.bells(), 1);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+  EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 0u);
+}
+
+TEST_F(LoadCommandTest, AFaultyLineIsReportedAndTheEarlierWordsStay) {
+  writeFile("analisis.len", "sust(\"casa\")\r\nadj(\"gran\")\r\nSust(\"x\")\r\nverb(\"ir\")\r\n");
+  terminal.press('x');
+  loadCommand(console, vocabulary);
+  SCOPED_TRACE(screenDump(console.screen()));
+  EXPECT_EQ(messageRow(0), padded("      VOCABULARIO NO CARGADO"));
+  EXPECT_EQ(messageRow(1), padded("      Error/es al comprobarlo "));
+  EXPECT_EQ(messageRow(2), padded(" En :  Sust(\"x\")"));
+  EXPECT_EQ(messageRow(3), padded(" Línea : 4"_cp437));
+  EXPECT_EQ(messageRow(4), padded(" Posición en archivo : 25"_cp437));
+  EXPECT_EQ(messageRow(5), padded(" Pulse cualquier tecla"));
+  // The texts in bright white on blue, the rest cleared in the load message's yellow on blue.
+  EXPECT_TRUE(messageAttrIs(0, 0, 28, 0x1F));
+  EXPECT_TRUE(messageAttrIs(0, 28, 10, 0x1E));
+  EXPECT_TRUE(messageAttrIs(2, 0, 16, 0x1F));
+  EXPECT_TRUE(messageAttrIs(2, 16, 22, 0x1E));
+  EXPECT_TRUE(messageAttrIs(6, 0, 38, 0x1E));
+  EXPECT_EQ(terminal.bells(), 1);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+  EXPECT_EQ(words(WordCategory::sust), (std::vector<std::string_view>{"casa"}));
+  EXPECT_EQ(words(WordCategory::adj), (std::vector<std::string_view>{"gran"}));
+  EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 0u);
+}
+
+TEST_F(LoadCommandTest, AFaultyFirstLineLoadsNothingAndIsAtPositionZero) {
+  writeFile("analisis.len", "sust \"casa\"\r\nverb(\"ir\")\r\n");
+  terminal.press('x');
+  loadCommand(console, vocabulary);
+  EXPECT_EQ(messageRow(2), padded(" En :  sust \"casa\""));
+  EXPECT_EQ(messageRow(3), padded(" Línea : 11"_cp437));
+  EXPECT_EQ(messageRow(4), padded(" Posición en archivo : 0"_cp437));
+  EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 0u);
+}
+
+TEST_F(LoadCommandTest, ALongFaultyLineWrapsAndMovesTheLaterRowsDown) {
+  const std::string line = "sust(\"" + std::string(30, 'a') + "\"]";  // 38 bytes
+  writeFile("analisis.len", line + "\r\n");
+  terminal.press('x');
+  loadCommand(console, vocabulary);
+  SCOPED_TRACE(screenDump(console.screen()));
+  EXPECT_EQ(messageRow(2), " En :  " + line.substr(0, 31));
+  EXPECT_EQ(messageRow(3), padded(line.substr(31)));
+  EXPECT_EQ(messageRow(4), padded(" Línea : 38"_cp437));
+  EXPECT_EQ(messageRow(6), padded(" Pulse cualquier tecla"));
+}
+
+TEST_F(LoadCommandTest, CtrlZAtTheReportEndsTheCommand) {
+  writeFile("analisis.len", "x\r\n");
+  terminal.press(keys::kCtrlZ);
+  loadCommand(console, vocabulary);
+  EXPECT_EQ(messageRow(5), padded(" Pulse cualquier tecla"));
+}
+
+TEST_F(LoadCommandTest, ClearEmptiesTheStoreWithoutAQuestionOrAFile) {
+  writeFile("analisis.len", "sust(\"casa\")\r\n");
+  vocabulary.appendWord(WordCategory::sust, "perro");
+  vocabulary.appendWord(WordCategory::verb, "ir");
+  vocabulary.appendWord(WordCategory::prepos, "de");
+  clearCommand(console, vocabulary);
+  for (WordCategory category : kDeclarationOrder) EXPECT_EQ(vocabulary.countOf(category), 0u);
+  EXPECT_EQ(messageRow(2), padded("              ESPERE"));
+  EXPECT_EQ(messageRow(3), padded("    Estoy borrando el vocabulario"));
+  EXPECT_EQ(messageRow(4), padded("           de mi memoria."));
+  EXPECT_TRUE(messageAttrIs(4, 0, 38, 0x1E));
+  EXPECT_EQ(fileText("analisis.len"), "sust(\"casa\")\r\n");
+  EXPECT_EQ(terminal.bells(), 0);
+}
+
+}  // namespace
+}  // namespace querval
