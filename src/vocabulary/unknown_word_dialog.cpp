@@ -1,0 +1,123 @@
+#include "vocabulary/unknown_word_dialog.h"
+
+#include <array>
+
+#include "analysis/word_forms.h"
+#include "console/cp437.h"
+#include "shell/key.h"
+#include "shell/popup_menu.h"
+
+namespace querval {
+
+namespace {
+
+using WordRule = bool (*)(const Vocabulary&, std::string_view);
+
+template <WordCategory category>
+bool isStoredIn(const Vocabulary& vocabulary, std::string_view word) {
+  return vocabulary.contains(category, word);
+}
+
+// The known-word rules in their order of trial.
+constexpr std::array<WordRule, 6> kKnownWordRules = {
+    isNominalForm,
+    isModifierForm,
+    isStoredIn<WordCategory::rel>,
+    isVerbForm,
+    isStoredIn<WordCategory::conjunc>,
+    isStoredIn<WordCategory::prepos>,
+};
+
+struct CategoryQuestion {
+  std::string_view text;
+  WordCategory category;
+};
+
+// The question menu, entry 1 first.
+constexpr std::array<CategoryQuestion, kCategoryCount> kCategoryQuestions = {{
+    {" ¿ Es un verbo ? "_cp437,        WordCategory::verb},
+    {" ¿ Es un sustantivo ? "_cp437,   WordCategory::sust},
+    {" ¿ Es nombre propio ? "_cp437,   WordCategory::propio},
+    {" ¿ Es un pronombre ?  "_cp437,   WordCategory::pronom},
+    {" ¿ Es un relativo ? "_cp437,     WordCategory::rel},
+    {" ¿ Es un artículo ? "_cp437,     WordCategory::art},
+    {" ¿ Es un adjetivo ?"_cp437,      WordCategory::adj},
+    {" ¿ Es un adverbio ?"_cp437,      WordCategory::adv},
+    {" ¿ Es una conjunción ?"_cp437,   WordCategory::conjunc},
+    {" ¿ Es una preposición ? "_cp437, WordCategory::prepos},
+}};
+
+constexpr bool questionsFollowMenuOrder() {
+  for (int i = 0; i < kCategoryCount; ++i)
+    if (kCategoryQuestions[i].category != kMenuOrder[i]) return false;
+  return true;
+}
+static_assert(questionsFollowMenuOrder());
+
+constexpr Attr kPlain = 0x07, kHighlight = 0x1E, kQuestion = 0x0F;
+constexpr Attr kMenuWindow = 0x74, kMenuFrame = 0x5E;
+
+const MenuEntries& questionEntries() {
+  static const MenuEntries entries = [] {
+    MenuEntries texts;
+    for (const CategoryQuestion& question : kCategoryQuestions) texts.push_back(question.text);
+    return texts;
+  }();
+  return entries;
+}
+
+void showUnknownWord(Console& console, std::string_view word) {
+  console.setAttribute(kPlain);
+  console.clearWindow();
+  console.beep();
+  console.newLine();
+  console.writeText(" >> Palabra no reconocida : "_cp437);
+  console.setAttribute(kHighlight);
+  console.writeText(" ");
+  console.writeText(word);
+  console.writeText(" ");
+  console.setAttribute(kPlain);
+  console.writeText(" <<");
+  console.newLine();
+  console.newLine();
+  console.setAttribute(kQuestion);
+  console.writeText(" ¿ La actualizo (s/n) ?:"_cp437);
+}
+
+}  // namespace
+
+bool isKnownWord(const Vocabulary& vocabulary, std::string_view word) {
+  for (WordRule rule : kKnownWordRules)
+    if (rule(vocabulary, word)) return true;
+  return false;
+}
+
+bool checkWord(Console& console, Vocabulary& vocabulary, std::string_view word) {
+  return isKnownWord(vocabulary, word) || unknownWordDialog(console, vocabulary, word);
+}
+
+bool unknownWordDialog(Console& console, Vocabulary& vocabulary, std::string_view word) {
+  showUnknownWord(console, word);
+  // Read as a whole key, so that an extended key's scan code is not left
+  // behind for the next wait.
+  const auto answer = readKey(console);
+  if (!answer) return false;
+  if (answer->kind == Key::character && answer->ch == 's') {
+    const auto choice = popupMenu(console, 2, 2, kMenuWindow, kMenuFrame, questionEntries(), "", 1);
+    if (!choice) return false;
+    storeClassifiedWord(vocabulary, *choice, word);
+  }
+  console.newLine();
+  console.clearWindow();
+  return true;
+}
+
+void storeClassifiedWord(Vocabulary& vocabulary, int choice, std::string_view word) {
+  if (choice < 1 || choice > kCategoryCount) return;
+  const WordCategory category = kCategoryQuestions[choice - 1].category;
+  vocabulary.appendWord(category, word);
+  if (category != WordCategory::verb) return;
+  if (const auto stem = verbStem(word)) vocabulary.appendWord(WordCategory::verb, *stem);
+}
+
+}  // namespace querval
