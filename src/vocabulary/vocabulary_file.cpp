@@ -1,0 +1,151 @@
+#include "vocabulary/vocabulary_file.h"
+
+#include <climits>
+
+#include "console/files.h"
+
+namespace querval {
+namespace {
+
+struct LineFault {
+  LoadFault fault;
+  std::size_t inLine;
+};
+
+LoadErrorPosition& lastErrorPosition() {
+  static LoadErrorPosition position;
+  return position;
+}
+
+std::size_t recordNameEnd(std::string_view line) {
+  const std::size_t end = line.find_first_of("(),]");
+  return end == std::string_view::npos ? line.size() : end;
+}
+
+// Reads the quoted word that starts at `at` (just after the opening quote)
+// into `word`; `at` ends just after the closing quote.
+std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, std::string& word) {
+  const std::size_t pastEnd = line.size() + 1;
+  while (true) {
+    std::size_t run = at;
+    while (run < line.size() && line[run] != '"' && line[run] != '\\' && line[run] != '\0') ++run;
+    word.append(line.substr(at, run - at));
+    at = run;
+    if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
+    const char c = line[at++];
+    if (c == '"') return std::nullopt;
+    if (c == '\0') return LineFault{LoadFault::closeQuoteMissing, at};
+    // A backslash: \n, \\ and \" are escapes; before any other byte it stands for itself.
+    if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
+    switch (line[at]) {
+      case 'n': word.push_back('\n'); ++at; break;
+      case '\\': word.push_back('\\'); ++at; break;
+      case '"': word.push_back('"'); ++at; break;
+      default: word.push_back('\\'); break;
+    }
+  }
+}
+
+// Parses one line (carriage returns already dropped): its category and word.
+std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& category, std::string& word) {
+  const std::size_t nameEnd = recordNameEnd(line);
+  const auto named = categoryNamed(line.substr(0, nameEnd));
+  if (!named) return LineFault{LoadFault::badRecordName, nameEnd};
+  category = *named;
+  if (nameEnd == line.size() || line[nameEnd] != '(') return LineFault{LoadFault::openParenMissing, nameEnd + 1};
+  if (nameEnd + 1 == line.size() || line[nameEnd + 1] != '"') return LineFault{LoadFault::openQuoteMissing, nameEnd + 1};
+  std::size_t at = nameEnd + 2;
+  word.clear();
+  if (auto fault = readQuotedWord(line, at, word)) return fault;
+  if (at == line.size() || line[at] != ')') return LineFault{LoadFault::closeParenMissing, at + 1};
+  return std::nullopt;  // whatever follows the ")" is ignored
+}
+
+// The line without its carriage returns; `buffer` holds it when there were any.
+std::string_view withoutCarriageReturns(std::string_view line, std::string& buffer) {
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // the usual CR LF costs no copy
+  if (line.find('\r') == std::string_view::npos) return line;
+  buffer.clear();
+  for (const char c : line)
+    if (c != '\r') buffer.push_back(c);
+  return buffer;
+}
+
+void appendEscaped(std::string& out, std::string_view word) {
+  for (const char c : word) {
+    switch (c) {
+      case '\n': out += "\\n"; break;
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\r':
+      case '\0': out += ' '; break;
+      default: out += c;
+    }
+  }
+}
+
+}  // namespace
+
+int faultCode(LoadFault fault) {
+  switch (fault) {
+    case LoadFault::badRecordName: return 1107;
+    case LoadFault::openParenMissing: return 1108;
+    case LoadFault::openQuoteMissing: return 1103;
+    case LoadFault::closeParenMissing: return 1109;
+    case LoadFault::closeQuoteMissing: return 1104;
+  }
+  return 1107;
+}
+
+bool isSyntaxFaultCode(int code) { return code >= 1101 && code <= 1109; }
+
+std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_view text) {
+  std::string lineBuffer;
+  std::string word;
+  std::size_t lineStart = 0;  // in the file, counted as the fault position counts
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t feed = text.find('\n', at);
+    const std::size_t end = feed == std::string_view::npos ? text.size() : feed;
+    const std::string_view line = withoutCarriageReturns(text.substr(at, end - at), lineBuffer);
+    WordCategory category;
+    if (const auto fault = parseRecordLine(line, category, word)) {
+      LoadErrorPosition& position = lastErrorPosition();
+      position.line.assign(line);
+      position.inLine = static_cast<int>(std::min<std::size_t>(fault->inLine, INT_MAX));
+      position.inFile = static_cast<double>(lineStart);
+      return LoadError{faultCode(fault->fault)};
+    }
+    vocabulary.appendWord(category, word);
+    lineStart += line.size() + 1;
+    at = end + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<LoadError> loadVocabulary(Vocabulary& vocabulary, const std::string& fileName) {
+  const auto text = readFileText(fileName);
+  if (!text) return LoadError{kUnreadableFileCode};
+  return loadVocabularyText(vocabulary, *text);
+}
+
+const LoadErrorPosition& loadErrorPosition() { return lastErrorPosition(); }
+
+std::string vocabularyText(const Vocabulary& vocabulary) {
+  std::string text;
+  for (const WordCategory category : kDeclarationOrder) {
+    const std::string_view name = recordName(category);
+    for (const std::string_view word : vocabulary.wordsOf(category)) {
+      text += name;
+      text += "(\"";
+      appendEscaped(text, word);
+      text += "\")\r\n";
+    }
+  }
+  return text;
+}
+
+bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName) {
+  return writeFileText(fileName, vocabularyText(vocabulary));
+}
+
+}  // namespace querval
