@@ -8,10 +8,9 @@
 
 #include "analysis/sentence.h"
 #include "console/console.h"
+#include "syntax/parse_tree.h"
 
 namespace querval {
-
-struct Sentence;  // the parse tree (syntax/parse_tree.h)
 
 // Draws, in the current window, the first parse that can be drawn (row step
 // 4, origin row 0, with `text` on the root) and gives its parse tree, which

@@ -1,0 +1,120 @@
+// The parse of one sentence: five record types with variants, each written
+// once as a template over its leaf and used twice, so that the parse tree
+// (leaves are sentence words) and its column tree (leaves are the words'
+// drawing columns) always have the same shape.
+//
+// Nodes live in the pass's arena and are never changed once built; they are
+// handed around as pointers to const. The `none` variants hold nothing, so
+// one shared constant of each serves every parse. Fields that a variant does
+// not have stay at their defaults and are not read.
+#pragma once
+
+#include <cstddef>
+#include <memory_resource>
+#include <new>
+#include <string_view>
+#include <type_traits>
+
+#include "analysis/sentence.h"
+#include "analysis/word_facts.h"
+
+namespace querval {
+
+// A word leaf: one entry of the sentence's word list, so that the word's
+// position, its text and its facts are all at hand.
+struct WordLeaf {
+  const SentenceWords* sentence = nullptr;
+  std::size_t index = 0;
+
+  std::string_view text() const { return sentence->words[index]; }
+  const WordFacts& facts() const { return sentence->facts[index]; }
+};
+
+enum class DeterminerKind { none, determ };
+enum class NounPhraseKind { none, nounp };
+enum class ComplementKind { none, relcl, apos };
+enum class VerbPhraseKind { none, verb, verbp };
+
+template <class Leaf> struct DeterminerNode;
+template <class Leaf> struct NounPhraseNode;
+template <class Leaf> struct ComplementNode;
+template <class Leaf> struct VerbPhraseNode;
+
+template <class Leaf>
+struct DeterminerNode {
+  DeterminerKind kind = DeterminerKind::none;
+  Leaf word{};  // determ
+};
+
+template <class Leaf>
+struct NounPhraseNode {
+  NounPhraseKind kind = NounPhraseKind::none;
+  const DeterminerNode<Leaf>* determiner = nullptr;  // nounp
+  Leaf nucleus{};                                    // nounp
+  const ComplementNode<Leaf>* complement = nullptr;  // nounp
+};
+
+template <class Leaf>
+struct ComplementNode {
+  ComplementKind kind = ComplementKind::none;
+  Leaf link{};                                  // relcl, apos
+  const VerbPhraseNode<Leaf>* clause = nullptr;  // relcl
+  const NounPhraseNode<Leaf>* object = nullptr;  // apos
+};
+
+template <class Leaf>
+struct VerbPhraseNode {
+  VerbPhraseKind kind = VerbPhraseKind::none;
+  Leaf verb{};                                   // verb, verbp
+  const NounPhraseNode<Leaf>* object = nullptr;  // verbp
+};
+
+// The single variant `sent`.
+template <class Leaf>
+struct SentenceNode {
+  const NounPhraseNode<Leaf>* subject = nullptr;
+  const VerbPhraseNode<Leaf>* predicate = nullptr;
+};
+
+// The parse tree.
+using Determiner = DeterminerNode<WordLeaf>;
+using NounPhrase = NounPhraseNode<WordLeaf>;
+using Complement = ComplementNode<WordLeaf>;
+using VerbPhrase = VerbPhraseNode<WordLeaf>;
+using Sentence = SentenceNode<WordLeaf>;
+
+// The column tree.
+using ColumnDeterminer = DeterminerNode<Column>;
+using ColumnNounPhrase = NounPhraseNode<Column>;
+using ColumnComplement = ComplementNode<Column>;
+using ColumnVerbPhrase = VerbPhraseNode<Column>;
+using ColumnSentence = SentenceNode<Column>;
+
+// The shared `none` node of each type.
+template <class Leaf> inline constexpr DeterminerNode<Leaf> kNoDeterminer{};
+template <class Leaf> inline constexpr NounPhraseNode<Leaf> kNoNounPhrase{};
+template <class Leaf> inline constexpr ComplementNode<Leaf> kNoComplement{};
+template <class Leaf> inline constexpr VerbPhraseNode<Leaf> kNoVerbPhrase{};
+
+// A node of the parse tree with its twin in the column tree.
+template <template <class> class Node>
+struct NodePair {
+  const Node<WordLeaf>* words = nullptr;
+  const Node<Column>* columns = nullptr;
+};
+
+using DeterminerPair = NodePair<DeterminerNode>;
+using NounPhrasePair = NodePair<NounPhraseNode>;
+using ComplementPair = NodePair<ComplementNode>;
+using VerbPhrasePair = NodePair<VerbPhraseNode>;
+using Parse = NodePair<SentenceNode>;
+
+// Copies a node into the arena. Nodes hold only leaves and pointers, so the
+// arena can drop them without running destructors.
+template <class Node>
+const Node* storeNode(std::pmr::memory_resource& arena, const Node& node) {
+  static_assert(std::is_trivially_destructible_v<Node>);
+  return new (arena.allocate(sizeof(Node), alignof(Node))) Node(node);
+}
+
+}  // namespace querval

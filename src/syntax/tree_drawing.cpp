@@ -1,0 +1,337 @@
+#include "syntax/tree_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "console/cp437.h"
+#include "syntax/drawing_primitives.h"
+#include "syntax/function_ref.h"
+#include "syntax/word_tests.h"
+
+namespace querval {
+namespace {
+
+inline constexpr Attr kPhraseAttr = 0x4F;      // bright white on red
+inline constexpr Attr kObjectAttr = 0x4E;      // yellow on red
+inline constexpr Attr kComplementAttr = 0x5E;  // yellow on magenta
+inline constexpr Attr kSentenceAttr = 0x70;
+
+enum class Layout {
+  single,      // one word under the node's label
+  wordAsNode,  // one word whose own label stands on the node's row
+  branching,   // several children, the node at the mean of their columns
+  nothing,     // nothing drawn, the node sits on the step's column
+};
+
+// --- Noun phrase rules ------------------------------------------------------
+
+// What the noun phrase rules look at.
+inline constexpr Layout kSingle = Layout::single;
+inline constexpr Layout kWordAsNode = Layout::wordAsNode;
+inline constexpr Layout kBranching = Layout::branching;
+inline constexpr Layout kNothing = Layout::nothing;
+
+struct NounPhraseParts {
+  const WordFacts* determiner;  // when the determiner is `determ`
+  const WordFacts* nucleus;     // when the phrase is `nounp`
+  bool underRoot;               // the node's row equals the row step
+
+  const WordFacts& det() const { return *determiner; }
+  const WordFacts& nuc() const { return *nucleus; }
+};
+
+using NounPhraseCondition = bool (*)(const NounPhraseParts&);
+
+bool nucleusNotNominal(const NounPhraseParts& p) { return !isNominal(p.nuc()); }
+bool nucleusNominal(const NounPhraseParts& p) { return isNominal(p.nuc()); }
+bool nucleusModifier(const NounPhraseParts& p) { return isModifier(p.nuc()); }
+bool nucleusAdverb(const NounPhraseParts& p) { return isAdverb(p.nuc()); }
+bool nucleusAdjective(const NounPhraseParts& p) { return isAdjective(p.nuc()); }
+bool nominalAfterModifier(const NounPhraseParts& p) { return isNominal(p.nuc()) && isModifier(p.det()); }
+bool afterPreposition(const NounPhraseParts& p) { return isPreposition(p.det()); }
+bool adverbAfterAdverb(const NounPhraseParts& p) { return isAdverb(p.det()) && isAdverb(p.nuc()); }
+bool adverbAfterModifier(const NounPhraseParts& p) { return isAdverb(p.nuc()) && isModifier(p.det()); }
+bool adjectiveAfterAdverb(const NounPhraseParts& p) { return isAdjective(p.nuc()) && isAdverb(p.det()); }
+bool directlyUnderRoot(const NounPhraseParts& p) { return p.underRoot; }
+
+inline constexpr auto kSubject = NounPhraseRole::subject;
+inline constexpr auto kObject = NounPhraseRole::object;
+inline constexpr std::optional<DeterminerKind> kNoDet = DeterminerKind::none;
+inline constexpr std::optional<DeterminerKind> kDet = DeterminerKind::determ;
+inline constexpr std::optional<ComplementKind> kNoComp = ComplementKind::none;
+inline constexpr std::optional<ComplementKind> kRelcl = ComplementKind::relcl;
+inline constexpr std::optional<ComplementKind> kApos = ComplementKind::apos;
+inline constexpr std::nullopt_t kAny = std::nullopt;
+
+struct NounPhraseRule {
+  NounPhraseRole role;
+  std::optional<DeterminerKind> determiner;  // kAny: not looked at
+  std::optional<ComplementKind> complement;  // kAny: not looked at
+  NounPhraseCondition holds;
+  Layout layout;
+  std::string_view determinerLabel;
+  std::string_view nucleusLabel;
+  std::string_view nodeLabel;
+  Attr nodeAttr;
+};
+
+// A branching phrase has the determiner (when there is one), the nucleus and
+// the complement (when there is one) as its children.
+const std::array<NounPhraseRule, 22> kNounPhraseRules = {{
+    /*  1 */ {kSubject, kNoDet, kNoComp, nucleusNotNominal, kSingle, {}, " ??? "_cp437, " ? "_cp437, kPhraseAttr},
+    /*  2 */ {kSubject, kNoDet, kNoComp, nucleusNominal, kSingle, {}, " NúCL "_cp437, " SN "_cp437, kPhraseAttr},
+    /*  3 */ {kObject, kNoDet, kNoComp, nucleusNominal, kSingle, {}, " SUST "_cp437, " COMPL "_cp437, kObjectAttr},
+    /*  4 */ {kSubject, kDet, kNoComp, nominalAfterModifier, kBranching, " MODIF "_cp437, " NúCL "_cp437, " SN "_cp437, kPhraseAttr},
+    /*  5 */ {kObject, kDet, kNoComp, nominalAfterModifier, kBranching, " MODIF "_cp437, " SUST "_cp437, " COMPL "_cp437, kObjectAttr},
+    /*  6 */ {kSubject, kDet, kNoComp, afterPreposition, kBranching, " PREP "_cp437, " * "_cp437, " COMPL "_cp437, kObjectAttr},
+    /*  7 */ {kObject, kDet, kNoComp, afterPreposition, kBranching, " PREP "_cp437, " * "_cp437, " COMPL "_cp437, kObjectAttr},
+    /*  8 */ {kSubject, kNoDet, kRelcl, nucleusNominal, kBranching, {}, " SUST "_cp437, " SN "_cp437, kPhraseAttr},
+    /*  9 */ {kSubject, kNoDet, kApos, nucleusNominal, kBranching, {}, " SUST "_cp437, " SN "_cp437, kPhraseAttr},
+    /* 10 */ {kObject, kNoDet, kRelcl, nucleusNominal, kBranching, {}, " SUST "_cp437, " COMPL "_cp437, kPhraseAttr},
+    /* 11 */ {kSubject, kDet, kRelcl, nucleusModifier, kBranching, " MODIF "_cp437, " MODIF "_cp437, " SN "_cp437, kPhraseAttr},
+    /* 12 */ {kSubject, kDet, kRelcl, nucleusNominal, kBranching, " MODIF "_cp437, " NúCL "_cp437, " SN "_cp437, kPhraseAttr},
+    /* 13 */ {kSubject, kDet, kApos, nucleusNominal, kBranching, " MODIF "_cp437, " NúCL "_cp437, " SN "_cp437, kPhraseAttr},
+    /* 14 */ {kObject, kDet, kRelcl, nucleusModifier, kBranching, " MODIF "_cp437, " MODIF "_cp437, " COMPL "_cp437, kObjectAttr},
+    /* 15 */ {kObject, kDet, kRelcl, nucleusNominal, kBranching, " MODIF "_cp437, " NúCL "_cp437, " COMPL "_cp437, kObjectAttr},
+    /* 16 */ {kObject, kDet, kNoComp, adverbAfterAdverb, kBranching, " ADV "_cp437, " ADV "_cp437, " COMPL "_cp437, kObjectAttr},
+    /* 17 */ {kObject, kNoDet, kNoComp, nucleusAdverb, kSingle, {}, " ADV "_cp437, " COMPL "_cp437, kObjectAttr},
+    /* 18 */ {kObject, kNoDet, kNoComp, nucleusAdjective, kSingle, {}, " ADJ "_cp437, " PN "_cp437, kPhraseAttr},
+    /* 19 */ {kObject, kDet, kNoComp, adverbAfterModifier, kBranching, " DET "_cp437, " ADV "_cp437, " COMPL "_cp437, kObjectAttr},
+    /* 20 */ {kObject, kDet, kNoComp, adjectiveAfterAdverb, kBranching, " ADV "_cp437, " DET "_cp437, " COMPL "_cp437, kObjectAttr},
+    /* 21 */ {kSubject, kAny, kAny, directlyUnderRoot, kNothing, {}, {}, {}, 0},
+    /* 22 */ {kObject, kAny, kAny, directlyUnderRoot, kNothing, {}, {}, {}, 0},
+}};
+
+bool appliesTo(const NounPhraseRule& rule, const NounPhrase& phrase, NounPhraseRole role) {
+  if (rule.role != role) return false;
+  // Only the rules that look at no part take the empty phrase.
+  if (phrase.kind == NounPhraseKind::none) return !rule.determiner && !rule.complement;
+  return (!rule.determiner || *rule.determiner == phrase.determiner->kind) &&
+         (!rule.complement || *rule.complement == phrase.complement->kind);
+}
+
+NounPhraseParts partsOf(const NounPhrase& phrase, bool underRoot) {
+  if (phrase.kind == NounPhraseKind::none) return {nullptr, nullptr, underRoot};
+  const bool hasDeterminer = phrase.determiner->kind == DeterminerKind::determ;
+  return {hasDeterminer ? &phrase.determiner->word.facts() : nullptr, &phrase.nucleus.facts(), underRoot};
+}
+
+// --- Complement rules -------------------------------------------------------
+
+using LinkCondition = bool (*)(const WordLeaf&);
+
+bool linkModifier(const WordLeaf& w) { return isModifier(w.facts()); }
+bool linkProperName(const WordLeaf& w) { return isProperName(w.facts()); }
+bool linkClitic(const WordLeaf& w) { return isNominal(w.facts()) && isCliticPronoun(w.text(), w.facts()); }
+bool linkNominal(const WordLeaf& w) { return isNominal(w.facts()); }
+bool linkRelative(const WordLeaf& w) { return isRelative(w.facts()); }
+bool linkConjunction(const WordLeaf& w) { return isConjunction(w.facts()); }
+bool linkPreposition(const WordLeaf& w) { return isPreposition(w.facts()); }
+
+struct ComplementRule {
+  ComplementKind kind;
+  bool clauseNone;  // only a `relcl` whose clause is `none`
+  LinkCondition holds;
+  Layout layout;
+  std::string_view linkLabel;
+  std::string_view nodeLabel;
+  Attr nodeAttr;
+};
+
+// A branching complement has the link word and its clause or noun phrase as
+// children.
+const std::array<ComplementRule, 7> kComplementRules = {{
+    /* 1 */ {ComplementKind::relcl, true, linkModifier, kWordAsNode, " COMPL "_cp437, {}, 0},
+    /* 2 */ {ComplementKind::relcl, true, linkProperName, kWordAsNode, " COMPL "_cp437, {}, 0},
+    /* 3 */ {ComplementKind::relcl, true, linkClitic, kWordAsNode, " REFL "_cp437, {}, 0},
+    /* 4 */ {ComplementKind::relcl, true, linkNominal, kWordAsNode, " NúCL "_cp437, {}, 0},
+    /* 5 */ {ComplementKind::relcl, false, linkRelative, kBranching, " REL"_cp437, " CLREL "_cp437, kComplementAttr},
+    /* 6 */ {ComplementKind::relcl, false, linkConjunction, kBranching, " CONJ "_cp437, " CLCONJ "_cp437, kComplementAttr},
+    /* 7 */ {ComplementKind::apos, false, linkPreposition, kBranching, " NEXO "_cp437, " SP "_cp437, kComplementAttr},
+}};
+
+bool appliesTo(const ComplementRule& rule, const Complement& complement) {
+  if (complement.kind != rule.kind) return false;
+  if (rule.clauseNone && complement.clause->kind != VerbPhraseKind::none) return false;
+  return rule.holds(complement.link);
+}
+
+// --- Layouts ------------------------------------------------------------------
+
+struct WordChild {
+  int column;
+  std::string_view label;
+  std::string_view word;
+};
+
+// Draws a phrase child on the given row and gives its column.
+using PhraseChild = FunctionRef<std::optional<int>(int row)>;
+
+struct NounPhraseDrawing {
+  int column;
+  std::size_t rule;  // index of the rule that drew it
+};
+
+class TreePainter {
+ public:
+  TreePainter(Console& console, int step) : console_(console), step_(step) {}
+
+  bool tree(int origin, const ColumnSentence& columns, const Sentence& parse, std::string_view text) {
+    const int row = origin + step_;
+    std::size_t firstRule = 0;
+    while (const auto subject = nounPhrase(firstRule, row, *columns.subject, *parse.subject, kSubject)) {
+      if (const auto predicate = verbPhrase(row, *columns.predicate, *parse.predicate)) {
+        const int root = (subject->column + *predicate) / 2;
+        drawConnector(console_, origin, root, row, subject->column);
+        drawConnector(console_, origin, root, row, *predicate);
+        writeCentered(console_, origin, root, text, kSentenceAttr);
+        return true;
+      }
+      firstRule = subject->rule + 1;
+    }
+    return false;
+  }
+
+  // The first rule from `firstRule` on that draws the phrase.
+  std::optional<NounPhraseDrawing> nounPhrase(std::size_t firstRule, int row, const ColumnNounPhrase& columns,
+                                              const NounPhrase& phrase, NounPhraseRole role) {
+    const NounPhraseParts parts = partsOf(phrase, row == step_);
+    for (std::size_t index = firstRule; index < kNounPhraseRules.size(); ++index) {
+      const NounPhraseRule& rule = kNounPhraseRules[index];
+      if (!appliesTo(rule, phrase, role) || !rule.holds(parts)) continue;
+      if (const auto column = nounPhraseBy(rule, row, columns, phrase)) return NounPhraseDrawing{*column, index};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> complement(int row, const ColumnComplement& columns, const Complement& complement) {
+    for (const ComplementRule& rule : kComplementRules) {
+      if (!appliesTo(rule, complement)) continue;
+      if (const auto column = complementBy(rule, row, columns, complement)) return column;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> verbPhrase(int row, const ColumnVerbPhrase& columns, const VerbPhrase& phrase) {
+    static constexpr std::string_view kVerbLabel = " VERBO "_cp437;
+    static constexpr std::string_view kNodeLabel = " SV "_cp437;
+    switch (phrase.kind) {
+      case VerbPhraseKind::verb:
+        return single(row, {columns.verb, kVerbLabel, phrase.verb.text()}, kNodeLabel, kPhraseAttr);
+      case VerbPhraseKind::verbp: {
+        const auto object = [&](int childRow) {
+          return nounPhraseColumn(childRow, *columns.object, *phrase.object, kObject);
+        };
+        return branching(row, {{columns.verb, kVerbLabel, phrase.verb.text()}}, object, kNodeLabel, kPhraseAttr);
+      }
+      case VerbPhraseKind::none:
+        if (row == step_) return step_;
+        return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> nounPhraseColumn(int row, const ColumnNounPhrase& columns, const NounPhrase& phrase,
+                                      NounPhraseRole role) {
+    const auto drawing = nounPhrase(0, row, columns, phrase, role);
+    if (!drawing) return std::nullopt;
+    return drawing->column;
+  }
+
+ private:
+  std::optional<int> nounPhraseBy(const NounPhraseRule& rule, int row, const ColumnNounPhrase& columns,
+                                  const NounPhrase& phrase) {
+    if (rule.layout == Layout::nothing) return step_;
+    const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.text()};
+    if (rule.layout == Layout::single) return single(row, nucleus, rule.nodeLabel, rule.nodeAttr);
+    std::vector<WordChild> words;
+    if (phrase.determiner->kind == DeterminerKind::determ)
+      words.push_back({columns.determiner->word, rule.determinerLabel, phrase.determiner->word.text()});
+    words.push_back(nucleus);
+    if (phrase.complement->kind == ComplementKind::none)
+      return branching(row, words, std::nullopt, rule.nodeLabel, rule.nodeAttr);
+    const auto comp = [&](int childRow) { return complement(childRow, *columns.complement, *phrase.complement); };
+    return branching(row, words, comp, rule.nodeLabel, rule.nodeAttr);
+  }
+
+  std::optional<int> complementBy(const ComplementRule& rule, int row, const ColumnComplement& columns,
+                                  const Complement& complement) {
+    const WordChild link{columns.link, rule.linkLabel, complement.link.text()};
+    if (rule.layout == Layout::wordAsNode) return wordAsNode(row, link);
+    if (complement.kind == ComplementKind::apos) {
+      const auto object = [&](int childRow) {
+        return nounPhraseColumn(childRow, *columns.object, *complement.object, kObject);
+      };
+      return branching(row, {link}, object, rule.nodeLabel, rule.nodeAttr);
+    }
+    const auto clause = [&](int childRow) { return verbPhrase(childRow, *columns.clause, *complement.clause); };
+    return branching(row, {link}, clause, rule.nodeLabel, rule.nodeAttr);
+  }
+
+  int single(int row, const WordChild& word, std::string_view nodeLabel, Attr nodeAttr) {
+    const int wordRow = row + step_ / 2;
+    drawConnector(console_, wordRow, word.column, row, word.column);
+    drawWordBlock(console_, wordRow, word.column, word.label, word.word);
+    writeCentered(console_, row, word.column, nodeLabel, nodeAttr);
+    return word.column;
+  }
+
+  int wordAsNode(int row, const WordChild& word) {
+    drawConnector(console_, row + step_ / 2, word.column, row, word.column);
+    drawWordBlock(console_, row, word.column, word.label, word.word);
+    return word.column;
+  }
+
+  // The words come first among the children, the phrase child (if any) last.
+  std::optional<int> branching(int row, const std::vector<WordChild>& words, std::optional<PhraseChild> phrase,
+                               std::string_view nodeLabel, Attr nodeAttr) {
+    const int childRow = row + step_;
+    std::vector<int> columns;
+    for (const WordChild& word : words) columns.push_back(word.column);
+    if (phrase) {
+      const auto column = (*phrase)(childRow);
+      if (!column) return std::nullopt;
+      columns.push_back(*column);
+    }
+    int sum = 0;
+    for (const int column : columns) sum += column;
+    const int node = sum / static_cast<int>(columns.size());
+    for (const int column : columns) drawConnector(console_, childRow, column, row, node);
+    for (const WordChild& word : words) drawWordBlock(console_, childRow, word.column, word.label, word.word);
+    writeCentered(console_, row, node, nodeLabel, nodeAttr);
+    return node;
+  }
+
+  Console& console_;
+  const int step_;
+};
+
+}  // namespace
+
+bool drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
+              std::string_view text) {
+  return TreePainter(console, step).tree(origin, columns, parse, text);
+}
+
+std::optional<int> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
+                                  const NounPhrase& phrase, NounPhraseRole role) {
+  return TreePainter(console, step).nounPhraseColumn(row, columns, phrase, role);
+}
+
+std::optional<int> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
+                                  const Complement& complement) {
+  return TreePainter(console, step).complement(row, columns, complement);
+}
+
+std::optional<int> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
+                                  const VerbPhrase& phrase) {
+  return TreePainter(console, step).verbPhrase(row, columns, phrase);
+}
+
+bool isCliticPronoun(std::string_view word, const WordFacts& facts) {
+  static constexpr std::array<std::string_view, 7> kClitics = {"me", "te", "se", "nos", "os", "le", "les"};
+  return facts.isStored(WordCategory::pronom) && std::find(kClitics.begin(), kClitics.end(), word) != kClitics.end();
+}
+
+}  // namespace querval
