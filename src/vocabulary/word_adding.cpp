@@ -1,0 +1,65 @@
+#include "vocabulary/word_adding.h"
+
+#include "console/cp437.h"
+#include "shell/popup_menu.h"
+#include "vocabulary/category_names.h"
+
+namespace querval {
+namespace {
+
+// In menu order (kMenuOrder); the prompt names come from category_names.h.
+constexpr std::string_view kAddingMenuTexts[kCategoryCount] = {
+    " Verbos"_cp437,    " Sustantivos"_cp437, " N. Propios"_cp437,   " Pronombres"_cp437,
+    " Relativos"_cp437, " Artículos"_cp437,   " Adjetivos"_cp437,    " Adverbios"_cp437,
+    " Conjunciones"_cp437, " Preposiciones"_cp437,
+};
+
+constexpr int kWorkWindow = 2;
+constexpr Attr kMenuAttr = 0x74, kMenuFrameAttr = 0x5E;
+constexpr Attr kPromptAttr = 0x02, kInputAttr = 0x0E;
+
+const MenuEntries& addingMenu() {
+  static const MenuEntries entries(std::begin(kAddingMenuTexts), std::end(kAddingMenuTexts));
+  return entries;
+}
+
+}  // namespace
+
+void addWords(Console& console, Vocabulary& vocabulary) {
+  while (true) {
+    const auto choice = popupMenu(console, 2, 2, kMenuAttr, kMenuFrameAttr, addingMenu(), " AÑADIR "_cp437, 1);
+    if (!choice || *choice == 0) return;
+    const WordCategory category = kMenuOrder[*choice - 1];
+    const auto word = askNewWord(console, promptName(category));
+    if (!word) continue;
+    if (category == WordCategory::verb) addVerb(vocabulary, *word);
+    else vocabulary.appendWord(category, *word);
+  }
+}
+
+std::optional<std::string> askNewWord(Console& console, std::string_view promptName) {
+  console.newLine();
+  console.selectWindow(kWorkWindow);
+  console.setAttribute(kPromptAttr);
+  console.clearWindow();
+  console.newLine();
+  console.writeText("   Nuevo ");
+  console.writeText(promptName);
+  console.writeText(" ?: ");
+  console.setAttribute(kInputAttr);
+  auto word = console.readLine();
+  if (!word) return std::nullopt;  // abandoned: the prompt stays on the screen
+  console.clearWindow();
+  if (word->empty()) return std::nullopt;
+  return word;
+}
+
+void addVerb(Vocabulary& vocabulary, std::string_view word) {
+  vocabulary.appendWord(WordCategory::verb, word);
+  if (const auto stem = verbStem(word)) {
+    vocabulary.appendWord(WordCategory::verb, *stem);
+    vocabulary.appendWord(WordCategory::verb, "no_" + *stem);
+  }
+}
+
+}  // namespace querval
