@@ -1,0 +1,16 @@
+// viewText: a read-only viewer over a code page 437 text, in the current
+// window: the text's lines (split at line feeds, carriage returns dropped) in
+// the rows above a status line on the window's last row. The arrows scroll by
+// one row or column, PgUp and PgDn by a page, Home and End go to the start
+// and the end. F10 or Esc ends it.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+
+namespace querval {
+
+void viewText(Console& console, std::string_view text);
+
+}  // namespace querval

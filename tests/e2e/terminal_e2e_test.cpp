@@ -1,0 +1,182 @@
+// The ncurses terminal on a real terminal (tmux), through the probe program:
+// every code page 437 glyph, every attribute, the keys, the sizes, and the
+// terminal given back at the end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/terminal.h"
+#include "tmux_session.h"
+
+namespace querval::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kProbe = QUERVAL_TERMINAL_PROBE;
+const std::string kBefore = "ANTES DEL PROGRAMA";
+
+TmuxSession::Options withTerm(const std::string& term) {
+  TmuxSession::Options options;
+  options.term = term;
+  return options;
+}
+
+// The keys the probe has logged (row 20, after "keys:").
+std::string loggedKeys(TmuxSession& session) {
+  const auto lines = session.lines();
+  return lines.size() > 20 ? lines[20] : "";
+}
+
+::testing::AssertionResult logEndsWith(TmuxSession& session, const std::string& codes) {
+  return session.waitUntil([&] { return loggedKeys(session).ends_with(codes); }, "the keys logged as \"" + codes + "\"");
+}
+
+std::string code(int key) { return " " + std::to_string(key); }
+
+class ProbeTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  ProbeTest() : session("echo " + kBefore + "; " + kProbe, withTerm(GetParam())) {
+    EXPECT_TRUE(session.waitForText("keys:"));
+  }
+  TmuxSession session;
+};
+
+TEST_P(ProbeTest, EveryCodePage437ByteShowsAsItsCharacter) {
+  const PaneCells cells = session.cells();
+  for (int byte = 0; byte < 256; ++byte)
+    EXPECT_EQ(cells[byte / 32][byte % 32].ch, kCp437Glyphs[byte]) << "byte " << byte;
+}
+
+TEST_P(ProbeTest, EveryAttributeShowsAsItsColours) {
+  const PaneCells cells = session.cells();
+  for (int attr = 0; attr < 256; ++attr)
+    EXPECT_EQ(cells[9 + attr / 64][attr % 64].attr, attr) << "attribute " << attr;
+}
+
+struct NamedKey {
+  const char* name;  // as tmux calls it
+  int key;
+};
+const NamedKey kNamedKeys[] = {
+    {"F1", keys::function(1)},       {"F5", keys::function(5)},        {"F9", keys::function(9)},
+    {"S-F1", keys::shiftFunction(1)}, {"S-F10", keys::shiftFunction(10)}, {"C-F2", keys::ctrlFunction(2)},
+    {"C-F10", keys::ctrlFunction(10)}, {"Up", keys::kUp},               {"Down", keys::kDown},
+    {"Left", keys::kLeft},           {"Right", keys::kRight},          {"Home", keys::kHome},
+    {"End", keys::kEnd},             {"PPage", keys::kPgUp},           {"NPage", keys::kPgDn},
+    {"IC", keys::kIns},              {"DC", keys::kDel},               {"BTab", keys::kShiftTab},
+    {"C-Left", keys::kCtrlLeft},     {"C-Right", keys::kCtrlRight},    {"C-Home", keys::kCtrlHome},
+    {"C-End", keys::kCtrlEnd},       {"C-PPage", keys::kCtrlPgUp},     {"C-NPage", keys::kCtrlPgDn},
+    {"Enter", keys::kEnter},         {"Tab", keys::kTab},              {"BSpace", keys::kBackspace},
+    {"C-h", keys::kBackspace},       {"C-z", keys::kCtrlZ},            {"C-c", keys::kCtrlC},
+    {"C-s", 19},                     {"C-q", 17},                      {"Escape", keys::kEsc},
+};
+
+TEST_P(ProbeTest, TerminalKeysArriveAsPcKeyCodes) {
+  for (const NamedKey& k : kNamedKeys) {
+    session.sendKeys({k.name});
+    EXPECT_TRUE(logEndsWith(session, code(k.key))) << "key " << k.name;
+    session.sendKeys({"x"});  // a mark between keys, so a repeated code is not taken for the next
+    ASSERT_TRUE(logEndsWith(session, code('x')));
+  }
+}
+
+TEST_P(ProbeTest, XtermHomeEndAndCtrlSequencesDecodeWhole) {
+  const struct {
+    const char* bytes;
+    int key;
+  } sequences[] = {
+      {"\033[1~", keys::kHome},      {"\033[4~", keys::kEnd},       {"\033[H", keys::kHome},
+      {"\033OF", keys::kEnd},        {"\033[1;5D", keys::kCtrlLeft}, {"\033[5;5~", keys::kCtrlPgUp},
+      {"\033[15;2~", keys::shiftFunction(5)}, {"\033[1;5P", keys::ctrlFunction(1)}, {"\033OR", keys::function(3)},
+  };
+  for (const auto& s : sequences) {
+    session.sendBytes(s.bytes);
+    EXPECT_TRUE(logEndsWith(session, code(s.key))) << "sequence " << s.bytes + 1;
+    session.sendKeys({"x"});
+    ASSERT_TRUE(logEndsWith(session, code('x')));
+  }
+}
+
+TEST_P(ProbeTest, TypedUtf8ArrivesAsCodePage437AndAForeignCharacterIsRefused) {
+  session.typeText("ñÑáé¿¡ü");
+  EXPECT_TRUE(logEndsWith(session, code(0xA4) + code(0xA5) + code(0xA0) + code(0x82) + code(0xA8) + code(0xAD) +
+                                       code(0x81)));
+  session.typeText("€");  // not in code page 437: no key
+  session.typeText("z");
+  EXPECT_TRUE(logEndsWith(session, code(0x81) + code('z')));
+}
+
+TEST_P(ProbeTest, EscAloneAnswersWithoutWaitingForAnotherKey) {
+  const auto start = std::chrono::steady_clock::now();
+  session.sendKeys({"Escape"});
+  ASSERT_TRUE(logEndsWith(session, code(keys::kEsc)));
+  // curses would wait a whole second for the rest of a sequence.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 600ms);
+}
+
+TEST_P(ProbeTest, F10EndsItWithStatusZeroAndTheTerminalAsItWas) {
+  session.sendKeys({"F10"});
+  ASSERT_TRUE(session.waitForExit());
+  EXPECT_EQ(session.exitStatus(), 0);
+  const std::string shown = session.text();
+  EXPECT_NE(shown.find(kBefore), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("keys:"), std::string::npos) << shown;
+}
+
+TEST_P(ProbeTest, ASmallerTerminalShowsAMessageUntilItIsLargeEnough) {
+  session.resize(70, 20);
+  ASSERT_TRUE(session.waitForText("QUERVAL necesita una pantalla de 80 x 25"));
+  session.sendKeys({"y"});  // not taken while the screen cannot be seen
+  session.resize(80, 25);
+  ASSERT_TRUE(session.waitForText("keys:"));
+  EXPECT_EQ(session.text().find("necesita"), std::string::npos);
+  const PaneCells cells = session.cells();
+  EXPECT_EQ(cells[6][0].ch, U'└');
+  session.sendKeys({"z"});
+  EXPECT_TRUE(logEndsWith(session, "keys: " + std::to_string('z')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, ProbeTest, ::testing::Values("tmux-256color", "xterm-256color", "screen"));
+
+TEST(LargeTerminalTest, TheScreenShowsAtTheTopLeft) {
+  TmuxSession::Options options;
+  options.width = 100;
+  options.height = 30;
+  TmuxSession session(kProbe, options);
+  ASSERT_TRUE(session.waitForText("keys:"));
+  const auto lines = session.lines();
+  EXPECT_TRUE(lines[20].starts_with("keys:"));
+  EXPECT_EQ(session.cells()[7][31].ch, kCp437Glyphs[255]);
+}
+
+struct FatalSignal {
+  const char* key;  // the probe's key for it
+  const char* name;
+};
+
+class FatalSignalTest : public ::testing::TestWithParam<FatalSignal> {};
+
+TEST_P(FatalSignalTest, GivesTheTerminalBack) {
+  // After the probe, the shell shows whether line editing and echo are back.
+  TmuxSession session("echo " + kBefore + "; " + kProbe +
+                      "; status=$?; stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo | tr '\\n' ' ';"
+                      " echo TERMINADO; exit $status");
+  ASSERT_TRUE(session.waitForText("keys:"));
+  session.sendKeys({GetParam().key});
+  ASSERT_TRUE(session.waitForExit());
+  EXPECT_NE(session.exitStatus(), 0);
+  const std::string shown = session.text();
+  EXPECT_NE(shown.find(kBefore), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("keys:"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("icanon echo TERMINADO"), std::string::npos) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalTest,
+                         ::testing::Values(FatalSignal{"T", "term"}, FatalSignal{"H", "hup"},
+                                           FatalSignal{"A", "abort"}, FatalSignal{"S", "segv"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace querval::e2e

@@ -1,0 +1,37 @@
+// A small program on the real terminal for the terminal's end-to-end tests:
+// rows 0 to 7 show the 256 code page 437 characters (32 a row), rows 9 to 12
+// the 256 attributes on the letter "X" (64 a row), and row 20 the PC codes of
+// the keys read so far, newest last. F10 ends it with status 0; "T", "H",
+// "A" and "S" make it get SIGTERM, SIGHUP, SIGABRT and SIGSEGV.
+#include <csignal>
+#include <string>
+
+#include "console/console.h"
+#include "console/ncurses_terminal.h"
+
+using namespace querval;
+
+int main() {
+  NcursesTerminal terminal;
+  Console console{terminal};
+  console.openWindow(1, 0x07, 0, "", 0, 0, kScreenRows, kScreenCols);
+  for (int byte = 0; byte < 256; ++byte) console.putCharAt(byte / 32, byte % 32, static_cast<unsigned char>(byte));
+  for (int attr = 0; attr < 256; ++attr) {
+    console.putCharAt(9 + attr / 64, attr % 64, 'X');
+    console.putAttrAt(9 + attr / 64, attr % 64, static_cast<Attr>(attr));
+  }
+  std::string log;
+  for (;;) {
+    console.putFieldAt(20, 0, kScreenCols, "keys:" + log);
+    console.setCursor(22, 0);
+    terminal.show(console.screen());
+    const int key = terminal.nextKey();  // PC codes whole, as the terminal decodes them
+    if (key == keys::kF10) return 0;
+    if (key == 'T') raise(SIGTERM);
+    if (key == 'H') raise(SIGHUP);
+    if (key == 'A') raise(SIGABRT);
+    if (key == 'S') raise(SIGSEGV);
+    log += " " + std::to_string(key);
+    if (log.size() > 70) log.erase(0, log.find(' ', log.size() - 70));
+  }
+}
