@@ -17,9 +17,11 @@ LoadErrorPosition& lastErrorPosition() {
   return position;
 }
 
+// The record name ends at the first "(", ")", "," or "]", or with the line.
 std::size_t recordNameEnd(std::string_view line) {
-  const std::size_t end = line.find_first_of("(),]");
-  return end == std::string_view::npos ? line.size() : end;
+  std::size_t end = 0;
+  while (end < line.size() && line[end] != '(' && line[end] != ')' && line[end] != ',' && line[end] != ']') ++end;
+  return end;
 }
 
 // Reads the quoted word that starts at `at` (just after the opening quote)
