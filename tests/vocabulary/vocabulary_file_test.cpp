@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ std::size_t recordCount(const Vocabulary& vocabulary) {
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vocabulary_file_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vocabulary_file_test_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder = pattern;
     fileName = folder + "/analisis.len";
   }
