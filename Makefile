@@ -1,0 +1,72 @@
+# QUERVAL: build, run and check on a Debian machine.
+#
+#   make run    set up, build (Release, into build/) and start the program in share-run/
+#   make check  set up, build with sanitizers (build-check/) and in Release (build/), run every test
+#   make bench  set up, build the benchmarks (build-bench/) and run them
+#   make clean  remove the build folders (share-run/ and its files stay)
+
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+
+JOBS := $(shell nproc)
+PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux
+
+BUILD := build
+CHECK_BUILD := build-check
+BENCH_BUILD := build-bench
+RUN_FOLDER := share-run
+
+.PHONY: run check bench clean setup release sanitized
+
+# Installs the missing packages when run as root; otherwise says how.
+setup:
+	@missing=""; \
+	for package in $(PACKAGES); do \
+	  status="$$(dpkg -s "$$package" 2>/dev/null || true)"; \
+	  [[ "$$status" == *"Status: install ok installed"* ]] || missing="$$missing $$package"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" -eq 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update; \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	  else \
+	    echo "Some packages are missing. Install them with:"; \
+	    echo "  sudo apt-get update && sudo apt-get install -y$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+release: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j$(JOBS)
+
+sanitized: setup
+	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUERVAL_SANITIZE=ON
+	cmake --build $(CHECK_BUILD) -j$(JOBS)
+
+# The program's files come from share/; a file already in share-run/ is the
+# user's and is never replaced.
+run: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j$(JOBS) --target querval
+	@mkdir -p $(RUN_FOLDER)
+	@cd share && find . -type f ! -name .gitkeep | while read -r file; do \
+	  if [ ! -e "../$(RUN_FOLDER)/$$file" ]; then \
+	    mkdir -p "../$(RUN_FOLDER)/$$(dirname "$$file")"; \
+	    cp -p "$$file" "../$(RUN_FOLDER)/$$file"; \
+	  fi; \
+	done
+	cd $(RUN_FOLDER) && ../$(BUILD)/querval
+
+check: sanitized release
+	cd $(CHECK_BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
+
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUERVAL_TESTS=OFF -DQUERVAL_BENCHMARKS=ON
+	cmake --build $(BENCH_BUILD) -j$(JOBS)
+	cd $(BENCH_BUILD) && ctest -L benchmark --verbose
+
+clean:
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD)
