@@ -2,6 +2,7 @@
 // settle its unknown words, show the word report and draw its tree.
 #pragma once
 
+#include <memory_resource>
 #include <string_view>
 
 #include "console/console.h"
@@ -12,5 +13,18 @@ namespace querval {
 // Runs in window 1 until the user ends the prompt loop (an empty line, Esc,
 // or Ctrl-Z), then clears the window and returns.
 void analysisCommand(Console& console, Vocabulary& vocabulary);
+
+// How the analysis of one sentence ended.
+enum class PassEnd {
+  drawn,          // a tree was drawn and a key pressed; the window is clear
+  notRecognised,  // the grammar's message stands on the screen
+  commandEnds,    // the key after the drawing could not be read
+};
+
+// One pass for a non-empty line: split it (with the unknown-word dialog for
+// each unknown word), report the words, draw the first parse that can be
+// drawn. Everything the pass builds is allocated from the arena.
+PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, std::string_view line,
+                        std::pmr::memory_resource& arena);
 
 }  // namespace querval
