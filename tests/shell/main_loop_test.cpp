@@ -1,0 +1,211 @@
+#include "shell/main_loop.h"
+
+#include "console/cp437.h"
+#include "shell/main_menu.h"
+#include "shell/shell_fixture.h"
+
+namespace querval {
+namespace {
+
+using testing::screenAttrIs;
+using testing::screenDump;
+using testing::screenText;
+
+// The menu window on the start screen: 14 rows by 17 columns at row 2, column 2.
+constexpr int kMenuTop = 2, kMenuLeft = 2, kMenuBottom = 15, kMenuRight = 18;
+
+class MainLoopTest : public testing::ShellFixture {
+ protected:
+  // startUp opens the fixed windows itself, so it gets a console of its own.
+  // Runs the program from its start until the key script runs out.
+  void runUntilTheKeysRunOut() { EXPECT_THROW(startUp(fresh, vocabulary), ScriptExhausted); }
+
+  ScriptedTerminal freshTerminal;
+  Console fresh{freshTerminal};
+};
+
+// The start screen as a model: what each cell must hold.
+Cell startScreenCell(int row, int col) {
+  constexpr Attr kFrame = 0x1E;
+  const std::string_view title = "──── QUERVAL ────"_cp437;
+  auto frameCell = [](int r, int c, int top, int left, int bottom, int right) -> std::optional<unsigned char> {
+    const bool onRow = r == top || r == bottom, onCol = c == left || c == right;
+    if (r < top || r > bottom || c < left || c > right || (!onRow && !onCol)) return std::nullopt;
+    if (onRow && onCol) return r == top ? (c == left ? 0xDA : 0xBF) : (c == left ? 0xC0 : 0xD9);
+    return onRow ? 0xC4 : 0xB3;
+  };
+  if (row == 0 && col >= 31 && col < 31 + static_cast<int>(title.size()))
+    return {static_cast<unsigned char>(title[col - 31]), kFrame};
+  if (auto ch = frameCell(row, col, 0, 0, 24, 79)) return {*ch, kFrame};
+  if (auto ch = frameCell(row, col, 1, 1, 23, 78)) return {*ch, kFrame};
+  if (row == kMenuTop && col >= 5 && col < 16) return {static_cast<unsigned char>("VOCABULARIO"[col - 5]), 0x4F};
+  if (auto ch = frameCell(row, col, kMenuTop, kMenuLeft, kMenuBottom, kMenuRight)) return {*ch, 0x4F};
+  if (row > kMenuTop && row < kMenuBottom && col > kMenuLeft && col < kMenuRight) {
+    const std::string_view entry = kMainMenuEntries[row - kMenuTop - 1];
+    const int at = col - kMenuLeft - 1;
+    const unsigned char ch = at < static_cast<int>(entry.size()) ? entry[at] : ' ';
+    return {ch, static_cast<Attr>(row == kMenuTop + 2 ? 0x07 : 0x70)};
+  }
+  return {' ', 0x00};
+}
+
+TEST_F(MainLoopTest, TheStartScreenCellByCell) {
+  runUntilTheKeysRunOut();
+  const Screen& screen = freshTerminal.lastShown();
+  SCOPED_TRACE(screenDump(screen));
+  for (int row = 0; row < kScreenRows; ++row)
+    for (int col = 0; col < kScreenCols; ++col) {
+      const Cell expected = startScreenCell(row, col);
+      ASSERT_EQ(screen.at(row, col), expected) << "row " << row << " col " << col << ": got char "
+                                              << int(screen.at(row, col).ch) << " attr "
+                                              << int(screen.at(row, col).attr);
+    }
+  EXPECT_EQ(screen.cursorRow, 4);
+  EXPECT_EQ(screen.cursorCol, 3);
+  // The hidden windows keep their own attributes.
+  fresh.closeWindow(81);
+  fresh.selectWindow(1);
+  EXPECT_EQ(fresh.attribute(), 0x0E);
+  EXPECT_EQ(fresh.cellAt(0, 0).attr, 0x0E);
+  fresh.selectWindow(3);
+  EXPECT_EQ(fresh.attribute(), 0x1F);
+  EXPECT_EQ(fresh.cellAt(7, 37).attr, 0x1F);
+}
+
+TEST_F(MainLoopTest, NothingIsLoadedAtStartUp) {
+  writeFile("analisis.len", "sust(\"casa\")\r\n");
+  runUntilTheKeysRunOut();
+  EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 0u);
+}
+
+// After every command the menu comes back with "  Cargar " highlighted.
+void expectMenuOnCargar(const Screen& screen) {
+  SCOPED_TRACE(screenDump(screen));
+  EXPECT_EQ(screenText(screen, kMenuTop, kMenuLeft, 17), "┌──VOCABULARIO──┐"_cp437);
+  EXPECT_TRUE(screenAttrIs(screen, kMenuTop + 2, kMenuLeft + 1, 15, 0x07));
+  EXPECT_TRUE(screenAttrIs(screen, kMenuTop + 1, kMenuLeft + 1, 15, 0x70));
+  EXPECT_TRUE(screenAttrIs(screen, kMenuTop + 8, kMenuLeft + 1, 15, 0x70));
+  // The work window is clear: nothing a command left in the message window shows.
+  EXPECT_TRUE(screenAttrIs(screen, testing::kMessageTop + 2, testing::kMessageLeft, 38, 0x00));
+  EXPECT_EQ(screenText(screen, testing::kMessageTop + 2, testing::kMessageLeft, 38), std::string(38, ' '));
+}
+
+TEST_F(MainLoopTest, ASeparatorDoesNothingAndTheMenuComesBack) {
+  freshTerminal.press({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
+  runUntilTheKeysRunOut();
+  expectMenuOnCargar(freshTerminal.lastShown());
+  EXPECT_EQ(freshTerminal.shows(), 7);  // one screen per key read, and the next menu
+}
+
+TEST_F(MainLoopTest, AfterACommandTheHighlightIsOnCargarAgain) {
+  vocabulary.appendWord(WordCategory::sust, "casa");
+  freshTerminal.press('b');
+  runUntilTheKeysRunOut();
+  EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 0u);
+  expectMenuOnCargar(freshTerminal.lastShown());
+}
+
+TEST_F(MainLoopTest, EscLeadsToTheExitQuestionAndAnyOtherAnswerBackToTheMenu) {
+  freshTerminal.press({keys::kDown, keys::kEsc});
+  runUntilTheKeysRunOut();
+  const Screen& question = freshTerminal.lastShown();
+  EXPECT_EQ(screenText(question, testing::kMessageTop + 3, testing::kMessageLeft + 6, 26),
+            " ¿ Estás seguro (s/n): ?  "_cp437);
+}
+
+class ExitRefusalInTheLoopTest : public MainLoopTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExitRefusalInTheLoopTest, AnAnswerOtherThanSRedrawsTheMenu) {
+  freshTerminal.press({keys::kEsc, GetParam()});
+  runUntilTheKeysRunOut();
+  expectMenuOnCargar(freshTerminal.lastShown());
+  EXPECT_TRUE(fresh.isOpen(1) && fresh.isOpen(2) && fresh.isOpen(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitRefusalInTheLoopTest, ::testing::Values('S', 'n', keys::kEnter));
+
+TEST_F(MainLoopTest, CtrlZInTheMenuStartsTheNextPass) {
+  freshTerminal.press(keys::kCtrlZ);
+  runUntilTheKeysRunOut();
+  expectMenuOnCargar(freshTerminal.lastShown());
+  EXPECT_TRUE(fresh.isOpen(1) && fresh.isOpen(2) && fresh.isOpen(3));
+}
+
+TEST_F(MainLoopTest, SalirThenSEndsTheProgramWithTheScreenRestored) {
+  ScriptedTerminal otherTerminal;
+  const Screen untouched = Console{otherTerminal}.screen();
+  freshTerminal.press({'s', 's'});
+  try {
+    startUp(fresh, vocabulary);
+    FAIL() << "the program did not end";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.status, 0);
+  }
+  EXPECT_FALSE(fresh.isOpen(1) || fresh.isOpen(2) || fresh.isOpen(3) || fresh.isOpen(81));
+  EXPECT_EQ(freshTerminal.lastShown().cells, untouched.cells);
+}
+
+TEST_F(MainLoopTest, LoadingFromTheMenuFillsTheStore) {
+  writeFile("analisis.len", "sust(\"casa\")\r\n");
+  freshTerminal.press({'c', keys::kEnter});  // the highlight starts on "  Cargar "
+  runUntilTheKeysRunOut();
+  EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 2u);
+}
+
+// The dispatch of runMainCommand, on the fixture's console with the fixed windows.
+class RunMainCommandTest : public testing::ShellFixture {};
+
+TEST_F(RunMainCommandTest, SeparatorsDoNothing) {
+  for (int choice : {7, 9}) {
+    const Screen before = console.screen();
+    runMainCommand(console, vocabulary, choice);
+    EXPECT_EQ(console.screen().cells, before.cells);
+    EXPECT_EQ(console.currentWindow(), 3);
+    EXPECT_EQ(terminal.shows(), 0);
+  }
+}
+
+TEST_F(RunMainCommandTest, ZeroAndTwelveAskTheExitQuestion) {
+  for (int choice : {0, 12}) {
+    terminal.press('n');
+    runMainCommand(console, vocabulary, choice);
+    EXPECT_EQ(screenText(terminal.lastShown(), testing::kMessageTop + 3, testing::kMessageLeft + 6, 26),
+              " ¿ Estás seguro (s/n): ?  "_cp437)
+        << choice;
+  }
+}
+
+TEST_F(RunMainCommandTest, TheShellsOwnCommands) {
+  writeFile("analisis.len", "sust(\"casa\")\r\n");
+  runMainCommand(console, vocabulary, 2);
+  EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 1u);
+  runMainCommand(console, vocabulary, 3);
+  EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 0u);
+  vocabulary.appendWord(WordCategory::verb, "ir");
+  runMainCommand(console, vocabulary, 6);
+  EXPECT_EQ(fileText("analisis.len"), "verb(\"ir\")\r\n");
+  EXPECT_EQ(fileText("analisis.bak"), "sust(\"casa\")\r\n");
+  terminal.press(keys::kF10);
+  runMainCommand(console, vocabulary, 8);
+  EXPECT_EQ(screenText(terminal.lastShown(), testing::kWorkTop, testing::kWorkLeft, 10), "verb(\"ir\")");
+  for (auto [choice, name] : {std::pair{10, "analisis.tut"}, std::pair{11, "analisis.hlp"}}) {
+    terminal.press('x');
+    runMainCommand(console, vocabulary, choice);
+    EXPECT_EQ(screenText(terminal.lastShown(), testing::kWorkTop + 6, testing::kWorkLeft + 16, 12), name);
+  }
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+}
+
+TEST_F(RunMainCommandTest, TheOtherSubsystemsCommandsRunInTheirWindows) {
+  terminal.press(keys::kEsc);  // leaves the sentence prompt
+  runMainCommand(console, vocabulary, 1);
+  terminal.press(keys::kEsc);  // leaves the listing menu
+  runMainCommand(console, vocabulary, 4);
+  terminal.press(keys::kEsc);  // leaves the adding menu
+  runMainCommand(console, vocabulary, 5);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+  EXPECT_TRUE(console.isOpen(1) && console.isOpen(2) && console.isOpen(3));
+}
+
+}  // namespace
+}  // namespace querval
