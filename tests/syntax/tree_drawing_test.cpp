@@ -217,6 +217,32 @@ TEST_F(TreeDrawingTest, SubjectWithArticleAndAdjectiveIsNotDrawn) {
   EXPECT_EQ(windowRow(8, 0, 20), std::string(20, ' '));
 }
 
+TEST_F(TreeDrawingTest, LongSentenceIsClippedAtColumn75AndRow22) {
+  // Columns 5, 14, 23, 31, 39, 47, 56, 64, 72, 81, 90, 98, 106, 115, 124.
+  TestSentence s{article("el"), noun("perro"), relative("que"), verbForm("come"), article("el"), noun("gato"),
+                 relative("que"), verbForm("come"), article("el"), noun("raton"), relative("que"), verbForm("come"),
+                 article("el"), noun("queso"), verbForm("cae")};
+  const Screen frameBefore = console.screen();
+  EXPECT_EQ(draw(s),
+            "sent(nounp(determ(el),perro,relcl(que,verbp(come,nounp(determ(el),gato,relcl(que,verbp(come,"
+            "nounp(determ(el),raton,relcl(que,verbp(come,nounp(determ(el),queso,none)))))))))),verb(cae))");
+  // The root sits at (16 + 124) / 2 = 70; its 67-character text starts at 37 and is cut after column 75.
+  EXPECT_EQ(windowRow(0, 37, 39), " el perro que come el gato que come el ");
+  for (int col = 37; col <= 75; ++col) EXPECT_EQ(attrAt(0, col), 0x70) << col;
+  EXPECT_EQ(windowRow(2, 16, 60), "+" + std::string(53, '-') + "+-----");
+  // The relative clause node of "gato" is on row 20; its connectors bend on row 22,
+  // and everything below is lost.
+  EXPECT_EQ(windowRow(20, 61, 7), " CLREL ");
+  EXPECT_EQ(windowRow(22, 56, 18), "+-------+--------+");
+  for (int row = 0; row < ExpectedWindow::kRows; ++row) {
+    EXPECT_EQ(windowRow(row, 76, 2), "  ") << row;
+    EXPECT_EQ(attrAt(row, 76), 0x07) << row;
+    EXPECT_EQ(attrAt(row, 77), 0x07) << row;
+  }
+  const Screen& after = console.screen();
+  for (int col = 0; col < kScreenCols; ++col) EXPECT_EQ(after.at(24, col), frameBefore.at(24, col)) << col;
+}
+
 TEST(CliticPronounTest, IsAStoredPronounOfTheList) {
   const WordFacts pronoun = storedIn({WordCategory::pronom});
   const WordFacts noun = storedIn({WordCategory::sust});
@@ -228,3 +254,4 @@ TEST(CliticPronounTest, IsAStoredPronounOfTheList) {
 
 }  // namespace
 }  // namespace querval
+
