@@ -164,7 +164,7 @@ TEST_F(AnalysisCommand, CtrlZAfterTheTreeEndsTheCommand) {
   EXPECT_TRUE(screenAttrIs(console.screen(), 10, 1, 78, 0x0E));
 }
 
-TEST_F(AnalysisCommand, AskesOnlyAboutTheUnknownWord) {
+TEST_F(AnalysisCommand, AsksOnlyAboutTheUnknownWord) {
   storeExampleWords();
   typeLine("mi abuelo coge el sombrero");
   const Screen& screen = screenWhenKeysRunOut();
