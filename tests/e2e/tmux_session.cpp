@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -138,7 +139,33 @@ char32_t nextCharacter(std::string_view text, std::size_t& pos) {
   return ch;
 }
 
+std::string temporaryFolderPath(const std::string& name) {
+  const char* tmpdir = std::getenv("TMPDIR");
+  std::string folder = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/" + name + "-XXXXXX";
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary folder");
+  return folder;
+}
+
 }  // namespace
+
+TemporaryFolder::TemporaryFolder() : path_(temporaryFolderPath(uniqueSessionName() + "-files")) {}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TemporaryFolder::writeFile(const std::string& name, std::string_view bytes) const {
+  std::ofstream(path_ + "/" + name, std::ios::binary) << bytes;
+}
+
+std::optional<std::string> TemporaryFolder::readFile(const std::string& name) const {
+  std::ifstream in(path_ + "/" + name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 PaneCells parseCapturedPane(std::string_view captured, int width, int height) {
   PaneCells cells(height, std::vector<PaneCell>(width));
@@ -170,17 +197,19 @@ PaneCells parseCapturedPane(std::string_view captured, int width, int height) {
 }
 
 std::string rowText(const PaneCells& cells, int row) {
+  return cellText(cells, row, 0, static_cast<int>(cells.at(row).size()));
+}
+
+std::string cellText(const PaneCells& cells, int row, int col, int length) {
   std::string text;
-  for (const PaneCell& cell : cells.at(row)) appendUtf8(text, cell.ch);
+  for (int c = col; c < col + length && c < static_cast<int>(cells.at(row).size()); ++c)
+    appendUtf8(text, cells[row][c].ch);
   return text;
 }
 
 TmuxSession::TmuxSession(const std::string& command, const Options& options)
     : options_(options) {
-  const char* tmpdir = std::getenv("TMPDIR");
-  std::string folder = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/" + uniqueSessionName() + "-XXXXXX";
-  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the tmux session");
-  folder_ = folder;
+  folder_ = temporaryFolderPath(uniqueSessionName());
   socket_ = folder_ + "/socket";
   configFile_ = folder_ + "/tmux.conf";
   statusFile_ = folder_ + "/status";

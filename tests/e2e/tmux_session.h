@@ -84,10 +84,29 @@ class TmuxSession {
   Options options_;
 };
 
+// A fresh folder under the system's temporary folder, removed with all it
+// holds by the destructor: the working folder of a program under test.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  void writeFile(const std::string& name, std::string_view bytes) const;
+  std::optional<std::string> readFile(const std::string& name) const;  // nothing when missing
+
+ private:
+  std::string path_;
+};
+
 // Parses the output of capture-pane -e (text with SGR sequences) into cells.
 PaneCells parseCapturedPane(std::string_view captured, int width, int height);
 
-// The UTF-8 text of one row of cells, trailing blanks included.
+// The UTF-8 text of one row of cells, trailing blanks included, or of
+// `length` cells of it from `col` on.
 std::string rowText(const PaneCells& cells, int row);
+std::string cellText(const PaneCells& cells, int row, int col, int length);
 
 }  // namespace querval::e2e

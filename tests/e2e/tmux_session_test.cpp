@@ -60,6 +60,7 @@ TEST(CapturedPaneTest, ParsesSgrSequencesIntoCells) {
   EXPECT_EQ(cells[0][3].attr, 0x99);
   EXPECT_EQ(cells[1][0].ch, U'q');
   EXPECT_EQ(rowText(cells, 1), "q   ");
+  EXPECT_EQ(cellText(cells, 0, 1, 2), " ─");
 }
 
 }  // namespace
