@@ -1,0 +1,236 @@
+// The files shipped in share/: the starter vocabulary, the tutorial, the help
+// text and the list of example sentences.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/word_facts.h"
+#include "analysis/word_forms.h"
+#include "analysis/word_report.h"
+#include "console/cp437.h"
+#include "vocabulary/category_names.h"
+#include "vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary_file.h"
+
+namespace querval {
+namespace {
+
+constexpr std::size_t kViewerWidth = 76;  // the interior of the work window
+
+std::string shareFile(std::string_view name) {
+  std::ifstream in(std::string(QUERVAL_SHARE_DIR) + "/" + std::string(name), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The lines of a text split at line feeds, each without its line feed; a
+// text that ends in a line feed has no empty line after it.
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t feed = text.find('\n');
+    lines.emplace_back(text.substr(0, feed));
+    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+  }
+  return lines;
+}
+
+// Code page 437 bytes of a UTF-8 text; a character the code page lacks
+// becomes NUL, which no word holds.
+std::string utf8ToCp437(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : 3;
+    char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (std::size_t k = 1; k <= extra && i + k < text.size(); ++k)
+      ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += extra + 1;
+    out += static_cast<char>(toCp437(ch).value_or(0));
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// The tutorial and the help text.
+
+class ShownText : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShownText, IsCodePage437TextWithCrLfLinesThatFitTheViewer) {
+  const std::string text = shareFile(GetParam());
+  ASSERT_FALSE(text.empty());
+  ASSERT_TRUE(text.ends_with("\r\n"));
+  int lineNumber = 0;
+  for (const std::string& lineWithReturn : linesOf(text)) {
+    ++lineNumber;
+    ASSERT_TRUE(lineWithReturn.ends_with('\r')) << "line " << lineNumber << " ends without CR LF";
+    const std::string_view line(lineWithReturn.data(), lineWithReturn.size() - 1);
+    EXPECT_LE(line.size(), kViewerWidth) << "line " << lineNumber << ": " << cp437ToUtf8(line);
+    for (const char byte : line) {
+      const auto code = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(code >= 0x20 && code != 0x7F) << "line " << lineNumber << " holds the control byte " << int{code};
+    }
+  }
+}
+
+TEST_P(ShownText, HoldsItsAccentsAsCodePage437Bytes) {
+  const std::string text = shareFile(GetParam());
+  EXPECT_NE(text.find("menú"_cp437), std::string::npos);
+  EXPECT_EQ(text.find("menú"), std::string::npos) << "the text is UTF-8";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShareFiles, ShownText, testing::Values("analisis.tut", "analisis.hlp"));
+
+TEST(Tutorial, WalksThroughTheExampleAndExplainsEveryTreeLabel) {
+  const std::string tutorial = shareFile("analisis.tut");
+  EXPECT_NE(tutorial.find("mi abuelo coge el abrigo"), std::string::npos);
+  for (const std::string_view label : {"SN"_cp437, "SV"_cp437, "NúCL"_cp437, "MODIF"_cp437, "SUST"_cp437,
+                                       "VERBO"_cp437, "COMPL"_cp437, "PN"_cp437, "CLREL"_cp437, "REL"_cp437,
+                                       "CLCONJ"_cp437, "CONJ"_cp437, "SP"_cp437, "NEXO"_cp437, "PREP"_cp437,
+                                       "REFL"_cp437, "ADV"_cp437, "ADJ"_cp437, "DET"_cp437, "???"_cp437})
+    EXPECT_NE(tutorial.find("  " + std::string(label) + " "), std::string::npos) << cp437ToUtf8(label);
+}
+
+TEST(HelpText, NamesEveryCommandTheEditingKeysAndTheFiles) {
+  const std::string help = shareFile("analisis.hlp");
+  for (const std::string_view name :
+       {"ANALIZAR"_cp437, "Cargar"_cp437, "Borrar"_cp437, "Mostrar"_cp437, "Actualizar"_cp437, "Grabar"_cp437,
+        "Editar"_cp437, "Tutorial"_cp437, "Ayuda"_cp437, "SALIR"_cp437, "F8"_cp437, "F10"_cp437, "Esc"_cp437,
+        "RePág"_cp437, "AvPág"_cp437, "analisis.len"_cp437, "analisis.bak"_cp437, "analisis.tut"_cp437,
+        "analisis.hlp"_cp437, "Palabra no reconocida"_cp437})
+    EXPECT_NE(help.find(name), std::string::npos) << cp437ToUtf8(name);
+}
+
+// ---------------------------------------------------------------------------
+// The starter vocabulary.
+
+class StarterVocabulary : public testing::Test {
+ protected:
+  void SetUp() override {
+    text_ = shareFile("analisis.len");
+    ASSERT_FALSE(loadVocabularyText(vocabulary_, text_).has_value());
+  }
+
+  bool storedElsewhere(WordCategory category, std::string_view word) const {
+    for (const WordCategory other : kDeclarationOrder)
+      if (other != category && vocabulary_.contains(other, word)) return true;
+    return false;
+  }
+
+  std::string text_;
+  Vocabulary vocabulary_;
+};
+
+TEST_F(StarterVocabulary, EveryLineIsOneRecordWithAPlainWord) {
+  int lineNumber = 0;
+  for (const std::string& line : linesOf(text_)) {
+    ++lineNumber;
+    const std::size_t open = line.find("(\"");
+    ASSERT_NE(open, std::string::npos) << "line " << lineNumber;
+    EXPECT_TRUE(categoryNamed(std::string_view(line).substr(0, open)).has_value()) << "line " << lineNumber;
+    ASSERT_TRUE(line.ends_with("\")\r")) << "line " << lineNumber;
+    const std::string_view word = std::string_view(line).substr(open + 2, line.size() - open - 5);
+    EXPECT_EQ(word.find_first_of("\"\\\r"), std::string_view::npos) << "line " << lineNumber;
+  }
+}
+
+TEST_F(StarterVocabulary, IsExactlyWhatSavingItWrites) {
+  // Saving groups the records by category in declaration order, ends every
+  // line in CR LF and writes no empty line.
+  EXPECT_EQ(vocabularyText(vocabulary_), text_);
+}
+
+TEST_F(StarterVocabulary, FillsEveryCategoryWithoutRepeatingAWord) {
+  for (const WordCategory category : kDeclarationOrder) {
+    const auto words = vocabulary_.wordsOf(category);
+    EXPECT_GE(words.size(), 10u) << recordName(category);
+    const std::set<std::string_view> distinct(words.begin(), words.end());
+    EXPECT_EQ(distinct.size(), words.size()) << recordName(category);
+  }
+}
+
+TEST_F(StarterVocabulary, StoresEveryInfinitiveWithItsStemAndNegatedStem) {
+  const auto verbs = vocabulary_.wordsOf(WordCategory::verb);
+  int infinitives = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    const auto stem = verbStem(verbs[i]);
+    if (!stem) continue;  // a conjugated form or an irregular stem, stored alone
+    ASSERT_LT(i + 2, verbs.size()) << verbs[i];
+    EXPECT_EQ(verbs[i + 1], *stem) << verbs[i];
+    EXPECT_EQ(verbs[i + 2], "no_" + *stem) << verbs[i];
+    ++infinitives;
+    i += 2;
+  }
+  EXPECT_GE(infinitives, 100);
+}
+
+TEST_F(StarterVocabulary, NamesTheExampleSentenceAsTheReportShouldAndKnowsItsVerb) {
+  const std::map<std::string_view, WordCategory> example = {
+      {"mi", WordCategory::art}, {"abuelo", WordCategory::sust}, {"coge", WordCategory::verb},
+      {"el", WordCategory::art}, {"abrigo", WordCategory::sust}};
+  for (const auto& [word, category] : example)
+    EXPECT_EQ(categoryName(factsOf(vocabulary_, word)), displayName(category)) << word;
+  EXPECT_TRUE(vocabulary_.contains(WordCategory::verb, "coger"));
+  EXPECT_TRUE(isVerbForm(vocabulary_, "no_coge"));
+}
+
+TEST_F(StarterVocabulary, ReportNamesEveryWordAfterItsOwnCategory) {
+  for (const WordCategory category : kDeclarationOrder) {
+    if (category == WordCategory::verb) continue;  // stems are not words of their own
+    for (const std::string_view word : vocabulary_.wordsOf(category)) {
+      if (storedElsewhere(category, word)) continue;
+      EXPECT_EQ(categoryName(factsOf(vocabulary_, word)), displayName(category))
+          << recordName(category) << " " << cp437ToUtf8(word);
+    }
+  }
+}
+
+TEST_F(StarterVocabulary, StoresOnlyTheChosenWordsInTwoCategories) {
+  // "bajo" is an adjective and a preposition; "le" is a pronoun and the
+  // stem of leer.
+  std::map<std::string, std::set<WordCategory>> categoriesOf;
+  for (const WordCategory category : kDeclarationOrder)
+    for (const std::string_view word : vocabulary_.wordsOf(category)) categoriesOf[std::string(word)].insert(category);
+  std::map<std::string, std::set<WordCategory>> doubles;
+  for (const auto& [word, categories] : categoriesOf)
+    if (categories.size() > 1) doubles[word] = categories;
+  const std::map<std::string, std::set<WordCategory>> chosen = {
+      {"bajo", {WordCategory::adj, WordCategory::prepos}}, {"le", {WordCategory::pronom, WordCategory::verb}}};
+  EXPECT_EQ(doubles, chosen);
+}
+
+TEST_F(StarterVocabulary, NoOtherWordPassesForAVerbForm) {
+  for (const WordCategory category : kDeclarationOrder) {
+    if (category == WordCategory::verb) continue;
+    for (const std::string_view word : vocabulary_.wordsOf(category)) {
+      if (word == "le") continue;
+      EXPECT_FALSE(isVerbForm(vocabulary_, word)) << recordName(category) << " " << cp437ToUtf8(word);
+    }
+  }
+}
+
+TEST_F(StarterVocabulary, KnowsEveryWordOfTheExampleSentences) {
+  const std::vector<std::string> lines = linesOf(shareFile("frases-ejemplo.txt"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "+ mi abuelo coge el abrigo");
+  std::set<char> outcomes;
+  for (const std::string& line : lines) {
+    ASSERT_GE(line.size(), 3u) << line;
+    ASSERT_TRUE(line.starts_with("+ ") || line.starts_with("- ")) << line;
+    outcomes.insert(line[0]);
+    std::istringstream words(utf8ToCp437(std::string_view(line).substr(2)));
+    for (std::string word; words >> word;)
+      EXPECT_NE(categoryName(factsOf(vocabulary_, word)), "palabra desconocida") << line << ": " << cp437ToUtf8(word);
+  }
+  EXPECT_EQ(outcomes, (std::set<char>{'+', '-'}));
+}
+
+}  // namespace
+}  // namespace querval
