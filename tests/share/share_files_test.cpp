@@ -2,18 +2,24 @@
 // text and the list of example sentences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/tokenizer.h"
 #include "analysis/word_facts.h"
 #include "analysis/word_forms.h"
 #include "analysis/word_report.h"
+#include "console/console.h"
 #include "console/cp437.h"
+#include "console/scripted_terminal.h"
+#include "syntax/sentence_syntax.h"
 #include "vocabulary/category_names.h"
 #include "vocabulary/vocabulary.h"
 #include "vocabulary/vocabulary_file.h"
@@ -230,6 +236,72 @@ TEST_F(StarterVocabulary, KnowsEveryWordOfTheExampleSentences) {
       EXPECT_NE(categoryName(factsOf(vocabulary_, word)), "palabra desconocida") << line << ": " << cp437ToUtf8(word);
   }
   EXPECT_EQ(outcomes, (std::set<char>{'+', '-'}));
+}
+
+// Draws one sentence of the list in a fresh analysis window, as the analysis
+// does after the word report; true when a tree was drawn. Every word of a
+// drawn sentence must stand in the tree, below the sentence text, at its
+// own column.
+class ExampleSentenceDrawing {
+ public:
+  ExampleSentenceDrawing(const Vocabulary& vocabulary, std::string_view sentence) : sentence_(sentence) {
+    console_.openWindow(1, 0x0E, 0x1E, "", 0, 0, 25, 80);
+    console_.setAttribute(0x07);
+    console_.clearWindow();
+    SentenceWords words(&arena_);
+    std::string_view rest = sentence_;
+    int start = kFirstWordColumn;
+    while (const auto token = nextToken(rest)) {
+      words.words.push_back(token->text);
+      words.columns.push_back(static_cast<Column>(start + (token->text.size() + 1) / 2));
+      words.facts.push_back(factsOf(vocabulary, token->text));
+      starts_.push_back(start);
+      start += static_cast<int>(token->text.size()) + 5;
+      rest = token->rest;
+    }
+    drawn_ = drawFirstParse(console_, words, " " + sentence_ + " ", arena_) != nullptr;
+    words_ = std::vector<std::string>(words.words.begin(), words.words.end());
+  }
+
+  bool drawn() const { return drawn_; }
+
+  // The words that are not shown in the tree near their own column.
+  std::vector<std::string> missingWords() const {
+    std::vector<std::string> missing;
+    for (std::size_t i = 0; i < words_.size(); ++i)
+      if (!shownNear(words_[i], starts_[i])) missing.push_back(words_[i]);
+    return missing;
+  }
+
+ private:
+  bool shownNear(const std::string& word, int start) const {
+    for (int row = 1; row < console_.windowHeight(); ++row)
+      for (int col = std::max(0, start - 1); col <= start + 1; ++col) {
+        std::string cells;
+        for (int k = col; k < col + static_cast<int>(word.size()) && k < console_.windowWidth(); ++k)
+          cells += static_cast<char>(console_.cellAt(row, k).ch);
+        if (cells == word) return true;
+      }
+    return false;
+  }
+
+  std::string sentence_;
+  ScriptedTerminal terminal_;
+  Console console_{terminal_};
+  std::pmr::monotonic_buffer_resource arena_;
+  std::vector<int> starts_;
+  std::vector<std::string> words_;
+  bool drawn_ = false;
+};
+
+TEST_F(StarterVocabulary, DrawsTheExampleSentencesMarkedRecognisedAndNoOthers) {
+  for (const std::string& line : linesOf(shareFile("frases-ejemplo.txt"))) {
+    const ExampleSentenceDrawing drawing(vocabulary_, utf8ToCp437(std::string_view(line).substr(2)));
+    EXPECT_EQ(drawing.drawn(), line[0] == '+') << line;
+    if (drawing.drawn()) {
+      EXPECT_TRUE(drawing.missingWords().empty()) << line;
+    }
+  }
 }
 
 }  // namespace
