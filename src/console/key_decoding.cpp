@@ -60,34 +60,51 @@ constexpr FunctionModifier kFunctionModifiers[] = {
 // decode whole so that their bytes do not arrive as typed characters.
 constexpr int kF11 = kExtendedKey + 133, kF12 = kExtendedKey + 134;
 
+constexpr int kUnmodified = 1;
+
+// CSI n;m final: the number left out when 0, the modifier when unmodified.
+std::string csi(int number, int modifier, char final) {
+  std::string bytes(kCsi);
+  if (number != 0) bytes += std::to_string(number);
+  if (modifier != kUnmodified) {
+    bytes += ';';
+    bytes += std::to_string(modifier);
+  }
+  bytes += final;
+  return bytes;
+}
+
+std::string ss3(char final) {
+  std::string bytes(kSs3);
+  bytes += final;
+  return bytes;
+}
+
 std::vector<EscapeSequence> buildEscapeSequences() {
   std::vector<EscapeSequence> table;
   auto add = [&table](std::string bytes, int key) {
     if (key != kNone) table.push_back({std::move(bytes), key});
   };
-  const std::string ctrl = ";" + std::to_string(kCtrlModifier);
   for (const CursorKey& k : kCursorKeys) {
-    add(std::string(kCsi) + k.final, k.plain);
-    add(std::string(kSs3) + k.final, k.plain);
-    add(std::string(kCsi) + "1" + ctrl + k.final, k.ctrl);
+    add(csi(0, kUnmodified, k.final), k.plain);
+    add(ss3(k.final), k.plain);
+    add(csi(1, kCtrlModifier, k.final), k.ctrl);
   }
   for (const TildeKey& k : kTildeKeys) {
-    add(std::string(kCsi) + std::to_string(k.number) + "~", k.plain);
-    add(std::string(kCsi) + std::to_string(k.number) + ctrl + "~", k.ctrl);
+    add(csi(k.number, kUnmodified, '~'), k.plain);
+    add(csi(k.number, kCtrlModifier, '~'), k.ctrl);
   }
   for (const FunctionKey& f : kFunctionKeys) {
-    const std::string tilde = std::string(kCsi) + std::to_string(f.tildeNumber);
-    add(tilde + "~", function(f.number));
-    if (f.ss3Final) add(std::string(kSs3) + f.ss3Final, function(f.number));
+    add(csi(f.tildeNumber, kUnmodified, '~'), function(f.number));
+    if (f.ss3Final) add(ss3(f.ss3Final), function(f.number));
     for (const FunctionModifier& m : kFunctionModifiers) {
-      const std::string parameter = ";" + std::to_string(m.parameter);
-      if (f.ss3Final) add(std::string(kCsi) + "1" + parameter + f.ss3Final, m.key(f.number));
-      else add(tilde + parameter + "~", m.key(f.number));
+      if (f.ss3Final) add(csi(1, m.parameter, f.ss3Final), m.key(f.number));
+      else add(csi(f.tildeNumber, m.parameter, '~'), m.key(f.number));
     }
   }
-  add(std::string(kCsi) + "23~", kF11);
-  add(std::string(kCsi) + "24~", kF12);
-  add(std::string(kCsi) + "Z", kShiftTab);
+  add(csi(23, kUnmodified, '~'), kF11);
+  add(csi(24, kUnmodified, '~'), kF12);
+  add(csi(0, kUnmodified, 'Z'), kShiftTab);
   return table;
 }
 

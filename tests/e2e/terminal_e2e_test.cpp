@@ -33,7 +33,10 @@ std::string loggedKeys(TmuxSession& session) {
   return session.waitUntil([&] { return loggedKeys(session).ends_with(codes); }, "the keys logged as \"" + codes + "\"");
 }
 
-std::string code(int key) { return " " + std::to_string(key); }
+std::string code(int key) {
+  std::string text(" ");
+  return text += std::to_string(key);
+}
 
 class ProbeTest : public ::testing::TestWithParam<std::string> {
  protected:

@@ -31,7 +31,8 @@ int main() {
     if (key == 'H') raise(SIGHUP);
     if (key == 'A') raise(SIGABRT);
     if (key == 'S') raise(SIGSEGV);
-    log += " " + std::to_string(key);
+    log += ' ';
+    log += std::to_string(key);
     if (log.size() > 70) log.erase(0, log.find(' ', log.size() - 70));
   }
 }
