@@ -36,6 +36,50 @@ const NounPhrasePair kNoNounPhrasePair = noneOf<NounPhraseNode>(kNoNounPhrase<Wo
 const ComplementPair kNoComplementPair = noneOf<ComplementNode>(kNoComplement<WordLeaf>, kNoComplement<Column>);
 const VerbPhrasePair kNoVerbPhrasePair = noneOf<VerbPhraseNode>(kNoVerbPhrase<WordLeaf>, kNoVerbPhrase<Column>);
 
+// Deep copies into the arena. The `none` nodes are shared constants and stay
+// as they are; every other node was built on the stack.
+template <class Leaf>
+const DeterminerNode<Leaf>* stored(std::pmr::memory_resource& arena, const DeterminerNode<Leaf>* node) {
+  if (node->kind == DeterminerKind::none) return node;
+  return storeNode(arena, *node);
+}
+
+template <class Leaf>
+const VerbPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const VerbPhraseNode<Leaf>* node);
+template <class Leaf>
+const NounPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const NounPhraseNode<Leaf>* node);
+
+template <class Leaf>
+const ComplementNode<Leaf>* stored(std::pmr::memory_resource& arena, const ComplementNode<Leaf>* node) {
+  if (node->kind == ComplementKind::none) return node;
+  ComplementNode<Leaf> copy = *node;
+  if (copy.clause) copy.clause = stored(arena, copy.clause);
+  if (copy.object) copy.object = stored(arena, copy.object);
+  return storeNode(arena, copy);
+}
+
+template <class Leaf>
+const NounPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const NounPhraseNode<Leaf>* node) {
+  if (node->kind == NounPhraseKind::none) return node;
+  NounPhraseNode<Leaf> copy = *node;
+  copy.determiner = stored(arena, copy.determiner);
+  copy.complement = stored(arena, copy.complement);
+  return storeNode(arena, copy);
+}
+
+template <class Leaf>
+const VerbPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const VerbPhraseNode<Leaf>* node) {
+  if (node->kind == VerbPhraseKind::none) return node;
+  VerbPhraseNode<Leaf> copy = *node;
+  if (copy.object) copy.object = stored(arena, copy.object);
+  return storeNode(arena, copy);
+}
+
+template <class Leaf>
+const SentenceNode<Leaf>* stored(std::pmr::memory_resource& arena, const SentenceNode<Leaf>* node) {
+  return storeNode(arena, SentenceNode<Leaf>{stored(arena, node->subject), stored(arena, node->predicate)});
+}
+
 }  // namespace
 
 Grammar::Grammar(const SentenceWords& sentence, std::pmr::memory_resource& arena)
@@ -46,7 +90,7 @@ Grammar::Grammar(const SentenceWords& sentence, std::pmr::memory_resource& arena
 bool Grammar::parseSentence(ParseContinuation onParse) const {
   return parseNounPhrase(0, [&](const NounPhrasePair& subject, Position afterSubject) {
     return parseVerbPhrase(afterSubject, [&](const VerbPhrasePair& predicate, Position afterPredicate) {
-      return isEmptyList(afterPredicate) && onParse(sent(subject, predicate));
+      return isEmptyList(afterPredicate) && onParse(storedSentence(subject, predicate));
     });
   });
 }
@@ -63,22 +107,22 @@ bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const 
   return parseDeterminer(at, [&](const DeterminerPair& determiner, Position nucleus) {
     return wordIs(nucleus, nucleusTest) &&
            parseComplement(nucleus + 1, [&](const ComplementPair& complement, Position after) {
-             return then(nounp(determiner, nucleus, complement), after);
+             return then(nounp(determiner, nucleus, complement).pair(), after);
            });
   });
 }
 
 bool Grammar::parseDeterminer(Position at, RuleContinuation<DeterminerPair> then) const {
   if (isEmptyList(at)) return false;
-  return (wordIs(at, isModifier) && hasWordAfter(at) && then(determ(at), at + 1)) ||
-         (wordIs(at, isPreposition) && hasWordAfter(at) && then(determ(at), at + 1)) ||
+  return (wordIs(at, isModifier) && hasWordAfter(at) && then(determ(at).pair(), at + 1)) ||
+         (wordIs(at, isPreposition) && hasWordAfter(at) && then(determ(at).pair(), at + 1)) ||
          then(kNoDeterminerPair, at);
 }
 
 bool Grammar::parseComplement(Position at, RuleContinuation<ComplementPair> then) const {
-  const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(relcl(at, clause), after); };
-  const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(apos(at, object), after); };
-  const auto alone = [&] { return then(relcl(at, kNoVerbPhrasePair), at + 1); };
+  const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(relcl(at, clause).pair(), after); };
+  const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(apos(at, object).pair(), after); };
+  const auto alone = [&] { return then(relcl(at, kNoVerbPhrasePair).pair(), at + 1); };
   return (wordIs(at, isRelative) && parseVerbPhrase(at + 1, withClause)) ||
          (wordIs(at, isConjunction) && parseVerbPhrase(at + 1, withClause)) ||
          (wordIs(at, isPreposition) && parseNounPhrase(at + 1, withObject)) ||
@@ -89,9 +133,9 @@ bool Grammar::parseComplement(Position at, RuleContinuation<ComplementPair> then
 }
 
 bool Grammar::parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then) const {
-  return (wordIs(at, isVerb) && then(verb(at), at + 1)) ||
+  return (wordIs(at, isVerb) && then(verb(at).pair(), at + 1)) ||
          (wordIs(at, isVerb) && parseNounPhrase(at + 1, [&](const NounPhrasePair& object, Position after) {
-            return then(verbp(at, object), after);
+            return then(verbp(at, object).pair(), after);
           })) ||
          then(kNoVerbPhrasePair, at);
 }
@@ -103,17 +147,17 @@ bool Grammar::wordIs(Position at, bool (*test)(const WordFacts&)) const {
 }
 
 template <template <class> class Node, class Describe>
-NodePair<Node> Grammar::build(const Describe& describe) const {
-  return {storeNode(arena_, describe(WordSide{sentence_})), storeNode(arena_, describe(ColumnSide{sentence_}))};
+Grammar::Built<Node> Grammar::build(const Describe& describe) const {
+  return {describe(WordSide{sentence_}), describe(ColumnSide{sentence_})};
 }
 
-DeterminerPair Grammar::determ(Position word) const {
+Grammar::Built<DeterminerNode> Grammar::determ(Position word) const {
   return build<DeterminerNode>([&]<class Side>(const Side& side) {
     return DeterminerNode<typename Side::Leaf>{DeterminerKind::determ, side.leaf(word)};
   });
 }
 
-NounPhrasePair Grammar::nounp(const DeterminerPair& determiner, Position nucleus,
+Grammar::Built<NounPhraseNode> Grammar::nounp(const DeterminerPair& determiner, Position nucleus,
                               const ComplementPair& complement) const {
   return build<NounPhraseNode>([&]<class Side>(const Side& side) {
     return NounPhraseNode<typename Side::Leaf>{NounPhraseKind::nounp, side.child(determiner), side.leaf(nucleus),
@@ -121,34 +165,35 @@ NounPhrasePair Grammar::nounp(const DeterminerPair& determiner, Position nucleus
   });
 }
 
-ComplementPair Grammar::relcl(Position link, const VerbPhrasePair& clause) const {
+Grammar::Built<ComplementNode> Grammar::relcl(Position link, const VerbPhrasePair& clause) const {
   return build<ComplementNode>([&]<class Side>(const Side& side) {
     return ComplementNode<typename Side::Leaf>{ComplementKind::relcl, side.leaf(link), side.child(clause), nullptr};
   });
 }
 
-ComplementPair Grammar::apos(Position link, const NounPhrasePair& object) const {
+Grammar::Built<ComplementNode> Grammar::apos(Position link, const NounPhrasePair& object) const {
   return build<ComplementNode>([&]<class Side>(const Side& side) {
     return ComplementNode<typename Side::Leaf>{ComplementKind::apos, side.leaf(link), nullptr, side.child(object)};
   });
 }
 
-VerbPhrasePair Grammar::verb(Position word) const {
+Grammar::Built<VerbPhraseNode> Grammar::verb(Position word) const {
   return build<VerbPhraseNode>([&]<class Side>(const Side& side) {
     return VerbPhraseNode<typename Side::Leaf>{VerbPhraseKind::verb, side.leaf(word), nullptr};
   });
 }
 
-VerbPhrasePair Grammar::verbp(Position word, const NounPhrasePair& object) const {
+Grammar::Built<VerbPhraseNode> Grammar::verbp(Position word, const NounPhrasePair& object) const {
   return build<VerbPhraseNode>([&]<class Side>(const Side& side) {
     return VerbPhraseNode<typename Side::Leaf>{VerbPhraseKind::verbp, side.leaf(word), side.child(object)};
   });
 }
 
-Parse Grammar::sent(const NounPhrasePair& subject, const VerbPhrasePair& predicate) const {
-  return build<SentenceNode>([&]<class Side>(const Side& side) {
+Parse Grammar::storedSentence(const NounPhrasePair& subject, const VerbPhrasePair& predicate) const {
+  const auto sentence = build<SentenceNode>([&]<class Side>(const Side& side) {
     return SentenceNode<typename Side::Leaf>{side.child(subject), side.child(predicate)};
   });
+  return {stored(arena_, &sentence.words), stored(arena_, &sentence.columns)};
 }
 
 bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse) {

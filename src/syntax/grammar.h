@@ -9,8 +9,10 @@
 // stop the whole search, and a rule returns true when its continuation did.
 //
 // The word tests read each word's facts, answered once per word, so a test
-// that holds in several ways holds once. Nodes are built in the arena and
-// stay there; nothing else outlives a call.
+// that holds in several ways holds once. A rule's result lives only for the
+// call of its continuation (the search builds its nodes on the stack, so its
+// memory does not grow with the number of readings tried); each complete
+// parse is copied into the arena before it is handed on, and stays there.
 #pragma once
 
 #include <cstddef>
@@ -48,15 +50,24 @@ class Grammar {
   bool parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&),
                                   RuleContinuation<NounPhrasePair> then) const;
 
+  // A node and its column twin, held by the caller's frame.
+  template <template <class> class Node>
+  struct Built {
+    Node<WordLeaf> words;
+    Node<Column> columns;
+    NodePair<Node> pair() const { return {&words, &columns}; }
+  };
+
   template <template <class> class Node, class Describe>
-  NodePair<Node> build(const Describe& describe) const;
-  DeterminerPair determ(Position word) const;
-  NounPhrasePair nounp(const DeterminerPair& determiner, Position nucleus, const ComplementPair& complement) const;
-  ComplementPair relcl(Position link, const VerbPhrasePair& clause) const;
-  ComplementPair apos(Position link, const NounPhrasePair& object) const;
-  VerbPhrasePair verb(Position word) const;
-  VerbPhrasePair verbp(Position word, const NounPhrasePair& object) const;
-  Parse sent(const NounPhrasePair& subject, const VerbPhrasePair& predicate) const;
+  Built<Node> build(const Describe& describe) const;
+  Built<DeterminerNode> determ(Position word) const;
+  Built<NounPhraseNode> nounp(const DeterminerPair& determiner, Position nucleus,
+                              const ComplementPair& complement) const;
+  Built<ComplementNode> relcl(Position link, const VerbPhrasePair& clause) const;
+  Built<ComplementNode> apos(Position link, const NounPhrasePair& object) const;
+  Built<VerbPhraseNode> verb(Position word) const;
+  Built<VerbPhraseNode> verbp(Position word, const NounPhrasePair& object) const;
+  Parse storedSentence(const NounPhrasePair& subject, const VerbPhrasePair& predicate) const;
 
   const SentenceWords& sentence_;
   std::pmr::memory_resource& arena_;

@@ -3,9 +3,10 @@
 // (leaves are sentence words) and its column tree (leaves are the words'
 // drawing columns) always have the same shape.
 //
-// Nodes live in the pass's arena and are never changed once built; they are
-// handed around as pointers to const. The `none` variants hold nothing, so
-// one shared constant of each serves every parse. Fields that a variant does
+// The trees of a complete parse live in the pass's arena and are never
+// changed once built; nodes are handed around as pointers to const. The
+// `none` variants hold nothing, so one shared constant of each serves every
+// parse. Fields that a variant does
 // not have stay at their defaults and are not read.
 #pragma once
 

@@ -168,6 +168,45 @@ TEST(GrammarTest, ContinuationReturningTrueStopsTheWholeSearch) {
   EXPECT_EQ(calls, 4);
 }
 
+// Counts what is taken from the arena.
+class CountingResource : public std::pmr::memory_resource {
+ public:
+  std::size_t allocations = 0;
+
+ private:
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    ++allocations;
+    return upstream_.allocate(bytes, alignment);
+  }
+  void do_deallocate(void*, std::size_t, std::size_t) override {}
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+  std::pmr::monotonic_buffer_resource upstream_;
+};
+
+TEST(GrammarTest, OnlyCompleteParsesTakeArenaMemory) {
+  // Many readings are tried, none complete: the search keeps nothing.
+  TestSentence s{article("el"), noun("perro"), verbForm("come"), conjunction("y"), verbForm("bebe")};
+  CountingResource arena;
+  EXPECT_FALSE(forEachParse(s.words(), arena, [](const Parse&) { return false; }));
+  EXPECT_EQ(arena.allocations, 0u);
+
+  // A complete parse is copied in whole: sent, nounp, determ, verbp, nounp,
+  // determ, in both trees; the none nodes are shared.
+  TestSentence example{article("mi"), noun("abuelo"), verbForm("coge"), article("el"), noun("abrigo")};
+  CountingResource exampleArena;
+  const Sentence* first = nullptr;
+  const ColumnSentence* firstColumns = nullptr;
+  forEachParse(example.words(), exampleArena, [&](const Parse& parse) {
+    first = parse.words;
+    firstColumns = parse.columns;
+    return true;
+  });
+  EXPECT_EQ(exampleArena.allocations, 12u);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(toText(*first), "sent(nounp(determ(mi),abuelo,none),verbp(coge,nounp(determ(el),abrigo,none)))");
+  EXPECT_EQ(toText(*firstColumns), "sent(nounp(determ(5),14,none),verbp(24,nounp(determ(32),41,none)))");
+}
+
 class ParseSentenceTest : public ::testing::Test {
  protected:
   ParseSentenceTest() { openAnalysisWindow(console); }

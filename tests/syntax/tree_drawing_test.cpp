@@ -131,6 +131,26 @@ TEST_F(TreeDrawingTest, FailedAttemptsLeaveTheSubjectUnderTheMessage) {
   EXPECT_EQ(terminal.bells(), 1);
 }
 
+TEST_F(TreeDrawingTest, SubjectsRemainingRulesAreDrawnOverEachOtherWhenThePredicateFails) {
+  // "bajo" (6) is an adjective and a preposition, "techo" (16) a noun: the
+  // subject is drawn by rule 4, then by rule 6 over it, then by rule 21; the
+  // object, an article, has no rule, so each try of the predicate fails.
+  TestSentence s{{"bajo", storedIn({WordCategory::adj, WordCategory::prepos})}, noun("techo"), verbForm("come"),
+                 article("el")};
+  EXPECT_EQ(draw(s), "");
+  expected.text(1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437, 0x07)
+      .text(2, 0, "      (F8 para editar la antigua frase) <<"_cp437, 0x07)
+      .text(4, 8, " COMPL ", 0x4E)  // over " SN " on 10 to 13
+      .bar(5, 11)
+      .lines(6, 6, "+----+----+")
+      .bar(7, 6).bar(7, 16)
+      .text(8, 3, "  PREP ", 0x21)  // " PREP " over " MODIF " on 3 to 9
+      .text(8, 14, "  * L ", 0x21)  // " * " over " NúCL " on 14 to 19
+      .text(9, 3, "-------", 0x07).text(9, 14, "------", 0x07)
+      .text(10, 4, "bajo", 0x70).text(10, 14, "techo", 0x70);
+  EXPECT_TRUE(expected.matches(console));
+}
+
 TEST_F(TreeDrawingTest, FirstDrawableParseIsTheOneDrawn) {
   // "bajo" is first read as a preposition opening an empty prepositional
   // complement, which an object cannot have; then as an adjective.
