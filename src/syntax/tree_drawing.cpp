@@ -79,28 +79,29 @@ struct NounPhraseRule {
 // A branching phrase has the determiner (when there is one), the nucleus and
 // the complement (when there is one) as its children.
 const std::array<NounPhraseRule, 22> kNounPhraseRules = {{
-    /*  1 */ {kSubject, kNoDet, kNoComp, nucleusNotNominal, kSingle, {}, " ??? "_cp437, " ? "_cp437, kPhraseAttr},
-    /*  2 */ {kSubject, kNoDet, kNoComp, nucleusNominal, kSingle, {}, " NúCL "_cp437, " SN "_cp437, kPhraseAttr},
-    /*  3 */ {kObject, kNoDet, kNoComp, nucleusNominal, kSingle, {}, " SUST "_cp437, " COMPL "_cp437, kObjectAttr},
-    /*  4 */ {kSubject, kDet, kNoComp, nominalAfterModifier, kBranching, " MODIF "_cp437, " NúCL "_cp437, " SN "_cp437, kPhraseAttr},
-    /*  5 */ {kObject, kDet, kNoComp, nominalAfterModifier, kBranching, " MODIF "_cp437, " SUST "_cp437, " COMPL "_cp437, kObjectAttr},
-    /*  6 */ {kSubject, kDet, kNoComp, afterPreposition, kBranching, " PREP "_cp437, " * "_cp437, " COMPL "_cp437, kObjectAttr},
-    /*  7 */ {kObject, kDet, kNoComp, afterPreposition, kBranching, " PREP "_cp437, " * "_cp437, " COMPL "_cp437, kObjectAttr},
-    /*  8 */ {kSubject, kNoDet, kRelcl, nucleusNominal, kBranching, {}, " SUST "_cp437, " SN "_cp437, kPhraseAttr},
-    /*  9 */ {kSubject, kNoDet, kApos, nucleusNominal, kBranching, {}, " SUST "_cp437, " SN "_cp437, kPhraseAttr},
-    /* 10 */ {kObject, kNoDet, kRelcl, nucleusNominal, kBranching, {}, " SUST "_cp437, " COMPL "_cp437, kPhraseAttr},
-    /* 11 */ {kSubject, kDet, kRelcl, nucleusModifier, kBranching, " MODIF "_cp437, " MODIF "_cp437, " SN "_cp437, kPhraseAttr},
-    /* 12 */ {kSubject, kDet, kRelcl, nucleusNominal, kBranching, " MODIF "_cp437, " NúCL "_cp437, " SN "_cp437, kPhraseAttr},
-    /* 13 */ {kSubject, kDet, kApos, nucleusNominal, kBranching, " MODIF "_cp437, " NúCL "_cp437, " SN "_cp437, kPhraseAttr},
-    /* 14 */ {kObject, kDet, kRelcl, nucleusModifier, kBranching, " MODIF "_cp437, " MODIF "_cp437, " COMPL "_cp437, kObjectAttr},
-    /* 15 */ {kObject, kDet, kRelcl, nucleusNominal, kBranching, " MODIF "_cp437, " NúCL "_cp437, " COMPL "_cp437, kObjectAttr},
-    /* 16 */ {kObject, kDet, kNoComp, adverbAfterAdverb, kBranching, " ADV "_cp437, " ADV "_cp437, " COMPL "_cp437, kObjectAttr},
-    /* 17 */ {kObject, kNoDet, kNoComp, nucleusAdverb, kSingle, {}, " ADV "_cp437, " COMPL "_cp437, kObjectAttr},
-    /* 18 */ {kObject, kNoDet, kNoComp, nucleusAdjective, kSingle, {}, " ADJ "_cp437, " PN "_cp437, kPhraseAttr},
-    /* 19 */ {kObject, kDet, kNoComp, adverbAfterModifier, kBranching, " DET "_cp437, " ADV "_cp437, " COMPL "_cp437, kObjectAttr},
-    /* 20 */ {kObject, kDet, kNoComp, adjectiveAfterAdverb, kBranching, " ADV "_cp437, " DET "_cp437, " COMPL "_cp437, kObjectAttr},
-    /* 21 */ {kSubject, kAny, kAny, directlyUnderRoot, kNothing, {}, {}, {}, 0},
-    /* 22 */ {kObject, kAny, kAny, directlyUnderRoot, kNothing, {}, {}, {}, 0},
+    //        role      det     comp     condition             layout      det label        nucleus label    node label       attribute
+    /*  1 */ {kSubject, kNoDet, kNoComp, nucleusNotNominal,    kSingle,    {},              " ??? "_cp437,   " ? "_cp437,     kPhraseAttr},
+    /*  2 */ {kSubject, kNoDet, kNoComp, nucleusNominal,       kSingle,    {},              " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /*  3 */ {kObject,  kNoDet, kNoComp, nucleusNominal,       kSingle,    {},              " SUST "_cp437,  " COMPL "_cp437, kObjectAttr},
+    /*  4 */ {kSubject, kDet,   kNoComp, nominalAfterModifier, kBranching, " MODIF "_cp437, " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /*  5 */ {kObject,  kDet,   kNoComp, nominalAfterModifier, kBranching, " MODIF "_cp437, " SUST "_cp437,  " COMPL "_cp437, kObjectAttr},
+    /*  6 */ {kSubject, kDet,   kNoComp, afterPreposition,     kBranching, " PREP "_cp437,  " * "_cp437,     " COMPL "_cp437, kObjectAttr},
+    /*  7 */ {kObject,  kDet,   kNoComp, afterPreposition,     kBranching, " PREP "_cp437,  " * "_cp437,     " COMPL "_cp437, kObjectAttr},
+    /*  8 */ {kSubject, kNoDet, kRelcl,  nucleusNominal,       kBranching, {},              " SUST "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /*  9 */ {kSubject, kNoDet, kApos,   nucleusNominal,       kBranching, {},              " SUST "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /* 10 */ {kObject,  kNoDet, kRelcl,  nucleusNominal,       kBranching, {},              " SUST "_cp437,  " COMPL "_cp437, kPhraseAttr},
+    /* 11 */ {kSubject, kDet,   kRelcl,  nucleusModifier,      kBranching, " MODIF "_cp437, " MODIF "_cp437, " SN "_cp437,    kPhraseAttr},
+    /* 12 */ {kSubject, kDet,   kRelcl,  nucleusNominal,       kBranching, " MODIF "_cp437, " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /* 13 */ {kSubject, kDet,   kApos,   nucleusNominal,       kBranching, " MODIF "_cp437, " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /* 14 */ {kObject,  kDet,   kRelcl,  nucleusModifier,      kBranching, " MODIF "_cp437, " MODIF "_cp437, " COMPL "_cp437, kObjectAttr},
+    /* 15 */ {kObject,  kDet,   kRelcl,  nucleusNominal,       kBranching, " MODIF "_cp437, " NúCL "_cp437,  " COMPL "_cp437, kObjectAttr},
+    /* 16 */ {kObject,  kDet,   kNoComp, adverbAfterAdverb,    kBranching, " ADV "_cp437,   " ADV "_cp437,   " COMPL "_cp437, kObjectAttr},
+    /* 17 */ {kObject,  kNoDet, kNoComp, nucleusAdverb,        kSingle,    {},              " ADV "_cp437,   " COMPL "_cp437, kObjectAttr},
+    /* 18 */ {kObject,  kNoDet, kNoComp, nucleusAdjective,     kSingle,    {},              " ADJ "_cp437,   " PN "_cp437,    kPhraseAttr},
+    /* 19 */ {kObject,  kDet,   kNoComp, adverbAfterModifier,  kBranching, " DET "_cp437,   " ADV "_cp437,   " COMPL "_cp437, kObjectAttr},
+    /* 20 */ {kObject,  kDet,   kNoComp, adjectiveAfterAdverb, kBranching, " ADV "_cp437,   " DET "_cp437,   " COMPL "_cp437, kObjectAttr},
+    /* 21 */ {kSubject, kAny,   kAny,    directlyUnderRoot,    kNothing,   {},              {},              {},              0},
+    /* 22 */ {kObject,  kAny,   kAny,    directlyUnderRoot,    kNothing,   {},              {},              {},              0},
 }};
 
 bool appliesTo(const NounPhraseRule& rule, const NounPhrase& phrase, NounPhraseRole role) {
@@ -142,13 +143,15 @@ struct ComplementRule {
 // A branching complement has the link word and its clause or noun phrase as
 // children.
 const std::array<ComplementRule, 7> kComplementRules = {{
-    /* 1 */ {ComplementKind::relcl, true, linkModifier, kWordAsNode, " COMPL "_cp437, {}, 0},
-    /* 2 */ {ComplementKind::relcl, true, linkProperName, kWordAsNode, " COMPL "_cp437, {}, 0},
-    /* 3 */ {ComplementKind::relcl, true, linkClitic, kWordAsNode, " REFL "_cp437, {}, 0},
-    /* 4 */ {ComplementKind::relcl, true, linkNominal, kWordAsNode, " NúCL "_cp437, {}, 0},
-    /* 5 */ {ComplementKind::relcl, false, linkRelative, kBranching, " REL"_cp437, " CLREL "_cp437, kComplementAttr},
-    /* 6 */ {ComplementKind::relcl, false, linkConjunction, kBranching, " CONJ "_cp437, " CLCONJ "_cp437, kComplementAttr},
-    /* 7 */ {ComplementKind::apos, false, linkPreposition, kBranching, " NEXO "_cp437, " SP "_cp437, kComplementAttr},
+    //       kind                   no     condition        layout       link label       node label        attribute
+    //                              clause
+    /* 1 */ {ComplementKind::relcl, true,  linkModifier,    kWordAsNode, " COMPL "_cp437, {},               0},
+    /* 2 */ {ComplementKind::relcl, true,  linkProperName,  kWordAsNode, " COMPL "_cp437, {},               0},
+    /* 3 */ {ComplementKind::relcl, true,  linkClitic,      kWordAsNode, " REFL "_cp437,  {},               0},
+    /* 4 */ {ComplementKind::relcl, true,  linkNominal,     kWordAsNode, " NúCL "_cp437,  {},               0},
+    /* 5 */ {ComplementKind::relcl, false, linkRelative,    kBranching,  " REL"_cp437,    " CLREL "_cp437,  kComplementAttr},
+    /* 6 */ {ComplementKind::relcl, false, linkConjunction, kBranching,  " CONJ "_cp437,  " CLCONJ "_cp437, kComplementAttr},
+    /* 7 */ {ComplementKind::apos,  false, linkPreposition, kBranching,  " NEXO "_cp437,  " SP "_cp437,     kComplementAttr},
 }};
 
 bool appliesTo(const ComplementRule& rule, const Complement& complement) {
