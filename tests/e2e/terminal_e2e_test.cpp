@@ -143,6 +143,24 @@ TEST_P(ProbeTest, ASmallerTerminalShowsAMessageUntilItIsLargeEnough) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeTest, ::testing::Values("tmux-256color", "xterm-256color", "screen"));
 
+TEST(LocaleTest, ANonUtf8LocaleStillShowsAndReadsCodePage437) {
+  TmuxSession session("LC_ALL=C LANG=C " + kProbe);
+  ASSERT_TRUE(session.waitForText("keys:"));
+  EXPECT_EQ(session.cells()[5][0].ch, U'á');
+  session.typeText("ñ");
+  EXPECT_TRUE(logEndsWith(session, code(0xA4)));
+}
+
+TEST(NoTerminalTest, WithoutATerminalItSaysSoAndFails) {
+  TemporaryFolder folder;
+  TmuxSession::Options options;
+  options.workingDirectory = folder.path();
+  TmuxSession session(kProbe + " < /dev/null > /dev/null 2> message", options);
+  ASSERT_TRUE(session.waitForExit());
+  EXPECT_NE(session.exitStatus(), 0);
+  EXPECT_EQ(folder.readFile("message"), "terminal_probe: QUERVAL necesita un terminal\n");
+}
+
 TEST(LargeTerminalTest, TheScreenShowsAtTheTopLeft) {
   TmuxSession::Options options;
   options.width = 100;

@@ -4,6 +4,8 @@
 // the keys read so far, newest last. F10 ends it with status 0; "T", "H",
 // "A" and "S" make it get SIGTERM, SIGHUP, SIGABRT and SIGSEGV.
 #include <csignal>
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "console/console.h"
@@ -11,7 +13,9 @@
 
 using namespace querval;
 
-int main() {
+namespace {
+
+int probe() {
   NcursesTerminal terminal;
   Console console{terminal};
   console.openWindow(1, 0x07, 0, "", 0, 0, kScreenRows, kScreenCols);
@@ -34,5 +38,16 @@ int main() {
     log += ' ';
     log += std::to_string(key);
     if (log.size() > 70) log.erase(0, log.find(' ', log.size() - 70));
+  }
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return probe();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "terminal_probe: %s\n", error.what());
+    return 1;
   }
 }
