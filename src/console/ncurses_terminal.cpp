@@ -166,10 +166,14 @@ void NcursesTerminal::State::fitToSize() {
 NcursesTerminal::NcursesTerminal() : state_(std::make_unique<State>()) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw std::runtime_error("QUERVAL necesita un terminal");
   chooseUtf8Locale();
-  state_->screen = newterm(nullptr, stdout, stdin);
-  if (!state_->screen) throw std::runtime_error("QUERVAL no conoce este terminal (variable TERM)");
-  gCursesActive = true;
+  // Before newterm, so that curses keeps its own handlers out of the way.
   installSignalHandlers();
+  state_->screen = newterm(nullptr, stdout, stdin);
+  if (!state_->screen) {
+    removeSignalHandlers();
+    throw std::runtime_error("QUERVAL no conoce este terminal (variable TERM)");
+  }
+  gCursesActive = true;
   raw();  // Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q arrive as keys
   noecho();
   nonl();

@@ -3,6 +3,8 @@
 // terminal given back at the end.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
 #include <string>
 
 #include "console/cp437.h"
@@ -175,6 +177,7 @@ TEST(LargeTerminalTest, TheScreenShowsAtTheTopLeft) {
 struct FatalSignal {
   const char* key;  // the probe's key for it
   const char* name;
+  std::optional<int> status;  // as the shell tells it; a sanitizer may end a crash its own way
 };
 
 class FatalSignalTest : public ::testing::TestWithParam<FatalSignal> {};
@@ -187,7 +190,8 @@ TEST_P(FatalSignalTest, GivesTheTerminalBack) {
   ASSERT_TRUE(session.waitForText("keys:"));
   session.sendKeys({GetParam().key});
   ASSERT_TRUE(session.waitForExit());
-  EXPECT_NE(session.exitStatus(), 0);
+  if (GetParam().status) EXPECT_EQ(session.exitStatus(), GetParam().status);
+  else EXPECT_NE(session.exitStatus(), 0);
   const std::string shown = session.text();
   EXPECT_NE(shown.find(kBefore), std::string::npos) << shown;
   EXPECT_EQ(shown.find("keys:"), std::string::npos) << shown;
@@ -195,8 +199,9 @@ TEST_P(FatalSignalTest, GivesTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalTest,
-                         ::testing::Values(FatalSignal{"T", "term"}, FatalSignal{"H", "hup"},
-                                           FatalSignal{"A", "abort"}, FatalSignal{"S", "segv"}),
+                         ::testing::Values(FatalSignal{"T", "term", 128 + SIGTERM}, FatalSignal{"H", "hup", 128 + SIGHUP},
+                                           FatalSignal{"A", "abort", std::nullopt},
+                                           FatalSignal{"S", "segv", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
