@@ -54,7 +54,8 @@ TEST_F(EditorViewerTest, TextTypedInTheEditorIsSavedAsCodePage437) {
   session->sendKeys({"F10"});
   ASSERT_TRUE(session->waitForText("Deseas grabar las modificaciones? (s/n)"));
   session->sendKeys({"s"});
-  const std::string expected = vocabulary + std::string(R"(adj("pequeño"))"_cp437);
+  std::string expected = vocabulary;
+  expected += R"(adj("pequeño"))"_cp437;
   EXPECT_TRUE(session->waitUntil([&] { return folder.readFile("analisis.len") == expected; },
                                  "the edited vocabulary in the file"));
   EXPECT_TRUE(backAtTheMenu());
