@@ -1,21 +1,26 @@
 #include "syntax/sentence_syntax.h"
 
 #include "syntax/grammar.h"
-#include "syntax/tree_drawing.h"
 
 namespace querval {
 
-const Sentence* drawFirstParse(Console& console, const SentenceWords& sentence, std::string_view text,
-                               std::pmr::memory_resource& arena) {
+DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentence, std::string_view text,
+                                  std::pmr::memory_resource& arena) {
   constexpr int kRowStep = 4;
   constexpr int kOriginRow = 0;
-  const Sentence* drawn = nullptr;
+  DrawnParse drawn;
   parseSentence(console, sentence, arena, [&](const Parse& parse) {
-    if (!drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text)) return false;
-    drawn = parse.words;
+    const LabelNode* labels = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, arena);
+    if (!labels) return false;
+    drawn = {parse.words, labels};
     return true;
   });
   return drawn;
+}
+
+const Sentence* drawFirstParse(Console& console, const SentenceWords& sentence, std::string_view text,
+                               std::pmr::memory_resource& arena) {
+  return drawFirstLabelledParse(console, sentence, text, arena).parse;
 }
 
 }  // namespace querval

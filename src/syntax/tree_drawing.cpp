@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "console/cp437.h"
@@ -160,6 +162,43 @@ bool appliesTo(const ComplementRule& rule, const Complement& complement) {
   return rule.holds(complement.link);
 }
 
+// --- Labelled nodes -----------------------------------------------------------
+
+std::string_view withoutBlanks(std::string_view label) {
+  const auto first = label.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return label.substr(first, label.find_last_not_of(' ') - first + 1);
+}
+
+// Builds the labelled nodes of a drawing in the arena. Nodes hold only views
+// and pointers, so the arena can drop them without running destructors.
+class LabelBuilder {
+ public:
+  explicit LabelBuilder(std::pmr::memory_resource& arena) : arena_(arena) {}
+
+  const LabelNode* word(std::string_view label, std::string_view word) {
+    return store(LabelNode{withoutBlanks(label), word, {}});
+  }
+
+  // The children that were drawn as nothing (nullptr) are left out.
+  const LabelNode* phrase(std::string_view label, std::span<const LabelNode* const> children) {
+    const auto slots = static_cast<const LabelNode**>(
+        arena_.allocate(sizeof(const LabelNode*) * std::max<std::size_t>(children.size(), 1), alignof(const LabelNode*)));
+    std::size_t count = 0;
+    for (const LabelNode* child : children)
+      if (child) slots[count++] = child;
+    return store(LabelNode{withoutBlanks(label), {}, {slots, count}});
+  }
+
+ private:
+  const LabelNode* store(const LabelNode& node) {
+    static_assert(std::is_trivially_destructible_v<LabelNode>);
+    return new (arena_.allocate(sizeof(LabelNode), alignof(LabelNode))) LabelNode(node);
+  }
+
+  std::pmr::memory_resource& arena_;
+};
+
 // --- Layouts ------------------------------------------------------------------
 
 struct WordChild {
@@ -168,32 +207,34 @@ struct WordChild {
   std::string_view word;
 };
 
-// Draws a phrase child on the given row and gives its column.
-using PhraseChild = FunctionRef<std::optional<int>(int row)>;
+// Draws a phrase child on the given row.
+using PhraseChild = FunctionRef<std::optional<DrawnPhrase>(int row)>;
 
 struct NounPhraseDrawing {
-  int column;
+  DrawnPhrase drawn;
   std::size_t rule;  // index of the rule that drew it
 };
 
 class TreePainter {
  public:
-  TreePainter(Console& console, int step) : console_(console), step_(step) {}
+  TreePainter(Console& console, int step, std::pmr::memory_resource& arena)
+      : console_(console), step_(step), labels_(arena) {}
 
-  bool tree(int origin, const ColumnSentence& columns, const Sentence& parse, std::string_view text) {
+  const LabelNode* tree(int origin, const ColumnSentence& columns, const Sentence& parse, std::string_view text) {
     const int row = origin + step_;
     std::size_t firstRule = 0;
     while (const auto subject = nounPhrase(firstRule, row, *columns.subject, *parse.subject, kSubject)) {
       if (const auto predicate = verbPhrase(row, *columns.predicate, *parse.predicate)) {
-        const int root = (subject->column + *predicate) / 2;
-        drawConnector(console_, origin, root, row, subject->column);
-        drawConnector(console_, origin, root, row, *predicate);
+        const int root = (subject->drawn.column + predicate->column) / 2;
+        drawConnector(console_, origin, root, row, subject->drawn.column);
+        drawConnector(console_, origin, root, row, predicate->column);
         writeCentered(console_, origin, root, text, kSentenceAttr);
-        return true;
+        const std::array<const LabelNode*, 2> children = {subject->drawn.labels, predicate->labels};
+        return labels_.phrase(kRootLabel, children);
       }
       firstRule = subject->rule + 1;
     }
-    return false;
+    return nullptr;
   }
 
   // The first rule from `firstRule` on that draws the phrase.
@@ -203,49 +244,47 @@ class TreePainter {
     for (std::size_t index = firstRule; index < kNounPhraseRules.size(); ++index) {
       const NounPhraseRule& rule = kNounPhraseRules[index];
       if (!appliesTo(rule, phrase, role) || !rule.holds(parts)) continue;
-      if (const auto column = nounPhraseBy(rule, row, columns, phrase)) return NounPhraseDrawing{*column, index};
+      if (const auto drawn = nounPhraseBy(rule, row, columns, phrase)) return NounPhraseDrawing{*drawn, index};
     }
     return std::nullopt;
   }
 
-  std::optional<int> complement(int row, const ColumnComplement& columns, const Complement& complement) {
+  std::optional<DrawnPhrase> complement(int row, const ColumnComplement& columns, const Complement& complement) {
     for (const ComplementRule& rule : kComplementRules) {
       if (!appliesTo(rule, complement)) continue;
-      if (const auto column = complementBy(rule, row, columns, complement)) return column;
+      if (const auto drawn = complementBy(rule, row, columns, complement)) return drawn;
     }
     return std::nullopt;
   }
 
-  std::optional<int> verbPhrase(int row, const ColumnVerbPhrase& columns, const VerbPhrase& phrase) {
+  std::optional<DrawnPhrase> verbPhrase(int row, const ColumnVerbPhrase& columns, const VerbPhrase& phrase) {
     static constexpr std::string_view kVerbLabel = " VERBO "_cp437;
     static constexpr std::string_view kNodeLabel = " SV "_cp437;
     switch (phrase.kind) {
       case VerbPhraseKind::verb:
         return single(row, {columns.verb, kVerbLabel, phrase.verb.text()}, kNodeLabel, kPhraseAttr);
       case VerbPhraseKind::verbp: {
-        const auto object = [&](int childRow) {
-          return nounPhraseColumn(childRow, *columns.object, *phrase.object, kObject);
-        };
+        const auto object = [&](int childRow) { return firstNounPhrase(childRow, *columns.object, *phrase.object, kObject); };
         return branching(row, {{columns.verb, kVerbLabel, phrase.verb.text()}}, object, kNodeLabel, kPhraseAttr);
       }
       case VerbPhraseKind::none:
-        if (row == step_) return step_;
+        if (row == step_) return DrawnPhrase{step_, nullptr};
         return std::nullopt;
     }
     return std::nullopt;
   }
 
-  std::optional<int> nounPhraseColumn(int row, const ColumnNounPhrase& columns, const NounPhrase& phrase,
-                                      NounPhraseRole role) {
+  std::optional<DrawnPhrase> firstNounPhrase(int row, const ColumnNounPhrase& columns, const NounPhrase& phrase,
+                                             NounPhraseRole role) {
     const auto drawing = nounPhrase(0, row, columns, phrase, role);
     if (!drawing) return std::nullopt;
-    return drawing->column;
+    return drawing->drawn;
   }
 
  private:
-  std::optional<int> nounPhraseBy(const NounPhraseRule& rule, int row, const ColumnNounPhrase& columns,
-                                  const NounPhrase& phrase) {
-    if (rule.layout == Layout::nothing) return step_;
+  std::optional<DrawnPhrase> nounPhraseBy(const NounPhraseRule& rule, int row, const ColumnNounPhrase& columns,
+                                          const NounPhrase& phrase) {
+    if (rule.layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
     const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.text()};
     if (rule.layout == Layout::single) return single(row, nucleus, rule.nodeLabel, rule.nodeAttr);
     std::vector<WordChild> words;
@@ -258,13 +297,13 @@ class TreePainter {
     return branching(row, words, comp, rule.nodeLabel, rule.nodeAttr);
   }
 
-  std::optional<int> complementBy(const ComplementRule& rule, int row, const ColumnComplement& columns,
-                                  const Complement& complement) {
+  std::optional<DrawnPhrase> complementBy(const ComplementRule& rule, int row, const ColumnComplement& columns,
+                                          const Complement& complement) {
     const WordChild link{columns.link, rule.linkLabel, complement.link.text()};
     if (rule.layout == Layout::wordAsNode) return wordAsNode(row, link);
     if (complement.kind == ComplementKind::apos) {
       const auto object = [&](int childRow) {
-        return nounPhraseColumn(childRow, *columns.object, *complement.object, kObject);
+        return firstNounPhrase(childRow, *columns.object, *complement.object, kObject);
       };
       return branching(row, {link}, object, rule.nodeLabel, rule.nodeAttr);
     }
@@ -272,30 +311,37 @@ class TreePainter {
     return branching(row, {link}, clause, rule.nodeLabel, rule.nodeAttr);
   }
 
-  int single(int row, const WordChild& word, std::string_view nodeLabel, Attr nodeAttr) {
+  DrawnPhrase single(int row, const WordChild& word, std::string_view nodeLabel, Attr nodeAttr) {
     const int wordRow = row + step_ / 2;
     drawConnector(console_, wordRow, word.column, row, word.column);
     drawWordBlock(console_, wordRow, word.column, word.label, word.word);
     writeCentered(console_, row, word.column, nodeLabel, nodeAttr);
-    return word.column;
+    const std::array<const LabelNode*, 1> children = {labels_.word(word.label, word.word)};
+    return {word.column, labels_.phrase(nodeLabel, children)};
   }
 
-  int wordAsNode(int row, const WordChild& word) {
+  DrawnPhrase wordAsNode(int row, const WordChild& word) {
     drawConnector(console_, row + step_ / 2, word.column, row, word.column);
     drawWordBlock(console_, row, word.column, word.label, word.word);
-    return word.column;
+    return {word.column, labels_.word(word.label, word.word)};
   }
 
   // The words come first among the children, the phrase child (if any) last.
-  std::optional<int> branching(int row, const std::vector<WordChild>& words, std::optional<PhraseChild> phrase,
-                               std::string_view nodeLabel, Attr nodeAttr) {
+  std::optional<DrawnPhrase> branching(int row, const std::vector<WordChild>& words,
+                                       std::optional<PhraseChild> phrase, std::string_view nodeLabel,
+                                       Attr nodeAttr) {
     const int childRow = row + step_;
     std::vector<int> columns;
-    for (const WordChild& word : words) columns.push_back(word.column);
+    std::vector<const LabelNode*> children;
+    for (const WordChild& word : words) {
+      columns.push_back(word.column);
+      children.push_back(labels_.word(word.label, word.word));
+    }
     if (phrase) {
-      const auto column = (*phrase)(childRow);
-      if (!column) return std::nullopt;
-      columns.push_back(*column);
+      const auto drawn = (*phrase)(childRow);
+      if (!drawn) return std::nullopt;
+      columns.push_back(drawn->column);
+      children.push_back(drawn->labels);
     }
     int sum = 0;
     for (const int column : columns) sum += column;
@@ -303,33 +349,49 @@ class TreePainter {
     for (const int column : columns) drawConnector(console_, childRow, column, row, node);
     for (const WordChild& word : words) drawWordBlock(console_, childRow, word.column, word.label, word.word);
     writeCentered(console_, row, node, nodeLabel, nodeAttr);
-    return node;
+    return DrawnPhrase{node, labels_.phrase(nodeLabel, children)};
   }
 
   Console& console_;
   const int step_;
+  LabelBuilder labels_;
 };
 
 }  // namespace
 
-bool drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
-              std::string_view text) {
-  return TreePainter(console, step).tree(origin, columns, parse, text);
+const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSentence& columns,
+                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena).tree(origin, columns, parse, text);
 }
 
-std::optional<int> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
-                                  const NounPhrase& phrase, NounPhraseRole role) {
-  return TreePainter(console, step).nounPhraseColumn(row, columns, phrase, role);
+std::optional<DrawnPhrase> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
+                                          const NounPhrase& phrase, NounPhraseRole role,
+                                          std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena).firstNounPhrase(row, columns, phrase, role);
 }
 
-std::optional<int> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
-                                  const Complement& complement) {
-  return TreePainter(console, step).complement(row, columns, complement);
+std::optional<DrawnPhrase> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
+                                          const Complement& complement, std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena).complement(row, columns, complement);
 }
 
-std::optional<int> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
-                                  const VerbPhrase& phrase) {
-  return TreePainter(console, step).verbPhrase(row, columns, phrase);
+std::optional<DrawnPhrase> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
+                                          const VerbPhrase& phrase, std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena).verbPhrase(row, columns, phrase);
+}
+
+std::string labelledBrackets(const LabelNode& node) {
+  std::string text = "[";
+  text += node.label;
+  if (!node.word.empty()) {
+    text += ' ';
+    text += node.word;
+  }
+  for (const LabelNode* child : node.children) {
+    text += ' ';
+    text += labelledBrackets(*child);
+  }
+  return text + "]";
 }
 
 bool isCliticPronoun(std::string_view word, const WordFacts& facts) {

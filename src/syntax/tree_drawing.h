@@ -8,9 +8,16 @@
 // parse. Nothing drawn is erased when an attempt fails. A phrase child is
 // always drawn before the rest of its parent, since the parent's column is
 // the mean of its children's columns.
+//
+// A successful drawing also gives the tree it drew as labelled nodes (in the
+// arena), so that the tree can be written out without a second copy of the
+// labelling rules. A failed attempt's nodes are left unused in the arena.
 #pragma once
 
+#include <memory_resource>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "analysis/word_facts.h"
@@ -22,19 +29,43 @@ namespace querval {
 // Which rules may draw a noun phrase.
 enum class NounPhraseRole { subject, object };  // object: of a verb, or after a preposition
 
-// The whole tree with the root on the origin row; false when it cannot be
-// drawn.
-bool drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
-              std::string_view text);
+// A node of the tree as drawn. A phrase node has its label and its children
+// left to right; a word has its word label and the word. Labels are the
+// drawn ones without their blanks ("SN", "NúCL", "REL"), in code page 437.
+// The root is labelled "O" and holds the subject and the predicate, each
+// left out when it was drawn as nothing.
+struct LabelNode {
+  std::string_view label;
+  std::string_view word;  // empty for a phrase
+  std::span<const LabelNode* const> children;
+};
 
-// Each draws its node on the row and gives the node's column, or nothing
-// when no rule can draw it.
-std::optional<int> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
-                                  const NounPhrase& phrase, NounPhraseRole role);
-std::optional<int> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
-                                  const Complement& complement);
-std::optional<int> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
-                                  const VerbPhrase& phrase);
+inline constexpr std::string_view kRootLabel = "O";
+
+// The tree in labelled-bracket notation, as tree-drawing tools read it:
+// "[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge]]]" (code page 437).
+std::string labelledBrackets(const LabelNode& node);
+
+// What drawing a phrase gives: the node's column and the node as labelled
+// (nullptr when the phrase was drawn as nothing).
+struct DrawnPhrase {
+  int column;
+  const LabelNode* labels;
+};
+
+// The whole tree with the root on the origin row; the labelled root, or
+// nullptr when the tree cannot be drawn.
+const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSentence& columns,
+                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena);
+
+// Each draws its node on the row, or gives nothing when no rule can draw it.
+std::optional<DrawnPhrase> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
+                                          const NounPhrase& phrase, NounPhraseRole role,
+                                          std::pmr::memory_resource& arena);
+std::optional<DrawnPhrase> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
+                                          const Complement& complement, std::pmr::memory_resource& arena);
+std::optional<DrawnPhrase> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
+                                          const VerbPhrase& phrase, std::pmr::memory_resource& arena);
 
 // A stored pronoun that is one of "me", "te", "se", "nos", "os", "le", "les".
 bool isCliticPronoun(std::string_view word, const WordFacts& facts);
