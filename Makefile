@@ -66,7 +66,7 @@ check: sanitized release
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUERVAL_TESTS=OFF -DQUERVAL_BENCHMARKS=ON
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
-	cd $(BENCH_BUILD) && ctest -L benchmark --verbose
+	ctest --test-dir $(BENCH_BUILD)/bench -L benchmark --verbose
 
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD)
