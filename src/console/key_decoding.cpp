@@ -56,6 +56,16 @@ constexpr FunctionModifier kFunctionModifiers[] = {
     {2, shiftFunction}, {5, ctrlFunction}, {3, altFunction},
 };
 
+// Alt with a letter or digit comes as Esc followed by it; the PC gives these
+// keys as scan codes, letters by their row on the keyboard.
+struct AltRow {
+  std::string_view keys;
+  int firstScanCode;
+};
+constexpr AltRow kAltRows[] = {
+    {"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}, {"1234567890", 120},
+};
+
 // F11 and F12 are beyond the scan codes the program knows; they still
 // decode whole so that their bytes do not arrive as typed characters.
 constexpr int kF11 = kExtendedKey + 133, kF12 = kExtendedKey + 134;
@@ -105,6 +115,13 @@ std::vector<EscapeSequence> buildEscapeSequences() {
   add(csi(23, kUnmodified, '~'), kF11);
   add(csi(24, kUnmodified, '~'), kF12);
   add(csi(0, kUnmodified, 'Z'), kShiftTab);
+  for (const AltRow& row : kAltRows)
+    for (std::size_t i = 0; i < row.keys.size(); ++i) {
+      const int key = kExtendedKey + row.firstScanCode + static_cast<int>(i);
+      const char upper = row.keys[i];
+      add(std::string{'\033', upper}, key);
+      if (upper >= 'A' && upper <= 'Z') add(std::string{'\033', static_cast<char>(upper - 'A' + 'a')}, key);
+    }
   return table;
 }
 
@@ -152,6 +169,8 @@ std::optional<int> decodeCursesKey(int code) {
 
 std::optional<int> decodeTypedCharacter(char32_t ch) {
   switch (ch) {
+    case 0:  // Ctrl-Space: a 0 would read as the start of an extended key
+      return std::nullopt;
     case 0x7F:
     case 0x08:
       return kBackspace;

@@ -20,7 +20,9 @@ struct EscapeSequence {
 };
 
 // The sequences xterm-like terminals send for the cursor, editing and
-// function keys, plain and with Shift, Ctrl or Alt.
+// function keys, plain and with Shift, Ctrl or Alt, and for Alt with a
+// letter or digit (Esc and the character), which give the PC's Alt keys
+// rather than an Esc and a typed character.
 const std::vector<EscapeSequence>& escapeSequences();
 
 // The key code under which the escape sequence with this index is registered.
@@ -32,7 +34,7 @@ std::optional<int> decodeCursesKey(int code);
 
 // A typed character: its code page 437 byte as the PC key code. DEL and
 // Backspace (0x7F, 0x08) both give Backspace, line feed gives Enter. Nothing
-// for a character that code page 437 lacks.
+// for a character that code page 437 lacks, and for NUL.
 std::optional<int> decodeTypedCharacter(char32_t ch);
 
 }  // namespace querval

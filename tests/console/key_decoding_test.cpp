@@ -39,6 +39,9 @@ TEST(KeyDecodingTest, XtermAndTmuxSequencesGiveTheirPcKeys) {
       {"\033[1;2P", keys::shiftFunction(1)},  {"\033[21;2~", keys::shiftFunction(10)},
       {"\033[1;5Q", keys::ctrlFunction(2)},   {"\033[19;5~", keys::ctrlFunction(8)},
       {"\033[1;3R", keys::altFunction(3)},    {"\033[20;3~", keys::altFunction(9)},
+      {"\033q", kExtendedKey + 16},  {"\033P", kExtendedKey + 25},  {"\033a", kExtendedKey + 30},
+      {"\033s", kExtendedKey + 31},  {"\033S", kExtendedKey + 31},  {"\033m", kExtendedKey + 50},
+      {"\0331", kExtendedKey + 120}, {"\0330", kExtendedKey + 129},
   };
   for (const auto& c : cases) EXPECT_EQ(keyForSequence(c.bytes), c.key) << c.bytes.substr(1);
 }
@@ -83,7 +86,7 @@ TEST(KeyDecodingTest, TypedCharactersBecomeCodePage437Bytes) {
       {U'ü', 0x81},         {U'¿', 0xA8},       {U'¡', 0xAD},         {U'┌', 0xDA},        {U'\r', keys::kEnter},
       {U'\n', keys::kEnter}, {0x7F, keys::kBackspace}, {0x08, keys::kBackspace}, {U'\t', keys::kTab},
       {0x1B, keys::kEsc},   {0x1A, keys::kCtrlZ}, {0x03, keys::kCtrlC}, {0x13, 0x13},
-      {U'€', std::nullopt}, {U'ß', 0xE1},       {U'Ω', 0xEA},         {U'😀', std::nullopt},
+      {U'€', std::nullopt}, {0, std::nullopt}, {U'ß', 0xE1},       {U'Ω', 0xEA},         {U'😀', std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(decodeTypedCharacter(c.ch), c.key) << "U+" << std::hex << +c.ch;
 }

@@ -76,6 +76,7 @@ const NamedKey kNamedKeys[] = {
     {"Enter", keys::kEnter},         {"Tab", keys::kTab},              {"BSpace", keys::kBackspace},
     {"C-h", keys::kBackspace},       {"C-z", keys::kCtrlZ},            {"C-c", keys::kCtrlC},
     {"C-s", 19},                     {"C-q", 17},                      {"Escape", keys::kEsc},
+    {"M-s", kExtendedKey + 31},      {"M-a", kExtendedKey + 30},
 };
 
 TEST_P(ProbeTest, TerminalKeysArriveAsPcKeyCodes) {
@@ -95,6 +96,7 @@ TEST_P(ProbeTest, XtermHomeEndAndCtrlSequencesDecodeWhole) {
       {"\033[1~", keys::kHome},      {"\033[4~", keys::kEnd},       {"\033[H", keys::kHome},
       {"\033OF", keys::kEnd},        {"\033[1;5D", keys::kCtrlLeft}, {"\033[5;5~", keys::kCtrlPgUp},
       {"\033[15;2~", keys::shiftFunction(5)}, {"\033[1;5P", keys::ctrlFunction(1)}, {"\033OR", keys::function(3)},
+      {"\033s", kExtendedKey + 31},  // Alt-S: no Esc, no "s"
   };
   for (const auto& s : sequences) {
     session.sendBytes(s.bytes);
