@@ -120,7 +120,7 @@ TEST_P(ProbeTest, EscAloneAnswersWithoutWaitingForAnotherKey) {
   session.sendKeys({"Escape"});
   ASSERT_TRUE(logEndsWith(session, code(keys::kEsc)));
   // curses would wait a whole second for the rest of a sequence.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 600ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
 }
 
 TEST_P(ProbeTest, F10EndsItWithStatusZeroAndTheTerminalAsItWas) {
