@@ -100,7 +100,7 @@ TEST_F(CommandTest, EmptyCategoryShowsOnlyHeaderAndPrompt) {
 }
 
 TEST_F(CommandTest, LongListWrapsAndScrollsAndTheKeyClearsTheWindow) {
-  for (int i = 0; i < 400; ++i) vocabulary.appendWord(WordCategory::adj, "w" + std::to_string(1000 + i));
+  for (int i = 0; i < 400; ++i) vocabulary.appendWord(WordCategory::adj, std::string("w").append(std::to_string(1000 + i)));
   const Screen& s = screenAtScriptEnd([&] { listCategory(console, vocabulary, 7); });
   // 400 words of 9 columns: the header has scrolled away, the prompt is on the last row.
   EXPECT_EQ(screenText(s, kTop + 20, kLeft, 30), "  >> Pulsa cualquier tecla... ");

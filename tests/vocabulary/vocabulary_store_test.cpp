@@ -103,10 +103,10 @@ TEST_F(StoreTest, ClearEmptiesEveryCategoryAndTheStoreWorksOn) {
 
 TEST_F(StoreTest, ManyWordsKeepOrderAndExactCounts) {
   constexpr int kWords = 30000;
-  for (int i = 0; i < kWords; ++i) vocabulary.appendWord(WordCategory::verb, "w" + std::to_string(i % 20000));
+  for (int i = 0; i < kWords; ++i) vocabulary.appendWord(WordCategory::verb, std::string("w").append(std::to_string(i % 20000)));
   const auto words = vocabulary.wordsOf(WordCategory::verb);
   ASSERT_EQ(words.size(), std::size_t{kWords});
-  for (int i = 0; i < kWords; i += 997) EXPECT_EQ(words[i], "w" + std::to_string(i % 20000));
+  for (int i = 0; i < kWords; i += 997) EXPECT_EQ(words[i], std::string("w").append(std::to_string(i % 20000)));
   EXPECT_EQ(vocabulary.lookupWord(WordCategory::verb, "w5"), 2);
   EXPECT_EQ(vocabulary.lookupWord(WordCategory::verb, "w19999"), 1);
   EXPECT_EQ(vocabulary.lookupWord(WordCategory::verb, "w20000"), 0);
