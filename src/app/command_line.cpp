@@ -1,0 +1,201 @@
+#include "app/command_line.h"
+
+#include <array>
+
+namespace querval {
+
+namespace {
+
+enum class Option { help, version, directory, vocabulary, sentenceFile, color, noColor };
+
+struct OptionSpec {
+  char shortName;  // 0: long form only
+  std::string_view longName;
+  bool takesValue;
+  Option option;
+};
+
+constexpr std::array<OptionSpec, 7> kOptions = {{
+    {'h', "help",          false, Option::help},
+    {'V', "version",       false, Option::version},
+    {'C', "directory",     true,  Option::directory},
+    {'l', "vocabulary",    true,  Option::vocabulary},
+    {'f', "sentence-file", true,  Option::sentenceFile},
+    {0,   "color",         true,  Option::color},
+    {0,   "no-color",      false, Option::noColor},
+}};
+
+struct ColorName {
+  std::string_view name;
+  ColorMode mode;
+};
+constexpr std::array<ColorName, 3> kColorNames = {{
+    {"auto", ColorMode::automatic},
+    {"always", ColorMode::always},
+    {"never", ColorMode::never},
+}};
+
+const OptionSpec* findLong(std::string_view name) {
+  for (const OptionSpec& spec : kOptions)
+    if (spec.longName == name) return &spec;
+  return nullptr;
+}
+
+const OptionSpec* findShort(char name) {
+  for (const OptionSpec& spec : kOptions)
+    if (spec.shortName != 0 && spec.shortName == name) return &spec;
+  return nullptr;
+}
+
+UsageError usage(std::string message) { return {std::move(message)}; }
+
+// Records one option; a value is given exactly when the option takes one.
+std::optional<UsageError> apply(CommandLine& line, const OptionSpec& spec, std::string_view value) {
+  switch (spec.option) {
+    case Option::help: line.help = true; break;
+    case Option::version: line.version = true; break;
+    case Option::directory: line.directory = std::string(value); break;
+    case Option::vocabulary: line.vocabularyFile = std::string(value); break;
+    case Option::sentenceFile: line.sentenceFiles.emplace_back(value); break;
+    case Option::noColor:
+      line.color = ColorMode::never;
+      line.colorChosen = true;
+      break;
+    case Option::color: {
+      for (const ColorName& name : kColorNames) {
+        if (name.name != value) continue;
+        line.color = name.mode;
+        line.colorChosen = true;
+        return std::nullopt;
+      }
+      return usage("invalid argument '" + std::string(value) +
+                   "' for '--color' (valid arguments: 'auto', 'always', 'never')");
+    }
+  }
+  return std::nullopt;
+}
+
+// Walks the arguments, taking an option's value from the next argument when
+// it is not attached.
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+  std::variant<CommandLine, UsageError> read() {
+    bool optionsEnded = false;
+    for (; next_ < arguments_.size();) {
+      const std::string_view argument = arguments_[next_++];
+      std::optional<UsageError> error;
+      if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+        line_.sentences.emplace_back(argument);
+      } else if (argument == "--") {
+        optionsEnded = true;
+      } else if (argument.starts_with("--")) {
+        error = longOption(argument.substr(2));
+      } else {
+        error = shortOptions(argument.substr(1));
+      }
+      if (error) return *error;
+    }
+    return line_;
+  }
+
+ private:
+  std::optional<UsageError> longOption(std::string_view text) {
+    const auto equals = text.find('=');
+    const std::string_view name = text.substr(0, equals);
+    const OptionSpec* spec = findLong(name);
+    if (!spec) return usage("unrecognized option '--" + std::string(name) + "'");
+    if (!spec->takesValue) {
+      if (equals != std::string_view::npos)
+        return usage("option '--" + std::string(name) + "' doesn't allow an argument");
+      return apply(line_, *spec, {});
+    }
+    if (equals != std::string_view::npos) return apply(line_, *spec, text.substr(equals + 1));
+    if (next_ == arguments_.size()) return usage("option '--" + std::string(name) + "' requires an argument");
+    return apply(line_, *spec, arguments_[next_++]);
+  }
+
+  // A group of flags, the last of which may take a value: "-hV", "-Cdir",
+  // "-C dir".
+  std::optional<UsageError> shortOptions(std::string_view group) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      const OptionSpec* spec = findShort(group[i]);
+      if (!spec) return usage(std::string("invalid option -- '") + group[i] + "'");
+      if (!spec->takesValue) {
+        if (auto error = apply(line_, *spec, {})) return error;
+        continue;
+      }
+      if (i + 1 < group.size()) return apply(line_, *spec, group.substr(i + 1));
+      if (next_ == arguments_.size()) return usage(std::string("option requires an argument -- '") + group[i] + "'");
+      return apply(line_, *spec, arguments_[next_++]);
+    }
+    return std::nullopt;
+  }
+
+  std::span<const std::string_view> arguments_;
+  std::size_t next_ = 0;
+  CommandLine line_;
+};
+
+}  // namespace
+
+std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments) {
+  auto result = ArgumentReader(arguments).read();
+  if (const auto* line = std::get_if<CommandLine>(&result)) {
+    // These only shape the analysis from the shell; the interactive program
+    // starts with an empty vocabulary and draws in its own colours.
+    if (!line->help && !line->version && !line->analysesFromShell()) {
+      if (line->vocabularyFile) return usage("option '--vocabulary' needs a sentence or '--sentence-file'");
+      if (line->colorChosen) return usage("option '--color' needs a sentence or '--sentence-file'");
+    }
+  }
+  return result;
+}
+
+bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariable) {
+  switch (mode) {
+    case ColorMode::always: return true;
+    case ColorMode::never: return false;
+    case ColorMode::automatic: break;
+  }
+  const bool noColor = noColorVariable != nullptr && noColorVariable[0] != '\0';
+  return outputIsTerminal && !noColor;
+}
+
+std::string_view helpText() {
+  return R"(Usage: querval [OPTION]... [SENTENCE]...
+Analyse written Spanish sentences.
+
+With no SENTENCE and no --sentence-file, start the interactive full-screen
+program. Otherwise analyse each sentence from the shell and print the name of
+the category of each word, the tree as the program draws it, and the tree in
+labelled-bracket notation. Unknown words are reported and never stored.
+
+  -C, --directory=DIR       work in DIR: the folder of analisis.len and of
+                            the other program files; FILE names are taken
+                            inside DIR
+  -l, --vocabulary=FILE     the vocabulary to analyse with
+                            (default: analisis.len)
+  -f, --sentence-file=FILE  analyse each line of FILE as a sentence; '-' is
+                            standard input; empty lines are skipped
+      --color=WHEN          colour the trees: 'auto' (the default: only when
+                            writing to a terminal and NO_COLOR is not set),
+                            'always' or 'never'
+      --no-color            the same as --color=never
+  -h, --help                show this help and exit
+  -V, --version             show the version and exit
+
+Sentences are read as UTF-8 and everything is written in UTF-8.
+
+Exit status:
+  0  every sentence was recognised (the interactive program: a normal end)
+  1  some sentence was not recognised, or could not be read
+  2  a bad command line, a folder that cannot be entered, or a vocabulary
+     or sentence file that is missing, unreadable or faulty
+)";
+}
+
+std::string_view versionText() { return "querval " QUERVAL_VERSION; }
+
+}  // namespace querval
