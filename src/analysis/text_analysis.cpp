@@ -239,7 +239,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, std::ist
       appendLines(readAll(input), "standard input", sources);
       continue;
     }
-    const auto text = readFileText(file);
+    const auto text = fileExists(file) ? readFileText(file) : std::nullopt;
     if (!text) {
       errors << "querval: sentence file '" << file << "' " << (fileExists(file) ? "cannot be read" : "not found")
              << "\n";
