@@ -206,7 +206,11 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
   output += reportLines(sentence);
   output += "\n";
   output += windowRows(console, colour);
-  if (drawn) output += "\n" + cp437ToUtf8(labelledBrackets(*drawn.labels)) + "\n";
+  if (drawn) {
+    output += "\n";
+    output += cp437ToUtf8(labelledBrackets(*drawn.labels));
+    output += "\n";
+  }
   return {static_cast<bool>(drawn), output, {}};
 }
 
