@@ -8,14 +8,14 @@ namespace {
 
 enum class Option { help, version, directory, vocabulary, sentenceFile, color, noColor };
 
-struct OptionSpec {
+struct OptionInfo {
   char shortName;  // 0: long form only
   std::string_view longName;
   bool takesValue;
   Option option;
 };
 
-constexpr std::array<OptionSpec, 7> kOptions = {{
+constexpr std::array<OptionInfo, 7> kOptions = {{
     {'h', "help",          false, Option::help},
     {'V', "version",       false, Option::version},
     {'C', "directory",     true,  Option::directory},
@@ -35,23 +35,23 @@ constexpr std::array<ColorName, 3> kColorNames = {{
     {"never", ColorMode::never},
 }};
 
-const OptionSpec* findLong(std::string_view name) {
-  for (const OptionSpec& spec : kOptions)
-    if (spec.longName == name) return &spec;
+const OptionInfo* findLong(std::string_view name) {
+  for (const OptionInfo& known : kOptions)
+    if (known.longName == name) return &known;
   return nullptr;
 }
 
-const OptionSpec* findShort(char name) {
-  for (const OptionSpec& spec : kOptions)
-    if (spec.shortName != 0 && spec.shortName == name) return &spec;
+const OptionInfo* findShort(char name) {
+  for (const OptionInfo& known : kOptions)
+    if (known.shortName != 0 && known.shortName == name) return &known;
   return nullptr;
 }
 
 UsageError usage(std::string message) { return {std::move(message)}; }
 
 // Records one option; a value is given exactly when the option takes one.
-std::optional<UsageError> apply(CommandLine& line, const OptionSpec& spec, std::string_view value) {
-  switch (spec.option) {
+std::optional<UsageError> apply(CommandLine& line, const OptionInfo& known, std::string_view value) {
+  switch (known.option) {
     case Option::help: line.help = true; break;
     case Option::version: line.version = true; break;
     case Option::directory: line.directory = std::string(value); break;
@@ -104,31 +104,31 @@ class ArgumentReader {
   std::optional<UsageError> longOption(std::string_view text) {
     const auto equals = text.find('=');
     const std::string_view name = text.substr(0, equals);
-    const OptionSpec* spec = findLong(name);
-    if (!spec) return usage("unrecognized option '--" + std::string(name) + "'");
-    if (!spec->takesValue) {
+    const OptionInfo* known = findLong(name);
+    if (!known) return usage("unrecognized option '--" + std::string(name) + "'");
+    if (!known->takesValue) {
       if (equals != std::string_view::npos)
         return usage("option '--" + std::string(name) + "' doesn't allow an argument");
-      return apply(line_, *spec, {});
+      return apply(line_, *known, {});
     }
-    if (equals != std::string_view::npos) return apply(line_, *spec, text.substr(equals + 1));
+    if (equals != std::string_view::npos) return apply(line_, *known, text.substr(equals + 1));
     if (next_ == arguments_.size()) return usage("option '--" + std::string(name) + "' requires an argument");
-    return apply(line_, *spec, arguments_[next_++]);
+    return apply(line_, *known, arguments_[next_++]);
   }
 
   // A group of flags, the last of which may take a value: "-hV", "-Cdir",
   // "-C dir".
   std::optional<UsageError> shortOptions(std::string_view group) {
     for (std::size_t i = 0; i < group.size(); ++i) {
-      const OptionSpec* spec = findShort(group[i]);
-      if (!spec) return usage(std::string("invalid option -- '") + group[i] + "'");
-      if (!spec->takesValue) {
-        if (auto error = apply(line_, *spec, {})) return error;
+      const OptionInfo* known = findShort(group[i]);
+      if (!known) return usage(std::string("invalid option -- '") + group[i] + "'");
+      if (!known->takesValue) {
+        if (auto error = apply(line_, *known, {})) return error;
         continue;
       }
-      if (i + 1 < group.size()) return apply(line_, *spec, group.substr(i + 1));
+      if (i + 1 < group.size()) return apply(line_, *known, group.substr(i + 1));
       if (next_ == arguments_.size()) return usage(std::string("option requires an argument -- '") + group[i] + "'");
-      return apply(line_, *spec, arguments_[next_++]);
+      return apply(line_, *known, arguments_[next_++]);
     }
     return std::nullopt;
   }
