@@ -1,0 +1,64 @@
+// The sentence grammar searched the literal way: every alternative of every
+// rule tried depth-first, with no memory and no pruning, so that a stretch of
+// words is parsed again under every alternative above it. The grammar of the
+// program must yield exactly the complete parses this one yields, in the same
+// order.
+#pragma once
+
+#include <cstddef>
+#include <memory_resource>
+
+#include "analysis/sentence.h"
+#include "syntax/function_ref.h"
+#include "syntax/grammar.h"
+#include "syntax/parse_tree.h"
+
+namespace querval::testing {
+
+class LiteralGrammar {
+ public:
+  // The sentence's words, columns and facts must have the same length.
+  LiteralGrammar(const SentenceWords& sentence, std::pmr::memory_resource& arena);
+
+  // Each complete parse of all the words, in order.
+  bool parseSentence(ParseContinuation onParse) const;
+  bool parseNounPhrase(Position at, RuleContinuation<NounPhrasePair> then) const;
+  bool parseDeterminer(Position at, RuleContinuation<DeterminerPair> then) const;
+  bool parseComplement(Position at, RuleContinuation<ComplementPair> then) const;
+  bool parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then) const;
+  bool isEmptyList(Position at) const;
+
+ private:
+  bool wordIs(Position at, bool (*test)(const WordFacts&)) const;
+  bool hasWordAfter(Position at) const { return at + 1 < sentence_.words.size(); }
+  bool parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&),
+                                  RuleContinuation<NounPhrasePair> then) const;
+
+  // A node and its column twin, held by the caller's frame.
+  template <template <class> class Node>
+  struct Built {
+    Node<WordLeaf> words;
+    Node<Column> columns;
+    NodePair<Node> pair() const { return {&words, &columns}; }
+  };
+
+  template <template <class> class Node, class Describe>
+  Built<Node> build(const Describe& describe) const;
+  Built<DeterminerNode> determ(Position word) const;
+  Built<NounPhraseNode> nounp(const DeterminerPair& determiner, Position nucleus,
+                              const ComplementPair& complement) const;
+  Built<ComplementNode> relcl(Position link, const VerbPhrasePair& clause) const;
+  Built<ComplementNode> apos(Position link, const NounPhrasePair& object) const;
+  Built<VerbPhraseNode> verb(Position word) const;
+  Built<VerbPhraseNode> verbp(Position word, const NounPhrasePair& object) const;
+  Parse storedSentence(const NounPhrasePair& subject, const VerbPhrasePair& predicate) const;
+
+  const SentenceWords& sentence_;
+  std::pmr::memory_resource& arena_;
+};
+
+// Calls onParse with each complete parse in order until it returns true;
+// true when onParse stopped the search.
+bool literalForEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse);
+
+}  // namespace querval::testing

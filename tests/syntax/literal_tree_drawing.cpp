@@ -1,0 +1,367 @@
+#include "literal_tree_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <type_traits>
+#include <vector>
+
+#include "console/cp437.h"
+#include "syntax/drawing_primitives.h"
+#include "syntax/function_ref.h"
+#include "syntax/word_tests.h"
+
+namespace querval::testing {
+namespace {
+
+inline constexpr Attr kPhraseAttr = 0x4F;      // bright white on red
+inline constexpr Attr kObjectAttr = 0x4E;      // yellow on red
+inline constexpr Attr kComplementAttr = 0x5E;  // yellow on magenta
+inline constexpr Attr kSentenceAttr = 0x70;
+
+enum class Layout {
+  single,      // one word under the node's label
+  wordAsNode,  // one word whose own label stands on the node's row
+  branching,   // several children, the node at the mean of their columns
+  nothing,     // nothing drawn, the node sits on the step's column
+};
+
+// --- Noun phrase rules ------------------------------------------------------
+
+// What the noun phrase rules look at.
+inline constexpr Layout kSingle = Layout::single;
+inline constexpr Layout kWordAsNode = Layout::wordAsNode;
+inline constexpr Layout kBranching = Layout::branching;
+inline constexpr Layout kNothing = Layout::nothing;
+
+struct NounPhraseParts {
+  const WordFacts* determiner;  // when the determiner is `determ`
+  const WordFacts* nucleus;     // when the phrase is `nounp`
+  bool underRoot;               // the node's row equals the row step
+
+  const WordFacts& det() const { return *determiner; }
+  const WordFacts& nuc() const { return *nucleus; }
+};
+
+using NounPhraseCondition = bool (*)(const NounPhraseParts&);
+
+bool nucleusNotNominal(const NounPhraseParts& p) { return !isNominal(p.nuc()); }
+bool nucleusNominal(const NounPhraseParts& p) { return isNominal(p.nuc()); }
+bool nucleusModifier(const NounPhraseParts& p) { return isModifier(p.nuc()); }
+bool nucleusAdverb(const NounPhraseParts& p) { return isAdverb(p.nuc()); }
+bool nucleusAdjective(const NounPhraseParts& p) { return isAdjective(p.nuc()); }
+bool nominalAfterModifier(const NounPhraseParts& p) { return isNominal(p.nuc()) && isModifier(p.det()); }
+bool afterPreposition(const NounPhraseParts& p) { return isPreposition(p.det()); }
+bool adverbAfterAdverb(const NounPhraseParts& p) { return isAdverb(p.det()) && isAdverb(p.nuc()); }
+bool adverbAfterModifier(const NounPhraseParts& p) { return isAdverb(p.nuc()) && isModifier(p.det()); }
+bool adjectiveAfterAdverb(const NounPhraseParts& p) { return isAdjective(p.nuc()) && isAdverb(p.det()); }
+bool directlyUnderRoot(const NounPhraseParts& p) { return p.underRoot; }
+
+inline constexpr auto kSubject = NounPhraseRole::subject;
+inline constexpr auto kObject = NounPhraseRole::object;
+inline constexpr std::optional<DeterminerKind> kNoDet = DeterminerKind::none;
+inline constexpr std::optional<DeterminerKind> kDet = DeterminerKind::determ;
+inline constexpr std::optional<ComplementKind> kNoComp = ComplementKind::none;
+inline constexpr std::optional<ComplementKind> kRelcl = ComplementKind::relcl;
+inline constexpr std::optional<ComplementKind> kApos = ComplementKind::apos;
+inline constexpr std::nullopt_t kAny = std::nullopt;
+
+struct NounPhraseRule {
+  NounPhraseRole role;
+  std::optional<DeterminerKind> determiner;  // kAny: not looked at
+  std::optional<ComplementKind> complement;  // kAny: not looked at
+  NounPhraseCondition holds;
+  Layout layout;
+  std::string_view determinerLabel;
+  std::string_view nucleusLabel;
+  std::string_view nodeLabel;
+  Attr nodeAttr;
+};
+
+// A branching phrase has the determiner (when there is one), the nucleus and
+// the complement (when there is one) as its children.
+const std::array<NounPhraseRule, 22> kNounPhraseRules = {{
+    //        role      det     comp     condition             layout      det label        nucleus label    node label       attribute
+    /*  1 */ {kSubject, kNoDet, kNoComp, nucleusNotNominal,    kSingle,    {},              " ??? "_cp437,   " ? "_cp437,     kPhraseAttr},
+    /*  2 */ {kSubject, kNoDet, kNoComp, nucleusNominal,       kSingle,    {},              " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /*  3 */ {kObject,  kNoDet, kNoComp, nucleusNominal,       kSingle,    {},              " SUST "_cp437,  " COMPL "_cp437, kObjectAttr},
+    /*  4 */ {kSubject, kDet,   kNoComp, nominalAfterModifier, kBranching, " MODIF "_cp437, " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /*  5 */ {kObject,  kDet,   kNoComp, nominalAfterModifier, kBranching, " MODIF "_cp437, " SUST "_cp437,  " COMPL "_cp437, kObjectAttr},
+    /*  6 */ {kSubject, kDet,   kNoComp, afterPreposition,     kBranching, " PREP "_cp437,  " * "_cp437,     " COMPL "_cp437, kObjectAttr},
+    /*  7 */ {kObject,  kDet,   kNoComp, afterPreposition,     kBranching, " PREP "_cp437,  " * "_cp437,     " COMPL "_cp437, kObjectAttr},
+    /*  8 */ {kSubject, kNoDet, kRelcl,  nucleusNominal,       kBranching, {},              " SUST "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /*  9 */ {kSubject, kNoDet, kApos,   nucleusNominal,       kBranching, {},              " SUST "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /* 10 */ {kObject,  kNoDet, kRelcl,  nucleusNominal,       kBranching, {},              " SUST "_cp437,  " COMPL "_cp437, kPhraseAttr},
+    /* 11 */ {kSubject, kDet,   kRelcl,  nucleusModifier,      kBranching, " MODIF "_cp437, " MODIF "_cp437, " SN "_cp437,    kPhraseAttr},
+    /* 12 */ {kSubject, kDet,   kRelcl,  nucleusNominal,       kBranching, " MODIF "_cp437, " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /* 13 */ {kSubject, kDet,   kApos,   nucleusNominal,       kBranching, " MODIF "_cp437, " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
+    /* 14 */ {kObject,  kDet,   kRelcl,  nucleusModifier,      kBranching, " MODIF "_cp437, " MODIF "_cp437, " COMPL "_cp437, kObjectAttr},
+    /* 15 */ {kObject,  kDet,   kRelcl,  nucleusNominal,       kBranching, " MODIF "_cp437, " NúCL "_cp437,  " COMPL "_cp437, kObjectAttr},
+    /* 16 */ {kObject,  kDet,   kNoComp, adverbAfterAdverb,    kBranching, " ADV "_cp437,   " ADV "_cp437,   " COMPL "_cp437, kObjectAttr},
+    /* 17 */ {kObject,  kNoDet, kNoComp, nucleusAdverb,        kSingle,    {},              " ADV "_cp437,   " COMPL "_cp437, kObjectAttr},
+    /* 18 */ {kObject,  kNoDet, kNoComp, nucleusAdjective,     kSingle,    {},              " ADJ "_cp437,   " PN "_cp437,    kPhraseAttr},
+    /* 19 */ {kObject,  kDet,   kNoComp, adverbAfterModifier,  kBranching, " DET "_cp437,   " ADV "_cp437,   " COMPL "_cp437, kObjectAttr},
+    /* 20 */ {kObject,  kDet,   kNoComp, adjectiveAfterAdverb, kBranching, " ADV "_cp437,   " DET "_cp437,   " COMPL "_cp437, kObjectAttr},
+    /* 21 */ {kSubject, kAny,   kAny,    directlyUnderRoot,    kNothing,   {},              {},              {},              0},
+    /* 22 */ {kObject,  kAny,   kAny,    directlyUnderRoot,    kNothing,   {},              {},              {},              0},
+}};
+
+bool appliesTo(const NounPhraseRule& rule, const NounPhrase& phrase, NounPhraseRole role) {
+  if (rule.role != role) return false;
+  // Only the rules that look at no part take the empty phrase.
+  if (phrase.kind == NounPhraseKind::none) return !rule.determiner && !rule.complement;
+  return (!rule.determiner || *rule.determiner == phrase.determiner->kind) &&
+         (!rule.complement || *rule.complement == phrase.complement->kind);
+}
+
+NounPhraseParts partsOf(const NounPhrase& phrase, bool underRoot) {
+  if (phrase.kind == NounPhraseKind::none) return {nullptr, nullptr, underRoot};
+  const bool hasDeterminer = phrase.determiner->kind == DeterminerKind::determ;
+  return {hasDeterminer ? &phrase.determiner->word.facts() : nullptr, &phrase.nucleus.facts(), underRoot};
+}
+
+// --- Complement rules -------------------------------------------------------
+
+using LinkCondition = bool (*)(const WordLeaf&);
+
+bool linkModifier(const WordLeaf& w) { return isModifier(w.facts()); }
+bool linkProperName(const WordLeaf& w) { return isProperName(w.facts()); }
+bool linkClitic(const WordLeaf& w) { return isNominal(w.facts()) && isCliticPronoun(w.text(), w.facts()); }
+bool linkNominal(const WordLeaf& w) { return isNominal(w.facts()); }
+bool linkRelative(const WordLeaf& w) { return isRelative(w.facts()); }
+bool linkConjunction(const WordLeaf& w) { return isConjunction(w.facts()); }
+bool linkPreposition(const WordLeaf& w) { return isPreposition(w.facts()); }
+
+struct ComplementRule {
+  ComplementKind kind;
+  bool clauseNone;  // only a `relcl` whose clause is `none`
+  LinkCondition holds;
+  Layout layout;
+  std::string_view linkLabel;
+  std::string_view nodeLabel;
+  Attr nodeAttr;
+};
+
+// A branching complement has the link word and its clause or noun phrase as
+// children.
+const std::array<ComplementRule, 7> kComplementRules = {{
+    //       kind                   no     condition        layout       link label       node label        attribute
+    //                              clause
+    /* 1 */ {ComplementKind::relcl, true,  linkModifier,    kWordAsNode, " COMPL "_cp437, {},               0},
+    /* 2 */ {ComplementKind::relcl, true,  linkProperName,  kWordAsNode, " COMPL "_cp437, {},               0},
+    /* 3 */ {ComplementKind::relcl, true,  linkClitic,      kWordAsNode, " REFL "_cp437,  {},               0},
+    /* 4 */ {ComplementKind::relcl, true,  linkNominal,     kWordAsNode, " NúCL "_cp437,  {},               0},
+    /* 5 */ {ComplementKind::relcl, false, linkRelative,    kBranching,  " REL"_cp437,    " CLREL "_cp437,  kComplementAttr},
+    /* 6 */ {ComplementKind::relcl, false, linkConjunction, kBranching,  " CONJ "_cp437,  " CLCONJ "_cp437, kComplementAttr},
+    /* 7 */ {ComplementKind::apos,  false, linkPreposition, kBranching,  " NEXO "_cp437,  " SP "_cp437,     kComplementAttr},
+}};
+
+bool appliesTo(const ComplementRule& rule, const Complement& complement) {
+  if (complement.kind != rule.kind) return false;
+  if (rule.clauseNone && complement.clause->kind != VerbPhraseKind::none) return false;
+  return rule.holds(complement.link);
+}
+
+// --- Labelled nodes -----------------------------------------------------------
+
+std::string_view withoutBlanks(std::string_view label) {
+  const auto first = label.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return label.substr(first, label.find_last_not_of(' ') - first + 1);
+}
+
+// Builds the labelled nodes of a drawing in the arena. Nodes hold only views
+// and pointers, so the arena can drop them without running destructors.
+class LabelBuilder {
+ public:
+  explicit LabelBuilder(std::pmr::memory_resource& arena) : arena_(arena) {}
+
+  const LabelNode* word(std::string_view label, std::string_view word) {
+    return store(LabelNode{withoutBlanks(label), word, {}});
+  }
+
+  // The children that were drawn as nothing (nullptr) are left out.
+  const LabelNode* phrase(std::string_view label, std::span<const LabelNode* const> children) {
+    const auto slots = static_cast<const LabelNode**>(
+        arena_.allocate(sizeof(const LabelNode*) * std::max<std::size_t>(children.size(), 1), alignof(const LabelNode*)));
+    std::size_t count = 0;
+    for (const LabelNode* child : children)
+      if (child) slots[count++] = child;
+    return store(LabelNode{withoutBlanks(label), {}, {slots, count}});
+  }
+
+ private:
+  const LabelNode* store(const LabelNode& node) {
+    static_assert(std::is_trivially_destructible_v<LabelNode>);
+    return new (arena_.allocate(sizeof(LabelNode), alignof(LabelNode))) LabelNode(node);
+  }
+
+  std::pmr::memory_resource& arena_;
+};
+
+// --- Layouts ------------------------------------------------------------------
+
+struct WordChild {
+  int column;
+  std::string_view label;
+  std::string_view word;
+};
+
+// Draws a phrase child on the given row.
+using PhraseChild = FunctionRef<std::optional<DrawnPhrase>(int row)>;
+
+struct NounPhraseDrawing {
+  DrawnPhrase drawn;
+  std::size_t rule;  // index of the rule that drew it
+};
+
+class TreePainter {
+ public:
+  TreePainter(Console& console, int step, std::pmr::memory_resource& arena)
+      : console_(console), step_(step), labels_(arena) {}
+
+  const LabelNode* tree(int origin, const ColumnSentence& columns, const Sentence& parse, std::string_view text) {
+    const int row = origin + step_;
+    std::size_t firstRule = 0;
+    while (const auto subject = nounPhrase(firstRule, row, *columns.subject, *parse.subject, kSubject)) {
+      if (const auto predicate = verbPhrase(row, *columns.predicate, *parse.predicate)) {
+        const int root = (subject->drawn.column + predicate->column) / 2;
+        drawConnector(console_, origin, root, row, subject->drawn.column);
+        drawConnector(console_, origin, root, row, predicate->column);
+        writeCentered(console_, origin, root, text, kSentenceAttr);
+        const std::array<const LabelNode*, 2> children = {subject->drawn.labels, predicate->labels};
+        return labels_.phrase(kRootLabel, children);
+      }
+      firstRule = subject->rule + 1;
+    }
+    return nullptr;
+  }
+
+  // The first rule from `firstRule` on that draws the phrase.
+  std::optional<NounPhraseDrawing> nounPhrase(std::size_t firstRule, int row, const ColumnNounPhrase& columns,
+                                              const NounPhrase& phrase, NounPhraseRole role) {
+    const NounPhraseParts parts = partsOf(phrase, row == step_);
+    for (std::size_t index = firstRule; index < kNounPhraseRules.size(); ++index) {
+      const NounPhraseRule& rule = kNounPhraseRules[index];
+      if (!appliesTo(rule, phrase, role) || !rule.holds(parts)) continue;
+      if (const auto drawn = nounPhraseBy(rule, row, columns, phrase)) return NounPhraseDrawing{*drawn, index};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<DrawnPhrase> complement(int row, const ColumnComplement& columns, const Complement& complement) {
+    for (const ComplementRule& rule : kComplementRules) {
+      if (!appliesTo(rule, complement)) continue;
+      if (const auto drawn = complementBy(rule, row, columns, complement)) return drawn;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<DrawnPhrase> verbPhrase(int row, const ColumnVerbPhrase& columns, const VerbPhrase& phrase) {
+    static constexpr std::string_view kVerbLabel = " VERBO "_cp437;
+    static constexpr std::string_view kNodeLabel = " SV "_cp437;
+    switch (phrase.kind) {
+      case VerbPhraseKind::verb:
+        return single(row, {columns.verb, kVerbLabel, phrase.verb.text()}, kNodeLabel, kPhraseAttr);
+      case VerbPhraseKind::verbp: {
+        const auto object = [&](int childRow) { return firstNounPhrase(childRow, *columns.object, *phrase.object, kObject); };
+        return branching(row, {{columns.verb, kVerbLabel, phrase.verb.text()}}, object, kNodeLabel, kPhraseAttr);
+      }
+      case VerbPhraseKind::none:
+        if (row == step_) return DrawnPhrase{step_, nullptr};
+        return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<DrawnPhrase> firstNounPhrase(int row, const ColumnNounPhrase& columns, const NounPhrase& phrase,
+                                             NounPhraseRole role) {
+    const auto drawing = nounPhrase(0, row, columns, phrase, role);
+    if (!drawing) return std::nullopt;
+    return drawing->drawn;
+  }
+
+ private:
+  std::optional<DrawnPhrase> nounPhraseBy(const NounPhraseRule& rule, int row, const ColumnNounPhrase& columns,
+                                          const NounPhrase& phrase) {
+    if (rule.layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
+    const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.text()};
+    if (rule.layout == Layout::single) return single(row, nucleus, rule.nodeLabel, rule.nodeAttr);
+    std::vector<WordChild> words;
+    if (phrase.determiner->kind == DeterminerKind::determ)
+      words.push_back({columns.determiner->word, rule.determinerLabel, phrase.determiner->word.text()});
+    words.push_back(nucleus);
+    if (phrase.complement->kind == ComplementKind::none)
+      return branching(row, words, std::nullopt, rule.nodeLabel, rule.nodeAttr);
+    const auto comp = [&](int childRow) { return complement(childRow, *columns.complement, *phrase.complement); };
+    return branching(row, words, comp, rule.nodeLabel, rule.nodeAttr);
+  }
+
+  std::optional<DrawnPhrase> complementBy(const ComplementRule& rule, int row, const ColumnComplement& columns,
+                                          const Complement& complement) {
+    const WordChild link{columns.link, rule.linkLabel, complement.link.text()};
+    if (rule.layout == Layout::wordAsNode) return wordAsNode(row, link);
+    if (complement.kind == ComplementKind::apos) {
+      const auto object = [&](int childRow) {
+        return firstNounPhrase(childRow, *columns.object, *complement.object, kObject);
+      };
+      return branching(row, {link}, object, rule.nodeLabel, rule.nodeAttr);
+    }
+    const auto clause = [&](int childRow) { return verbPhrase(childRow, *columns.clause, *complement.clause); };
+    return branching(row, {link}, clause, rule.nodeLabel, rule.nodeAttr);
+  }
+
+  DrawnPhrase single(int row, const WordChild& word, std::string_view nodeLabel, Attr nodeAttr) {
+    const int wordRow = row + step_ / 2;
+    drawConnector(console_, wordRow, word.column, row, word.column);
+    drawWordBlock(console_, wordRow, word.column, word.label, word.word);
+    writeCentered(console_, row, word.column, nodeLabel, nodeAttr);
+    const std::array<const LabelNode*, 1> children = {labels_.word(word.label, word.word)};
+    return {word.column, labels_.phrase(nodeLabel, children)};
+  }
+
+  DrawnPhrase wordAsNode(int row, const WordChild& word) {
+    drawConnector(console_, row + step_ / 2, word.column, row, word.column);
+    drawWordBlock(console_, row, word.column, word.label, word.word);
+    return {word.column, labels_.word(word.label, word.word)};
+  }
+
+  // The words come first among the children, the phrase child (if any) last.
+  std::optional<DrawnPhrase> branching(int row, const std::vector<WordChild>& words,
+                                       std::optional<PhraseChild> phrase, std::string_view nodeLabel,
+                                       Attr nodeAttr) {
+    const int childRow = row + step_;
+    std::vector<int> columns;
+    std::vector<const LabelNode*> children;
+    for (const WordChild& word : words) {
+      columns.push_back(word.column);
+      children.push_back(labels_.word(word.label, word.word));
+    }
+    if (phrase) {
+      const auto drawn = (*phrase)(childRow);
+      if (!drawn) return std::nullopt;
+      columns.push_back(drawn->column);
+      children.push_back(drawn->labels);
+    }
+    int sum = 0;
+    for (const int column : columns) sum += column;
+    const int node = sum / static_cast<int>(columns.size());
+    for (const int column : columns) drawConnector(console_, childRow, column, row, node);
+    for (const WordChild& word : words) drawWordBlock(console_, childRow, word.column, word.label, word.word);
+    writeCentered(console_, row, node, nodeLabel, nodeAttr);
+    return DrawnPhrase{node, labels_.phrase(nodeLabel, children)};
+  }
+
+  Console& console_;
+  const int step_;
+  LabelBuilder labels_;
+};
+
+}  // namespace
+
+const LabelNode* literalDrawTree(Console& console, int step, int origin, const ColumnSentence& columns,
+                                 const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena).tree(origin, columns, parse, text);
+}
+
+}  // namespace querval::testing
