@@ -82,63 +82,164 @@ const SentenceNode<Leaf>* stored(std::pmr::memory_resource& arena, const Sentenc
 
 }  // namespace
 
-Grammar::Grammar(const SentenceWords& sentence, std::pmr::memory_resource& arena)
-    : sentence_(sentence), arena_(arena) {
+Grammar::Grammar(const SentenceWords& sentence, std::pmr::memory_resource& arena, std::uint64_t stepBudget)
+    : sentence_(sentence), arena_(arena), pruned_(sentence.words.size() < kMaxPositions), stepsLeft_(stepBudget) {
   assert(sentence.columns.size() == sentence.words.size() && sentence.facts.size() == sentence.words.size());
+  if (pruned_) computeReach();
 }
 
-bool Grammar::parseSentence(ParseContinuation onParse) const {
-  return parseNounPhrase(0, [&](const NounPhrasePair& subject, Position afterSubject) {
-    return parseVerbPhrase(afterSubject, [&](const VerbPhrasePair& predicate, Position afterPredicate) {
-      return isEmptyList(afterPredicate) && onParse(storedSentence(subject, predicate));
+// The same alternatives as the rules below, in the same order, collecting
+// where their results end instead of building them. Every rule consumes a
+// word before it calls a rule again, so the positions are worked out from
+// the last one back to the first.
+void Grammar::computeReach() {
+  const Position end = sentence_.words.size();
+  reach_.assign(end + 1, Reach{});
+  const auto after = [&](Position at, Rule rule) -> const Positions& { return reach_[at + 1][rule]; };
+  for (Position at = end + 1; at-- > 0;) {
+    Reach& here = reach_[at];
+    if (!isEmptyList(at)) {
+      here[determiner].set(at);
+      if ((wordIs(at, isModifier) || wordIs(at, isPreposition)) && hasWordAfter(at)) here[determiner].set(at + 1);
+    }
+    for (const auto nucleusTest : {isNominal, isModifier})
+      for (Position nucleus = at; nucleus <= at + 1; ++nucleus)
+        if (wordIs(nucleus, nucleusTest) && here[determiner][nucleus]) here[nounPhrase] |= after(nucleus, complement);
+    here[nounPhrase].set(at);
+    if (wordIs(at, isRelative) || wordIs(at, isConjunction)) here[complement] |= after(at, verbPhrase);
+    if (wordIs(at, isPreposition)) here[complement] |= after(at, nounPhrase);
+    if (wordIs(at, isModifier) || wordIs(at, isProperName) || wordIs(at, isNominal)) here[complement].set(at + 1);
+    here[complement].set(at);
+    if (wordIs(at, isVerb)) {
+      here[verbPhrase].set(at + 1);
+      here[verbPhrase] |= after(at, nounPhrase);
+    }
+    here[verbPhrase].set(at);
+  }
+}
+
+bool Grammar::canReach(Rule rule, Position at, const Positions& goal) const {
+  return !pruned_ || (reach_[at][rule] & goal).any();
+}
+
+Grammar::Positions Grammar::startsReaching(Rule rule, const Positions& goal) const {
+  if (!pruned_) return goal;
+  Positions starts;
+  for (Position at = 0; at < reach_.size(); ++at)
+    if ((reach_[at][rule] & goal).any()) starts.set(at);
+  return starts;
+}
+
+Grammar::Positions Grammar::everyPosition() const {
+  Positions all;
+  if (pruned_) all.set();
+  return all;
+}
+
+Grammar::Positions Grammar::positionsWhere(bool (*test)(const WordFacts&)) const {
+  Positions where;
+  if (!pruned_) return where;
+  for (Position at = 0; at < sentence_.words.size(); ++at)
+    if (test(sentence_.facts[at])) where.set(at);
+  return where;
+}
+
+bool Grammar::spend(std::uint64_t steps) {
+  if (steps > stepsLeft_) {
+    stepsLeft_ = 0;
+    budgetSpent_ = true;
+    return false;
+  }
+  stepsLeft_ -= steps;
+  return true;
+}
+
+bool Grammar::parseSentence(ParseContinuation onParse) {
+  const Position end = sentence_.words.size();
+  Positions allWords;
+  if (pruned_) allWords.set(end);
+  const Positions subjectEnds = startsReaching(verbPhrase, allWords);
+  // Handing a parse on costs a step per word: the caller's drawing of it.
+  const std::uint64_t handOver = end + 1;
+  return parseNounPhrase(0, subjectEnds, [&](const NounPhrasePair& subject, Position afterSubject) {
+    return parseVerbPhrase(afterSubject, allWords, [&](const VerbPhrasePair& predicate, Position afterPredicate) {
+      return isEmptyList(afterPredicate) && (!spend(handOver) || onParse(storedSentence(subject, predicate)));
     });
   });
 }
 
-bool Grammar::parseNounPhrase(Position at, RuleContinuation<NounPhrasePair> then) const {
-  return parseNounPhraseWithNucleus(at, isNominal, then) ||
-         parseNounPhraseWithNucleus(at, isModifier, then) ||
-         then(kNoNounPhrasePair, at);
+bool Grammar::parseNounPhrase(Position at, RuleContinuation<NounPhrasePair> then) {
+  return parseNounPhrase(at, everyPosition(), then);
+}
+bool Grammar::parseDeterminer(Position at, RuleContinuation<DeterminerPair> then) {
+  return parseDeterminer(at, everyPosition(), then);
+}
+bool Grammar::parseComplement(Position at, RuleContinuation<ComplementPair> then) {
+  return parseComplement(at, everyPosition(), then);
+}
+bool Grammar::parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then) {
+  return parseVerbPhrase(at, everyPosition(), then);
+}
+
+// Each rule starts by giving up when none of its results can end in the goal
+// (and by stopping the search when the budget has run out); each alternative
+// that ends the rule where it stands checks the goal itself.
+
+bool Grammar::parseNounPhrase(Position at, const Positions& goal, RuleContinuation<NounPhrasePair> then) {
+  if (!spend(1)) return true;
+  if (!canReach(nounPhrase, at, goal)) return false;
+  return parseNounPhraseWithNucleus(at, isNominal, goal, then) ||
+         parseNounPhraseWithNucleus(at, isModifier, goal, then) ||
+         (ends(at, goal) && then(kNoNounPhrasePair, at));
 }
 
 // A determiner, then a nucleus that passes the test, then a complement.
-bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&),
-                                         RuleContinuation<NounPhrasePair> then) const {
-  return parseDeterminer(at, [&](const DeterminerPair& determiner, Position nucleus) {
+bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&), const Positions& goal,
+                                         RuleContinuation<NounPhrasePair> then) {
+  // The determiner must end on a nucleus after which a complement can reach the goal.
+  const Positions nuclei = (startsReaching(complement, goal) >> 1) & positionsWhere(nucleusTest);
+  return parseDeterminer(at, nuclei, [&](const DeterminerPair& determiner, Position nucleus) {
     return wordIs(nucleus, nucleusTest) &&
-           parseComplement(nucleus + 1, [&](const ComplementPair& complement, Position after) {
+           parseComplement(nucleus + 1, goal, [&](const ComplementPair& complement, Position after) {
              return then(nounp(determiner, nucleus, complement).pair(), after);
            });
   });
 }
 
-bool Grammar::parseDeterminer(Position at, RuleContinuation<DeterminerPair> then) const {
-  if (isEmptyList(at)) return false;
-  return (wordIs(at, isModifier) && hasWordAfter(at) && then(determ(at).pair(), at + 1)) ||
-         (wordIs(at, isPreposition) && hasWordAfter(at) && then(determ(at).pair(), at + 1)) ||
-         then(kNoDeterminerPair, at);
+bool Grammar::parseDeterminer(Position at, const Positions& goal, RuleContinuation<DeterminerPair> then) {
+  if (!spend(1)) return true;
+  if (isEmptyList(at) || !canReach(determiner, at, goal)) return false;
+  return (wordIs(at, isModifier) && hasWordAfter(at) && ends(at + 1, goal) && then(determ(at).pair(), at + 1)) ||
+         (wordIs(at, isPreposition) && hasWordAfter(at) && ends(at + 1, goal) && then(determ(at).pair(), at + 1)) ||
+         (ends(at, goal) && then(kNoDeterminerPair, at));
 }
 
-bool Grammar::parseComplement(Position at, RuleContinuation<ComplementPair> then) const {
+bool Grammar::parseComplement(Position at, const Positions& goal, RuleContinuation<ComplementPair> then) {
+  if (!spend(1)) return true;
+  if (!canReach(complement, at, goal)) return false;
   const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(relcl(at, clause).pair(), after); };
   const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(apos(at, object).pair(), after); };
-  const auto alone = [&] { return then(relcl(at, kNoVerbPhrasePair).pair(), at + 1); };
-  return (wordIs(at, isRelative) && parseVerbPhrase(at + 1, withClause)) ||
-         (wordIs(at, isConjunction) && parseVerbPhrase(at + 1, withClause)) ||
-         (wordIs(at, isPreposition) && parseNounPhrase(at + 1, withObject)) ||
+  const auto alone = [&] { return ends(at + 1, goal) && then(relcl(at, kNoVerbPhrasePair).pair(), at + 1); };
+  return (wordIs(at, isRelative) && parseVerbPhrase(at + 1, goal, withClause)) ||
+         (wordIs(at, isConjunction) && parseVerbPhrase(at + 1, goal, withClause)) ||
+         (wordIs(at, isPreposition) && parseNounPhrase(at + 1, goal, withObject)) ||
          (wordIs(at, isModifier) && alone()) ||
          (wordIs(at, isProperName) && alone()) ||
          (wordIs(at, isNominal) && alone()) ||
-         then(kNoComplementPair, at);
+         (ends(at, goal) && then(kNoComplementPair, at));
 }
 
-bool Grammar::parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then) const {
-  return (wordIs(at, isVerb) && then(verb(at).pair(), at + 1)) ||
-         (wordIs(at, isVerb) && parseNounPhrase(at + 1, [&](const NounPhrasePair& object, Position after) {
+bool Grammar::parseVerbPhrase(Position at, const Positions& goal, RuleContinuation<VerbPhrasePair> then) {
+  if (!spend(1)) return true;
+  if (!canReach(verbPhrase, at, goal)) return false;
+  return (wordIs(at, isVerb) && ends(at + 1, goal) && then(verb(at).pair(), at + 1)) ||
+         (wordIs(at, isVerb) && parseNounPhrase(at + 1, goal, [&](const NounPhrasePair& object, Position after) {
             return then(verbp(at, object).pair(), after);
           })) ||
-         then(kNoVerbPhrasePair, at);
+         (ends(at, goal) && then(kNoVerbPhrasePair, at));
 }
+
+bool Grammar::ends(Position at, const Positions& goal) const { return !pruned_ || goal[at]; }
 
 bool Grammar::isEmptyList(Position at) const { return at >= sentence_.words.size(); }
 
@@ -196,25 +297,47 @@ Parse Grammar::storedSentence(const NounPhrasePair& subject, const VerbPhrasePai
   return {stored(arena_, &sentence.words), stored(arena_, &sentence.columns)};
 }
 
+SearchEnd searchParses(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse,
+                       std::uint64_t stepBudget) {
+  Grammar grammar(sentence, arena, stepBudget);
+  if (grammar.parseSentence(onParse)) return grammar.budgetSpent() ? SearchEnd::budgetSpent : SearchEnd::accepted;
+  return SearchEnd::exhausted;
+}
+
 bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse) {
-  return Grammar(sentence, arena).parseSentence(onParse);
+  return searchParses(sentence, arena, onParse) == SearchEnd::accepted;
+}
+
+Parse storedParse(const Parse& parse, std::pmr::memory_resource& arena) {
+  return {stored(arena, parse.words), stored(arena, parse.columns)};
 }
 
 bool parseSentence(Console& console, const SentenceWords& sentence, std::pmr::memory_resource& arena,
-                   ParseContinuation onParse) {
-  if (forEachParse(sentence, arena, onParse)) return true;
-  writeNotRecognised(console);
+                   ParseContinuation onParse, std::uint64_t stepBudget) {
+  switch (searchParses(sentence, arena, onParse, stepBudget)) {
+    case SearchEnd::accepted: return true;
+    case SearchEnd::exhausted: writeNotRecognised(console); return false;
+    case SearchEnd::budgetSpent: writeTooAmbiguous(console); return false;
+  }
   return false;
 }
 
-void writeNotRecognised(Console& console) {
+namespace {
+
+void writeSentenceMessage(Console& console, std::string_view message) {
   console.setAttribute(0x07);
   console.newLine();
   console.beep();
-  console.writeText("  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437);
+  console.writeText(message);
   console.writeText("\n");
   console.writeText("      (F8 para editar la antigua frase) <<"_cp437);
   console.writeText("\n");
 }
+
+}  // namespace
+
+void writeNotRecognised(Console& console) { writeSentenceMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437); }
+
+void writeTooAmbiguous(Console& console) { writeSentenceMessage(console, "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << "_cp437); }
 
 }  // namespace querval

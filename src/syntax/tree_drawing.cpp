@@ -120,6 +120,16 @@ NounPhraseParts partsOf(const NounPhrase& phrase, bool underRoot) {
   return {hasDeterminer ? &phrase.determiner->word.facts() : nullptr, &phrase.nucleus.facts(), underRoot};
 }
 
+// Only a branching rule of a phrase with a complement draws the complement,
+// and only the complement's failure makes a rule fail. Once it has failed,
+// every later rule that draws it would write the same cells over themselves
+// (nothing is drawn in between) and fail the same way, so they are skipped:
+// without that, a failing clause deep in a sentence would be drawn again
+// under every rule above it, which takes exponential time.
+bool drawsComplement(const NounPhraseRule& rule, const NounPhrase& phrase) {
+  return rule.layout == Layout::branching && phrase.complement->kind != ComplementKind::none;
+}
+
 // --- Complement rules -------------------------------------------------------
 
 using LinkCondition = bool (*)(const WordLeaf&);
@@ -241,18 +251,24 @@ class TreePainter {
   std::optional<NounPhraseDrawing> nounPhrase(std::size_t firstRule, int row, const ColumnNounPhrase& columns,
                                               const NounPhrase& phrase, NounPhraseRole role) {
     const NounPhraseParts parts = partsOf(phrase, row == step_);
+    bool complementFailed = false;
     for (std::size_t index = firstRule; index < kNounPhraseRules.size(); ++index) {
       const NounPhraseRule& rule = kNounPhraseRules[index];
       if (!appliesTo(rule, phrase, role) || !rule.holds(parts)) continue;
+      if (complementFailed && drawsComplement(rule, phrase)) continue;
       if (const auto drawn = nounPhraseBy(rule, row, columns, phrase)) return NounPhraseDrawing{*drawn, index};
+      complementFailed = true;
     }
     return std::nullopt;
   }
 
   std::optional<DrawnPhrase> complement(int row, const ColumnComplement& columns, const Complement& complement) {
+    bool childFailed = false;  // as for noun phrases: a later branching rule would only fail again
     for (const ComplementRule& rule : kComplementRules) {
       if (!appliesTo(rule, complement)) continue;
+      if (childFailed && rule.layout == Layout::branching) continue;
       if (const auto drawn = complementBy(rule, row, columns, complement)) return drawn;
+      childFailed = true;
     }
     return std::nullopt;
   }
