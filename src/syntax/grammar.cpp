@@ -136,14 +136,6 @@ Grammar::Positions Grammar::everyPosition() const {
   return all;
 }
 
-Grammar::Positions Grammar::positionsWhere(bool (*test)(const WordFacts&)) const {
-  Positions where;
-  if (!pruned_) return where;
-  for (Position at = 0; at < sentence_.words.size(); ++at)
-    if (test(sentence_.facts[at])) where.set(at);
-  return where;
-}
-
 bool Grammar::spend(std::uint64_t steps) {
   if (steps > stepsLeft_) {
     stepsLeft_ = 0;
@@ -159,8 +151,8 @@ bool Grammar::parseSentence(ParseContinuation onParse) {
   Positions allWords;
   if (pruned_) allWords.set(end);
   const Positions subjectEnds = startsReaching(verbPhrase, allWords);
-  // Handing a parse on costs a step per word: the caller's drawing of it.
-  const std::uint64_t handOver = end + 1;
+  // Copying a parse and drawing it cost about as much as four steps a word.
+  const std::uint64_t handOver = kStepsPerWordHandedOn * (end + 1);
   return parseNounPhrase(0, subjectEnds, [&](const NounPhrasePair& subject, Position afterSubject) {
     return parseVerbPhrase(afterSubject, allWords, [&](const VerbPhrasePair& predicate, Position afterPredicate) {
       return isEmptyList(afterPredicate) && (!spend(handOver) || onParse(storedSentence(subject, predicate)));
@@ -196,8 +188,11 @@ bool Grammar::parseNounPhrase(Position at, const Positions& goal, RuleContinuati
 // A determiner, then a nucleus that passes the test, then a complement.
 bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&), const Positions& goal,
                                          RuleContinuation<NounPhrasePair> then) {
-  // The determiner must end on a nucleus after which a complement can reach the goal.
-  const Positions nuclei = (startsReaching(complement, goal) >> 1) & positionsWhere(nucleusTest);
+  // The determiner must end on a nucleus (the word it starts on or the next)
+  // after which a complement can reach the goal.
+  Positions nuclei;
+  for (Position nucleus = at; nucleus <= at + 1; ++nucleus)
+    if (wordIs(nucleus, nucleusTest) && canReach(complement, nucleus + 1, goal)) nuclei.set(nucleus);
   return parseDeterminer(at, nuclei, [&](const DeterminerPair& determiner, Position nucleus) {
     return wordIs(nucleus, nucleusTest) &&
            parseComplement(nucleus + 1, goal, [&](const ComplementPair& complement, Position after) {

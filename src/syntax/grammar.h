@@ -20,7 +20,8 @@
 // The number of complete parses can still grow exponentially with the length
 // of a very ambiguous line, and the caller may refuse each of them. So one
 // search has a budget of steps: each rule taken up is one step, and each
-// complete parse handed on costs one step per word (the caller's work on it).
+// complete parse handed on costs a few steps per word (the caller's work on
+// it).
 // When the budget runs out the search stops, as if no parse were left.
 //
 // The word tests read each word's facts, answered once per word, so a test
@@ -52,7 +53,9 @@ using ParseContinuation = FunctionRef<bool(const Parse&)>;
 
 // Steps a search may take: far more than any sentence that is not built to
 // be ambiguous needs, and well under a second of work.
-inline constexpr std::uint64_t kSearchStepBudget = 4'000'000;
+inline constexpr std::uint64_t kSearchStepBudget = 2'000'000;
+// What a complete parse handed on costs, per word of the sentence.
+inline constexpr std::uint64_t kStepsPerWordHandedOn = 4;
 
 // How a search ended.
 enum class SearchEnd {
@@ -104,8 +107,6 @@ class Grammar {
   // The positions from which a result of the rule can end in `goal`.
   Positions startsReaching(Rule rule, const Positions& goal) const;
   Positions everyPosition() const;
-  // The positions of the words that pass the test.
-  Positions positionsWhere(bool (*test)(const WordFacts&)) const;
   // Whether a result ending at `at` ends in the goal.
   bool ends(Position at, const Positions& goal) const;
   // Counts `steps` against the budget; false once it has run out.

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "syntax/grammar.h"
 
 namespace querval {
 namespace {
+
+// Room for the largest parse of a typed line and its drawing's nodes.
+constexpr std::size_t kAttemptBlock = 64 * 1024;
 
 // A deep copy of a labelled tree into the arena; its texts are the labels'
 // constants and the sentence's words, which outlive it.
@@ -28,7 +32,8 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   // which is given back when the drawing refuses the parse; only the parse
   // that is drawn is copied into the arena. So a sentence with many refused
   // parses takes no more memory than its largest one.
-  std::pmr::monotonic_buffer_resource attempt{std::pmr::new_delete_resource()};
+  std::vector<std::byte> firstBlock(kAttemptBlock);  // kept from one attempt to the next
+  std::pmr::monotonic_buffer_resource attempt{firstBlock.data(), firstBlock.size(), std::pmr::new_delete_resource()};
   DrawnParse drawn;
   parseSentence(console, sentence, attempt, [&](const Parse& parse) {
     const LabelNode* labels = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);

@@ -4,7 +4,6 @@
 #include <array>
 #include <new>
 #include <type_traits>
-#include <vector>
 
 #include "console/cp437.h"
 #include "syntax/drawing_primitives.h"
@@ -281,7 +280,8 @@ class TreePainter {
         return single(row, {columns.verb, kVerbLabel, phrase.verb.text()}, kNodeLabel, kPhraseAttr);
       case VerbPhraseKind::verbp: {
         const auto object = [&](int childRow) { return firstNounPhrase(childRow, *columns.object, *phrase.object, kObject); };
-        return branching(row, {{columns.verb, kVerbLabel, phrase.verb.text()}}, object, kNodeLabel, kPhraseAttr);
+        const WordChild verb{columns.verb, kVerbLabel, phrase.verb.text()};
+        return branching(row, {&verb, 1}, object, kNodeLabel, kPhraseAttr);
       }
       case VerbPhraseKind::none:
         if (row == step_) return DrawnPhrase{step_, nullptr};
@@ -303,10 +303,12 @@ class TreePainter {
     if (rule.layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
     const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.text()};
     if (rule.layout == Layout::single) return single(row, nucleus, rule.nodeLabel, rule.nodeAttr);
-    std::vector<WordChild> words;
+    std::array<WordChild, 2> children{};
+    std::size_t count = 0;
     if (phrase.determiner->kind == DeterminerKind::determ)
-      words.push_back({columns.determiner->word, rule.determinerLabel, phrase.determiner->word.text()});
-    words.push_back(nucleus);
+      children[count++] = {columns.determiner->word, rule.determinerLabel, phrase.determiner->word.text()};
+    children[count++] = nucleus;
+    const std::span<const WordChild> words(children.data(), count);
     if (phrase.complement->kind == ComplementKind::none)
       return branching(row, words, std::nullopt, rule.nodeLabel, rule.nodeAttr);
     const auto comp = [&](int childRow) { return complement(childRow, *columns.complement, *phrase.complement); };
@@ -321,10 +323,10 @@ class TreePainter {
       const auto object = [&](int childRow) {
         return firstNounPhrase(childRow, *columns.object, *complement.object, kObject);
       };
-      return branching(row, {link}, object, rule.nodeLabel, rule.nodeAttr);
+      return branching(row, {&link, 1}, object, rule.nodeLabel, rule.nodeAttr);
     }
     const auto clause = [&](int childRow) { return verbPhrase(childRow, *columns.clause, *complement.clause); };
-    return branching(row, {link}, clause, rule.nodeLabel, rule.nodeAttr);
+    return branching(row, {&link, 1}, clause, rule.nodeLabel, rule.nodeAttr);
   }
 
   DrawnPhrase single(int row, const WordChild& word, std::string_view nodeLabel, Attr nodeAttr) {
@@ -342,30 +344,35 @@ class TreePainter {
     return {word.column, labels_.word(word.label, word.word)};
   }
 
-  // The words come first among the children, the phrase child (if any) last.
-  std::optional<DrawnPhrase> branching(int row, const std::vector<WordChild>& words,
+  // The words come first among the children, the phrase child (if any) last;
+  // there are at most three children.
+  std::optional<DrawnPhrase> branching(int row, std::span<const WordChild> words,
                                        std::optional<PhraseChild> phrase, std::string_view nodeLabel,
                                        Attr nodeAttr) {
     const int childRow = row + step_;
-    std::vector<int> columns;
-    std::vector<const LabelNode*> children;
-    for (const WordChild& word : words) {
-      columns.push_back(word.column);
-      children.push_back(labels_.word(word.label, word.word));
-    }
+    std::optional<DrawnPhrase> drawnChild;
     if (phrase) {
-      const auto drawn = (*phrase)(childRow);
-      if (!drawn) return std::nullopt;
-      columns.push_back(drawn->column);
-      children.push_back(drawn->labels);
+      drawnChild = (*phrase)(childRow);
+      if (!drawnChild) return std::nullopt;
+    }
+    std::array<int, 3> columns{};
+    std::array<const LabelNode*, 3> children{};
+    std::size_t count = 0;
+    for (const WordChild& word : words) {
+      columns[count] = word.column;
+      children[count++] = labels_.word(word.label, word.word);
+    }
+    if (drawnChild) {
+      columns[count] = drawnChild->column;
+      children[count++] = drawnChild->labels;
     }
     int sum = 0;
-    for (const int column : columns) sum += column;
-    const int node = sum / static_cast<int>(columns.size());
-    for (const int column : columns) drawConnector(console_, childRow, column, row, node);
+    for (std::size_t i = 0; i < count; ++i) sum += columns[i];
+    const int node = sum / static_cast<int>(count);
+    for (std::size_t i = 0; i < count; ++i) drawConnector(console_, childRow, columns[i], row, node);
     for (const WordChild& word : words) drawWordBlock(console_, childRow, word.column, word.label, word.word);
     writeCentered(console_, row, node, nodeLabel, nodeAttr);
-    return DrawnPhrase{node, labels_.phrase(nodeLabel, children)};
+    return DrawnPhrase{node, labels_.phrase(nodeLabel, {children.data(), count})};
   }
 
   Console& console_;
