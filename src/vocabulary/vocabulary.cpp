@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 
 namespace querval {
@@ -32,16 +33,46 @@ std::string_view readRecord(const std::string& buffer, std::size_t& offset) {
   return word;
 }
 
+std::uint64_t mixed(std::uint64_t hash) {
+  hash *= 0x9e3779b97f4a7c15ULL;
+  return hash ^ (hash >> 29);
+}
+
+std::uint64_t loaded(const char* bytes, std::size_t count) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, bytes, count);
+  return value;
+}
+
+// The word's last bytes, fewer than eight, in one number.
+std::uint64_t tailOf(std::string_view word, std::size_t at) {
+  const std::size_t left = word.size() - at;
+  const char* bytes = word.data() + at;
+  if (left >= 4) return loaded(bytes, 4) | loaded(bytes + left - 4, 4) << 32;  // the halves may overlap
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < left; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  return value;
+}
+
+// Eight bytes at a time, then a final avalanche, so that the high bits
+// (which pick the slot and are kept in it) depend on every byte. The length
+// goes in first, so that overlapping reads of the tail cannot make two words
+// equal.
 std::uint64_t hashWord(WordCategory category, std::string_view word) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL ^ static_cast<std::uint64_t>(category);  // FNV-1a
-  for (const char c : word) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ULL;
-  }
-  hash ^= hash >> 33;  // final avalanche, so that the high bits pick the slot
+  std::uint64_t hash = mixed((static_cast<std::uint64_t>(category) << 56) ^ word.size());
+  std::size_t at = 0;
+  for (; at + 8 <= word.size(); at += 8) hash = mixed(hash ^ loaded(word.data() + at, 8));
+  if (at < word.size()) hash = mixed(hash ^ tailOf(word, at));
+  hash ^= hash >> 33;
   hash *= 0xff51afd7ed558ccdULL;
   hash ^= hash >> 33;
-  return hash;
+  hash *= 0xc4ceb9fe1a85ec53ULL;
+  return hash ^ (hash >> 33);
+}
+
+// The high half, kept in the slot.
+std::uint32_t slotHash(WordCategory category, std::string_view word) {
+  return static_cast<std::uint32_t>(hashWord(category, word) >> 32);
 }
 
 }  // namespace
@@ -95,8 +126,18 @@ struct Vocabulary::Store {
   // stored hashes.
   void reserveSlot() {
     if ((used + 1) * 10 <= slots.size() * 7) return;
+    rehash(std::max<std::size_t>(16, slots.size() + slots.size() / 2));
+  }
+
+  // Room for `distinct` words in all, so that they go in without a rehash.
+  void reserveSlots(std::size_t distinct) {
+    const std::size_t wanted = distinct * 10 / 7 + 1;
+    if (wanted > slots.size()) rehash(std::max<std::size_t>(16, wanted));
+  }
+
+  void rehash(std::size_t size) {
     std::vector<Slot> old = std::move(slots);
-    slots.assign(std::max<std::size_t>(16, old.size() + old.size() / 2), Slot{});
+    slots.assign(size, Slot{});
     for (const Slot& slot : old) {
       if (slot.count == 0) continue;
       std::size_t at = home(slot.hash);
@@ -111,7 +152,7 @@ Vocabulary::~Vocabulary() = default;
 
 int Vocabulary::lookupWord(WordCategory category, std::string_view word) const {
   if (store_->used == 0) return 0;
-  const auto hash = static_cast<std::uint32_t>(hashWord(category, word) >> 32);
+  const auto hash = slotHash(category, word);
   const Store::Slot& slot = store_->find(category, word, hash);
   return static_cast<int>(std::min<std::uint32_t>(slot.count, INT_MAX));
 }
@@ -146,15 +187,35 @@ std::size_t Vocabulary::countOf(WordCategory category) const {
 }
 
 void Vocabulary::appendWord(WordCategory category, std::string_view word) {
+  store_->reserveSlot();
+  appendHashed(category, word, slotHash(category, word));
+}
+
+void Vocabulary::appendWords(std::span<const Record> records) {
+  static constexpr std::size_t kAhead = 16;  // slots fetched ahead of their insertion
+  store_->reserveSlots(store_->used + records.size());
+  std::array<std::uint32_t, kAhead> hashes;
+  const auto fetch = [&](std::size_t i) {
+    hashes[i % kAhead] = slotHash(records[i].category, records[i].word);
+    __builtin_prefetch(&store_->slots[store_->home(hashes[i % kAhead])]);
+  };
+  for (std::size_t i = 0; i < std::min(kAhead, records.size()); ++i) fetch(i);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::uint32_t hash = hashes[i % kAhead];
+    if (i + kAhead < records.size()) fetch(i + kAhead);
+    appendHashed(records[i].category, records[i].word, hash);
+  }
+}
+
+// The slot table has room for one more word.
+void Vocabulary::appendHashed(WordCategory category, std::string_view word, std::uint32_t hash) {
   Store& store = *store_;
   const std::string& records = store.categories[Store::index(category)].records;
   const std::less<const char*> before;
   if (!word.empty() && !before(word.data(), records.data()) && before(word.data(), records.data() + records.size())) {
-    appendWord(category, std::string(word));  // the word lies in the buffer that is about to grow
+    appendHashed(category, std::string(word), hash);  // the word lies in the buffer that is about to grow
     return;
   }
-  store.reserveSlot();
-  const auto hash = static_cast<std::uint32_t>(hashWord(category, word) >> 32);
   Store::Category& stored = store.categories[Store::index(category)];
   Store::Slot& slot = store.find(category, word, hash);
   if (slot.count == 0) {
@@ -166,6 +227,8 @@ void Vocabulary::appendWord(WordCategory category, std::string_view word) {
   appendRecord(stored.records, word);
   ++stored.count;
 }
+
+void Vocabulary::reserve(std::size_t records) { store_->reserveSlots(store_->used + records); }
 
 void Vocabulary::clearVocabulary() { store_ = std::make_unique<Store>(); }
 

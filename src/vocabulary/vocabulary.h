@@ -11,6 +11,7 @@
 #include <memory>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,10 +65,20 @@ class Vocabulary {
   std::size_t countOf(WordCategory category) const;
 
   void appendWord(WordCategory category, std::string_view word);  // the word is copied in
+  struct Record {
+    WordCategory category;
+    std::string_view word;
+  };
+  // The same as appendWord on each record in order, faster for many.
+  void appendWords(std::span<const Record> records);
+  // Makes room in the index for this many more records, so that appending
+  // them does not grow it step by step. Changes nothing the store reports.
+  void reserve(std::size_t records);
   void clearVocabulary();
 
  private:
   struct Store;
+  void appendHashed(WordCategory category, std::string_view word, std::uint32_t hash);
   std::unique_ptr<Store> store_;
 };
 

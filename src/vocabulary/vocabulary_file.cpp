@@ -1,6 +1,8 @@
 #include "vocabulary/vocabulary_file.h"
 
+#include <array>
 #include <climits>
+#include <functional>
 
 #include "console/files.h"
 
@@ -24,32 +26,47 @@ std::size_t recordNameEnd(std::string_view line) {
   return end;
 }
 
-// Reads the quoted word that starts at `at` (just after the opening quote)
-// into `word`; `at` ends just after the closing quote.
-std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, std::string& word) {
+// Reads the quoted word that starts at `at` (just after the opening quote);
+// `at` ends just after the closing quote. A word without escapes is a view
+// of the line; one with escapes is decoded into `buffer`.
+std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, std::string& buffer,
+                                        std::string_view& word) {
   const std::size_t pastEnd = line.size() + 1;
+  const std::size_t start = at;
+  bool decoding = false;
   while (true) {
     std::size_t run = at;
     while (run < line.size() && line[run] != '"' && line[run] != '\\' && line[run] != '\0') ++run;
-    word.append(line.substr(at, run - at));
+    if (!decoding && run < line.size() && line[run] == '"') {
+      word = line.substr(start, run - start);
+      at = run + 1;
+      return std::nullopt;
+    }
+    if (!decoding) buffer.clear();
+    decoding = true;
+    buffer.append(line.substr(at, run - at));
     at = run;
     if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
     const char c = line[at++];
-    if (c == '"') return std::nullopt;
+    if (c == '"') {
+      word = buffer;
+      return std::nullopt;
+    }
     if (c == '\0') return LineFault{LoadFault::closeQuoteMissing, at};
     // A backslash: \n, \\ and \" are escapes; before any other byte it stands for itself.
     if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
     switch (line[at]) {
-      case 'n': word.push_back('\n'); ++at; break;
-      case '\\': word.push_back('\\'); ++at; break;
-      case '"': word.push_back('"'); ++at; break;
-      default: word.push_back('\\'); break;
+      case 'n': buffer.push_back('\n'); ++at; break;
+      case '\\': buffer.push_back('\\'); ++at; break;
+      case '"': buffer.push_back('"'); ++at; break;
+      default: buffer.push_back('\\'); break;
     }
   }
 }
 
 // Parses one line (carriage returns already dropped): its category and word.
-std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& category, std::string& word) {
+std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& category, std::string& buffer,
+                                         std::string_view& word) {
   const std::size_t nameEnd = recordNameEnd(line);
   const auto named = categoryNamed(line.substr(0, nameEnd));
   if (!named) return LineFault{LoadFault::badRecordName, nameEnd};
@@ -57,11 +74,41 @@ std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& ca
   if (nameEnd == line.size() || line[nameEnd] != '(') return LineFault{LoadFault::openParenMissing, nameEnd + 1};
   if (nameEnd + 1 == line.size() || line[nameEnd + 1] != '"') return LineFault{LoadFault::openQuoteMissing, nameEnd + 1};
   std::size_t at = nameEnd + 2;
-  word.clear();
-  if (auto fault = readQuotedWord(line, at, word)) return fault;
+  if (auto fault = readQuotedWord(line, at, buffer, word)) return fault;
   if (at == line.size() || line[at] != ')') return LineFault{LoadFault::closeParenMissing, at + 1};
   return std::nullopt;  // whatever follows the ")" is ignored
 }
+
+// Records go to the store in batches, which lets it fetch their index slots
+// ahead. A word that is not a view of the file's text is copied, since the
+// buffer it lies in is reused for the next line.
+class RecordBatch {
+ public:
+  RecordBatch(Vocabulary& vocabulary, std::string_view text) : vocabulary_(vocabulary), text_(text) {}
+  RecordBatch(const RecordBatch&) = delete;
+  ~RecordBatch() { flush(); }
+
+  void add(WordCategory category, std::string_view word) {
+    const std::less<const char*> before;
+    if (!word.empty() && (before(word.data(), text_.data()) || before(text_.data() + text_.size(), word.data())))
+      word = copies_[count_].assign(word);
+    records_[count_++] = {category, word};
+    if (count_ == kSize) flush();
+  }
+
+  void flush() {
+    vocabulary_.appendWords({records_.data(), count_});
+    count_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 256;
+  Vocabulary& vocabulary_;
+  std::string_view text_;
+  std::array<Vocabulary::Record, kSize> records_{};
+  std::array<std::string, kSize> copies_;
+  std::size_t count_ = 0;
+};
 
 // The line without its carriage returns; `buffer` holds it when there were any.
 std::string_view withoutCarriageReturns(std::string_view line, std::string& buffer) {
@@ -71,6 +118,18 @@ std::string_view withoutCarriageReturns(std::string_view line, std::string& buff
   for (const char c : line)
     if (c != '\r') buffer.push_back(c);
   return buffer;
+}
+
+// The lines of the text, counting a last one without a line feed: at most
+// one record each.
+std::size_t lineCount(std::string_view text) {
+  std::size_t lines = 0;
+  for (std::size_t at = 0; at < text.size(); ++lines) {
+    const std::size_t feed = text.find('\n', at);
+    if (feed == std::string_view::npos) return lines + 1;
+    at = feed + 1;
+  }
+  return lines;
 }
 
 void appendEscaped(std::string& out, std::string_view word) {
@@ -102,22 +161,25 @@ int faultCode(LoadFault fault) {
 bool isSyntaxFaultCode(int code) { return code >= 1101 && code <= 1109; }
 
 std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_view text) {
+  vocabulary.reserve(lineCount(text));
+  RecordBatch batch(vocabulary, text);
   std::string lineBuffer;
-  std::string word;
+  std::string wordBuffer;
   std::size_t lineStart = 0;  // in the file, counted as the fault position counts
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t feed = text.find('\n', at);
     const std::size_t end = feed == std::string_view::npos ? text.size() : feed;
     const std::string_view line = withoutCarriageReturns(text.substr(at, end - at), lineBuffer);
     WordCategory category;
-    if (const auto fault = parseRecordLine(line, category, word)) {
+    std::string_view word;
+    if (const auto fault = parseRecordLine(line, category, wordBuffer, word)) {
       LoadErrorPosition& position = lastErrorPosition();
       position.line.assign(line);
       position.inLine = static_cast<int>(std::min<std::size_t>(fault->inLine, INT_MAX));
       position.inFile = static_cast<double>(lineStart);
-      return LoadError{faultCode(fault->fault)};
+      return LoadError{faultCode(fault->fault)};  // the batch stores the records before this line
     }
-    vocabulary.appendWord(category, word);
+    batch.add(category, word);
     lineStart += line.size() + 1;
     at = end + 1;
   }
