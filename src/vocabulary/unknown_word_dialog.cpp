@@ -5,7 +5,7 @@
 #include "analysis/word_forms.h"
 #include "console/cp437.h"
 #include "shell/key.h"
-#include "shell/popup_menu.h"
+#include "vocabulary/category_menu.h"
 
 namespace querval {
 
@@ -55,7 +55,6 @@ constexpr bool questionsFollowMenuOrder() {
 static_assert(questionsFollowMenuOrder());
 
 constexpr Attr kPlain = 0x07, kHighlight = 0x1E, kQuestion = 0x0F;
-constexpr Attr kMenuWindow = 0x74, kMenuFrame = 0x5E;
 
 const MenuEntries& questionEntries() {
   static const MenuEntries entries = [] {
@@ -103,7 +102,7 @@ bool unknownWordDialog(Console& console, Vocabulary& vocabulary, std::string_vie
   const auto answer = readKey(console);
   if (!answer) return false;
   if (answer->kind == Key::character && answer->ch == 's') {
-    const auto choice = popupMenu(console, 2, 2, kMenuWindow, kMenuFrame, questionEntries(), "", 1);
+    const auto choice = categoryMenu(console, questionEntries(), "");
     if (!choice) return false;
     storeClassifiedWord(vocabulary, *choice, word);
   }

@@ -2,6 +2,7 @@
 
 #include "console/cp437.h"
 #include "shell/popup_menu.h"
+#include "vocabulary/category_menu.h"
 
 namespace querval {
 namespace {
@@ -26,7 +27,6 @@ constexpr ListingEntry kListingEntries[kCategoryCount] = {
 };
 
 constexpr int kWorkWindow = 2;
-constexpr Attr kMenuAttr = 0x74, kMenuFrameAttr = 0x5E;
 constexpr Attr kHeaderAttr = 0x0E, kWordAttr = 0x02;
 
 const MenuEntries& listingMenu() {
@@ -42,7 +42,7 @@ const MenuEntries& listingMenu() {
 
 void listVocabulary(Console& console, const Vocabulary& vocabulary) {
   while (true) {
-    const auto choice = popupMenu(console, 2, 2, kMenuAttr, kMenuFrameAttr, listingMenu(), " MOSTRAR "_cp437, 1);
+    const auto choice = categoryMenu(console, listingMenu(), " MOSTRAR "_cp437);
     if (!choice || *choice == 0) return;
     listCategory(console, vocabulary, *choice);
   }

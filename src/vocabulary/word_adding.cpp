@@ -1,7 +1,7 @@
 #include "vocabulary/word_adding.h"
 
 #include "console/cp437.h"
-#include "shell/popup_menu.h"
+#include "vocabulary/category_menu.h"
 #include "vocabulary/category_names.h"
 
 namespace querval {
@@ -15,7 +15,6 @@ constexpr std::string_view kAddingMenuTexts[kCategoryCount] = {
 };
 
 constexpr int kWorkWindow = 2;
-constexpr Attr kMenuAttr = 0x74, kMenuFrameAttr = 0x5E;
 constexpr Attr kPromptAttr = 0x02, kInputAttr = 0x0E;
 
 const MenuEntries& addingMenu() {
@@ -27,7 +26,7 @@ const MenuEntries& addingMenu() {
 
 void addWords(Console& console, Vocabulary& vocabulary) {
   while (true) {
-    const auto choice = popupMenu(console, 2, 2, kMenuAttr, kMenuFrameAttr, addingMenu(), " AÑADIR "_cp437, 1);
+    const auto choice = categoryMenu(console, addingMenu(), " AÑADIR "_cp437);
     if (!choice || *choice == 0) return;
     const WordCategory category = kMenuOrder[*choice - 1];
     const auto word = askNewWord(console, promptName(category));
