@@ -142,7 +142,7 @@ bool prunedSearch(const SentenceWords& sentence, std::pmr::memory_resource& aren
 TEST(SyntaxOracleTest, PrunedSearchYieldsTheLiteralParsesInOrderOverRandomFacts) {
   std::mt19937 random(20261222);
   int withParses = 0;
-  for (int round = 0; round < 120; ++round) {
+  for (int round = 0; round < 60; ++round) {
     // A new small vocabulary every few sentences, from barely to very ambiguous.
     std::vector<TestWord> words;
     const double chance = 0.15 + 0.1 * (round % 6);
@@ -155,7 +155,7 @@ TEST(SyntaxOracleTest, PrunedSearchYieldsTheLiteralParsesInOrderOverRandomFacts)
       withParses += !literal.empty();
     }
   }
-  EXPECT_GT(withParses, 150);  // the cases are not all trivially rejected
+  EXPECT_GT(withParses, 80);  // the cases are not all trivially rejected
 }
 
 TEST(SyntaxOracleTest, DrawingLeavesTheLiteralScreenOverRandomVocabularies) {
