@@ -191,7 +191,7 @@ bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const 
   // The determiner must end on a nucleus (the word it starts on or the next)
   // after which a complement can reach the goal.
   Positions nuclei;
-  for (Position nucleus = at; nucleus <= at + 1; ++nucleus)
+  for (Position nucleus = at; nucleus <= at + 1 && pruned_; ++nucleus)
     if (wordIs(nucleus, nucleusTest) && canReach(complement, nucleus + 1, goal)) nuclei.set(nucleus);
   return parseDeterminer(at, nuclei, [&](const DeterminerPair& determiner, Position nucleus) {
     return wordIs(nucleus, nucleusTest) &&

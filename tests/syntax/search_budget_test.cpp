@@ -62,6 +62,21 @@ TEST(SearchBudgetTest, EachParseHandedOnCostsStepsForEveryWord) {
   EXPECT_LT(offered, 100);
 }
 
+TEST(SearchBudgetTest, AWordListLongerThanAnyLineIsSearchedWithoutPruning) {
+  // No typed line holds 300 words; such a list is searched the plain way,
+  // under the same budget.
+  std::vector<TestWord> words(299, ambiguous());
+  words.push_back(verbForm("come"));
+  TestSentence sentence(words);
+  int offered = 0;
+  EXPECT_EQ(searchParses(sentence.words(), sentence.arena(), [&](const Parse&) { return ++offered == 2; }),
+            SearchEnd::accepted);
+  EXPECT_EQ(offered, 2);
+  const std::vector<TestWord> unknown(300, unknownWord("?"));
+  TestSentence rejected(unknown);
+  EXPECT_EQ(searchParses(rejected.words(), rejected.arena(), [](const Parse&) { return true; }), SearchEnd::exhausted);
+}
+
 class TooAmbiguousTest : public ::testing::Test {
  protected:
   TooAmbiguousTest() { openAnalysisWindow(console); }
