@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,13 +18,15 @@ namespace {
 
 constexpr int kRecords = 100'000;
 
-// The file, written once into the system's temporary folder.
+// The file, written once into the system's temporary folder and removed
+// when the benchmarks end.
 const std::string& benchmarkFile() {
   static const std::string name = [] {
     const std::string path = (std::filesystem::temp_directory_path() / "querval_vocabulary_benchmark.len").string();
     Vocabulary vocabulary;
     bench::fillVocabulary(vocabulary, kRecords);
     saveVocabulary(vocabulary, path);
+    std::atexit([] { std::remove(benchmarkFile().c_str()); });
     return path;
   }();
   return name;
