@@ -20,13 +20,17 @@ constexpr int kRecords = 100'000;
 
 // The file, written once into the system's temporary folder and removed
 // when the benchmarks end.
+std::string benchmarkPath() {
+  return (std::filesystem::temp_directory_path() / "querval_vocabulary_benchmark.len").string();
+}
+
 const std::string& benchmarkFile() {
   static const std::string name = [] {
-    const std::string path = (std::filesystem::temp_directory_path() / "querval_vocabulary_benchmark.len").string();
+    const std::string path = benchmarkPath();
     Vocabulary vocabulary;
     bench::fillVocabulary(vocabulary, kRecords);
     saveVocabulary(vocabulary, path);
-    std::atexit([] { std::remove(benchmarkFile().c_str()); });
+    std::atexit([] { std::remove(benchmarkPath().c_str()); });
     return path;
   }();
   return name;
