@@ -116,6 +116,16 @@ struct Vocabulary::Store {
     return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * slots.size()) >> 32);
   }
 
+  // The word's bytes lie in one of the store's own buffers, which move when
+  // they grow.
+  bool views(std::string_view word) const {
+    const std::less<const char*> before;
+    return !word.empty() && std::any_of(categories.begin(), categories.end(), [&](const Category& stored) {
+      const char* start = stored.records.data();
+      return !before(word.data(), start) && before(word.data(), start + stored.records.size());
+    });
+  }
+
   bool holds(const Slot& slot, WordCategory category, std::string_view word) const {
     if (slot.place >> kCategoryShift != index(category)) return false;
     std::size_t offset = slot.place & kOffsetMask;
@@ -192,6 +202,10 @@ void Vocabulary::appendWord(WordCategory category, std::string_view word) {
 }
 
 void Vocabulary::appendWords(std::span<const Record> records) {
+  if (std::any_of(records.begin(), records.end(), [&](const Record& record) { return store_->views(record.word); })) {
+    appendCopies(records);
+    return;
+  }
   static constexpr std::size_t kAhead = 16;  // slots fetched ahead of their insertion
   store_->reserveSlots(store_->used + records.size());
   std::array<std::uint32_t, kAhead> hashes;
@@ -210,10 +224,8 @@ void Vocabulary::appendWords(std::span<const Record> records) {
 // The slot table has room for one more word.
 void Vocabulary::appendHashed(WordCategory category, std::string_view word, std::uint32_t hash) {
   Store& store = *store_;
-  const std::string& records = store.categories[Store::index(category)].records;
-  const std::less<const char*> before;
-  if (!word.empty() && !before(word.data(), records.data()) && before(word.data(), records.data() + records.size())) {
-    appendHashed(category, std::string(word), hash);  // the word lies in the buffer that is about to grow
+  if (store.views(word)) {
+    appendHashed(category, std::string(word), hash);  // the buffer may move as it grows
     return;
   }
   Store::Category& stored = store.categories[Store::index(category)];
@@ -226,6 +238,17 @@ void Vocabulary::appendHashed(WordCategory category, std::string_view word, std:
   ++slot.count;
   appendRecord(stored.records, word);
   ++stored.count;
+}
+
+// Appending moves the store's buffers, so words that view them go in as copies.
+void Vocabulary::appendCopies(std::span<const Record> records) {
+  std::vector<std::string> copies(records.size());
+  std::vector<Record> owned(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    copies[i] = records[i].word;
+    owned[i] = {records[i].category, copies[i]};
+  }
+  appendWords(owned);
 }
 
 void Vocabulary::reserve(std::size_t records) { store_->reserveSlots(store_->used + records); }

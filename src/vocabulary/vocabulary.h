@@ -79,6 +79,7 @@ class Vocabulary {
  private:
   struct Store;
   void appendHashed(WordCategory category, std::string_view word, std::uint32_t hash);
+  void appendCopies(std::span<const Record> records);
   std::unique_ptr<Store> store_;
 };
 

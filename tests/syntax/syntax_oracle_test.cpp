@@ -82,7 +82,7 @@ std::string describe(const std::vector<TestWord>& sentence) {
     text += " [" + std::string(word.text) + ":" + (f.nominalForm ? "N" : "") + (f.modifierForm ? "M" : "") +
             (f.verbForm ? "V" : "");
     for (int c = 0; c < kCategoryCount; ++c)
-      if (f.stored[c]) text += " " + std::string(recordName(static_cast<WordCategory>(c)));
+      if (f.stored[c]) text.append(" ").append(recordName(static_cast<WordCategory>(c)));
     text += "]";
   }
   return text;

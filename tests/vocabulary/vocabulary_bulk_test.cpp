@@ -82,7 +82,7 @@ TEST(VocabularyBulkTest, ALargeFileLoadsAsItsRecordsOneByOne) {
   }
   std::string text = vocabularyText(source);
   // Carriage returns inside a line go, and the line's word is then a copy.
-  text.insert(text.find("\r\n", text.size() / 2) - 2, "\r");
+  text.insert(text.find("\r\n", text.size() / 2) - 2, 1, '\r');
   Vocabulary loaded;
   ASSERT_EQ(loadVocabularyText(loaded, text), std::nullopt);
   Vocabulary expected;  // as saved: a carriage return in a word is written as a blank
