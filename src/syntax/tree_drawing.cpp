@@ -120,11 +120,7 @@ NounPhraseParts partsOf(const NounPhrase& phrase, bool underRoot) {
 }
 
 // Only a branching rule of a phrase with a complement draws the complement,
-// and only the complement's failure makes a rule fail. Once it has failed,
-// every later rule that draws it would write the same cells over themselves
-// (nothing is drawn in between) and fail the same way, so they are skipped:
-// without that, a failing clause deep in a sentence would be drawn again
-// under every rule above it, which takes exponential time.
+// and only the complement's failure makes such a rule fail.
 bool drawsComplement(const NounPhraseRule& rule, const NounPhrase& phrase) {
   return rule.layout == Layout::branching && phrase.complement->kind != ComplementKind::none;
 }
@@ -226,8 +222,9 @@ struct NounPhraseDrawing {
 
 class TreePainter {
  public:
-  TreePainter(Console& console, int step, std::pmr::memory_resource& arena)
-      : console_(console), step_(step), labels_(arena) {}
+  TreePainter(Console& console, int step, std::pmr::memory_resource& arena,
+              FailedChildren failedChildren = FailedChildren::skip)
+      : console_(console), step_(step), labels_(arena), skipFailedChildren_(failedChildren == FailedChildren::skip) {}
 
   const LabelNode* tree(int origin, const ColumnSentence& columns, const Sentence& parse, std::string_view text) {
     const int row = origin + step_;
@@ -256,18 +253,18 @@ class TreePainter {
       if (!appliesTo(rule, phrase, role) || !rule.holds(parts)) continue;
       if (complementFailed && drawsComplement(rule, phrase)) continue;
       if (const auto drawn = nounPhraseBy(rule, row, columns, phrase)) return NounPhraseDrawing{*drawn, index};
-      complementFailed = true;
+      complementFailed = skipFailedChildren_;
     }
     return std::nullopt;
   }
 
   std::optional<DrawnPhrase> complement(int row, const ColumnComplement& columns, const Complement& complement) {
-    bool childFailed = false;  // as for noun phrases: a later branching rule would only fail again
+    bool childFailed = false;  // a later branching rule would draw the same child
     for (const ComplementRule& rule : kComplementRules) {
       if (!appliesTo(rule, complement)) continue;
       if (childFailed && rule.layout == Layout::branching) continue;
       if (const auto drawn = complementBy(rule, row, columns, complement)) return drawn;
-      childFailed = true;
+      childFailed = skipFailedChildren_;
     }
     return std::nullopt;
   }
@@ -378,13 +375,15 @@ class TreePainter {
   Console& console_;
   const int step_;
   LabelBuilder labels_;
+  const bool skipFailedChildren_;
 };
 
 }  // namespace
 
 const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSentence& columns,
-                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena) {
-  return TreePainter(console, step, arena).tree(origin, columns, parse, text);
+                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena,
+                          FailedChildren failedChildren) {
+  return TreePainter(console, step, arena, failedChildren).tree(origin, columns, parse, text);
 }
 
 std::optional<DrawnPhrase> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,

@@ -53,10 +53,19 @@ struct DrawnPhrase {
   const LabelNode* labels;
 };
 
+// What a phrase does with its later rules once one of them failed because
+// its phrase child could not be drawn. The program skips the later rules that
+// would draw that child again: nothing is drawn in between, so they would
+// write the same cells over themselves and fail the same way, and redrawing
+// a failing clause under every rule above it takes exponential time.
+// `redraw` tries them all, as the rules read, and is the tests' reference.
+enum class FailedChildren { skip, redraw };
+
 // The whole tree with the root on the origin row; the labelled root, or
 // nullptr when the tree cannot be drawn.
 const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSentence& columns,
-                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena);
+                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena,
+                          FailedChildren failedChildren = FailedChildren::skip);
 
 // Each draws its node on the row, or gives nothing when no rule can draw it.
 std::optional<DrawnPhrase> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,

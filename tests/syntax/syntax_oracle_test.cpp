@@ -1,4 +1,5 @@
-// The pruned grammar and the tree drawing against their literal versions:
+// The pruned grammar and the tree drawing against their literal versions
+// (the grammar as first written, the drawing redrawing every failed child):
 // random sentences over small vocabularies whose words stand in several
 // categories at once, so that most sentences have many readings. Seeds are
 // fixed, so every run checks the same cases.
@@ -15,11 +16,11 @@
 #include "console/scripted_terminal.h"
 #include "expected_window.h"
 #include "literal_grammar.h"
-#include "literal_tree_drawing.h"
 #include "sentence_fixture.h"
 #include "syntax/grammar.h"
 #include "syntax/parse_tree_text.h"
 #include "syntax/sentence_syntax.h"
+#include "syntax/tree_drawing.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -118,7 +119,7 @@ Analysed literalAnalysis(const TestSentence& sentence) {
   const std::string text = sentence.rootText();
   std::string drawn;
   const bool accepted = literalForEachParse(sentence.words(), arena, [&](const Parse& parse) {
-    if (!literalDrawTree(console, 4, 0, *parse.columns, *parse.words, text, arena)) return false;
+    if (!drawTree(console, 4, 0, *parse.columns, *parse.words, text, arena, FailedChildren::redraw)) return false;
     drawn = toText(*parse.words);
     return true;
   });
