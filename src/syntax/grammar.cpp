@@ -6,84 +6,9 @@
 #include "syntax/word_tests.h"
 
 namespace querval {
-namespace {
-
-// The two halves of a node pair, so that one description of a node builds
-// both trees: `leaf` gives a word's leaf, `child` picks the child node.
-struct WordSide {
-  using Leaf = WordLeaf;
-  const SentenceWords& sentence;
-  Leaf leaf(Position at) const { return {&sentence, at}; }
-  template <template <class> class Node>
-  const Node<Leaf>* child(const NodePair<Node>& pair) const { return pair.words; }
-};
-
-struct ColumnSide {
-  using Leaf = Column;
-  const SentenceWords& sentence;
-  Leaf leaf(Position at) const { return sentence.columns[at]; }
-  template <template <class> class Node>
-  const Node<Leaf>* child(const NodePair<Node>& pair) const { return pair.columns; }
-};
-
-template <template <class> class Node>
-NodePair<Node> noneOf(const Node<WordLeaf>& words, const Node<Column>& columns) {
-  return {&words, &columns};
-}
-
-const DeterminerPair kNoDeterminerPair = noneOf<DeterminerNode>(kNoDeterminer<WordLeaf>, kNoDeterminer<Column>);
-const NounPhrasePair kNoNounPhrasePair = noneOf<NounPhraseNode>(kNoNounPhrase<WordLeaf>, kNoNounPhrase<Column>);
-const ComplementPair kNoComplementPair = noneOf<ComplementNode>(kNoComplement<WordLeaf>, kNoComplement<Column>);
-const VerbPhrasePair kNoVerbPhrasePair = noneOf<VerbPhraseNode>(kNoVerbPhrase<WordLeaf>, kNoVerbPhrase<Column>);
-
-// Deep copies into the arena. The `none` nodes are shared constants and stay
-// as they are; every other node was built on the stack.
-template <class Leaf>
-const DeterminerNode<Leaf>* stored(std::pmr::memory_resource& arena, const DeterminerNode<Leaf>* node) {
-  if (node->kind == DeterminerKind::none) return node;
-  return storeNode(arena, *node);
-}
-
-template <class Leaf>
-const VerbPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const VerbPhraseNode<Leaf>* node);
-template <class Leaf>
-const NounPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const NounPhraseNode<Leaf>* node);
-
-template <class Leaf>
-const ComplementNode<Leaf>* stored(std::pmr::memory_resource& arena, const ComplementNode<Leaf>* node) {
-  if (node->kind == ComplementKind::none) return node;
-  ComplementNode<Leaf> copy = *node;
-  if (copy.clause) copy.clause = stored(arena, copy.clause);
-  if (copy.object) copy.object = stored(arena, copy.object);
-  return storeNode(arena, copy);
-}
-
-template <class Leaf>
-const NounPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const NounPhraseNode<Leaf>* node) {
-  if (node->kind == NounPhraseKind::none) return node;
-  NounPhraseNode<Leaf> copy = *node;
-  copy.determiner = stored(arena, copy.determiner);
-  copy.complement = stored(arena, copy.complement);
-  return storeNode(arena, copy);
-}
-
-template <class Leaf>
-const VerbPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const VerbPhraseNode<Leaf>* node) {
-  if (node->kind == VerbPhraseKind::none) return node;
-  VerbPhraseNode<Leaf> copy = *node;
-  if (copy.object) copy.object = stored(arena, copy.object);
-  return storeNode(arena, copy);
-}
-
-template <class Leaf>
-const SentenceNode<Leaf>* stored(std::pmr::memory_resource& arena, const SentenceNode<Leaf>* node) {
-  return storeNode(arena, SentenceNode<Leaf>{stored(arena, node->subject), stored(arena, node->predicate)});
-}
-
-}  // namespace
 
 Grammar::Grammar(const SentenceWords& sentence, std::pmr::memory_resource& arena, std::uint64_t stepBudget)
-    : sentence_(sentence), arena_(arena), pruned_(sentence.words.size() < kMaxPositions), stepsLeft_(stepBudget) {
+    : sentence_(sentence), arena_(arena), nodes_(sentence), pruned_(sentence.words.size() < kMaxPositions), stepsLeft_(stepBudget) {
   assert(sentence.columns.size() == sentence.words.size() && sentence.facts.size() == sentence.words.size());
   if (pruned_) computeReach();
 }
@@ -155,7 +80,7 @@ bool Grammar::parseSentence(ParseContinuation onParse) {
   const std::uint64_t handOver = kStepsPerWordHandedOn * (end + 1);
   return parseNounPhrase(0, subjectEnds, [&](const NounPhrasePair& subject, Position afterSubject) {
     return parseVerbPhrase(afterSubject, allWords, [&](const VerbPhrasePair& predicate, Position afterPredicate) {
-      return isEmptyList(afterPredicate) && (!spend(handOver) || onParse(storedSentence(subject, predicate)));
+      return isEmptyList(afterPredicate) && (!spend(handOver) || onParse(storedParse(nodes_.sent(subject, predicate).pair(), arena_)));
     });
   });
 }
@@ -196,7 +121,7 @@ bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const 
   return parseDeterminer(at, nuclei, [&](const DeterminerPair& determiner, Position nucleus) {
     return wordIs(nucleus, nucleusTest) &&
            parseComplement(nucleus + 1, goal, [&](const ComplementPair& complement, Position after) {
-             return then(nounp(determiner, nucleus, complement).pair(), after);
+             return then(nodes_.nounp(determiner, nucleus, complement).pair(), after);
            });
   });
 }
@@ -204,17 +129,17 @@ bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const 
 bool Grammar::parseDeterminer(Position at, const Positions& goal, RuleContinuation<DeterminerPair> then) {
   if (!spend(1)) return true;
   if (isEmptyList(at) || !canReach(determiner, at, goal)) return false;
-  return (wordIs(at, isModifier) && hasWordAfter(at) && ends(at + 1, goal) && then(determ(at).pair(), at + 1)) ||
-         (wordIs(at, isPreposition) && hasWordAfter(at) && ends(at + 1, goal) && then(determ(at).pair(), at + 1)) ||
+  return (wordIs(at, isModifier) && hasWordAfter(at) && ends(at + 1, goal) && then(nodes_.determ(at).pair(), at + 1)) ||
+         (wordIs(at, isPreposition) && hasWordAfter(at) && ends(at + 1, goal) && then(nodes_.determ(at).pair(), at + 1)) ||
          (ends(at, goal) && then(kNoDeterminerPair, at));
 }
 
 bool Grammar::parseComplement(Position at, const Positions& goal, RuleContinuation<ComplementPair> then) {
   if (!spend(1)) return true;
   if (!canReach(complement, at, goal)) return false;
-  const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(relcl(at, clause).pair(), after); };
-  const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(apos(at, object).pair(), after); };
-  const auto alone = [&] { return ends(at + 1, goal) && then(relcl(at, kNoVerbPhrasePair).pair(), at + 1); };
+  const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(nodes_.relcl(at, clause).pair(), after); };
+  const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(nodes_.apos(at, object).pair(), after); };
+  const auto alone = [&] { return ends(at + 1, goal) && then(nodes_.relcl(at, kNoVerbPhrasePair).pair(), at + 1); };
   return (wordIs(at, isRelative) && parseVerbPhrase(at + 1, goal, withClause)) ||
          (wordIs(at, isConjunction) && parseVerbPhrase(at + 1, goal, withClause)) ||
          (wordIs(at, isPreposition) && parseNounPhrase(at + 1, goal, withObject)) ||
@@ -227,9 +152,9 @@ bool Grammar::parseComplement(Position at, const Positions& goal, RuleContinuati
 bool Grammar::parseVerbPhrase(Position at, const Positions& goal, RuleContinuation<VerbPhrasePair> then) {
   if (!spend(1)) return true;
   if (!canReach(verbPhrase, at, goal)) return false;
-  return (wordIs(at, isVerb) && ends(at + 1, goal) && then(verb(at).pair(), at + 1)) ||
+  return (wordIs(at, isVerb) && ends(at + 1, goal) && then(nodes_.verb(at).pair(), at + 1)) ||
          (wordIs(at, isVerb) && parseNounPhrase(at + 1, goal, [&](const NounPhrasePair& object, Position after) {
-            return then(verbp(at, object).pair(), after);
+            return then(nodes_.verbp(at, object).pair(), after);
           })) ||
          (ends(at, goal) && then(kNoVerbPhrasePair, at));
 }
@@ -242,56 +167,6 @@ bool Grammar::wordIs(Position at, bool (*test)(const WordFacts&)) const {
   return !isEmptyList(at) && test(sentence_.facts[at]);
 }
 
-template <template <class> class Node, class Describe>
-Grammar::Built<Node> Grammar::build(const Describe& describe) const {
-  return {describe(WordSide{sentence_}), describe(ColumnSide{sentence_})};
-}
-
-Grammar::Built<DeterminerNode> Grammar::determ(Position word) const {
-  return build<DeterminerNode>([&]<class Side>(const Side& side) {
-    return DeterminerNode<typename Side::Leaf>{DeterminerKind::determ, side.leaf(word)};
-  });
-}
-
-Grammar::Built<NounPhraseNode> Grammar::nounp(const DeterminerPair& determiner, Position nucleus,
-                              const ComplementPair& complement) const {
-  return build<NounPhraseNode>([&]<class Side>(const Side& side) {
-    return NounPhraseNode<typename Side::Leaf>{NounPhraseKind::nounp, side.child(determiner), side.leaf(nucleus),
-                                               side.child(complement)};
-  });
-}
-
-Grammar::Built<ComplementNode> Grammar::relcl(Position link, const VerbPhrasePair& clause) const {
-  return build<ComplementNode>([&]<class Side>(const Side& side) {
-    return ComplementNode<typename Side::Leaf>{ComplementKind::relcl, side.leaf(link), side.child(clause), nullptr};
-  });
-}
-
-Grammar::Built<ComplementNode> Grammar::apos(Position link, const NounPhrasePair& object) const {
-  return build<ComplementNode>([&]<class Side>(const Side& side) {
-    return ComplementNode<typename Side::Leaf>{ComplementKind::apos, side.leaf(link), nullptr, side.child(object)};
-  });
-}
-
-Grammar::Built<VerbPhraseNode> Grammar::verb(Position word) const {
-  return build<VerbPhraseNode>([&]<class Side>(const Side& side) {
-    return VerbPhraseNode<typename Side::Leaf>{VerbPhraseKind::verb, side.leaf(word), nullptr};
-  });
-}
-
-Grammar::Built<VerbPhraseNode> Grammar::verbp(Position word, const NounPhrasePair& object) const {
-  return build<VerbPhraseNode>([&]<class Side>(const Side& side) {
-    return VerbPhraseNode<typename Side::Leaf>{VerbPhraseKind::verbp, side.leaf(word), side.child(object)};
-  });
-}
-
-Parse Grammar::storedSentence(const NounPhrasePair& subject, const VerbPhrasePair& predicate) const {
-  const auto sentence = build<SentenceNode>([&]<class Side>(const Side& side) {
-    return SentenceNode<typename Side::Leaf>{side.child(subject), side.child(predicate)};
-  });
-  return {stored(arena_, &sentence.words), stored(arena_, &sentence.columns)};
-}
-
 SearchEnd searchParses(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse,
                        std::uint64_t stepBudget) {
   Grammar grammar(sentence, arena, stepBudget);
@@ -301,10 +176,6 @@ SearchEnd searchParses(const SentenceWords& sentence, std::pmr::memory_resource&
 
 bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse) {
   return searchParses(sentence, arena, onParse) == SearchEnd::accepted;
-}
-
-Parse storedParse(const Parse& parse, std::pmr::memory_resource& arena) {
-  return {stored(arena, parse.words), stored(arena, parse.columns)};
 }
 
 bool parseSentence(Console& console, const SentenceWords& sentence, std::pmr::memory_resource& arena,

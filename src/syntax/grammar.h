@@ -41,11 +41,10 @@
 #include "analysis/sentence.h"
 #include "console/console.h"
 #include "syntax/function_ref.h"
+#include "syntax/node_builder.h"
 #include "syntax/parse_tree.h"
 
 namespace querval {
-
-using Position = std::size_t;  // index of the first word left
 
 template <class Result>
 using RuleContinuation = FunctionRef<bool(const Result&, Position)>;
@@ -115,27 +114,10 @@ class Grammar {
   bool wordIs(Position at, bool (*test)(const WordFacts&)) const;
   bool hasWordAfter(Position at) const { return at + 1 < sentence_.words.size(); }
 
-  // A node and its column twin, held by the caller's frame.
-  template <template <class> class Node>
-  struct Built {
-    Node<WordLeaf> words;
-    Node<Column> columns;
-    NodePair<Node> pair() const { return {&words, &columns}; }
-  };
-
-  template <template <class> class Node, class Describe>
-  Built<Node> build(const Describe& describe) const;
-  Built<DeterminerNode> determ(Position word) const;
-  Built<NounPhraseNode> nounp(const DeterminerPair& determiner, Position nucleus,
-                              const ComplementPair& complement) const;
-  Built<ComplementNode> relcl(Position link, const VerbPhrasePair& clause) const;
-  Built<ComplementNode> apos(Position link, const NounPhrasePair& object) const;
-  Built<VerbPhraseNode> verb(Position word) const;
-  Built<VerbPhraseNode> verbp(Position word, const NounPhrasePair& object) const;
-  Parse storedSentence(const NounPhrasePair& subject, const VerbPhrasePair& predicate) const;
 
   const SentenceWords& sentence_;
   std::pmr::memory_resource& arena_;
+  const NodeBuilder nodes_;
   const bool pruned_;
   std::vector<Reach> reach_;  // by start position, 0 to the number of words
   std::uint64_t stepsLeft_;
@@ -148,9 +130,6 @@ SearchEnd searchParses(const SentenceWords& sentence, std::pmr::memory_resource&
                        std::uint64_t stepBudget = kSearchStepBudget);
 // The same; true when onParse accepted a parse.
 bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse);
-
-// A deep copy of a parse (both trees) into the arena.
-Parse storedParse(const Parse& parse, std::pmr::memory_resource& arena);
 
 // searchParses for the analysis: when no parse was accepted, writes at the
 // cursor (with a beep) the message that the sentence is not recognised, or,

@@ -11,6 +11,7 @@
 #include "analysis/sentence.h"
 #include "syntax/function_ref.h"
 #include "syntax/grammar.h"
+#include "syntax/node_builder.h"
 #include "syntax/parse_tree.h"
 
 namespace querval::testing {
@@ -34,27 +35,10 @@ class LiteralGrammar {
   bool parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&),
                                   RuleContinuation<NounPhrasePair> then) const;
 
-  // A node and its column twin, held by the caller's frame.
-  template <template <class> class Node>
-  struct Built {
-    Node<WordLeaf> words;
-    Node<Column> columns;
-    NodePair<Node> pair() const { return {&words, &columns}; }
-  };
-
-  template <template <class> class Node, class Describe>
-  Built<Node> build(const Describe& describe) const;
-  Built<DeterminerNode> determ(Position word) const;
-  Built<NounPhraseNode> nounp(const DeterminerPair& determiner, Position nucleus,
-                              const ComplementPair& complement) const;
-  Built<ComplementNode> relcl(Position link, const VerbPhrasePair& clause) const;
-  Built<ComplementNode> apos(Position link, const NounPhrasePair& object) const;
-  Built<VerbPhraseNode> verb(Position word) const;
-  Built<VerbPhraseNode> verbp(Position word, const NounPhrasePair& object) const;
-  Parse storedSentence(const NounPhrasePair& subject, const VerbPhrasePair& predicate) const;
 
   const SentenceWords& sentence_;
   std::pmr::memory_resource& arena_;
+  const NodeBuilder nodes_;
 };
 
 // Calls onParse with each complete parse in order until it returns true;
