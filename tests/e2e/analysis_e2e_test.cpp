@@ -63,24 +63,30 @@ const Picture kExampleTree = {
     {{'.', 0x07}, {'w', 0x70}, {'l', 0x21}, {'n', 0x4F}, {'c', 0x4E}},
 };
 
-// The report's rows for these words and names, and its key prompt, under
-// the splitting's line in the attribute last set (the unknown-word dialog
-// leaves its question's).
-std::vector<Span> wordReport(const std::vector<std::pair<std::string, std::string>>& wordsAndNames,
-                             Attr analysingAttr = 0x0E) {
-  std::vector<Span> spans = {{1, 32, "...ANALIZANDO...", analysingAttr}};
-  int row = 2;
+// The whole word report for these words and names, with its key prompt.
+// The window was last cleared in `cleared`, the attribute in force when the
+// splitting wrote its line: 0x0E, or what an unknown-word dialog left.
+Picture wordReport(const std::vector<std::pair<std::string, std::string>>& wordsAndNames, Attr cleared = 0x0E) {
+  Picture report{{"", std::string(32, ' ') + "...ANALIZANDO..."},
+                 {"", ""},
+                 {{'.', cleared}, {'y', 0x0E}, {'r', 0x70}, {'g', 0x02}, {'p', 0x07}}};
   for (const auto& [word, name] : wordsAndNames) {
-    const int colon = 3 + static_cast<int>(word.size()) + 2;
-    spans.push_back({row, 0, "   ", 0x0E});
-    spans.push_back({row, 3, " " + word + " ", 0x70});
-    spans.push_back({row, colon, " : ", 0x0E});
-    spans.push_back({row, colon + 3, name, 0x02});
-    row += 2;
+    report.text.push_back("    " + word + "  : " + name);
+    report.attrs.push_back("yyy" + std::string(cellWidth(word) + 2, 'r') + "yyy" + std::string(cellWidth(name), 'g'));
+    report.text.emplace_back();
+    report.attrs.emplace_back();
   }
-  spans.push_back({row, 0, "  Pulsa una tecla para análisis sintáctico..", 0x07});
-  return spans;
+  const std::string prompt = "  Pulsa una tecla para análisis sintáctico..";
+  report.text.push_back(prompt);
+  report.attrs.push_back(std::string(cellWidth(prompt), 'p'));
+  return report;
 }
+
+const Picture kExampleReport = wordReport({{"mi", "artículo"},
+                                           {"abuelo", "sustantivo "},
+                                           {"coge", "verbo"},
+                                           {"el", "artículo"},
+                                           {"abrigo", "sustantivo "}});
 
 class AnalysisTest : public QuervalProgramTest {
  protected:
@@ -90,8 +96,7 @@ class AnalysisTest : public QuervalProgramTest {
     for (const std::string& record : records) file += record + "\r\n";
     folder.writeFile("analisis.len", file);
     start();
-    session->sendKeys({"c"});
-    session->sendKeys({"a"});
+    session->sendKeys({"c", "a"});
     ASSERT_TRUE(eventuallyShows(kAnalysisWindow, {{1, 20, " * EJEMPLO: mi abuelo coge el abrigo *", 0x1E},
                                                   {4, 5, "ESCRIBE UNA FRASE:", 0x02},
                                                   {6, 5, "?", 0x02}}));
@@ -100,23 +105,17 @@ class AnalysisTest : public QuervalProgramTest {
     session->typeText(sentence);
     session->sendKeys({"Enter"});
   }
-  ::testing::AssertionResult showsExampleTree() {
-    return eventually(
-        [](const PaneCells& cells) { return showsPicture(cells, kAnalysisWindow, kAnalysisRows, kAnalysisCols, kExampleTree); },
-        "the tree of the example sentence");
+  ::testing::AssertionResult shows(const Picture& picture, std::string_view what) {
+    return eventuallyShows(kAnalysisWindow, kAnalysisRows, kAnalysisCols, picture, what);
   }
 };
 
 TEST_F(AnalysisTest, TheExampleSentenceGetsItsWordReportAndThenItsTree) {
   startAnalysis(kExampleRecords);
   analyse("mi abuelo coge el abrigo");
-  ASSERT_TRUE(eventuallyShows(kAnalysisWindow, wordReport({{"mi", "artículo"},
-                                                           {"abuelo", "sustantivo "},
-                                                           {"coge", "verbo"},
-                                                           {"el", "artículo"},
-                                                           {"abrigo", "sustantivo "}})));
+  ASSERT_TRUE(shows(kExampleReport, "the word report"));
   session->sendKeys({"x"});
-  EXPECT_TRUE(showsExampleTree());
+  EXPECT_TRUE(shows(kExampleTree, "the tree"));
 }
 
 TEST_F(AnalysisTest, OnlyTheUnknownWordOpensTheDialogAndIsStoredAsTheCategoryChosen) {
@@ -129,18 +128,17 @@ TEST_F(AnalysisTest, OnlyTheUnknownWordOpensTheDialogAndIsStoredAsTheCategoryCho
   session->sendKeys({"s"});
   ASSERT_TRUE(eventuallyShows(kScreen, {{3, 3, " ¿ Es un verbo ? ", 0x47}, {4, 3, " ¿ Es un sustantivo ? ", 0x74}}));
   session->sendKeys({"Down", "Enter"});
-  EXPECT_TRUE(eventuallyShows(kAnalysisWindow, wordReport({{"el", "artículo"},
-                                                           {"gato", "sustantivo "},
-                                                           {"coge", "verbo"},
-                                                           {"perros", "sustantivo "}},
-                                                          0x0F)));
+  EXPECT_TRUE(shows(
+      wordReport({{"el", "artículo"}, {"gato", "sustantivo "}, {"coge", "verbo"}, {"perros", "sustantivo "}}, 0x0F),
+      "the word report after the dialog"));
 }
 
 TEST_F(AnalysisTest, ASentenceThatCannotBeDrawnIsReportedAboveThePromptAndF8BringsItBack) {
   startAnalysis(kExampleRecords);
   // Its one parse has an article as the object's nucleus, which has no drawing.
   analyse("coge el");
-  ASSERT_TRUE(eventuallyShows(kAnalysisWindow, wordReport({{"coge", "verbo"}, {"el", "artículo"}})));
+  const Picture report = wordReport({{"coge", "verbo"}, {"el", "artículo"}});
+  ASSERT_TRUE(shows(report, "the word report"));
   session->sendKeys({"x"});
   const Picture rejected = {
       {"", "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << ", "      (F8 para editar la antigua frase) <<", "",
@@ -148,13 +146,11 @@ TEST_F(AnalysisTest, ASentenceThatCannotBeDrawnIsReportedAboveThePromptAndF8Brin
       {"", "", "", "", ".....gggggggggggggggggg", "", ".....g"},
       {{'.', 0x07}, {'g', 0x02}},
   };
-  ASSERT_TRUE(eventually(
-      [&](const PaneCells& cells) { return showsPicture(cells, kAnalysisWindow, kAnalysisRows, kAnalysisCols, rejected); },
-      "the message under nothing drawn, and the prompt"));
+  ASSERT_TRUE(shows(rejected, "the message over nothing drawn, and the prompt"));
   session->sendKeys({"F8"});
   ASSERT_TRUE(eventuallyShows(kAnalysisWindow, {{6, 5, "coge el", 0x0E}}));
   session->sendKeys({"Enter"});
-  EXPECT_TRUE(eventuallyShows(kAnalysisWindow, wordReport({{"coge", "verbo"}, {"el", "artículo"}})));
+  EXPECT_TRUE(shows(report, "the word report of the sentence brought back"));
 }
 
 // Generated words start with "zq", so no stem or plural of theirs is a word
@@ -183,9 +179,9 @@ TEST_F(AnalysisTest, WithAHundredThousandRecordsTheExampleSentenceIsStillDrawn) 
   ASSERT_EQ(records.size(), 100000u);
   startAnalysis(records);
   analyse("mi abuelo coge el abrigo");
-  ASSERT_TRUE(session->waitForText("Pulsa una tecla para análisis sintáctico.."));
+  ASSERT_TRUE(shows(kExampleReport, "the word report"));
   session->sendKeys({"x"});
-  EXPECT_TRUE(showsExampleTree());
+  EXPECT_TRUE(shows(kExampleTree, "the tree"));
 }
 
 }  // namespace

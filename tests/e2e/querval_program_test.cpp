@@ -42,9 +42,9 @@ std::string describe(char32_t ch, Attr attr) {
     return ::testing::AssertionFailure() << "cell " << row << ", " << col << " lies off the screen";
   const PaneCell& cell = cells[screenRow][screenCol];
   if (cell.ch == ch && cell.attr == attr) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "window cell " << row << ", " << col << " shows " << describe(cell.ch, cell.attr)
-                                       << " instead of " << describe(ch, attr) << "; the screen row reads \""
-                                       << rowText(cells, screenRow) << "\"";
+  return ::testing::AssertionFailure() << "window cell " << row << ", " << col << " shows "
+                                       << describe(cell.ch, cell.attr) << " instead of " << describe(ch, attr)
+                                       << "; the screen row reads \"" << rowText(cells, screenRow) << "\"";
 }
 
 }  // namespace
@@ -72,6 +72,8 @@ std::string describe(char32_t ch, Attr attr) {
   }
   return ::testing::AssertionSuccess();
 }
+
+int cellWidth(std::string_view utf8) { return static_cast<int>(characters(utf8).size()); }
 
 std::string vocabularyFile(std::initializer_list<std::string_view> records) {
   std::string file;
@@ -104,6 +106,11 @@ void QuervalProgramTest::start() {
   std::string what = "the texts";
   for (const Span& span : spans) what += " \"" + span.utf8 + "\"";
   return eventually([&](const PaneCells& cells) { return showsSpans(cells, origin, spans); }, what);
+}
+
+::testing::AssertionResult QuervalProgramTest::eventuallyShows(WindowOrigin origin, int rows, int cols,
+                                                               const Picture& picture, std::string_view what) {
+  return eventually([&](const PaneCells& cells) { return showsPicture(cells, origin, rows, cols, picture); }, what);
 }
 
 ::testing::AssertionResult QuervalProgramTest::atMainMenu() {

@@ -53,6 +53,9 @@ struct Picture {
 ::testing::AssertionResult showsPicture(const PaneCells& cells, WindowOrigin origin, int rows, int cols,
                                         const Picture& picture);
 
+// The number of cells a UTF-8 text takes: one per character.
+int cellWidth(std::string_view utf8);
+
 // The vocabulary file's bytes for these record lines, each ended with CR LF.
 std::string vocabularyFile(std::initializer_list<std::string_view> records);
 
@@ -67,6 +70,8 @@ class QuervalProgramTest : public ::testing::Test {
   ::testing::AssertionResult eventually(const std::function<::testing::AssertionResult(const PaneCells&)>& check,
                                         std::string_view what);
   ::testing::AssertionResult eventuallyShows(WindowOrigin origin, const std::vector<Span>& spans);
+  ::testing::AssertionResult eventuallyShows(WindowOrigin origin, int rows, int cols, const Picture& picture,
+                                             std::string_view what);
 
   // The main menu with its highlight on "  Cargar " and no submenu over it.
   ::testing::AssertionResult atMainMenu();

@@ -102,12 +102,15 @@ TEST_F(VocabularyTest, AFaultyLineIsReportedWithItsPositionsAndTheLinesBeforeItS
                    vocabularyFile({R"(sust("casa"))", R"(verb("comer"))", R"( sust("mesa"))", R"(sust("gato"))"}));
   start();
   session->sendKeys({"c"});
-  ASSERT_TRUE(eventuallyShows(kMessageWindow, {{0, 0, "      VOCABULARIO NO CARGADO", 0x1F},
-                                               {1, 0, "      Error/es al comprobarlo ", 0x1F},
-                                               {2, 0, R"( En :   sust("mesa"))", 0x1F},
-                                               {3, 0, " Línea : 5", 0x1F},
-                                               {4, 0, " Posición en archivo : 27", 0x1F},
-                                               {5, 0, " Pulse cualquier tecla", 0x1F}}));
+  const std::vector<std::string> report = {"      VOCABULARIO NO CARGADO",
+                                           "      Error/es al comprobarlo ",
+                                           R"( En :   sust("mesa"))",
+                                           " Línea : 5",
+                                           " Posición en archivo : 27",
+                                           " Pulse cualquier tecla"};
+  Picture picture{report, {}, {{'.', 0x1E}, {'t', 0x1F}}};  // cleared in the wait message's colours
+  for (const std::string& row : report) picture.attrs.push_back(std::string(cellWidth(row), 't'));
+  ASSERT_TRUE(eventuallyShows(kMessageWindow, 8, 38, picture, "the load-error report"));
   session->sendKeys({"x"});
   ASSERT_TRUE(atMainMenu());
 
@@ -124,13 +127,14 @@ TEST_F(VocabularyTest, AMissingTutorialOrHelpFileIsNamedOnTheNotFoundPage) {
   for (const auto& [keys, file] : cases) {
     SCOPED_TRACE(file);
     for (const std::string& key : keys) session->sendKeys({key});
-    EXPECT_TRUE(eventuallyShows(kWorkWindow, {{0, 0, "  ", 0x1F},
-                                              {2, 0, "            NO   PUEDO   AYUDARTE ", 0x1F},
-                                              {4, 0, "         Porque no encuentro el archivo:", 0x07},
-                                              {6, 0, " ", 0x07},
-                                              {6, 1, std::string(15, ' ') + file + std::string(5, ' '), 0x02},
-                                              {8, 0, std::string(9, ' '), 0x07},
-                                              {10, 0, "      Pulsa una tecla para continuar... ", 0x1F}}));
+    const Picture page = {
+        {"", "", "            NO   PUEDO   AYUDARTE ", "", "         Porque no encuentro el archivo:", "",
+         std::string(16, ' ') + file, "", "", "", "      Pulsa una tecla para continuar... "},
+        {"", "", "", "", std::string(40, 'g'), "", "g" + std::string(15 + file.size() + 5, 'n'), "",
+         std::string(9, 'g')},
+        {{'.', 0x1F}, {'g', 0x07}, {'n', 0x02}},
+    };
+    EXPECT_TRUE(eventuallyShows(kWorkWindow, 21, 76, page, "the not-found page"));
     session->sendKeys({"x"});
     ASSERT_TRUE(atMainMenu());
   }
