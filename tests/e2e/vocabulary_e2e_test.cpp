@@ -129,8 +129,8 @@ TEST_F(VocabularyTest, AMissingTutorialOrHelpFileIsNamedOnTheNotFoundPage) {
     for (const std::string& key : keys) session->sendKeys({key});
     const Picture page = {
         {"", "", "            NO   PUEDO   AYUDARTE ", "", "         Porque no encuentro el archivo:", "",
-         std::string(16, ' ') + file, "", "", "", "      Pulsa una tecla para continuar... "},
-        {"", "", "", "", std::string(40, 'g'), "", "g" + std::string(15 + file.size() + 5, 'n'), "",
+         std::string(16, ' ').append(file), "", "", "", "      Pulsa una tecla para continuar... "},
+        {"", "", "", "", std::string(40, 'g'), "", std::string("g").append(15 + file.size() + 5, 'n'), "",
          std::string(9, 'g')},
         {{'.', 0x1F}, {'g', 0x07}, {'n', 0x02}},
     };
