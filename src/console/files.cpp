@@ -22,6 +22,7 @@ bool renameFile(const std::string& from, const std::string& to) {
 bool deleteFile(const std::string& name) { return std::remove(name.c_str()) == 0; }
 
 std::optional<std::string> readFileText(const std::string& name) {
+  if (!fileExists(name)) return std::nullopt;  // a folder opens, but has no text to read
   std::ifstream in(name, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
