@@ -159,6 +159,19 @@ TEST(SyntaxOracleTest, PrunedSearchYieldsTheLiteralParsesInOrderOverRandomFacts)
   EXPECT_GT(withParses, 80);  // the cases are not all trivially rejected
 }
 
+// Analyses the sentence both ways, expects the same drawing and screen, and
+// gives the literal analysis.
+Analysed expectTheLiteralAnalysis(const std::vector<TestWord>& words) {
+  TestSentence sentence(words);
+  const Analysed literal = literalAnalysis(sentence);
+  const Analysed pruned = prunedAnalysis(sentence);
+  EXPECT_EQ(pruned.drawn, literal.drawn) << describe(words);
+  if (pruned.drawn == literal.drawn) {
+    EXPECT_EQ(pruned.screen, literal.screen) << describe(words);
+  }
+  return literal;
+}
+
 TEST(SyntaxOracleTest, DrawingLeavesTheLiteralScreenOverRandomVocabularies) {
   std::mt19937 random(4437);
   int drawn = 0, refused = 0;
@@ -167,12 +180,8 @@ TEST(SyntaxOracleTest, DrawingLeavesTheLiteralScreenOverRandomVocabularies) {
     std::vector<std::string> texts;
     const std::vector<TestWord> words = wordsOfRandomVocabulary(random, vocabulary, texts);
     for (int i = 0; i < 10; ++i) {
-      const std::vector<TestWord> words_ = randomSentence(random, words);
-      TestSentence sentence(words_);
-      const Analysed literal = literalAnalysis(sentence);
-      const Analysed pruned = prunedAnalysis(sentence);
-      ASSERT_EQ(pruned.drawn, literal.drawn) << describe(words_);
-      ASSERT_EQ(pruned.screen, literal.screen) << describe(words_);
+      const Analysed literal = expectTheLiteralAnalysis(randomSentence(random, words));
+      if (::testing::Test::HasFailure()) return;  // one failing sentence is enough
       ++(literal.drawn.empty() ? refused : drawn);
     }
   }
@@ -186,12 +195,8 @@ TEST(SyntaxOracleTest, DrawingLeavesTheLiteralScreenOverRandomFacts) {
     std::vector<TestWord> words;
     for (const char* text : {"a", "y", "o", "e"}) words.push_back({text, randomFacts(random, 0.4)});
     for (int i = 0; i < 5; ++i) {
-      const std::vector<TestWord> words_ = randomSentence(random, words);
-      TestSentence sentence(words_);
-      const Analysed literal = literalAnalysis(sentence);
-      const Analysed pruned = prunedAnalysis(sentence);
-      ASSERT_EQ(pruned.drawn, literal.drawn) << describe(words_);
-      ASSERT_EQ(pruned.screen, literal.screen) << describe(words_);
+      expectTheLiteralAnalysis(randomSentence(random, words));
+      if (::testing::Test::HasFailure()) return;  // one failing sentence is enough
     }
   }
 }
