@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "analysis/text_analysis.h"
+#include "app/text_analysis.h"
 #include "generated_vocabulary.h"
 
 namespace querval {

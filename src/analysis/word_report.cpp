@@ -3,7 +3,7 @@
 #include <array>
 
 #include "console/cp437.h"
-#include "shell/key.h"
+#include "console/key.h"
 #include "vocabulary/category_names.h"
 
 namespace querval {
@@ -81,7 +81,7 @@ void showWordReport(Console& console, const SentenceWords& sentence) {
   console.newLine();
   console.setAttribute(kPrompt);
   console.writeText("  Pulsa una tecla para análisis sintáctico.."_cp437);
-  readKey(console);  // any key goes on, and so does a failed read
+  waitForKey(console);  // any key goes on, and so does a failed read
   console.clearWindow();
 }
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/text_analysis.h"
+#include "app/text_analysis.h"
 #include "app/command_line.h"
 #include "console/console.h"
 #include "console/ncurses_terminal.h"

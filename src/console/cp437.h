@@ -5,6 +5,7 @@
 //  - kCp437Glyphs gives the character a byte shows as on the PC screen
 //    (including the glyphs of the control bytes, such as 0x01 "☺").
 //  - toCp437() maps one Unicode character to its byte, for keyboard input.
+//  - decodeUtf8() reads one character of UTF-8 text.
 //  - The literal "NúCL"_cp437 turns a UTF-8 literal into cp437 bytes at
 //    compile time; a character that cp437 lacks is a compile error.
 #pragma once
@@ -61,6 +62,33 @@ constexpr std::optional<std::uint8_t> toCp437(char32_t ch) {
   return std::nullopt;
 }
 
+struct Utf8Character {
+  char32_t ch;
+  std::size_t length;  // in bytes
+};
+
+// The character that starts at byte `at` of the text, or nothing for bytes
+// that are not UTF-8 (a stray continuation byte, a cut sequence, an overlong
+// form, a surrogate, a code point beyond U+10FFFF).
+constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return Utf8Character{lead, 1};
+  std::size_t length;
+  char32_t ch, least;
+  if (lead >= 0xC2 && lead <= 0xDF) { length = 2; ch = lead & 0x1F; least = 0x80; }
+  else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; ch = lead & 0x0F; least = 0x800; }
+  else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; ch = lead & 0x07; least = 0x10000; }
+  else return std::nullopt;
+  if (at + length > text.size()) return std::nullopt;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto byte = static_cast<unsigned char>(text[at + k]);
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    ch = (ch << 6) | (byte & 0x3F);
+  }
+  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
+  return Utf8Character{ch, length};
+}
+
 // The UTF-8 form of a cp437 text as it shows on screen (control bytes other
 // than the line feed show as their glyphs).
 std::string cp437ToUtf8(std::string_view cp437, bool keepLineFeeds = true);
@@ -87,21 +115,14 @@ struct Cp437Bytes {
 template <std::size_t N>
 consteval Cp437Bytes<N> convertLiteral(const Utf8Literal<N>& literal) {
   Cp437Bytes<N> out;
-  const std::size_t end = N - 1;  // drop the terminating NUL
-  for (std::size_t i = 0; i < end;) {
-    const auto lead = static_cast<unsigned char>(literal.bytes[i]);
-    char32_t ch;
-    std::size_t extra;
-    if (lead < 0x80) { ch = lead; extra = 0; }
-    else if ((lead & 0xE0) == 0xC0) { ch = lead & 0x1F; extra = 1; }
-    else if ((lead & 0xF0) == 0xE0) { ch = lead & 0x0F; extra = 2; }
-    else { ch = lead & 0x07; extra = 3; }
-    for (std::size_t k = 1; k <= extra; ++k)
-      ch = (ch << 6) | (static_cast<unsigned char>(literal.bytes[i + k]) & 0x3F);
-    i += extra + 1;
-    const auto byte = toCp437(ch);
+  const std::string_view text(literal.bytes, N - 1);  // without the terminating NUL
+  for (std::size_t i = 0; i < text.size();) {
+    const auto decoded = decodeUtf8(text, i);
+    if (!decoded) throw "literal not in UTF-8";
+    const auto byte = toCp437(decoded->ch);
     if (!byte) throw "character not in code page 437";
     out.bytes[out.length++] = static_cast<char>(*byte);
+    i += decoded->length;
   }
   return out;
 }

@@ -5,14 +5,13 @@
 #include <algorithm>
 
 #include "console/console.h"
+#include "console/key.h"
 
 namespace querval {
 
 namespace {
 
 constexpr std::size_t kMaxLineLength = 127;
-
-bool isTypedCharacter(int key) { return key >= 0x20 && key < 0x100 && key != keys::kCtrlBackspace; }
 
 }  // namespace
 
@@ -46,59 +45,51 @@ std::optional<std::string> Console::readLine() {
 
   render();
   for (;;) {
-    auto code = readChar();
-    if (!code) {  // Ctrl-Z
+    const auto key = readKey(*this);
+    if (!key) {  // Ctrl-Z
       if (line.empty()) return std::nullopt;
       return accept();
     }
-    int key = *code;
-    if (key == 0) {
-      auto scan = readChar();
-      key = kExtendedKey + (scan ? *scan : 0);
-    }
-    switch (key) {
-      case keys::kEnter:
-      case keys::kF10:
-        return accept();
-      case keys::kEsc:
-        return std::nullopt;
-      case keys::kLeft:
+    if (key->isFunction(10) || key->kind == Key::cr) return accept();
+    if (key->kind == Key::esc) return std::nullopt;
+    switch (key->kind) {
+      case Key::left:
         if (cursor > 0) --cursor;
         break;
-      case keys::kRight:
+      case Key::right:
         if (cursor < line.size()) ++cursor;
         break;
-      case keys::kHome:
+      case Key::home:
         cursor = 0;
         break;
-      case keys::kEnd:
+      case Key::end:
         cursor = line.size();
         break;
-      case keys::kBackspace:
+      case Key::bdel:
         if (cursor > 0) line.erase(--cursor, 1);
         break;
-      case keys::kDel:
+      case Key::del:
         if (cursor < line.size()) line.erase(cursor, 1);
         break;
-      case keys::kCtrlBackspace:  // deletes back to the start of the line
+      case Key::ctrlbdel:  // deletes back to the start of the line
         line.erase(0, cursor);
         cursor = 0;
         break;
-      case keys::kIns:
+      case Key::ins:
         insert = !insert;
         break;
-      case keys::kF8:
-        if (keptLine_.size() > cursor) {
+      case Key::fkey:
+        if (key->functionNumber == 8 && keptLine_.size() > cursor) {
           line = line.substr(0, cursor) + keptLine_.substr(cursor);
           cursor = line.size();
         }
         break;
       default:
-        if (!isTypedCharacter(key)) break;
+        if (!isTypedCharacter(*key)) break;
         if (!insert && cursor < line.size()) {
-          line[cursor++] = static_cast<char>(key);
+          line[cursor++] = static_cast<char>(key->ch);
         } else if (line.size() < kMaxLineLength) {
-          line.insert(cursor++, 1, static_cast<char>(key));
+          line.insert(cursor++, 1, static_cast<char>(key->ch));
         } else {
           beep();
         }

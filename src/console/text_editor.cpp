@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/pc_key.h"
+#include "console/key.h"
 #include "console/text_page.h"
 
 namespace querval {
 
 namespace {
 
-bool isTypedCharacter(int key) {
-  return (key >= 0x20 && key < 0x100 && key != keys::kCtrlBackspace) || key == keys::kTab;
-}
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 class TextEditor {
@@ -27,7 +24,7 @@ class TextEditor {
   int lineLength() const { return static_cast<int>(lines_[row_].size()); }
   std::string text() const;
 
-  void act(int key);
+  void act(const Key& key);
   void moveVertically(int rows);
   void moveToColumn(int col);
   void wordLeft();
@@ -75,45 +72,46 @@ std::string TextEditor::run() {
   for (;;) {
     follow();
     draw();
-    const auto key = readPcKey(console_);
+    const auto key = readKey(console_);
     if (!key) continue;  // Ctrl-Z means nothing here
-    if (*key == keys::kF10) return text();
+    if (key->isFunction(10)) return text();
     act(*key);
   }
 }
 
-void TextEditor::act(int key) {
+void TextEditor::act(const Key& key) {
   const int page = pageRows(console_);
-  switch (key) {
-    case keys::kUp: moveVertically(-1); return;
-    case keys::kDown: moveVertically(1); return;
-    case keys::kPgUp: top_ -= page; moveVertically(-page); return;
-    case keys::kPgDn: top_ += page; moveVertically(page); return;
-    case keys::kLeft:
+  switch (key.kind) {
+    case Key::up: moveVertically(-1); return;
+    case Key::down: moveVertically(1); return;
+    case Key::pgup: top_ -= page; moveVertically(-page); return;
+    case Key::pgdn: top_ += page; moveVertically(page); return;
+    case Key::left:
       if (col_ > 0) moveToColumn(col_ - 1);
       else if (row_ > 0) { --row_; moveToColumn(lineLength()); }
       return;
-    case keys::kRight:
+    case Key::right:
       if (col_ < lineLength()) moveToColumn(col_ + 1);
       else if (row_ < lastRow()) { ++row_; moveToColumn(0); }
       return;
-    case keys::kHome: moveToColumn(0); return;
-    case keys::kEnd: moveToColumn(lineLength()); return;
-    case keys::kCtrlHome:
-    case keys::kCtrlPgUp: row_ = 0; moveToColumn(0); return;
-    case keys::kCtrlEnd:
-    case keys::kCtrlPgDn: row_ = lastRow(); moveToColumn(lineLength()); return;
-    case keys::kCtrlLeft: wordLeft(); return;
-    case keys::kCtrlRight: wordRight(); return;
-    case keys::kIns: overwrite_ = !overwrite_; return;
-    case keys::kEnter: splitLine(); return;
-    case keys::kBackspace: backspace(); return;
-    case keys::kDel:
+    case Key::home: moveToColumn(0); return;
+    case Key::end: moveToColumn(lineLength()); return;
+    case Key::ctrlhome:
+    case Key::ctrlpgup: row_ = 0; moveToColumn(0); return;
+    case Key::ctrlend:
+    case Key::ctrlpgdn: row_ = lastRow(); moveToColumn(lineLength()); return;
+    case Key::ctrlleft: wordLeft(); return;
+    case Key::ctrlright: wordRight(); return;
+    case Key::ins: overwrite_ = !overwrite_; return;
+    case Key::cr: splitLine(); return;
+    case Key::bdel: backspace(); return;
+    case Key::del:
       if (col_ < lineLength()) lines_[row_].erase(col_, 1);
       else joinWithNext();
       return;
+    case Key::tab: type('\t'); return;
     default:
-      if (isTypedCharacter(key)) type(static_cast<char>(key));
+      if (isTypedCharacter(key)) type(static_cast<char>(key.ch));
   }
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/pc_key.h"
+#include "console/key.h"
 #include "console/text_page.h"
 
 namespace querval {
@@ -43,21 +43,21 @@ void viewText(Console& console, std::string_view text) {
     status += std::to_string(top + 1) + "-" + std::to_string(lastShown) + " de " + std::to_string(lines.size()) + " ";
     drawStatusLine(console, status);
     console.setCursor(console.windowHeight() - 1, 0);
-    const auto key = readPcKey(console);
+    const auto key = readKey(console);
     if (!key) continue;
-    switch (*key) {
-      case keys::kF10:
-      case keys::kEsc: return;
-      case keys::kUp: --top; break;
-      case keys::kDown: ++top; break;
-      case keys::kPgUp: top -= rows; break;
-      case keys::kPgDn: top += rows; break;
-      case keys::kHome:
-      case keys::kCtrlHome: top = left = 0; break;
-      case keys::kEnd:
-      case keys::kCtrlEnd: top = lastTop; left = 0; break;
-      case keys::kLeft: --left; break;
-      case keys::kRight: ++left; break;
+    if (key->isFunction(10)) return;
+    switch (key->kind) {
+      case Key::esc: return;
+      case Key::up: --top; break;
+      case Key::down: ++top; break;
+      case Key::pgup: top -= rows; break;
+      case Key::pgdn: top += rows; break;
+      case Key::home:
+      case Key::ctrlhome: top = left = 0; break;
+      case Key::end:
+      case Key::ctrlend: top = lastTop; left = 0; break;
+      case Key::left: --left; break;
+      case Key::right: ++left; break;
       default: break;
     }
   }

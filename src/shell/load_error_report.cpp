@@ -1,7 +1,8 @@
 #include "shell/load_error_report.h"
 
 #include "console/cp437.h"
-#include "shell/message.h"
+#include "console/key.h"
+#include "console/message.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {

@@ -5,10 +5,10 @@
 #include "console/cp437.h"
 #include "console/files.h"
 #include "console/text_editor.h"
-#include "shell/key.h"
+#include "console/key.h"
 #include "shell/load_error_report.h"
-#include "shell/message.h"
-#include "shell/shell_windows.h"
+#include "console/message.h"
+#include "console/program_windows.h"
 #include "shell/text_file_viewer.h"
 #include "vocabulary/vocabulary_file.h"
 
@@ -32,15 +32,6 @@ void showWaitMessage(Console& console, std::initializer_list<std::string_view> r
 
 void showNotSaved(Console& console) {
   showFailure(console, {"             NO GRABADO "_cp437, "    NO PUEDO ESCRIBIR ANALISIS.LEN "_cp437, kBackToMenu});
-}
-
-// True when the key is one of the typed characters; an extended key (read
-// whole by readKey) never is.
-bool isAnswer(const Key& key, std::initializer_list<unsigned char> characters) {
-  if (key.kind != Key::character) return false;
-  for (unsigned char c : characters)
-    if (key.ch == c) return true;
-  return false;
 }
 
 // Moves the vocabulary file to the backup name; true also when there is no
@@ -106,7 +97,7 @@ void editCommand(Console& console, Vocabulary& vocabulary) {
   const auto answer = readKey(console);
   if (!answer) return;
   console.clearWindow();
-  if (!isAnswer(*answer, {'s', 'S'})) return;
+  if (!answer->isCharacter('s') && !answer->isCharacter('S')) return;
   if (!writeFileText(kVocabularyFileName, edited)) {
     showNotSaved(console);
     return;
@@ -137,7 +128,7 @@ void exitCommand(Console& console) {
   console.setAttribute(0x0E);
   console.setCursor(3, 29);  // on the question mark after the colon
   const auto answer = readKey(console);
-  if (!answer || !isAnswer(*answer, {'s'})) return;
+  if (!answer || !answer->isCharacter('s')) return;
   console.setAttribute(0x00);
   console.clearWindow();
   console.closeWindow(kTitleWindow);

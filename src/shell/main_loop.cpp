@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "analysis/analysis_command.h"
+#include "shell/analysis_command.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
-#include "shell/shell_windows.h"
+#include "console/program_windows.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
 

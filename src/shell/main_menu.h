@@ -3,11 +3,11 @@
 #pragma once
 
 #include "console/cp437.h"
-#include "shell/popup_menu.h"
+#include "console/popup_menu.h"
 
 namespace querval {
 
-inline const MenuEntries kMainMenuEntries = {
+inline constexpr std::string_view kMainMenuEntries[] = {
     "  ANALIZAR  "_cp437,    //  1 analyse sentences
     "  Cargar "_cp437,       //  2 load the vocabulary file
     "  Borrar "_cp437,       //  3 remove every word from memory

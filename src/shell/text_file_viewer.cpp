@@ -5,8 +5,9 @@
 #include "console/cp437.h"
 #include "console/files.h"
 #include "console/text_viewer.h"
-#include "shell/message.h"
-#include "shell/shell_windows.h"
+#include "console/key.h"
+#include "console/message.h"
+#include "console/program_windows.h"
 
 namespace querval {
 

@@ -2,7 +2,7 @@
 
 namespace querval {
 
-std::optional<int> categoryMenu(Console& console, const MenuEntries& entries, std::string_view title) {
+std::optional<int> categoryMenu(Console& console, MenuEntries entries, std::string_view title) {
   constexpr int kRow = 2, kCol = 2, kStartEntry = 1;
   constexpr Attr kWindowAttr = 0x74, kFrameAttr = 0x5E;
   return popupMenu(console, kRow, kCol, kWindowAttr, kFrameAttr, entries, title, kStartEntry);

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/popup_menu.h"
+#include "console/popup_menu.h"
 
 namespace querval {
 
 // The chosen entry (1 to 10, in menu order), 0 for Esc, nothing when a key
 // cannot be read.
-std::optional<int> categoryMenu(Console& console, const MenuEntries& entries, std::string_view title);
+std::optional<int> categoryMenu(Console& console, MenuEntries entries, std::string_view title);
 
 }  // namespace querval

@@ -1,6 +1,7 @@
 #include "vocabulary/word_adding.h"
 
 #include "console/cp437.h"
+#include "console/program_windows.h"
 #include "vocabulary/category_menu.h"
 #include "vocabulary/category_names.h"
 
@@ -14,19 +15,13 @@ constexpr std::string_view kAddingMenuTexts[kCategoryCount] = {
     " Conjunciones"_cp437, " Preposiciones"_cp437,
 };
 
-constexpr int kWorkWindow = 2;
 constexpr Attr kPromptAttr = 0x02, kInputAttr = 0x0E;
-
-const MenuEntries& addingMenu() {
-  static const MenuEntries entries(std::begin(kAddingMenuTexts), std::end(kAddingMenuTexts));
-  return entries;
-}
 
 }  // namespace
 
 void addWords(Console& console, Vocabulary& vocabulary) {
   while (true) {
-    const auto choice = categoryMenu(console, addingMenu(), " AÑADIR "_cp437);
+    const auto choice = categoryMenu(console, kAddingMenuTexts, " AÑADIR "_cp437);
     if (!choice || *choice == 0) return;
     const WordCategory category = kMenuOrder[*choice - 1];
     const auto word = askNewWord(console, promptName(category));

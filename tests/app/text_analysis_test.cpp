@@ -1,4 +1,4 @@
-#include "analysis/text_analysis.h"
+#include "app/text_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_command.h"
+#include "shell/analysis_command.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
-#include "shell/shell_windows.h"
+#include "console/program_windows.h"
 #include "temporary_folder.h"
 #include "vocabulary/vocabulary_file.h"
 

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalTest,
                          ::testing::Values(FatalSignal{"T", "term", 128 + SIGTERM}, FatalSignal{"H", "hup", 128 + SIGHUP},
                                            FatalSignal{"A", "abort", std::nullopt},
                                            FatalSignal{"S", "segv", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace querval::e2e

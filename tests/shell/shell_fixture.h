@@ -16,7 +16,7 @@
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
-#include "shell/shell_windows.h"
+#include "console/program_windows.h"
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary.h"
 

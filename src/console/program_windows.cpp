@@ -1,4 +1,4 @@
-#include "shell/shell_windows.h"
+#include "console/program_windows.h"
 
 #include "console/cp437.h"
 

@@ -9,25 +9,22 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
+#include <span>
 
 #include "console/console.h"
 
 namespace querval {
 
-using MenuEntries = std::vector<std::string_view>;
+// The entries of a menu: a span of the table that holds them.
+using MenuEntries = std::span<const std::string_view>;
 
 std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr, Attr frameAttr,
-                             const MenuEntries& entries, std::string_view title, int startEntry);
+                             MenuEntries entries, std::string_view title, int startEntry);
 
-// Two line feeds and "  >> Pulsa cualquier tecla... " in 0x0E, then one key
-// (an extended key is read whole). False when the key cannot be read.
-bool pressAnyKey(Console& console);
-
-int listLength(const MenuEntries& entries);
-int widestEntry(const MenuEntries& entries);
+int listLength(MenuEntries entries);
+int widestEntry(MenuEntries entries);
 Attr reverseAttribute(Attr attr);
 // The index (from 0) of the entry that the typed character selects.
-std::optional<int> findHotKeyEntry(unsigned char ch, const MenuEntries& entries);
+std::optional<int> findHotKeyEntry(unsigned char ch, MenuEntries entries);
 
 }  // namespace querval

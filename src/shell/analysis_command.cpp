@@ -1,21 +1,18 @@
-#include "analysis/analysis_command.h"
+#include "shell/analysis_command.h"
 
 #include <string>
 
-#include "analysis/sentence.h"
-#include "analysis/tokenizer.h"
-#include "analysis/word_facts.h"
+#include "analysis/sentence_pass.h"
+#include "analysis/unknown_word_dialog.h"
 #include "analysis/word_report.h"
-#include "console/cp437.h"
-#include "shell/key.h"
+#include "console/key.h"
+#include "console/program_windows.h"
 #include "syntax/sentence_syntax.h"
-#include "vocabulary/unknown_word_dialog.h"
 
 namespace querval {
 
 namespace {
 
-constexpr int kAnalysisWindow = 1;
 constexpr Attr kBackground = 0x00, kExample = 0x1E, kPrompt = 0x02, kInput = 0x0E;
 
 void showExample(Console& console) {
@@ -43,7 +40,7 @@ bool promptAndAnalyse(Console& console, Vocabulary& vocabulary) {
 }  // namespace
 
 void analysisCommand(Console& console, Vocabulary& vocabulary) {
-  console.selectWindow(kAnalysisWindow);
+  console.selectWindow(kTitleWindow);
   console.setAttribute(kBackground);
   console.clearWindow();
   showExample(console);
@@ -56,26 +53,11 @@ void analysisCommand(Console& console, Vocabulary& vocabulary) {
 
 PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, std::string_view line,
                         std::pmr::memory_resource& arena) {
-  // The pass's copy of the line, framed by one blank on each side as the
-  // tree's root shows it; the words view the line inside it.
-  std::pmr::string text{&arena};
-  text.reserve(line.size() + 2);
-  text += ' ';
-  text += line;
-  text += ' ';
-  const std::string_view sentenceLine = std::string_view(text).substr(1, line.size());
-
-  console.clearWindow();
-  SentenceWords sentence{&arena};
-  splitSentence(
-      console, sentenceLine, kFirstWordColumn,
-      [&](std::string_view word) { return checkWord(console, vocabulary, word); }, sentence);
-  // Taken after the splitting, so that words the dialog stored count.
-  for (std::string_view word : sentence.words) sentence.facts.push_back(factsOf(vocabulary, word));
-
-  showWordReport(console, sentence);
-  if (!drawFirstParse(console, sentence, text, arena)) return PassEnd::notRecognised;
-  if (!readKey(console)) return PassEnd::commandEnds;
+  const SentencePass pass = beginSentencePass(
+      console, vocabulary, line, [&](std::string_view word) { return checkWord(console, vocabulary, word); }, arena);
+  showWordReport(console, pass.sentence);
+  if (!drawFirstParse(console, pass.sentence, pass.framedLine, arena)) return PassEnd::notRecognised;
+  if (!waitForKey(console)) return PassEnd::commandEnds;
   console.clearWindow();
   return PassEnd::drawn;
 }

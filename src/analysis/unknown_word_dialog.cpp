@@ -1,10 +1,10 @@
-#include "vocabulary/unknown_word_dialog.h"
+#include "analysis/unknown_word_dialog.h"
 
 #include <array>
 
 #include "analysis/word_forms.h"
 #include "console/cp437.h"
-#include "shell/key.h"
+#include "console/key.h"
 #include "vocabulary/category_menu.h"
 
 namespace querval {
@@ -28,42 +28,21 @@ constexpr std::array<WordRule, 6> kKnownWordRules = {
     isStoredIn<WordCategory::prepos>,
 };
 
-struct CategoryQuestion {
-  std::string_view text;
-  WordCategory category;
+// The question menu, entry 1 first, in menu order (kMenuOrder).
+constexpr std::string_view kCategoryQuestions[kCategoryCount] = {
+    " ¿ Es un verbo ? "_cp437,
+    " ¿ Es un sustantivo ? "_cp437,
+    " ¿ Es nombre propio ? "_cp437,
+    " ¿ Es un pronombre ?  "_cp437,
+    " ¿ Es un relativo ? "_cp437,
+    " ¿ Es un artículo ? "_cp437,
+    " ¿ Es un adjetivo ?"_cp437,
+    " ¿ Es un adverbio ?"_cp437,
+    " ¿ Es una conjunción ?"_cp437,
+    " ¿ Es una preposición ? "_cp437,
 };
 
-// The question menu, entry 1 first.
-constexpr std::array<CategoryQuestion, kCategoryCount> kCategoryQuestions = {{
-    {" ¿ Es un verbo ? "_cp437,        WordCategory::verb},
-    {" ¿ Es un sustantivo ? "_cp437,   WordCategory::sust},
-    {" ¿ Es nombre propio ? "_cp437,   WordCategory::propio},
-    {" ¿ Es un pronombre ?  "_cp437,   WordCategory::pronom},
-    {" ¿ Es un relativo ? "_cp437,     WordCategory::rel},
-    {" ¿ Es un artículo ? "_cp437,     WordCategory::art},
-    {" ¿ Es un adjetivo ?"_cp437,      WordCategory::adj},
-    {" ¿ Es un adverbio ?"_cp437,      WordCategory::adv},
-    {" ¿ Es una conjunción ?"_cp437,   WordCategory::conjunc},
-    {" ¿ Es una preposición ? "_cp437, WordCategory::prepos},
-}};
-
-constexpr bool questionsFollowMenuOrder() {
-  for (int i = 0; i < kCategoryCount; ++i)
-    if (kCategoryQuestions[i].category != kMenuOrder[i]) return false;
-  return true;
-}
-static_assert(questionsFollowMenuOrder());
-
 constexpr Attr kPlain = 0x07, kHighlight = 0x1E, kQuestion = 0x0F;
-
-const MenuEntries& questionEntries() {
-  static const MenuEntries entries = [] {
-    MenuEntries texts;
-    for (const CategoryQuestion& question : kCategoryQuestions) texts.push_back(question.text);
-    return texts;
-  }();
-  return entries;
-}
 
 void showUnknownWord(Console& console, std::string_view word) {
   console.setAttribute(kPlain);
@@ -97,12 +76,10 @@ bool checkWord(Console& console, Vocabulary& vocabulary, std::string_view word) 
 
 bool unknownWordDialog(Console& console, Vocabulary& vocabulary, std::string_view word) {
   showUnknownWord(console, word);
-  // Read as a whole key, so that an extended key's scan code is not left
-  // behind for the next wait.
   const auto answer = readKey(console);
   if (!answer) return false;
-  if (answer->kind == Key::character && answer->ch == 's') {
-    const auto choice = categoryMenu(console, questionEntries(), "");
+  if (answer->isCharacter('s')) {
+    const auto choice = categoryMenu(console, kCategoryQuestions, "");
     if (!choice) return false;
     storeClassifiedWord(vocabulary, *choice, word);
   }
@@ -113,7 +90,7 @@ bool unknownWordDialog(Console& console, Vocabulary& vocabulary, std::string_vie
 
 void storeClassifiedWord(Vocabulary& vocabulary, int choice, std::string_view word) {
   if (choice < 1 || choice > kCategoryCount) return;
-  const WordCategory category = kCategoryQuestions[choice - 1].category;
+  const WordCategory category = kMenuOrder[choice - 1];
   vocabulary.appendWord(category, word);
   if (category != WordCategory::verb) return;
   if (const auto stem = verbStem(word)) vocabulary.appendWord(WordCategory::verb, *stem);

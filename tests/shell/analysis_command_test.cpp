@@ -1,4 +1,4 @@
-#include "analysis/analysis_command.h"
+#include "shell/analysis_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vocabulary/unknown_word_dialog.h"
+#include "analysis/unknown_word_dialog.h"
 
 #include <gtest/gtest.h>
 

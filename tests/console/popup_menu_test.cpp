@@ -1,10 +1,11 @@
-#include "shell/popup_menu.h"
+#include "console/popup_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/message.h"
 #include "console/scripted_terminal.h"
 #include "shell/main_menu.h"
 #include "support/screen_support.h"
@@ -16,10 +17,10 @@ using testing::screenAttrIs;
 using testing::screenDump;
 using testing::screenText;
 
-const MenuEntries kFiveEntries = {"uno"_cp437, "dos"_cp437, "tres"_cp437, "cuatro"_cp437, "cinco"_cp437};
+constexpr std::string_view kFiveEntries[] = {"uno"_cp437, "dos"_cp437, "tres"_cp437, "cuatro"_cp437, "cinco"_cp437};
 
 // The entries of the unknown-word questions all begin with " ¿ Es".
-const MenuEntries kUnknownWordQuestions = {
+constexpr std::string_view kUnknownWordQuestions[] = {
     " ¿ Es un verbo ?"_cp437,    " ¿ Es un sustantivo ?"_cp437, " ¿ Es un nombre propio ?"_cp437,
     " ¿ Es un pronombre ?"_cp437, " ¿ Es un relativo ?"_cp437,  " ¿ Es un artículo ?"_cp437,
     " ¿ Es un adjetivo ?"_cp437, " ¿ Es un adverbio ?"_cp437,  " ¿ Es una conjunción ?"_cp437,
@@ -27,12 +28,12 @@ const MenuEntries kUnknownWordQuestions = {
 
 class PopupMenuTest : public ::testing::Test {
  protected:
-  std::optional<int> menu(const MenuEntries& entries, int startEntry, int row = 2, int col = 2,
+  std::optional<int> menu(MenuEntries entries, int startEntry, int row = 2, int col = 2,
                           Attr windowAttr = 0x74, Attr frameAttr = 0x5E, std::string_view title = "") {
     return popupMenu(console, row, col, windowAttr, frameAttr, entries, title, startEntry);
   }
   // Opens the menu with no keys to read and leaves it open on the screen.
-  const Screen& shownMenu(const MenuEntries& entries, int row, int col, Attr frameAttr,
+  const Screen& shownMenu(MenuEntries entries, int row, int col, Attr frameAttr,
                           std::string_view title, int startEntry = 1) {
     EXPECT_THROW(popupMenu(console, row, col, 0x70, frameAttr, entries, title, startEntry), ScriptExhausted);
     return console.screen();
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HotKeyCase{0x90 /* É */, std::nullopt}));
 
 TEST(FindHotKeyEntry, OnlyTheFirstCapitalOfAnEntryCounts) {
-  const MenuEntries entries = {"xAB"_cp437, "yB"_cp437, "nocapital"_cp437, ""_cp437};
+  const std::string_view entries[] = {"xAB"_cp437, "yB"_cp437, "nocapital"_cp437, ""_cp437};
   EXPECT_EQ(findHotKeyEntry('b', entries), 1);
   EXPECT_EQ(findHotKeyEntry('A', entries), 0);
   // The second search compares the very first byte, in lower case.
@@ -139,7 +140,8 @@ TEST(ListRoutines, CountAndWidestEntry) {
   EXPECT_EQ(widestEntry({}), 0);
   EXPECT_EQ(listLength(kMainMenuEntries), 12);
   EXPECT_EQ(widestEntry(kMainMenuEntries), 14);
-  EXPECT_EQ(widestEntry({"añ"_cp437, "a"_cp437}), 2);  // bytes, not UTF-8
+  const std::string_view bytes[] = {"añ"_cp437, "a"_cp437};
+  EXPECT_EQ(widestEntry(bytes), 2);  // bytes, not UTF-8
 }
 
 TEST_F(PopupMenuTest, MainMenuIsFourteenBySeventeenAtRowTwoColumnTwo) {
@@ -165,7 +167,8 @@ TEST_F(PopupMenuTest, MainMenuIsFourteenBySeventeenAtRowTwoColumnTwo) {
 }
 
 TEST_F(PopupMenuTest, ALongTitleWidensTheWindow) {
-  const Screen& screen = shownMenu({"ab"_cp437, "cd"_cp437}, 3, 4, 0x5E, "UN TITULO LARGO");
+  const std::string_view entries[] = {"ab"_cp437, "cd"_cp437};
+  const Screen& screen = shownMenu(entries, 3, 4, 0x5E, "UN TITULO LARGO");
   // Interior width 15 + 4, window width 21.
   EXPECT_EQ(screenText(screen, 3, 4, 21), "┌──UN TITULO LARGO──┐"_cp437);
   EXPECT_EQ(screenText(screen, 4, 5, 19), "ab                 ");
@@ -176,7 +179,7 @@ TEST_F(PopupMenuTest, ALongTitleWidensTheWindow) {
 
 TEST_F(PopupMenuTest, AMenuNearTheBottomRightCornerMovesOntoTheScreen) {
   // Five entries of six bytes and an empty title: a window of 7 x 8.
-  const MenuEntries entries = {"uno   "_cp437, "dos"_cp437, "tres"_cp437, "cuatro"_cp437, "cinco"_cp437};
+  const std::string_view entries[] = {"uno   "_cp437, "dos"_cp437, "tres"_cp437, "cuatro"_cp437, "cinco"_cp437};
   const Screen& screen = shownMenu(entries, 20, 75, 0x5E, "");
   SCOPED_TRACE(screenDump(screen));
   EXPECT_EQ(screenText(screen, 18, 72, 8), "┌──────┐"_cp437);
@@ -186,13 +189,15 @@ TEST_F(PopupMenuTest, AMenuNearTheBottomRightCornerMovesOntoTheScreen) {
 }
 
 TEST_F(PopupMenuTest, AMenuThatJustFitsStaysWhereItWasAsked) {
-  const Screen& screen = shownMenu({"abcdef"_cp437}, 22, 72, 0x5E, "");
+  const std::string_view entries[] = {"abcdef"_cp437};
+  const Screen& screen = shownMenu(entries, 22, 72, 0x5E, "");
   EXPECT_EQ(screenText(screen, 22, 72, 8), "┌──────┐"_cp437);
   EXPECT_EQ(screenText(screen, 24, 72, 8), "└──────┘"_cp437);
 }
 
 TEST_F(PopupMenuTest, WithoutAFrameTheWindowIsJustTheEntries) {
-  const Screen& screen = shownMenu({"abcdef"_cp437, "gh"_cp437}, 24, 78, 0, "");
+  const std::string_view entries[] = {"abcdef"_cp437, "gh"_cp437};
+  const Screen& screen = shownMenu(entries, 24, 78, 0, "");
   // 2 x 6, moved to rows 23-24 and columns 74-79.
   EXPECT_EQ(screenText(screen, 23, 74, 6), "abcdef");
   EXPECT_TRUE(screenAttrIs(screen, 23, 74, 6, 0x07));

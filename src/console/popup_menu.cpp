@@ -1,15 +1,14 @@
-#include "shell/popup_menu.h"
+#include "console/popup_menu.h"
 
 #include <algorithm>
 
 #include "console/cp437.h"
-#include "shell/key.h"
+#include "console/key.h"
+#include "console/program_windows.h"
 
 namespace querval {
 
 namespace {
-
-constexpr int kMenuWindow = 81;
 
 enum class MenuState { cont, selection, stop, esc };
 
@@ -52,7 +51,7 @@ int movedRow(Move move, int row, int count) {
   return row;
 }
 
-MenuPosition actOnKey(const Key& key, int row, const MenuEntries& entries) {
+MenuPosition actOnKey(const Key& key, int row, MenuEntries entries) {
   if (key.kind == Key::fkey) return {row, key.functionNumber == 10 ? MenuState::stop : MenuState::cont};
   if (key.kind == Key::character) {
     if (const auto found = findHotKeyEntry(key.ch, entries)) return {*found, MenuState::selection};
@@ -82,7 +81,7 @@ std::optional<unsigned char> firstCapital(std::string_view entry) {
 }  // namespace
 
 std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr, Attr frameAttr,
-                             const MenuEntries& entries, std::string_view title, int startEntry) {
+                             MenuEntries entries, std::string_view title, int startEntry) {
   const int count = listLength(entries);
   if (count == 0) return std::nullopt;
   const int fieldWidth = std::max(static_cast<int>(title.size()) + 4, widestEntry(entries));
@@ -111,15 +110,9 @@ std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr
   return position.row + 1;
 }
 
-bool pressAnyKey(Console& console) {
-  console.setAttribute(0x0E);
-  console.writeText("\n\n  >> Pulsa cualquier tecla... "_cp437);
-  return readKey(console).has_value();
-}
+int listLength(MenuEntries entries) { return static_cast<int>(entries.size()); }
 
-int listLength(const MenuEntries& entries) { return static_cast<int>(entries.size()); }
-
-int widestEntry(const MenuEntries& entries) {
+int widestEntry(MenuEntries entries) {
   int widest = 0;
   for (std::string_view entry : entries) widest = std::max(widest, static_cast<int>(entry.size()));
   return widest;
@@ -129,7 +122,7 @@ Attr reverseAttribute(Attr attr) {
   return static_cast<Attr>(((attr & 0x07) << 4) + ((attr & 0x70) >> 4) + (attr & 0x08));
 }
 
-std::optional<int> findHotKeyEntry(unsigned char ch, const MenuEntries& entries) {
+std::optional<int> findHotKeyEntry(unsigned char ch, MenuEntries entries) {
   const unsigned char upper = isAsciiLower(ch) ? ch - 'a' + 'A' : ch;
   for (int i = 0; i < listLength(entries); ++i)
     if (firstCapital(entries[i]) == upper) return i;

@@ -1,4 +1,4 @@
-#include "shell/key.h"
+#include "console/key.h"
 
 #include <gtest/gtest.h>
 

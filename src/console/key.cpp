@@ -1,4 +1,4 @@
-#include "shell/key.h"
+#include "console/key.h"
 
 #include <span>
 
@@ -62,9 +62,13 @@ std::optional<Key> readKey(Console& console) {
   const auto code = console.readChar();
   if (!code) return std::nullopt;
   if (*code != 0) return decodeCharacter(*code);
-  const auto scan = console.readChar();
+  const auto scan = console.readChar();  // the scan code that the 0 announced
   if (!scan) return std::nullopt;
   return decodeScanCode(*scan);
 }
+
+bool isTypedCharacter(const Key& key) { return key.kind == Key::character && key.ch >= 0x20; }
+
+bool waitForKey(Console& console) { return readKey(console).has_value(); }
 
 }  // namespace querval

@@ -1,4 +1,4 @@
-#include "analysis/text_analysis.h"
+#include "app/text_analysis.h"
 
 #include <cstdio>
 #include <istream>
@@ -6,14 +6,13 @@
 #include <memory_resource>
 #include <ostream>
 
-#include "analysis/tokenizer.h"
-#include "analysis/word_facts.h"
+#include "analysis/sentence_pass.h"
 #include "analysis/word_report.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/files.h"
 #include "console/scripted_terminal.h"
-#include "shell/shell_windows.h"
+#include "console/program_windows.h"
 #include "syntax/sentence_syntax.h"
 #include "vocabulary/vocabulary_file.h"
 
@@ -26,34 +25,6 @@ namespace {
 constexpr Attr kReportLeavesAttr = 0x07;
 
 // --- UTF-8 in ------------------------------------------------------------------
-
-struct Decoded {
-  char32_t ch;
-  std::size_t length;
-};
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The character at `at`, or nothing for a byte sequence that is not UTF-8
-// (a stray continuation, a cut sequence, an overlong form, a surrogate).
-std::optional<Decoded> decodeUtf8(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return Decoded{lead, 1};
-  std::size_t length;
-  char32_t ch, least;
-  if (lead >= 0xC2 && lead <= 0xDF) { length = 2; ch = lead & 0x1F; least = 0x80; }
-  else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; ch = lead & 0x0F; least = 0x800; }
-  else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; ch = lead & 0x07; least = 0x10000; }
-  else return std::nullopt;
-  if (at + length > text.size()) return std::nullopt;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto byte = static_cast<unsigned char>(text[at + k]);
-    if (!isContinuation(byte)) return std::nullopt;
-    ch = (ch << 6) | (byte & 0x3F);
-  }
-  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
-  return Decoded{ch, length};
-}
 
 std::string codePoint(char32_t ch) {
   char buffer[16];
@@ -184,23 +155,14 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
   console.selectWindow(kTitleWindow);
 
   std::pmr::monotonic_buffer_resource arena;
-  // The text on the tree's root is the line framed by blanks; the words view
-  // the line inside it.
-  std::pmr::string text{&arena};
-  text += ' ';
-  text += line.text;
-  text += ' ';
-  const std::string_view sentenceLine = std::string_view(text).substr(1, line.text.size());
-
-  console.clearWindow();
-  SentenceWords sentence{&arena};
   // Every word is taken as it is: an unknown word stays unknown.
-  splitSentence(console, sentenceLine, kFirstWordColumn, [](std::string_view) { return true; }, sentence);
-  for (std::string_view word : sentence.words) sentence.facts.push_back(factsOf(vocabulary, word));
+  const SentencePass pass =
+      beginSentencePass(console, vocabulary, line.text, [](std::string_view) { return true; }, arena);
+  const SentenceWords& sentence = pass.sentence;
 
   console.setAttribute(kReportLeavesAttr);
   console.clearWindow();
-  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, text, arena);
+  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
 
   std::string output = "Frase: " + std::string(utf8Line) + "\n";
   output += reportLines(sentence);

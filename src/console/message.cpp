@@ -1,7 +1,8 @@
-#include "shell/message.h"
+#include "console/message.h"
 
-#include "shell/key.h"
-#include "shell/shell_windows.h"
+#include "console/cp437.h"
+#include "console/key.h"
+#include "console/program_windows.h"
 
 namespace querval {
 
@@ -14,8 +15,6 @@ void writeRows(Console& console, std::initializer_list<std::string_view> rows) {
   }
 }
 
-bool waitForKey(Console& console) { return readKey(console).has_value(); }
-
 bool showFailure(Console& console, std::initializer_list<std::string_view> rows) {
   console.selectWindow(kMessageWindow);
   console.setAttribute(0x1F);
@@ -24,6 +23,12 @@ bool showFailure(Console& console, std::initializer_list<std::string_view> rows)
   console.newLine();
   console.beep();
   writeRows(console, rows);
+  return waitForKey(console);
+}
+
+bool pressAnyKey(Console& console) {
+  console.setAttribute(0x0E);
+  console.writeText("\n\n  >> Pulsa cualquier tecla... "_cp437);
   return waitForKey(console);
 }
 

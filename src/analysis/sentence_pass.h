@@ -1,0 +1,30 @@
+// The first steps of the analysis of one line, the same for the analysis
+// command and for sentences given on the command line: the pass's copy of
+// the line, its words split off and checked one by one, and what the
+// vocabulary says of each word.
+#pragma once
+
+#include <memory_resource>
+#include <string_view>
+
+#include "analysis/sentence.h"
+#include "analysis/tokenizer.h"
+#include "console/console.h"
+#include "vocabulary/vocabulary.h"
+
+namespace querval {
+
+struct SentencePass {
+  // The line framed by one blank on each side, as the tree's root shows it.
+  std::string_view framedLine;
+  // The words, which view the line inside `framedLine`.
+  SentenceWords sentence;
+};
+
+// Clears the current window and splits the line there, each word checked as
+// it is split off; the facts are taken once every word is split, so that
+// words the check stored count. Everything lives in the arena.
+SentencePass beginSentencePass(Console& console, const Vocabulary& vocabulary, std::string_view line,
+                               const WordCheck& check, std::pmr::memory_resource& arena);
+
+}  // namespace querval
