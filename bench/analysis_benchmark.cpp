@@ -1,4 +1,4 @@
-// A whole analysis without a terminal, as the shell analysis runs it:
+// A whole analysis without a terminal, as the command-line analysis runs it:
 // splitting, the word tests, the report's names, the grammar and the drawing
 // on the virtual screen. A 12-word sentence on vocabularies of 100, 10,000
 // and 100,000 records, and the worst 127-character lines we know, over a

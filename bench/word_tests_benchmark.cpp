@@ -37,11 +37,11 @@ using WordTest = bool (*)(const Vocabulary&, std::string_view);
 
 // The word that each test finds only at the end of its search.
 std::string lateMatchFor(const Vocabulary& vocabulary, WordTest test) {
-  if (test == isStoredNominal || test == testing::literalIsStoredNominal) return lastWordOf(vocabulary, WordCategory::pronom);
-  if (test == isNominalForm || test == testing::literalIsNominalForm)
+  if (test == isStoredNominal || test == test_support::literalIsStoredNominal) return lastWordOf(vocabulary, WordCategory::pronom);
+  if (test == isNominalForm || test == test_support::literalIsNominalForm)
     return lastWordOf(vocabulary, WordCategory::pronom) + "es";  // pattern 8, the last
-  if (test == isStoredModifier || test == testing::literalIsStoredModifier) return lastWordOf(vocabulary, WordCategory::adv);
-  if (test == isModifierForm || test == testing::literalIsModifierForm) return lastWordOf(vocabulary, WordCategory::adv) + "s";
+  if (test == isStoredModifier || test == test_support::literalIsStoredModifier) return lastWordOf(vocabulary, WordCategory::adv);
+  if (test == isModifierForm || test == test_support::literalIsModifierForm) return lastWordOf(vocabulary, WordCategory::adv) + "s";
   return lastWordOf(vocabulary, WordCategory::verb) + std::string("ó"_cp437);  // the last ending
 }
 
@@ -79,11 +79,11 @@ void runTest(benchmark::State& state, WordTest test, WordTest lateMatchOf, bool 
   BENCHMARK(name##_literal_noMatch)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);       \
   BENCHMARK(name##_literal_lateMatch)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
-WORD_TEST_BENCHMARKS(isStoredNominal, isStoredNominal, testing::literalIsStoredNominal, scannedStoredNominal)
-WORD_TEST_BENCHMARKS(isNominalForm, isNominalForm, testing::literalIsNominalForm, testing::literalIsNominalForm)
-WORD_TEST_BENCHMARKS(isStoredModifier, isStoredModifier, testing::literalIsStoredModifier, scannedStoredModifier)
-WORD_TEST_BENCHMARKS(isModifierForm, isModifierForm, testing::literalIsModifierForm, testing::literalIsModifierForm)
-WORD_TEST_BENCHMARKS(isVerbForm, isVerbForm, testing::literalIsVerbForm, testing::literalIsVerbForm)
+WORD_TEST_BENCHMARKS(isStoredNominal, isStoredNominal, test_support::literalIsStoredNominal, scannedStoredNominal)
+WORD_TEST_BENCHMARKS(isNominalForm, isNominalForm, test_support::literalIsNominalForm, test_support::literalIsNominalForm)
+WORD_TEST_BENCHMARKS(isStoredModifier, isStoredModifier, test_support::literalIsStoredModifier, scannedStoredModifier)
+WORD_TEST_BENCHMARKS(isModifierForm, isModifierForm, test_support::literalIsModifierForm, test_support::literalIsModifierForm)
+WORD_TEST_BENCHMARKS(isVerbForm, isVerbForm, test_support::literalIsVerbForm, test_support::literalIsVerbForm)
 
 }  // namespace
 }  // namespace querval

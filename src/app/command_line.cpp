@@ -143,9 +143,9 @@ class ArgumentReader {
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments) {
   auto result = ArgumentReader(arguments).read();
   if (const auto* line = std::get_if<CommandLine>(&result)) {
-    // These only shape the analysis from the shell; the interactive program
+    // These only shape the analysis from the command line; the interactive program
     // starts with an empty vocabulary and draws in its own colours.
-    if (!line->help && !line->version && !line->analysesFromShell()) {
+    if (!line->help && !line->version && !line->analysesFromCommandLine()) {
       if (line->vocabularyFile) return usage("option '--vocabulary' needs a sentence or '--sentence-file'");
       if (line->colorChosen) return usage("option '--color' needs a sentence or '--sentence-file'");
     }
@@ -168,7 +168,7 @@ std::string_view helpText() {
 Analyse written Spanish sentences.
 
 With no SENTENCE and no --sentence-file, start the interactive full-screen
-program. Otherwise analyse each sentence from the shell and print the name of
+program. Otherwise analyse each sentence and print the name of
 the category of each word, the tree as the program draws it, and the tree in
 labelled-bracket notation. Unknown words are reported and never stored.
 

@@ -26,14 +26,14 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   std::optional<std::string> directory;       // the working folder to change to first
-  std::optional<std::string> vocabularyFile;  // for the analysis from the shell
+  std::optional<std::string> vocabularyFile;  // for the analysis from the command line
   std::vector<std::string> sentenceFiles;     // one sentence a line; "-" is standard input
   std::vector<std::string> sentences;
   ColorMode color = ColorMode::automatic;
   bool colorChosen = false;  // --color or --no-color was given
 
-  // Sentences to analyse from the shell; otherwise the interactive program runs.
-  bool analysesFromShell() const { return !sentences.empty() || !sentenceFiles.empty(); }
+  // Sentences to analyse from the command line; otherwise the interactive program runs.
+  bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }
 };
 
 // What is wrong with a command line, e.g. "unrecognized option '--x'".

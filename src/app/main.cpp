@@ -1,6 +1,6 @@
 // QUERVAL: the analyser of written Spanish sentences. The command line
 // chooses between the interactive program on the real terminal and the
-// analysis from the shell.
+// analysis from the command line.
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,7 +37,7 @@ int runQuerval() {
   }
 }
 
-int analyseFromShell(const CommandLine& line) {
+int analyseFromCommandLine(const CommandLine& line) {
   TextAnalysisRequest request;
   if (line.vocabularyFile) request.vocabularyFile = *line.vocabularyFile;
   request.sentences = line.sentences;
@@ -74,7 +74,7 @@ int run(int argc, char** argv) {
               << "\n";
     return kExitUsage;
   }
-  return line.analysesFromShell() ? analyseFromShell(line) : runQuerval();
+  return line.analysesFromCommandLine() ? analyseFromCommandLine(line) : runQuerval();
 }
 
 }  // namespace

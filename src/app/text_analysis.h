@@ -1,4 +1,4 @@
-// The analysis from the shell: sentences given as UTF-8 text are analysed
+// The analysis from the command line: sentences given as UTF-8 text are analysed
 // with no screen to talk to and no keys to read, by the same splitting,
 // report names, grammar and tree drawing as the analysis command, on a
 // virtual screen whose window 1 is then printed as text.

@@ -5,7 +5,7 @@
 
 #include "console/cp437.h"
 
-namespace querval::testing {
+namespace querval::test_support {
 
 namespace {
 
@@ -79,4 +79,4 @@ bool literalIsVerbForm(const Vocabulary& vocabulary, std::string_view word) {
   return false;
 }
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

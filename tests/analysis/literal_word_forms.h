@@ -8,7 +8,7 @@
 
 #include "vocabulary/vocabulary.h"
 
-namespace querval::testing {
+namespace querval::test_support {
 
 bool literalIsStoredNominal(const Vocabulary& vocabulary, std::string_view word);
 bool literalIsNominalForm(const Vocabulary& vocabulary, std::string_view word);
@@ -19,4 +19,4 @@ bool literalIsVerbForm(const Vocabulary& vocabulary, std::string_view word);
 // The 75 verb endings, in their order of trial.
 extern const std::array<std::string_view, 75> kLiteralVerbEndings;
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

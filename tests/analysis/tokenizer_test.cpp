@@ -126,8 +126,8 @@ TEST_F(SplitSentence, AFailedCheckCutsTheListsBeforeTheWord) {
 
 TEST_F(SplitSentence, WritesAnalysingAfterEachWordInTheAttributeInForce) {
   split("uno", "");
-  EXPECT_EQ(testing::windowText(console, 1, 32, 16), "...ANALIZANDO...");
-  EXPECT_TRUE(testing::screenAttrIs(console.screen(), 2, 33, 16, 0x0E));
+  EXPECT_EQ(test_support::windowText(console, 1, 32, 16), "...ANALIZANDO...");
+  EXPECT_TRUE(test_support::screenAttrIs(console.screen(), 2, 33, 16, 0x0E));
   EXPECT_EQ(console.cursorRow(), 1);
   EXPECT_EQ(console.cursorCol(), 48);
 }
@@ -135,7 +135,7 @@ TEST_F(SplitSentence, WritesAnalysingAfterEachWordInTheAttributeInForce) {
 TEST_F(SplitSentence, WritesNothingWhenTheFirstWordIsRefused) {
   split("uno dos", "uno");
   EXPECT_TRUE(sentence.words.empty());
-  EXPECT_EQ(testing::windowText(console, 1, 32, 16), std::string(16, ' '));
+  EXPECT_EQ(test_support::windowText(console, 1, 32, 16), std::string(16, ' '));
 }
 
 TEST_F(SplitSentence, ALineOfBlanksHasNoWords) {

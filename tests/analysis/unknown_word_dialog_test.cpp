@@ -12,9 +12,9 @@
 namespace querval {
 namespace {
 
-using testing::screenAttrIs;
-using testing::screenDump;
-using testing::screenText;
+using test_support::screenAttrIs;
+using test_support::screenDump;
+using test_support::screenText;
 
 std::vector<std::string> wordsIn(const Vocabulary& vocabulary, WordCategory category) {
   std::vector<std::string> words;

@@ -13,11 +13,11 @@
 namespace querval {
 namespace {
 
-using testing::literalIsModifierForm;
-using testing::literalIsNominalForm;
-using testing::literalIsStoredModifier;
-using testing::literalIsStoredNominal;
-using testing::literalIsVerbForm;
+using test_support::literalIsModifierForm;
+using test_support::literalIsNominalForm;
+using test_support::literalIsStoredModifier;
+using test_support::literalIsStoredNominal;
+using test_support::literalIsVerbForm;
 
 void store(Vocabulary& vocabulary, WordCategory category, std::initializer_list<std::string_view> words) {
   for (std::string_view word : words) vocabulary.appendWord(category, word);
@@ -226,9 +226,9 @@ class RandomVocabularies : public ::testing::Test {
       case 1:
         return cutEnd(base) + pick(pluralEndings);
       case 2:
-        return base + std::string(testing::kLiteralVerbEndings[below(75)]);
+        return base + std::string(test_support::kLiteralVerbEndings[below(75)]);
       default:
-        return cutEnd(base + std::string(testing::kLiteralVerbEndings[below(75)]));
+        return cutEnd(base + std::string(test_support::kLiteralVerbEndings[below(75)]));
     }
   }
 };

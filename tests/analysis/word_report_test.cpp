@@ -13,9 +13,9 @@
 namespace querval {
 namespace {
 
-using testing::screenAttrIs;
-using testing::screenDump;
-using testing::screenText;
+using test_support::screenAttrIs;
+using test_support::screenDump;
+using test_support::screenText;
 using W = WordCategory;
 
 struct NameCase {
@@ -139,7 +139,7 @@ TEST_F(WordReport, ClearsTheWindowAfterTheKey) {
   addWords({"mi", "abuelo"});
   terminal.type("x");
   showWordReport(console, sentence);
-  for (int row = 0; row < 23; ++row) EXPECT_EQ(testing::windowText(console, row, 0, 78), std::string(78, ' ')) << row;
+  for (int row = 0; row < 23; ++row) EXPECT_EQ(test_support::windowText(console, row, 0, 78), std::string(78, ' ')) << row;
   EXPECT_EQ(console.cursorRow(), 0);
   EXPECT_EQ(console.cursorCol(), 0);
 }
@@ -148,7 +148,7 @@ TEST_F(WordReport, AFailedReadCountsAsAKeyAndAnExtendedKeyIsReadWhole) {
   addWords({"mi"});
   terminal.press(keys::kCtrlZ);
   showWordReport(console, sentence);
-  EXPECT_EQ(testing::windowText(console, 2, 0, 10), std::string(10, ' '));
+  EXPECT_EQ(test_support::windowText(console, 2, 0, 10), std::string(10, ' '));
 
   terminal.press({keys::function(1), 'x'});
   showWordReport(console, sentence);

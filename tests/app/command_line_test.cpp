@@ -106,11 +106,11 @@ TEST(CommandLine, TheValueOfAnOptionIsNeverASentence) {
   EXPECT_EQ(line.sentences, Strings{"coge"});
 }
 
-TEST(CommandLine, SentencesOrASentenceFileChooseTheAnalysisFromTheShell) {
-  EXPECT_FALSE(parsed({}).analysesFromShell());
-  EXPECT_FALSE(parsed({"-C", "share"}).analysesFromShell());
-  EXPECT_TRUE(parsed({"hola"}).analysesFromShell());
-  EXPECT_TRUE(parsed({"-f", "frases.txt"}).analysesFromShell());
+TEST(CommandLine, SentencesOrASentenceFileChooseTheAnalysisFromTheCommandLine) {
+  EXPECT_FALSE(parsed({}).analysesFromCommandLine());
+  EXPECT_FALSE(parsed({"-C", "share"}).analysesFromCommandLine());
+  EXPECT_TRUE(parsed({"hola"}).analysesFromCommandLine());
+  EXPECT_TRUE(parsed({"-f", "frases.txt"}).analysesFromCommandLine());
 }
 
 struct ColourCase {

@@ -1,4 +1,4 @@
-// The real program run from the shell: options, statuses, and one sentence
+// The real program run as a command: options, statuses, and one sentence
 // analysed over a vocabulary file in a temporary folder.
 #include <sys/wait.h>
 
@@ -12,7 +12,7 @@
 namespace querval {
 namespace {
 
-using testing::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 struct ProgramRun {
   int status;

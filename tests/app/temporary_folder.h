@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace querval::testing {
+namespace querval::test_support {
 
 class TemporaryFolder {
  public:
@@ -43,4 +43,4 @@ class TemporaryFolder {
   std::string path_;
 };
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

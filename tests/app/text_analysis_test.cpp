@@ -18,7 +18,7 @@
 namespace querval {
 namespace {
 
-using testing::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 // A small vocabulary file (code page 437): the example sentence's words,
 // a clitic pronoun, a relative and three verbs with their stems.

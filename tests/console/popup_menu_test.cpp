@@ -13,9 +13,9 @@
 namespace querval {
 namespace {
 
-using testing::screenAttrIs;
-using testing::screenDump;
-using testing::screenText;
+using test_support::screenAttrIs;
+using test_support::screenDump;
+using test_support::screenText;
 
 constexpr std::string_view kFiveEntries[] = {"uno"_cp437, "dos"_cp437, "tres"_cp437, "cuatro"_cp437, "cinco"_cp437};
 

@@ -9,7 +9,7 @@
 namespace querval {
 namespace {
 
-using testing::windowText;
+using test_support::windowText;
 
 // A window of 5 interior rows (4 of text and the status line) and 20 columns.
 class TextEditorTest : public ::testing::Test {

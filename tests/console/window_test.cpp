@@ -7,8 +7,8 @@
 namespace querval {
 namespace {
 
-using testing::screenAttrIs;
-using testing::screenText;
+using test_support::screenAttrIs;
+using test_support::screenText;
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -57,11 +57,11 @@ TEST_F(WindowTest, SelectBringsBackContentsAttributeAndCursorAndCloseUncovers) {
 TEST_F(WindowTest, WriteWrapsAtTheRightEdgeAndScrollsOnTheLastRow) {
   console.openWindow(1, 0x0E, 0, "", 0, 0, 2, 4);
   console.writeText("abcdef");
-  EXPECT_EQ(testing::windowText(console, 0, 0, 4), "abcd");
-  EXPECT_EQ(testing::windowText(console, 1, 0, 4), "ef  ");
+  EXPECT_EQ(test_support::windowText(console, 0, 0, 4), "abcd");
+  EXPECT_EQ(test_support::windowText(console, 1, 0, 4), "ef  ");
   console.writeText("\nxy");
-  EXPECT_EQ(testing::windowText(console, 0, 0, 4), "ef  ");
-  EXPECT_EQ(testing::windowText(console, 1, 0, 4), "xy  ");
+  EXPECT_EQ(test_support::windowText(console, 0, 0, 4), "ef  ");
+  EXPECT_EQ(test_support::windowText(console, 1, 0, 4), "xy  ");
 }
 
 TEST_F(WindowTest, NumbersAreWrittenAsIntegersAndAsRealsInGStyle) {
@@ -71,7 +71,7 @@ TEST_F(WindowTest, NumbersAreWrittenAsIntegersAndAsRealsInGStyle) {
   console.writeText(26.0);
   console.writeText(" ");
   console.writeText(1234567.0);
-  EXPECT_EQ(testing::windowText(console, 0, 0, 16), std::string("42 26 1.23457e+06").substr(0, 16));
+  EXPECT_EQ(test_support::windowText(console, 0, 0, 16), std::string("42 26 1.23457e+06").substr(0, 16));
 }
 
 TEST_F(WindowTest, PutFieldCutsOrPadsAndLeavesCursorAndAttributes) {
@@ -79,8 +79,8 @@ TEST_F(WindowTest, PutFieldCutsOrPadsAndLeavesCursorAndAttributes) {
   console.putAttrAt(0, 3, 0x07);
   console.putFieldAt(0, 1, 4, "abcdef");
   console.putFieldAt(1, 1, 4, "ab");
-  EXPECT_EQ(testing::windowText(console, 0, 0, 6), " abcd ");
-  EXPECT_EQ(testing::windowText(console, 1, 0, 6), " ab   ");
+  EXPECT_EQ(test_support::windowText(console, 0, 0, 6), " abcd ");
+  EXPECT_EQ(test_support::windowText(console, 1, 0, 6), " ab   ");
   EXPECT_EQ(console.cellAt(0, 3).attr, 0x07);
   EXPECT_EQ(console.cursorRow(), 0);
   EXPECT_EQ(console.cursorCol(), 0);

@@ -13,9 +13,9 @@
 namespace querval {
 namespace {
 
-using testing::screenAttrIs;
-using testing::screenDump;
-using testing::screenText;
+using test_support::screenAttrIs;
+using test_support::screenDump;
+using test_support::screenText;
 using W = WordCategory;
 
 constexpr std::string_view kExample = " * EJEMPLO: mi abuelo coge el abrigo *";

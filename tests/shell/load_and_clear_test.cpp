@@ -8,10 +8,10 @@
 namespace querval {
 namespace {
 
-using testing::PermissionsEnforced;
-using testing::screenDump;
+using test_support::PermissionsEnforced;
+using test_support::screenDump;
 
-class LoadCommandTest : public testing::ShellFixture {
+class LoadCommandTest : public test_support::ShellFixture {
  protected:
   std::vector<std::string_view> words(WordCategory category) { return vocabulary.wordsOf(category); }
 };
@@ -28,7 +28,7 @@ TEST_F(LoadCommandTest, LoadsTheFileAndLeavesTheWaitMessageWithoutWaiting) {
   EXPECT_EQ(messageRow(2), padded("              ESPERE"));
   EXPECT_EQ(messageRow(3), padded("    Estoy cargando el vocabulario"));
   EXPECT_EQ(messageRow(4), padded(""));
-  for (int row = 0; row < testing::kMessageHeight; ++row) EXPECT_TRUE(messageAttrIs(row, 0, 38, 0x1E)) << row;
+  for (int row = 0; row < test_support::kMessageHeight; ++row) EXPECT_TRUE(messageAttrIs(row, 0, 38, 0x1E)) << row;
   EXPECT_EQ(terminal.bells(), 0);
 }
 
@@ -49,7 +49,7 @@ TEST_F(LoadCommandTest, AMissingFileIsReportedAndAnyKeyEndsTheCommand) {
   EXPECT_EQ(messageRow(2), padded("             NO CARGADO "));
   EXPECT_EQ(messageRow(3), padded("      NO ENCUENTRO ANALISIS.LEN  "));
   EXPECT_EQ(messageRow(4), padded("   Pulse return para volver al menú:"_cp437));
-  for (int row = 0; row < testing::kMessageHeight; ++row) EXPECT_TRUE(messageAttrIs(row, 0, 38, 0x1F)) << row;
+  for (int row = 0; row < test_support::kMessageHeight; ++row) EXPECT_TRUE(messageAttrIs(row, 0, 38, 0x1F)) << row;
   EXPECT_EQ(terminal.bells(), 1);
   EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 1u);
   // The extended key was read whole: nothing of it is left for the menu.

@@ -7,14 +7,14 @@
 namespace querval {
 namespace {
 
-using testing::screenAttrIs;
-using testing::screenDump;
-using testing::screenText;
+using test_support::screenAttrIs;
+using test_support::screenDump;
+using test_support::screenText;
 
 // The menu window on the start screen: 14 rows by 17 columns at row 2, column 2.
 constexpr int kMenuTop = 2, kMenuLeft = 2, kMenuBottom = 15, kMenuRight = 18;
 
-class MainLoopTest : public testing::ShellFixture {
+class MainLoopTest : public test_support::ShellFixture {
  protected:
   // startUp opens the fixed windows itself, so it gets a console of its own.
   // Runs the program from its start until the key script runs out.
@@ -86,8 +86,8 @@ void expectMenuOnCargar(const Screen& screen) {
   EXPECT_TRUE(screenAttrIs(screen, kMenuTop + 1, kMenuLeft + 1, 15, 0x70));
   EXPECT_TRUE(screenAttrIs(screen, kMenuTop + 8, kMenuLeft + 1, 15, 0x70));
   // The work window is clear: nothing a command left in the message window shows.
-  EXPECT_TRUE(screenAttrIs(screen, testing::kMessageTop + 2, testing::kMessageLeft, 38, 0x00));
-  EXPECT_EQ(screenText(screen, testing::kMessageTop + 2, testing::kMessageLeft, 38), std::string(38, ' '));
+  EXPECT_TRUE(screenAttrIs(screen, test_support::kMessageTop + 2, test_support::kMessageLeft, 38, 0x00));
+  EXPECT_EQ(screenText(screen, test_support::kMessageTop + 2, test_support::kMessageLeft, 38), std::string(38, ' '));
 }
 
 TEST_F(MainLoopTest, ASeparatorDoesNothingAndTheMenuComesBack) {
@@ -109,7 +109,7 @@ TEST_F(MainLoopTest, EscLeadsToTheExitQuestionAndAnyOtherAnswerBackToTheMenu) {
   freshTerminal.press({keys::kDown, keys::kEsc});
   runUntilTheKeysRunOut();
   const Screen& question = freshTerminal.lastShown();
-  EXPECT_EQ(screenText(question, testing::kMessageTop + 3, testing::kMessageLeft + 6, 26),
+  EXPECT_EQ(screenText(question, test_support::kMessageTop + 3, test_support::kMessageLeft + 6, 26),
             " ¿ Estás seguro (s/n): ?  "_cp437);
 }
 
@@ -153,7 +153,7 @@ TEST_F(MainLoopTest, LoadingFromTheMenuFillsTheStore) {
 }
 
 // The dispatch of runMainCommand, on the fixture's console with the fixed windows.
-class RunMainCommandTest : public testing::ShellFixture {};
+class RunMainCommandTest : public test_support::ShellFixture {};
 
 TEST_F(RunMainCommandTest, SeparatorsDoNothing) {
   for (int choice : {7, 9}) {
@@ -169,7 +169,7 @@ TEST_F(RunMainCommandTest, ZeroAndTwelveAskTheExitQuestion) {
   for (int choice : {0, 12}) {
     terminal.press('n');
     runMainCommand(console, vocabulary, choice);
-    EXPECT_EQ(screenText(terminal.lastShown(), testing::kMessageTop + 3, testing::kMessageLeft + 6, 26),
+    EXPECT_EQ(screenText(terminal.lastShown(), test_support::kMessageTop + 3, test_support::kMessageLeft + 6, 26),
               " ¿ Estás seguro (s/n): ?  "_cp437)
         << choice;
   }
@@ -187,11 +187,11 @@ TEST_F(RunMainCommandTest, TheShellsOwnCommands) {
   EXPECT_EQ(fileText("analisis.bak"), "sust(\"casa\")\r\n");
   terminal.press(keys::kF10);
   runMainCommand(console, vocabulary, 8);
-  EXPECT_EQ(screenText(terminal.lastShown(), testing::kWorkTop, testing::kWorkLeft, 10), "verb(\"ir\")");
+  EXPECT_EQ(screenText(terminal.lastShown(), test_support::kWorkTop, test_support::kWorkLeft, 10), "verb(\"ir\")");
   for (auto [choice, name] : {std::pair{10, "analisis.tut"}, std::pair{11, "analisis.hlp"}}) {
     terminal.press('x');
     runMainCommand(console, vocabulary, choice);
-    EXPECT_EQ(screenText(terminal.lastShown(), testing::kWorkTop + 6, testing::kWorkLeft + 16, 12), name);
+    EXPECT_EQ(screenText(terminal.lastShown(), test_support::kWorkTop + 6, test_support::kWorkLeft + 16, 12), name);
   }
   EXPECT_EQ(terminal.keysLeft(), 0u);
 }

@@ -9,12 +9,12 @@
 namespace querval {
 namespace {
 
-using testing::PermissionsEnforced;
-using testing::screenAttrIs;
-using testing::screenDump;
-using testing::screenText;
+using test_support::PermissionsEnforced;
+using test_support::screenAttrIs;
+using test_support::screenDump;
+using test_support::screenText;
 
-class SaveCommandTest : public testing::ShellFixture {
+class SaveCommandTest : public test_support::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
@@ -91,12 +91,12 @@ TEST_F(SaveCommandTest, AFailedWriteWithoutAVocabularyFileLeavesNoFile) {
   EXPECT_FALSE(exists("analisis.bak"));
 }
 
-class EditCommandTest : public testing::ShellFixture {
+class EditCommandTest : public test_support::ShellFixture {
  protected:
   const std::string kFile = "sust(\"casa\")\r\n";
   // The row of the work window's interior as shown at the last key read.
   std::string shownWorkRow(int row) {
-    return screenText(terminal.lastShown(), testing::kWorkTop + row, testing::kWorkLeft, testing::kWorkWidth);
+    return screenText(terminal.lastShown(), test_support::kWorkTop + row, test_support::kWorkLeft, test_support::kWorkWidth);
   }
   void addLineAndLeave() {
     terminal.type("adj(\"gran\")");
@@ -114,8 +114,8 @@ TEST_F(EditCommandTest, LeavingWithoutAChangeAsksAndWritesNothing) {
   EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 1u);
   EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 0u);
   EXPECT_EQ(console.currentWindow(), 2);
-  EXPECT_TRUE(screenAttrIs(console.screen(), testing::kWorkTop, testing::kWorkLeft, 76, 0x0E));
-  EXPECT_EQ(screenText(console.screen(), testing::kWorkTop + 20, testing::kWorkLeft, 76), std::string(76, ' '));
+  EXPECT_TRUE(screenAttrIs(console.screen(), test_support::kWorkTop, test_support::kWorkLeft, 76, 0x0E));
+  EXPECT_EQ(screenText(console.screen(), test_support::kWorkTop + 20, test_support::kWorkLeft, 76), std::string(76, ' '));
 }
 
 TEST_F(EditCommandTest, TheEditorShowsTheFileInTheWorkWindow) {
@@ -123,7 +123,7 @@ TEST_F(EditCommandTest, TheEditorShowsTheFileInTheWorkWindow) {
   terminal.press(keys::kF10);
   editCommand(console, vocabulary);
   EXPECT_EQ(shownWorkRow(0).substr(0, 12), "sust(\"casa\")");
-  EXPECT_TRUE(screenAttrIs(terminal.lastShown(), testing::kWorkTop, testing::kWorkLeft, 12, 0x0E));
+  EXPECT_TRUE(screenAttrIs(terminal.lastShown(), test_support::kWorkTop, test_support::kWorkLeft, 12, 0x0E));
 }
 
 class EditConfirmationTest : public EditCommandTest, public ::testing::WithParamInterface<char> {};
@@ -135,7 +135,7 @@ TEST_P(EditConfirmationTest, YesWritesTheTextAndReloadsTheStoreFromIt) {
   terminal.press(GetParam());
   editCommand(console, vocabulary);
   EXPECT_EQ(shownWorkRow(1), padded("  Deseas grabar las modificaciones? (s/n) ", 76));
-  EXPECT_TRUE(screenAttrIs(terminal.lastShown(), testing::kWorkTop + 1, testing::kWorkLeft, 76, 0x0E));
+  EXPECT_TRUE(screenAttrIs(terminal.lastShown(), test_support::kWorkTop + 1, test_support::kWorkLeft, 76, 0x0E));
   EXPECT_EQ(fileText("analisis.len"), "adj(\"gran\")\r\nsust(\"casa\")\r\n");
   EXPECT_FALSE(exists("analisis.bak"));
   EXPECT_EQ(vocabulary.wordsOf(WordCategory::adj), (std::vector<std::string_view>{"gran"}));
@@ -161,7 +161,7 @@ TEST_P(EditRefusalTest, AnyOtherAnswerDropsTheEditedText) {
   EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 1u);
   EXPECT_EQ(vocabulary.countOf(WordCategory::adj), 0u);
   EXPECT_EQ(console.currentWindow(), 2);
-  EXPECT_EQ(screenText(console.screen(), testing::kWorkTop + 1, testing::kWorkLeft, 76), std::string(76, ' '));
+  EXPECT_EQ(screenText(console.screen(), test_support::kWorkTop + 1, test_support::kWorkLeft, 76), std::string(76, ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EditRefusalTest,
@@ -173,7 +173,7 @@ TEST_F(EditCommandTest, CtrlZAtTheQuestionEndsTheCommandAndLeavesTheQuestion) {
   terminal.press(keys::kCtrlZ);
   editCommand(console, vocabulary);
   EXPECT_EQ(fileText("analisis.len"), kFile);
-  EXPECT_EQ(screenText(console.screen(), testing::kWorkTop + 1, testing::kWorkLeft, 42),
+  EXPECT_EQ(screenText(console.screen(), test_support::kWorkTop + 1, test_support::kWorkLeft, 42),
             "  Deseas grabar las modificaciones? (s/n) ");
 }
 
@@ -226,14 +226,14 @@ TEST_F(EditCommandTest, AnUnreadableFileIsNotEdited) {
   EXPECT_EQ(terminal.keysLeft(), 0u);
 }
 
-class ExitCommandTest : public testing::ShellFixture {};
+class ExitCommandTest : public test_support::ShellFixture {};
 
 TEST_F(ExitCommandTest, AsksInARedBandWithTheCursorOnTheQuestionMark) {
   terminal.press('S');
   exitCommand(console);
   const Screen& shown = terminal.lastShown();
   SCOPED_TRACE(screenDump(shown));
-  const int top = testing::kMessageTop, left = testing::kMessageLeft;
+  const int top = test_support::kMessageTop, left = test_support::kMessageLeft;
   EXPECT_EQ(screenText(shown, top + 2, left + 6, 26), std::string(26, ' '));
   EXPECT_EQ(screenText(shown, top + 3, left + 6, 26), " ¿ Estás seguro (s/n): ?  "_cp437);
   EXPECT_EQ(screenText(shown, top + 4, left + 6, 26), std::string(26, ' '));

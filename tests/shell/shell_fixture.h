@@ -20,7 +20,7 @@
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary.h"
 
-namespace querval::testing {
+namespace querval::test_support {
 
 // Where the interiors of the fixed windows lie on the screen.
 inline constexpr int kWorkTop = 2, kWorkLeft = 2, kWorkWidth = 76;
@@ -99,4 +99,4 @@ class PermissionsEnforced {
   __user_cap_data_struct saved_[2]{};
 };
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

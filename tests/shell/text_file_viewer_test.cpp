@@ -7,13 +7,13 @@
 namespace querval {
 namespace {
 
-using testing::kWorkLeft;
-using testing::kWorkTop;
-using testing::screenAttrIs;
-using testing::screenDump;
-using testing::screenText;
+using test_support::kWorkLeft;
+using test_support::kWorkTop;
+using test_support::screenAttrIs;
+using test_support::screenDump;
+using test_support::screenText;
 
-class TextFileViewerTest : public testing::ShellFixture {
+class TextFileViewerTest : public test_support::ShellFixture {
  protected:
   // A run of the work window's interior as shown at the last key read.
   std::string shownText(int row, int col, int length) {

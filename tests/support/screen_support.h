@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 
-namespace querval::testing {
+namespace querval::test_support {
 
 // The characters of `length` cells of a screen row, as cp437 bytes.
 inline std::string screenText(const Screen& screen, int row, int col, int length) {
@@ -40,4 +40,4 @@ inline std::string screenDump(const Screen& screen) {
   return out;
 }
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

@@ -10,11 +10,11 @@
 namespace querval {
 namespace {
 
-using testing::ExpectedWindow;
+using test_support::ExpectedWindow;
 
 class DrawingPrimitivesTest : public ::testing::Test {
  protected:
-  DrawingPrimitivesTest() { testing::openAnalysisWindow(console); }
+  DrawingPrimitivesTest() { test_support::openAnalysisWindow(console); }
   ScriptedTerminal terminal;
   Console console{terminal};
   ExpectedWindow expected;

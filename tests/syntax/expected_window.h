@@ -11,7 +11,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 
-namespace querval::testing {
+namespace querval::test_support {
 
 class ExpectedWindow {
  public:
@@ -69,4 +69,4 @@ inline void openAnalysisWindow(Console& console) {
   console.clearWindow();
 }
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

@@ -15,7 +15,7 @@
 namespace querval {
 namespace {
 
-using namespace querval::testing;
+using namespace querval::test_support;
 using Parses = std::vector<std::string>;
 
 TEST(GrammarTest, ExampleSentenceGivesItsParsesInOrder) {

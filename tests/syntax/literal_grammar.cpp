@@ -4,7 +4,7 @@
 
 #include "syntax/word_tests.h"
 
-namespace querval::testing {
+namespace querval::test_support {
 
 LiteralGrammar::LiteralGrammar(const SentenceWords& sentence, std::pmr::memory_resource& arena)
     : sentence_(sentence), arena_(arena), nodes_(sentence) {
@@ -74,4 +74,4 @@ bool literalForEachParse(const SentenceWords& sentence, std::pmr::memory_resourc
   return LiteralGrammar(sentence, arena).parseSentence(onParse);
 }
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

@@ -14,7 +14,7 @@
 #include "syntax/node_builder.h"
 #include "syntax/parse_tree.h"
 
-namespace querval::testing {
+namespace querval::test_support {
 
 class LiteralGrammar {
  public:
@@ -45,4 +45,4 @@ class LiteralGrammar {
 // true when onParse stopped the search.
 bool literalForEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse);
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

@@ -17,7 +17,7 @@
 namespace querval {
 namespace {
 
-using namespace querval::testing;
+using namespace querval::test_support;
 using W = WordCategory;
 
 // A one-letter word stored as noun, adjective, verb, relative and

@@ -14,7 +14,7 @@
 #include "syntax/grammar.h"
 #include "syntax/parse_tree_text.h"
 
-namespace querval::testing {
+namespace querval::test_support {
 
 struct TestWord {
   std::string_view text;  // cp437
@@ -100,4 +100,4 @@ class TestSentence {
   SentenceWords sentence_{&arena_};
 };
 
-}  // namespace querval::testing
+}  // namespace querval::test_support

@@ -26,7 +26,7 @@
 namespace querval {
 namespace {
 
-using namespace querval::testing;
+using namespace querval::test_support;
 
 constexpr std::size_t kParseLimit = 200;  // parses compared per sentence at most
 

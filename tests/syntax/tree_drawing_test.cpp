@@ -16,7 +16,7 @@
 namespace querval {
 namespace {
 
-using namespace querval::testing;
+using namespace querval::test_support;
 
 class TreeDrawingTest : public ::testing::Test {
  protected:

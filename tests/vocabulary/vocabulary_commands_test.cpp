@@ -14,9 +14,9 @@
 namespace querval {
 namespace {
 
-using testing::screenAttrIs;
-using testing::screenDump;
-using testing::screenText;
+using test_support::screenAttrIs;
+using test_support::screenDump;
+using test_support::screenText;
 using Words = std::vector<std::string>;
 
 // Window 2's interior starts at screen row 2, column 2 and is 21 x 76.

@@ -1,0 +1,3 @@
+#pragma once
+#include "console/screen.h"
+#include "shell/main_loop.h"
