@@ -23,6 +23,13 @@ TEST_F(LineEditorTest, EditingKeysShapeTheLine) {
   EXPECT_EQ(read({'a', 'c', keys::kLeft, 'b', keys::kEnd, 'd', keys::kHome, keys::kDel, keys::kEnter}), "bcd");
   EXPECT_EQ(read({'x', 'y', keys::kBackspace, keys::kF10}), "x");
   EXPECT_EQ(read({'a', 'b', keys::kHome, keys::kIns, 'z', keys::kEnter}), "zb");
+  // Right moves on one character and stops at the end of the line.
+  EXPECT_EQ(read({'a', 'c', keys::kHome, keys::kRight, 'b', keys::kRight, keys::kRight, 'd', keys::kEnter}), "abcd");
+  // Ctrl-Backspace deletes from the start of the line up to the cursor.
+  EXPECT_EQ(read({'u', 'n', 'o', ' ', 'd', 'o', 's', keys::kLeft, keys::kLeft, keys::kCtrlBackspace, keys::kEnter}),
+            "os");
+  // Control codes other than the editing keys type nothing.
+  EXPECT_EQ(read({'a', 1, 31, 'b', keys::kEnter}), "ab");
 }
 
 TEST_F(LineEditorTest, EscAndCtrlZOnAnEmptyLineFailAndCtrlZOtherwiseGivesTheLine) {

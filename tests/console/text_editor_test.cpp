@@ -67,6 +67,26 @@ TEST_F(TextEditorTest, CursorKeysMoveAcrossLinesAndKeepTheColumn) {
   EXPECT_EQ(edit("uno dos tres", {keys::kCtrlRight, keys::kCtrlRight, '*', keys::kCtrlLeft, keys::kCtrlLeft, '#'}),
             "uno #dos *tres");
   EXPECT_EQ(edit("a\nb\nc", {keys::kCtrlEnd, '*', keys::kCtrlHome, '#'}), "#a\nb\nc*");
+  // Up keeps the column it aims at across a shorter line, and stops at the first line.
+  EXPECT_EQ(edit("largo\nx\nlargo\n", {keys::kDown, keys::kDown, keys::kEnd, keys::kUp, keys::kUp, '*'}),
+            "largo*\nx\nlargo\n");
+  EXPECT_EQ(edit("ab\ncd\n", {keys::kRight, keys::kUp, '*'}), "a*b\ncd\n");
+}
+
+TEST_F(TextEditorTest, WordMovesCrossLineEnds) {
+  // At the end of a line Ctrl-Right goes to the start of the next; at the
+  // start of a line Ctrl-Left goes to the end of the one before.
+  EXPECT_EQ(edit("uno\ndos tres", {keys::kEnd, keys::kCtrlRight, '*'}), "uno\n*dos tres");
+  EXPECT_EQ(edit("uno\ndos tres", {keys::kDown, keys::kCtrlLeft, '*'}), "uno*\ndos tres");
+  // Tabs count as blanks between words.
+  EXPECT_EQ(edit("uno\t dos", {keys::kCtrlRight, '*'}), "uno\t *dos");
+  // At the very start and the very end they stay.
+  EXPECT_EQ(edit("uno", {keys::kCtrlLeft, '*'}), "*uno");
+  EXPECT_EQ(edit("uno", {keys::kEnd, keys::kCtrlRight, '*'}), "uno*");
+}
+
+TEST_F(TextEditorTest, TabTypesATabAndControlCodesTypeNothing) {
+  EXPECT_EQ(edit("ab", {keys::kRight, keys::kTab, 1, keys::kEsc, keys::kCtrlC, keys::kCtrlBackspace}), "a\tb");
 }
 
 TEST_F(TextEditorTest, ShowsTheTextInTheWindowAttributeAndTheStatusLineInReverse) {

@@ -68,11 +68,17 @@ TEST_F(TextViewerTest, StatusLineCountsTheShownLines) {
   EXPECT_EQ(windowText(console, 4, 0, 33), " F10/Esc: salir   Líneas 2-5 de 10"_cp437.substr(0, 33));
 }
 
-TEST_F(TextViewerTest, F10AndEscEndIt) {
+TEST_F(TextViewerTest, OnlyF10AndEscEndItAndThePageStaysShown) {
   for (int key : {keys::kF10, keys::kEsc}) {
-    terminal.press({keys::kDown, 'x', keys::kCtrlZ, key});
+    terminal.press({keys::kDown, 'x', keys::kCtrlZ, keys::kEnter, keys::function(9), key, 'y'});
     viewText(console, text);
-    EXPECT_EQ(terminal.keysLeft(), 0u);
+    // The key after the one that ended it is still there to read.
+    EXPECT_EQ(terminal.keysLeft(), 1u);
+    EXPECT_EQ(console.readChar(), 'y');
+    // The page as the last key left it: scrolled down by one row.
+    EXPECT_EQ(windowText(console, 0, 0, 8), "linea 2 ");
+    EXPECT_EQ(windowText(console, 3, 0, 8), "linea 5 ");
+    EXPECT_EQ(console.cellAt(0, 0).attr, 0x1F);
   }
 }
 

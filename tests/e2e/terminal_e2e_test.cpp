@@ -147,6 +147,21 @@ TEST_P(ProbeTest, ASmallerTerminalShowsAMessageUntilItIsLargeEnough) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeTest, ::testing::Values("tmux-256color", "xterm-256color", "screen"));
 
+// Without colours a background shows as reverse video and a bright
+// foreground as bold; this terminal has no blink.
+TEST(MonochromeTest, BackgroundsShowReversedAndBrightColoursBold) {
+  TmuxSession session(kProbe, withTerm("xterm-mono"));
+  ASSERT_TRUE(session.waitForText("keys:"));
+  const PaneCells cells = session.cells();
+  for (int attr = 0; attr < 256; ++attr) {
+    const Attr expected = (attr & 0x70) ? 0x70 : static_cast<Attr>(0x07 | (attr & 0x08));
+    EXPECT_EQ(cells[9 + attr / 64][attr % 64].attr, expected) << "attribute " << attr;
+  }
+  // The glyphs do not depend on colours.
+  EXPECT_EQ(cells[0][1].ch, kCp437Glyphs[1]);
+  EXPECT_EQ(cells[7][31].ch, kCp437Glyphs[255]);
+}
+
 TEST(LocaleTest, ANonUtf8LocaleStillShowsAndReadsCodePage437) {
   TmuxSession session("LC_ALL=C LANG=C " + kProbe);
   ASSERT_TRUE(session.waitForText("keys:"));

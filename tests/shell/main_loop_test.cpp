@@ -196,16 +196,57 @@ TEST_F(RunMainCommandTest, TheShellsOwnCommands) {
   EXPECT_EQ(terminal.keysLeft(), 0u);
 }
 
-TEST_F(RunMainCommandTest, TheOtherSubsystemsCommandsRunInTheirWindows) {
+TEST_F(RunMainCommandTest, TheAnalysisCommandPromptsInTheTitleWindow) {
   terminal.press(keys::kEsc);  // leaves the sentence prompt
   runMainCommand(console, vocabulary, 1);
-  terminal.press(keys::kEsc);  // leaves the listing menu
-  runMainCommand(console, vocabulary, 4);
-  terminal.press(keys::kEsc);  // leaves the adding menu
-  runMainCommand(console, vocabulary, 5);
-  EXPECT_EQ(terminal.keysLeft(), 0u);
-  EXPECT_TRUE(console.isOpen(1) && console.isOpen(2) && console.isOpen(3));
+  const Screen& prompt = terminal.lastShown();
+  SCOPED_TRACE(screenDump(prompt));
+  // Window 1's interior starts at row 1, column 1 of the screen.
+  EXPECT_EQ(screenText(prompt, 2, 21, 38), " * EJEMPLO: mi abuelo coge el abrigo *");
+  EXPECT_TRUE(screenAttrIs(prompt, 2, 21, 38, 0x1E));
+  EXPECT_EQ(screenText(prompt, 5, 6, 18), "ESCRIBE UNA FRASE:");
+  EXPECT_TRUE(screenAttrIs(prompt, 5, 6, 18, 0x02));
+  EXPECT_EQ(prompt.at(7, 6).ch, '?');
+  EXPECT_EQ(prompt.cursorRow, 7);
+  EXPECT_EQ(prompt.cursorCol, 6);
+  // The work window's frame is hidden behind window 1.
+  EXPECT_TRUE(screenAttrIs(prompt, 1, 1, 78, 0x00));
+  // Afterwards window 1 is left cleared and in front.
+  EXPECT_EQ(console.currentWindow(), 1);
+  EXPECT_EQ(screenText(console.screen(), 5, 6, 18), std::string(18, ' '));
 }
+
+struct CategoryMenuCommand {
+  int choice;
+  std::string_view title;  // as the frame shows it
+};
+
+class CategoryMenuCommandTest : public RunMainCommandTest,
+                                public ::testing::WithParamInterface<CategoryMenuCommand> {};
+
+TEST_P(CategoryMenuCommandTest, OpensItsCategoryMenuOverTheWorkWindow) {
+  terminal.press(keys::kEsc);  // leaves the menu
+  runMainCommand(console, vocabulary, GetParam().choice);
+  const Screen& menu = terminal.lastShown();
+  SCOPED_TRACE(screenDump(menu));
+  // The menu's frame at row 2, column 2, yellow on magenta, with its title.
+  EXPECT_EQ(menu.at(2, 2), (Cell{0xDA, 0x5E}));
+  EXPECT_NE(screenText(menu, 2, 2, 20).find(GetParam().title), std::string::npos);
+  // The first entry highlighted in reverse video, the next in red on grey.
+  EXPECT_EQ(screenText(menu, 3, 3, 7), " Verbos");
+  EXPECT_TRUE(screenAttrIs(menu, 3, 3, 7, 0x47));
+  EXPECT_EQ(screenText(menu, 4, 3, 12), " Sustantivos");
+  EXPECT_TRUE(screenAttrIs(menu, 4, 3, 12, 0x74));
+  // Esc closes the menu; the three fixed windows stay open.
+  EXPECT_FALSE(console.isOpen(81));
+  EXPECT_TRUE(console.isOpen(1) && console.isOpen(2) && console.isOpen(3));
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListingAndAdding, CategoryMenuCommandTest,
+                         ::testing::Values(CategoryMenuCommand{4, " MOSTRAR "_cp437},
+                                           CategoryMenuCommand{5, " AÑADIR "_cp437}),
+                         [](const auto& test) { return test.param.choice == 4 ? "Listing" : "Adding"; });
 
 }  // namespace
 }  // namespace querval

@@ -91,6 +91,19 @@ TEST_F(SaveCommandTest, AFailedWriteWithoutAVocabularyFileLeavesNoFile) {
   EXPECT_FALSE(exists("analisis.bak"));
 }
 
+TEST_F(SaveCommandTest, ABackupThatCannotBeMadeStopsTheSaveBeforeAnythingIsWritten) {
+  writeFile("analisis.len", "sust(\"viejo\")\r\n");
+  // A folder that is not empty under the backup's name can be neither
+  // deleted nor replaced by the vocabulary file.
+  std::filesystem::create_directory("analisis.bak");
+  writeFile("analisis.bak/otro", "x");
+  terminal.press('x');
+  saveCommand(console, vocabulary);
+  expectNotSavedMessage();
+  EXPECT_EQ(fileText("analisis.len"), "sust(\"viejo\")\r\n");
+  EXPECT_EQ(fileText("analisis.bak/otro"), "x");
+}
+
 class EditCommandTest : public test_support::ShellFixture {
  protected:
   const std::string kFile = "sust(\"casa\")\r\n";
