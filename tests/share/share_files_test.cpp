@@ -66,6 +66,13 @@ TEST_P(ShownText, IsCodePage437TextWithCrLfLinesThatFitTheViewer) {
   }
 }
 
+TEST_P(ShownText, AddressesTheReaderAsTuThroughout) {
+  // The program says "tú" ("Pulsa una tecla", "¿ Estás seguro"); so do its texts.
+  const std::string text = shareFile(GetParam());
+  for (const std::string_view formal : {"usted", "Usted", "Elija", "Escriba", "Pulse", "Recuerde", " lea "})
+    EXPECT_EQ(text.find(formal), std::string::npos) << formal;
+}
+
 TEST_P(ShownText, HoldsItsAccentsAsCodePage437Bytes) {
   const std::string text = shareFile(GetParam());
   EXPECT_NE(text.find("menú"_cp437), std::string::npos);
@@ -92,6 +99,8 @@ TEST(HelpText, NamesEveryCommandTheEditingKeysAndTheFiles) {
         "RePág"_cp437, "AvPág"_cp437, "analisis.len"_cp437, "analisis.bak"_cp437, "analisis.tut"_cp437,
         "analisis.hlp"_cp437, "Palabra no reconocida"_cp437})
     EXPECT_NE(help.find(name), std::string::npos) << cp437ToUtf8(name);
+  // Terminals send Ctrl+Backspace as plain Backspace.
+  EXPECT_EQ(help.find("Ctrl+Retroceso"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/text_analysis.h"
@@ -216,6 +217,39 @@ TEST_F(StarterVocabulary, HoldsAtLeastThreeThousandLemmas) {
   EXPECT_GE(adjectives, 550u);
   EXPECT_GE(groups_.size(), 500u);
   EXPECT_GE(vocabulary_.wordsOf(W::propio).size(), 250u);
+}
+
+// The figures as the tutorial and the help write them: 9.569.
+std::string spanishNumber(std::size_t n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+    out += digits[i];
+  }
+  return out;
+}
+
+TEST_F(StarterVocabulary, TheTutorialAndTheHelpGiveTheFiguresOfTheFile) {
+  const std::vector<std::string> tutorial = linesOf(shareFile("analisis.tut"));
+  const auto onOneLine = [&](std::string_view label, std::size_t figure) {
+    const std::string word = cp437(label), number = spanishNumber(figure);
+    for (const std::string& line : tutorial) {
+      const std::size_t at = line.find(word);
+      if (at != std::string::npos && line.find(" " + number, at) != std::string::npos) return true;
+    }
+    return false;
+  };
+  const std::pair<std::string_view, W> table[] = {
+      {"sustantivos", W::sust}, {"nombres propios", W::propio}, {"pronombres", W::pronom},
+      {"relativos", W::rel}, {"artículos", W::art}, {"adjetivos", W::adj}, {"adverbios", W::adv},
+      {"conjunciones", W::conjunc}, {"preposiciones", W::prepos}, {"verbos", W::verb}};
+  for (const auto& [label, category] : table)
+    EXPECT_TRUE(onOneLine(label, vocabulary_.wordsOf(category).size())) << label;
+  const std::string lines = spanishNumber(linesOf(text_).size()) + " l" + cp437("í") + "neas";
+  EXPECT_NE(shareFile("analisis.tut").find(lines), std::string::npos) << cp437ToUtf8(lines);
+  EXPECT_NE(shareFile("analisis.hlp").find(lines), std::string::npos) << cp437ToUtf8(lines);
+  EXPECT_NE(shareFile("analisis.tut").find("Verbos: " + spanishNumber(groups_.size())), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
