@@ -6,7 +6,9 @@
 // names and trees a school grammar expects of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <span>
@@ -16,11 +18,13 @@
 #include <vector>
 
 #include "analysis/text_analysis.h"
+#include "analysis/tokenizer.h"
 #include "analysis/word_facts.h"
 #include "analysis/word_forms.h"
 #include "analysis/word_report.h"
 #include "console/cp437.h"
 #include "share/share_file.h"
+#include "syntax/grammar.h"
 #include "vocabulary/category_names.h"
 #include "vocabulary/vocabulary.h"
 #include "vocabulary/vocabulary_file.h"
@@ -387,6 +391,32 @@ TEST_F(StarterVocabulary, NamesTheWordsAsASchoolGrammarDoes) {
 // ---------------------------------------------------------------------------
 // School sentences, analysed as from the command line.
 
+// The number of complete parses of a sentence, and whether the search for
+// them all ran out of the given budget of steps.
+struct ParseCount {
+  int parses = 0;
+  bool budgetSpent = false;
+};
+
+ParseCount countParses(const Vocabulary& vocabulary, std::string_view sentence, std::uint64_t budget) {
+  std::pmr::monotonic_buffer_resource arena;
+  SentenceWords words(&arena);
+  std::string_view rest = sentence;
+  while (const auto token = nextToken(rest)) {
+    words.words.push_back(token->text);
+    words.columns.push_back(kFirstWordColumn);  // the search does not read the columns
+    words.facts.push_back(factsOf(vocabulary, token->text));
+    rest = token->rest;
+  }
+  ParseCount count;
+  const SearchEnd end = searchParses(words, arena, [&](const Parse&) {
+    ++count.parses;
+    return false;
+  }, budget);
+  count.budgetSpent = end == SearchEnd::budgetSpent;
+  return count;
+}
+
 TEST_F(StarterVocabulary, KnowsTheWordsOfSchoolSentencesAndDrawsWhatTheGrammarCovers) {
   struct Case {
     std::string_view sentence;
@@ -468,7 +498,13 @@ TEST_F(StarterVocabulary, KnowsTheWordsOfSchoolSentencesAndDrawsWhatTheGrammarCo
       {"el perro come y bebe", ""},
   };
   int drawn = 0;
+  int mostParses = 0;
   for (const Case& c : cases) {
+    // Every complete reading is found within a hundredth of the budget the
+    // analysis has: the words are not ambiguous enough to slow a line down.
+    const ParseCount count = countParses(vocabulary_, cp437(c.sentence), kSearchStepBudget / 100);
+    EXPECT_FALSE(count.budgetSpent) << c.sentence;
+    mostParses = std::max(mostParses, count.parses);
     const TextAnalysis analysis = analyseText(vocabulary_, c.sentence, false);
     EXPECT_EQ(analysis.output.find("palabra desconocida"), std::string::npos) << c.sentence;
     EXPECT_EQ(analysis.output.find("AMBIGUA"), std::string::npos) << c.sentence;
@@ -480,6 +516,7 @@ TEST_F(StarterVocabulary, KnowsTheWordsOfSchoolSentencesAndDrawsWhatTheGrammarCo
     EXPECT_EQ(lines.back(), c.tree) << c.sentence;
   }
   EXPECT_EQ(drawn, 47);
+  EXPECT_LE(mostParses, 8);
 }
 
 }  // namespace
