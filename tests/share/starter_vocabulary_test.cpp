@@ -256,6 +256,24 @@ TEST_F(StarterVocabulary, TheTutorialAndTheHelpGiveTheFiguresOfTheFile) {
   EXPECT_NE(shareFile("analisis.tut").find("Verbos: " + spanishNumber(groups_.size())), std::string::npos);
 }
 
+TEST_F(StarterVocabulary, StoresEveryFormOfItsAdjectives) {
+  // The modifier test would derive a plural in -s by itself, but the report
+  // names such a derived form "artículo": every plural is stored, and so is
+  // the feminine of an adjective in -o.
+  const auto isAdjective = [&](const std::string& word) { return vocabulary_.contains(W::adj, word); };
+  for (const std::string_view stored : vocabulary_.wordsOf(W::adj)) {
+    const std::string word(stored);
+    const std::string utf8 = cp437ToUtf8(word);
+    if (std::string_view("aeiou\xA0\x82\xA1\xA2\xA3").find(word.back()) != std::string_view::npos) {
+      EXPECT_TRUE(isAdjective(word + "s")) << utf8;
+    }
+    if (word.ends_with('o')) {
+      const std::string stem = word.substr(0, word.size() - 1);
+      EXPECT_TRUE(isAdjective(stem + "a") && isAdjective(stem + "as")) << utf8;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Words in two categories.
 
