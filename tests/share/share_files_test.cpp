@@ -1,10 +1,8 @@
-// The files shipped in share/: the starter vocabulary, the tutorial, the help
-// text and the list of example sentences.
+// The files shipped in share/: the tutorial, the help text and the list of
+// example sentences.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
 #include <memory_resource>
 #include <set>
 #include <sstream>
@@ -19,6 +17,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
+#include "share/share_file.h"
 #include "syntax/sentence_syntax.h"
 #include "vocabulary/category_names.h"
 #include "vocabulary/vocabulary.h"
@@ -28,25 +27,6 @@ namespace querval {
 namespace {
 
 constexpr std::size_t kViewerWidth = 76;  // the interior of the work window
-
-std::string shareFile(std::string_view name) {
-  std::ifstream in(std::string(QUERVAL_SHARE_DIR) + "/" + std::string(name), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// The lines of a text split at line feeds, each without its line feed; a
-// text that ends in a line feed has no empty line after it.
-std::vector<std::string> linesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t feed = text.find('\n');
-    lines.emplace_back(text.substr(0, feed));
-    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
-  }
-  return lines;
-}
 
 // Code page 437 bytes of a UTF-8 text; a character the code page lacks
 // becomes NUL, which no word holds.
@@ -86,6 +66,13 @@ TEST_P(ShownText, IsCodePage437TextWithCrLfLinesThatFitTheViewer) {
   }
 }
 
+TEST_P(ShownText, AddressesTheReaderAsTuThroughout) {
+  // The program says "tú" ("Pulsa una tecla", "¿ Estás seguro"); so do its texts.
+  const std::string text = shareFile(GetParam());
+  for (const std::string_view formal : {"usted", "Usted", "Elija", "Escriba", "Pulse", "Recuerde", " lea "})
+    EXPECT_EQ(text.find(formal), std::string::npos) << formal;
+}
+
 TEST_P(ShownText, HoldsItsAccentsAsCodePage437Bytes) {
   const std::string text = shareFile(GetParam());
   EXPECT_NE(text.find("menú"_cp437), std::string::npos);
@@ -112,10 +99,13 @@ TEST(HelpText, NamesEveryCommandTheEditingKeysAndTheFiles) {
         "RePág"_cp437, "AvPág"_cp437, "analisis.len"_cp437, "analisis.bak"_cp437, "analisis.tut"_cp437,
         "analisis.hlp"_cp437, "Palabra no reconocida"_cp437})
     EXPECT_NE(help.find(name), std::string::npos) << cp437ToUtf8(name);
+  // Terminals send Ctrl+Backspace as plain Backspace.
+  EXPECT_EQ(help.find("Ctrl+Retroceso"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
-// The starter vocabulary.
+// The example sentences with the starter vocabulary (the vocabulary itself
+// is tested in starter_vocabulary_test.cpp).
 
 class StarterVocabulary : public testing::Test {
  protected:
@@ -124,103 +114,9 @@ class StarterVocabulary : public testing::Test {
     ASSERT_FALSE(loadVocabularyText(vocabulary_, text_).has_value());
   }
 
-  bool storedElsewhere(WordCategory category, std::string_view word) const {
-    for (const WordCategory other : kDeclarationOrder)
-      if (other != category && vocabulary_.contains(other, word)) return true;
-    return false;
-  }
-
   std::string text_;
   Vocabulary vocabulary_;
 };
-
-TEST_F(StarterVocabulary, EveryLineIsOneRecordWithAPlainWord) {
-  int lineNumber = 0;
-  for (const std::string& line : linesOf(text_)) {
-    ++lineNumber;
-    const std::size_t open = line.find("(\"");
-    ASSERT_NE(open, std::string::npos) << "line " << lineNumber;
-    EXPECT_TRUE(categoryNamed(std::string_view(line).substr(0, open)).has_value()) << "line " << lineNumber;
-    ASSERT_TRUE(line.ends_with("\")\r")) << "line " << lineNumber;
-    const std::string_view word = std::string_view(line).substr(open + 2, line.size() - open - 5);
-    EXPECT_EQ(word.find_first_of("\"\\\r"), std::string_view::npos) << "line " << lineNumber;
-  }
-}
-
-TEST_F(StarterVocabulary, IsExactlyWhatSavingItWrites) {
-  // Saving groups the records by category in declaration order, ends every
-  // line in CR LF and writes no empty line.
-  EXPECT_EQ(vocabularyText(vocabulary_), text_);
-}
-
-TEST_F(StarterVocabulary, FillsEveryCategoryWithoutRepeatingAWord) {
-  for (const WordCategory category : kDeclarationOrder) {
-    const auto words = vocabulary_.wordsOf(category);
-    EXPECT_GE(words.size(), 10u) << recordName(category);
-    const std::set<std::string_view> distinct(words.begin(), words.end());
-    EXPECT_EQ(distinct.size(), words.size()) << recordName(category);
-  }
-}
-
-TEST_F(StarterVocabulary, StoresEveryInfinitiveWithItsStemAndNegatedStem) {
-  const auto verbs = vocabulary_.wordsOf(WordCategory::verb);
-  int infinitives = 0;
-  for (std::size_t i = 0; i < verbs.size(); ++i) {
-    const auto stem = verbStem(verbs[i]);
-    if (!stem) continue;  // a conjugated form or an irregular stem, stored alone
-    ASSERT_LT(i + 2, verbs.size()) << verbs[i];
-    EXPECT_EQ(verbs[i + 1], *stem) << verbs[i];
-    EXPECT_EQ(verbs[i + 2], "no_" + *stem) << verbs[i];
-    ++infinitives;
-    i += 2;
-  }
-  EXPECT_GE(infinitives, 100);
-}
-
-TEST_F(StarterVocabulary, NamesTheExampleSentenceAsTheReportShouldAndKnowsItsVerb) {
-  const std::map<std::string_view, WordCategory> example = {
-      {"mi", WordCategory::art}, {"abuelo", WordCategory::sust}, {"coge", WordCategory::verb},
-      {"el", WordCategory::art}, {"abrigo", WordCategory::sust}};
-  for (const auto& [word, category] : example)
-    EXPECT_EQ(categoryName(factsOf(vocabulary_, word)), displayName(category)) << word;
-  EXPECT_TRUE(vocabulary_.contains(WordCategory::verb, "coger"));
-  EXPECT_TRUE(isVerbForm(vocabulary_, "no_coge"));
-}
-
-TEST_F(StarterVocabulary, ReportNamesEveryWordAfterItsOwnCategory) {
-  for (const WordCategory category : kDeclarationOrder) {
-    if (category == WordCategory::verb) continue;  // stems are not words of their own
-    for (const std::string_view word : vocabulary_.wordsOf(category)) {
-      if (storedElsewhere(category, word)) continue;
-      EXPECT_EQ(categoryName(factsOf(vocabulary_, word)), displayName(category))
-          << recordName(category) << " " << cp437ToUtf8(word);
-    }
-  }
-}
-
-TEST_F(StarterVocabulary, StoresOnlyTheChosenWordsInTwoCategories) {
-  // "bajo" is an adjective and a preposition; "le" is a pronoun and the
-  // stem of leer.
-  std::map<std::string, std::set<WordCategory>> categoriesOf;
-  for (const WordCategory category : kDeclarationOrder)
-    for (const std::string_view word : vocabulary_.wordsOf(category)) categoriesOf[std::string(word)].insert(category);
-  std::map<std::string, std::set<WordCategory>> doubles;
-  for (const auto& [word, categories] : categoriesOf)
-    if (categories.size() > 1) doubles[word] = categories;
-  const std::map<std::string, std::set<WordCategory>> chosen = {
-      {"bajo", {WordCategory::adj, WordCategory::prepos}}, {"le", {WordCategory::pronom, WordCategory::verb}}};
-  EXPECT_EQ(doubles, chosen);
-}
-
-TEST_F(StarterVocabulary, NoOtherWordPassesForAVerbForm) {
-  for (const WordCategory category : kDeclarationOrder) {
-    if (category == WordCategory::verb) continue;
-    for (const std::string_view word : vocabulary_.wordsOf(category)) {
-      if (word == "le") continue;
-      EXPECT_FALSE(isVerbForm(vocabulary_, word)) << recordName(category) << " " << cp437ToUtf8(word);
-    }
-  }
-}
 
 TEST_F(StarterVocabulary, KnowsEveryWordOfTheExampleSentences) {
   const std::vector<std::string> lines = linesOf(shareFile("frases-ejemplo.txt"));
