@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/text_analysis.h"
+#include "app/text_analysis.h"
 #include "analysis/tokenizer.h"
 #include "analysis/word_facts.h"
 #include "analysis/word_forms.h"
