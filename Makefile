@@ -3,20 +3,26 @@
 #   make run    set up, build (Release, into build/) and start the program in share-run/
 #   make check  set up, build with sanitizers (build-check/) and in Release (build/), run every test
 #   make bench  set up, build the benchmarks (build-bench/) and run them
+#   make install  build (Release) and install into $(DESTDIR)$(PREFIX): the program,
+#               its manual page and its files (default PREFIX=/usr/local)
 #   make clean  remove the build folders (share-run/ and its files stay)
 
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 
 JOBS := $(shell nproc)
-PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux
+# python3-nltk reads the bracket notation back in a test; groff-base lints
+# the manual page.
+PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux python3-nltk groff-base
 
 BUILD := build
 CHECK_BUILD := build-check
 BENCH_BUILD := build-bench
 RUN_FOLDER := share-run
+PREFIX := /usr/local
+DESTDIR :=
 
-.PHONY: run check bench clean setup release sanitized
+.PHONY: run check bench install clean setup release sanitized
 
 # Installs the missing packages when run as root; otherwise says how.
 setup:
@@ -67,6 +73,9 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUERVAL_TESTS=OFF -DQUERVAL_BENCHMARKS=ON
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	ctest --test-dir $(BENCH_BUILD)/bench -L benchmark --verbose
+
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD)

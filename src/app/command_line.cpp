@@ -1,29 +1,16 @@
 #include "app/command_line.h"
 
+#include <getopt.h>
+
 #include <array>
+
+#include "app/text_analysis.h"
 
 namespace querval {
 
 namespace {
 
-enum class Option { help, version, directory, vocabulary, sentenceFile, color, noColor };
-
-struct OptionInfo {
-  char shortName;  // 0: long form only
-  std::string_view longName;
-  bool takesValue;
-  Option option;
-};
-
-constexpr std::array<OptionInfo, 7> kOptions = {{
-    {'h', "help",          false, Option::help},
-    {'V', "version",       false, Option::version},
-    {'C', "directory",     true,  Option::directory},
-    {'l', "vocabulary",    true,  Option::vocabulary},
-    {'f', "sentence-file", true,  Option::sentenceFile},
-    {0,   "color",         true,  Option::color},
-    {0,   "no-color",      false, Option::noColor},
-}};
+using ApplyResult = std::optional<std::string>;
 
 struct ColorName {
   std::string_view name;
@@ -35,122 +22,250 @@ constexpr std::array<ColorName, 3> kColorNames = {{
     {"never", ColorMode::never},
 }};
 
-const OptionInfo* findLong(std::string_view name) {
-  for (const OptionInfo& known : kOptions)
-    if (known.longName == name) return &known;
-  return nullptr;
-}
-
-const OptionInfo* findShort(char name) {
-  for (const OptionInfo& known : kOptions)
-    if (known.shortName != 0 && known.shortName == name) return &known;
-  return nullptr;
-}
-
-UsageError usage(std::string message) { return {std::move(message)}; }
-
-// Records one option; a value is given exactly when the option takes one.
-std::optional<UsageError> apply(CommandLine& line, const OptionInfo& known, std::string_view value) {
-  switch (known.option) {
-    case Option::help: line.help = true; break;
-    case Option::version: line.version = true; break;
-    case Option::directory: line.directory = std::string(value); break;
-    case Option::vocabulary: line.vocabularyFile = std::string(value); break;
-    case Option::sentenceFile: line.sentenceFiles.emplace_back(value); break;
-    case Option::noColor:
-      line.color = ColorMode::never;
-      line.colorChosen = true;
-      break;
-    case Option::color: {
-      for (const ColorName& name : kColorNames) {
-        if (name.name != value) continue;
-        line.color = name.mode;
-        line.colorChosen = true;
-        return std::nullopt;
-      }
-      return usage("invalid argument '" + std::string(value) +
-                   "' for '--color' (valid arguments: 'auto', 'always', 'never')");
-    }
+ApplyResult chooseColor(CommandLine& line, const char* value) {
+  line.colorChosen = true;
+  if (!value) {
+    line.color = ColorMode::always;  // "--color" alone, as in ls and grep
+    return std::nullopt;
   }
+  for (const ColorName& name : kColorNames) {
+    if (name.name != value) continue;
+    line.color = name.mode;
+    return std::nullopt;
+  }
+  return "argumento '" + std::string(value) +
+         "' no válido para '--color'; valores válidos: 'auto', 'always', 'never'";
+}
+
+constexpr OptionSpec kOptions[] = {
+    {'C', "directory", OptionValue::required, "CARPETA",
+     "trabaja en CARPETA, la de analisis.len y los\n"
+     "demás archivos; los ARCHIVO se toman en ella\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       line.directory = value;
+       return std::nullopt;
+     }},
+    {'l', "vocabulary", OptionValue::required, "ARCHIVO",
+     "el vocabulario del análisis (por omisión\n"
+     "analisis.len); solo con FRASE o -f\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       line.vocabularyFile = value;
+       return std::nullopt;
+     }},
+    {'f', "sentence-file", OptionValue::required, "ARCHIVO",
+     "analiza cada línea de ARCHIVO como una frase;\n"
+     "'-' es la entrada estándar; puede repetirse\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       line.sentenceFiles.emplace_back(value);
+       return std::nullopt;
+     }},
+    {0, "color", OptionValue::optional, "CUÁNDO",
+     "colorea los árboles: 'always' (también si no\n"
+     "se da CUÁNDO), 'never' o 'auto' (por omisión:\n"
+     "solo en un terminal y sin la variable NO_COLOR)\n",
+     chooseColor},
+    {0, "no-color", OptionValue::none, "",
+     "lo mismo que --color=never\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.color = ColorMode::never;
+       line.colorChosen = true;
+       return std::nullopt;
+     }},
+    {0, "init", OptionValue::optional, "CARPETA",
+     "copia en CARPETA (por omisión, la actual) el\n"
+     "vocabulario inicial, el tutorial, la ayuda y\n"
+     "las frases de ejemplo sin sobrescribir nada, y\n"
+     "termina\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       line.initFolder = value ? value : ".";
+       return std::nullopt;
+     }},
+    {'h', "help", OptionValue::none, "",
+     "muestra esta ayuda y termina\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.help = true;
+       return std::nullopt;
+     }},
+    {'V', "version", OptionValue::none, "",
+     "muestra la versión y termina\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.version = true;
+       return std::nullopt;
+     }},
+};
+
+// What getopt_long returns for the option: its short name, or a number past
+// every character for a long-only one.
+constexpr int kLongOnlyCodes = 256;
+int codeOf(std::size_t index) {
+  return kOptions[index].shortName != 0 ? kOptions[index].shortName : kLongOnlyCodes + static_cast<int>(index);
+}
+
+const OptionSpec* optionWithCode(int code) {
+  for (std::size_t i = 0; i < std::size(kOptions); ++i)
+    if (codeOf(i) == code) return &kOptions[i];
+  return nullptr;
+}
+
+std::string quotedLong(const OptionSpec& option) { return "'--" + std::string(option.longName) + "'"; }
+
+// "opción no válida -- 'x'", as getopt words it.
+std::string shortOptionMessage(std::string_view message, char name) {
+  std::string text(message);
+  text += " -- '";
+  text += name;
+  text += "'";
+  return text;
+}
+
+// The messages of getopt's faults, worked out from what it leaves: the
+// argument it stopped at and the option character (0 for a long option it
+// did not find).
+std::string unknownOrMisused(std::string_view argument, int optionCode) {
+  if (const OptionSpec* option = optionCode != 0 ? optionWithCode(optionCode) : nullptr)
+    return "la opción " + quotedLong(*option) + " no admite ningún argumento";  // "--help=yes"
+  if (optionCode != 0) return shortOptionMessage("opción no válida", static_cast<char>(optionCode));
+  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  std::string candidates;
+  int count = 0;
+  for (const OptionSpec& option : kOptions) {
+    if (name.empty() || !std::string_view(option.longName).starts_with(name)) continue;
+    candidates += ' ';
+    candidates += quotedLong(option);
+    ++count;
+  }
+  if (count > 1) return "la opción '--" + std::string(name) + "' es ambigua; posibilidades:" + candidates;
+  return "opción no reconocida '--" + std::string(name) + "'";
+}
+
+std::string missingValue(std::string_view argument, int optionCode) {
+  const OptionSpec& option = *optionWithCode(optionCode);
+  if (argument.starts_with("--")) return "la opción " + quotedLong(option) + " necesita un argumento";
+  return shortOptionMessage("la opción necesita un argumento", option.shortName);
+}
+
+// Options that only make sense together with others.
+std::optional<std::string> combinationProblem(const CommandLine& line) {
+  if (line.help || line.version) return std::nullopt;
+  if (line.initFolder && line.analysesFromCommandLine())
+    return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
+  if (line.analysesFromCommandLine()) return std::nullopt;
+  // These only shape the analysis from the command line; the interactive program
+  // loads analisis.len when asked and draws in its own colours.
+  if (line.vocabularyFile) return "la opción '--vocabulary' solo sirve con FRASE o con '--sentence-file'";
+  if (line.colorChosen) return "la opción '--color' solo sirve con FRASE o con '--sentence-file'";
   return std::nullopt;
 }
 
-// Walks the arguments, taking an option's value from the next argument when
-// it is not attached.
-class ArgumentReader {
- public:
-  explicit ArgumentReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+// The number of characters of a UTF-8 text, for the columns of the help.
+std::size_t widthOf(std::string_view utf8) {
+  std::size_t width = 0;
+  for (const char byte : utf8) width += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return width;
+}
 
-  std::variant<CommandLine, UsageError> read() {
-    bool optionsEnded = false;
-    for (; next_ < arguments_.size();) {
-      const std::string_view argument = arguments_[next_++];
-      std::optional<UsageError> error;
-      if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
-        line_.sentences.emplace_back(argument);
-      } else if (argument == "--") {
-        optionsEnded = true;
-      } else if (argument.starts_with("--")) {
-        error = longOption(argument.substr(2));
-      } else {
-        error = shortOptions(argument.substr(1));
-      }
-      if (error) return *error;
-    }
-    return line_;
+std::string synopsisOf(const OptionSpec& option) {
+  std::string text = "    ";
+  if (option.shortName != 0) text = {'-', option.shortName, ',', ' '};
+  text += "--";
+  text += option.longName;
+  if (option.value == OptionValue::optional) text += '[';
+  if (option.value != OptionValue::none) {
+    text += '=';
+    text += option.valueName;
   }
+  if (option.value == OptionValue::optional) text += ']';
+  return text;
+}
 
- private:
-  std::optional<UsageError> longOption(std::string_view text) {
-    const auto equals = text.find('=');
-    const std::string_view name = text.substr(0, equals);
-    const OptionInfo* known = findLong(name);
-    if (!known) return usage("unrecognized option '--" + std::string(name) + "'");
-    if (!known->takesValue) {
-      if (equals != std::string_view::npos)
-        return usage("option '--" + std::string(name) + "' doesn't allow an argument");
-      return apply(line_, *known, {});
+// The options part of the help: each synopsis, then its lines in a column.
+std::string optionLines() {
+  std::size_t column = 0;
+  for (const OptionSpec& option : kOptions) column = std::max(column, widthOf(synopsisOf(option)) + 4);
+  std::string text;
+  for (const OptionSpec& option : kOptions) {
+    std::string lead = "  " + synopsisOf(option);
+    std::string_view lines = option.help;
+    while (!lines.empty()) {
+      const std::size_t end = lines.find('\n') + 1;
+      text += lead + std::string(column - widthOf(lead), ' ') + std::string(lines.substr(0, end));
+      lines.remove_prefix(end);
+      lead.clear();
     }
-    if (equals != std::string_view::npos) return apply(line_, *known, text.substr(equals + 1));
-    if (next_ == arguments_.size()) return usage("option '--" + std::string(name) + "' requires an argument");
-    return apply(line_, *known, arguments_[next_++]);
   }
+  return text;
+}
 
-  // A group of flags, the last of which may take a value: "-hV", "-Cdir",
-  // "-C dir".
-  std::optional<UsageError> shortOptions(std::string_view group) {
-    for (std::size_t i = 0; i < group.size(); ++i) {
-      const OptionInfo* known = findShort(group[i]);
-      if (!known) return usage(std::string("invalid option -- '") + group[i] + "'");
-      if (!known->takesValue) {
-        if (auto error = apply(line_, *known, {})) return error;
-        continue;
-      }
-      if (i + 1 < group.size()) return apply(line_, *known, group.substr(i + 1));
-      if (next_ == arguments_.size()) return usage(std::string("option requires an argument -- '") + group[i] + "'");
-      return apply(line_, *known, arguments_[next_++]);
-    }
-    return std::nullopt;
-  }
+std::string buildHelp() {
+  return R"(Uso: querval [OPCIÓN]... [FRASE]...
+Analiza frases del español escrito.
 
-  std::span<const std::string_view> arguments_;
-  std::size_t next_ = 0;
-  CommandLine line_;
-};
+Sin FRASE ni -f, abre el programa interactivo a pantalla completa en la
+carpeta actual. Con ellas, analiza cada frase sin pantalla: escribe la
+categoría de cada palabra, el árbol tal como lo dibuja el programa y el árbol
+en notación de corchetes etiquetados. Las palabras desconocidas se nombran y
+nunca se guardan; el vocabulario solo se lee.
+
+)" + optionLines() +
+         R"(
+Las frases se leen en UTF-8 y todo se escribe en UTF-8. En un archivo de
+frases se saltan la marca de orden de bytes del principio y las líneas vacías
+o solo de blancos. Una frase de más de )" +
+         std::to_string(kMaxSentenceWords) + " palabras o de más de " + std::to_string(kMaxSentenceCharacters) +
+         R"(
+caracteres no se analiza y cuenta como no reconocida.
+
+En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
+cada blanco de una palabra.
+
+El vocabulario está en la página de códigos 437; un archivo en UTF-8 se
+convierte con 'iconv -f UTF-8 -t CP437'.
+
+Estado de salida:
+  0  se reconocieron todas las frases (el programa interactivo: fin normal)
+  1  alguna frase no se reconoció o no se pudo leer
+  2  error en la línea de órdenes, en una carpeta, en un archivo (que falta,
+     no se puede leer o tiene un registro erróneo) o al escribir la salida
+)";
+}
 
 }  // namespace
 
+std::span<const OptionSpec> commandLineOptions() { return kOptions; }
+
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments) {
-  auto result = ArgumentReader(arguments).read();
-  if (const auto* line = std::get_if<CommandLine>(&result)) {
-    // These only shape the analysis from the command line; the interactive program
-    // starts with an empty vocabulary and draws in its own colours.
-    if (!line->help && !line->version && !line->analysesFromCommandLine()) {
-      if (line->vocabularyFile) return usage("option '--vocabulary' needs a sentence or '--sentence-file'");
-      if (line->colorChosen) return usage("option '--color' needs a sentence or '--sentence-file'");
-    }
+  std::vector<std::string> words{"querval"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  std::string shortOptions = ":";  // ':' first: a missing value is told apart from an unknown option
+  std::vector<option> longOptions;
+  for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+    const OptionSpec& spec = kOptions[i];
+    const int hasArg = spec.value == OptionValue::none       ? no_argument
+                       : spec.value == OptionValue::required ? required_argument
+                                                             : optional_argument;
+    longOptions.push_back({spec.longName, hasArg, nullptr, codeOf(i)});
+    if (spec.shortName == 0) continue;
+    shortOptions += spec.shortName;
+    if (spec.value != OptionValue::none) shortOptions += spec.value == OptionValue::required ? ":" : "::";
   }
-  return result;
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  opterr = 0;  // the messages are ours
+  optind = 0;  // start afresh, also on a second parse
+  CommandLine line;
+  for (int code; (code = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr)) != -1;) {
+    if (code == '?') return UsageError{unknownOrMisused(argv[optind - 1], optopt)};
+    if (code == ':') return UsageError{missingValue(argv[optind - 1], optopt)};
+    if (auto error = optionWithCode(code)->apply(line, optarg)) return UsageError{*error};
+  }
+  for (int i = optind; i < argc; ++i) line.sentences.emplace_back(argv[i]);
+  if (auto problem = combinationProblem(line)) return UsageError{*problem};
+  return line;
 }
 
 bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariable) {
@@ -163,39 +278,18 @@ bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariabl
   return outputIsTerminal && !noColor;
 }
 
-std::string_view helpText() {
-  return R"(Usage: querval [OPTION]... [SENTENCE]...
-Analyse written Spanish sentences.
-
-With no SENTENCE and no --sentence-file, start the interactive full-screen
-program. Otherwise analyse each sentence and print the name of
-the category of each word, the tree as the program draws it, and the tree in
-labelled-bracket notation. Unknown words are reported and never stored.
-
-  -C, --directory=DIR       work in DIR: the folder of analisis.len and of
-                            the other program files; FILE names are taken
-                            inside DIR
-  -l, --vocabulary=FILE     the vocabulary to analyse with
-                            (default: analisis.len)
-  -f, --sentence-file=FILE  analyse each line of FILE as a sentence; '-' is
-                            standard input; empty lines are skipped
-      --color=WHEN          colour the trees: 'auto' (the default: only when
-                            writing to a terminal and NO_COLOR is not set),
-                            'always' or 'never'
-      --no-color            the same as --color=never
-  -h, --help                show this help and exit
-  -V, --version             show the version and exit
-
-Sentences are read as UTF-8 and everything is written in UTF-8.
-
-Exit status:
-  0  every sentence was recognised (the interactive program: a normal end)
-  1  some sentence was not recognised, or could not be read
-  2  a bad command line, a folder that cannot be entered, or a vocabulary
-     or sentence file that is missing, unreadable or faulty
-)";
+const std::string& helpText() {
+  static const std::string text = buildHelp();
+  return text;
 }
 
-std::string_view versionText() { return "querval " QUERVAL_VERSION; }
+std::string_view versionText() {
+  return "querval " QUERVAL_VERSION
+         "\n"
+         "Copyright (C) 2026 los autores de QUERVAL.\n"
+         "Licencia MIT <https://opensource.org/licenses/MIT>.\n"
+         "Esto es software libre: usted es libre de cambiarlo y redistribuirlo.\n"
+         "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
+}
 
 }  // namespace querval

@@ -1,14 +1,13 @@
-// The command line: options in the usual short and long forms, checked
-// before anything runs.
+// The command line, parsed as GNU programs parse theirs (getopt_long): short
+// options that may be grouped (-hV) and take their value attached or as the
+// next argument (-Cdir, -C dir), long options that may be abbreviated while
+// the abbreviation is unambiguous (--vers, --dir=.), optional values only
+// attached (--color, --color=never), "--" to end the options, and options
+// and sentences in any order. Messages are in Spanish.
 //
-//   -h, --help                  -V, --version
-//   -C DIR, --directory=DIR     -l FILE, --vocabulary=FILE
-//   -f FILE, --sentence-file=FILE ("-" is standard input; may be repeated)
-//   --color=auto|always|never   --no-color
-//   SENTENCE...                 (each argument one sentence; "--" ends the options)
-//
-// An option's value may be attached (-Cdir, --directory=dir) or the next
-// argument (-C dir, --directory dir); flags may be grouped (-hV).
+// Every option is one row of a table (commandLineOptions()) that gives its
+// names, its value, its lines of the help and what it records: a new option
+// is a new row and, if it records something new, a new field below.
 #pragma once
 
 #include <optional>
@@ -30,30 +29,49 @@ struct CommandLine {
   std::vector<std::string> sentenceFiles;     // one sentence a line; "-" is standard input
   std::vector<std::string> sentences;
   ColorMode color = ColorMode::automatic;
-  bool colorChosen = false;  // --color or --no-color was given
+  bool colorChosen = false;               // --color or --no-color was given
+  std::optional<std::string> initFolder;  // --init: the folder to give the program's files
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }
 };
 
-// What is wrong with a command line, e.g. "unrecognized option '--x'".
+// What is wrong with a command line, e.g. "opción no reconocida '--x'".
 struct UsageError {
   std::string message;
 };
 
+enum class OptionValue { none, required, optional };
+
+struct OptionSpec {
+  char shortName;  // 0: long form only
+  const char* longName;
+  OptionValue value;
+  std::string_view valueName;  // in the help: "--directory=CARPETA"
+  std::string_view help;       // its lines of the help, each ended by a line feed
+  // Records the option (`value` is null when none was given); an error
+  // message for a value it does not take.
+  std::optional<std::string> (*apply)(CommandLine& line, const char* value);
+};
+
+std::span<const OptionSpec> commandLineOptions();
+
 // The arguments after the program's name.
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);
+
+// The line after a usage error's message.
+inline constexpr std::string_view kHelpHint = "Pruebe 'querval --help' para más información.";
 
 // Colour in auto mode: only on a terminal, and not when NO_COLOR is set to
 // a non-empty value.
 bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariable);
 
-std::string_view helpText();
-std::string_view versionText();  // "querval 1.0.0"
+const std::string& helpText();
+std::string_view versionText();  // "querval 1.0.0", the copyright, the licence
 
 // The exit statuses.
 inline constexpr int kExitRecognised = 0;     // also the interactive program's normal end
 inline constexpr int kExitNotRecognised = 1;  // some sentence was not recognised
-inline constexpr int kExitUsage = 2;          // bad command line, folder, vocabulary or sentence file
+inline constexpr int kExitTrouble = 2;        // bad command line, folder or file, or output that failed
 
 }  // namespace querval

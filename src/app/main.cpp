@@ -1,20 +1,22 @@
 // QUERVAL: the analyser of written Spanish sentences. The command line
-// chooses between the interactive program on the real terminal and the
-// analysis from the command line.
+// chooses between the interactive program on the real terminal, the
+// analysis from the command line and the copy of the program's files.
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/text_analysis.h"
 #include "app/command_line.h"
+#include "app/output_stream.h"
+#include "app/program_files.h"
+#include "app/text_analysis.h"
 #include "console/console.h"
 #include "console/ncurses_terminal.h"
 #include "shell/main_loop.h"
@@ -37,55 +39,78 @@ int runQuerval() {
   }
 }
 
-int analyseFromCommandLine(const CommandLine& line) {
+struct StandardStreams {
+  DescriptorStream out{STDOUT_FILENO};
+  DescriptorStream errors{STDERR_FILENO};
+};
+
+int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   TextAnalysisRequest request;
   if (line.vocabularyFile) request.vocabularyFile = *line.vocabularyFile;
   request.sentences = line.sentences;
   request.sentenceFiles = line.sentenceFiles;
   request.colour = usesColor(line.color, isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"));
-  switch (runTextAnalysis(request, std::cin, std::cout, std::cerr)) {
+  switch (runTextAnalysis(request, STDIN_FILENO, streams.out, streams.errors)) {
     case TextAnalysisOutcome::allRecognised: return kExitRecognised;
     case TextAnalysisOutcome::someNotRecognised: return kExitNotRecognised;
-    case TextAnalysisOutcome::notLoaded: return kExitUsage;
+    case TextAnalysisOutcome::fileFault:
+    case TextAnalysisOutcome::writeFailed: return kExitTrouble;
   }
-  return kExitUsage;
+  return kExitTrouble;
 }
 
-int usageError(const std::string& message) {
-  std::cerr << "querval: " << message << "\nTry 'querval --help'.\n";
-  return kExitUsage;
+// Everything written is out, or its failure is told: a write that failed
+// makes the status 2.
+int finish(StandardStreams& streams, int status) {
+  streams.out.flush();
+  if (streams.out.writeError() != 0) {
+    streams.errors << "querval: error al escribir la salida estándar: " << std::strerror(streams.out.writeError())
+                   << "\n";
+  }
+  streams.errors.flush();
+  const bool failed = streams.out.writeError() != 0 || streams.errors.writeError() != 0;
+  return failed ? kExitTrouble : status;
 }
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, StandardStreams& streams) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = parseCommandLine(arguments);
-  if (const auto* error = std::get_if<UsageError>(&parsed)) return usageError(error->message);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    streams.errors << "querval: " << error->message << "\n" << kHelpHint << "\n";
+    return kExitTrouble;
+  }
   const CommandLine& line = std::get<CommandLine>(parsed);
   if (line.help) {
-    std::cout << helpText();
+    streams.out << helpText();
     return kExitRecognised;
   }
   if (line.version) {
-    std::cout << versionText() << "\n";
+    streams.out << versionText();
     return kExitRecognised;
   }
   if (line.directory && chdir(line.directory->c_str()) != 0) {
-    std::cerr << "querval: cannot change to the folder '" << *line.directory << "': " << std::strerror(errno)
-              << "\n";
-    return kExitUsage;
+    streams.errors << "querval: no se puede entrar en '" << *line.directory << "': " << std::strerror(errno) << "\n";
+    return kExitTrouble;
   }
-  return line.analysesFromCommandLine() ? analyseFromCommandLine(line) : runQuerval();
+  if (line.initFolder) {
+    const bool copied = copyProgramFiles(installedFilesFolder(), *line.initFolder, streams.out, streams.errors);
+    return copied ? kExitRecognised : kExitTrouble;
+  }
+  if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);
+  return runQuerval();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");  // the system's reasons in the user's language, where it has them
+  StandardStreams streams;
   try {
-    return run(argc, argv);
+    return finish(streams, run(argc, argv, streams));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "querval: %s\n", error.what());
   } catch (...) {
-    std::fprintf(stderr, "querval: unexpected failure\n");
+    std::fprintf(stderr, "querval: fallo inesperado\n");
   }
-  return 1;
+  return kExitTrouble;
 }

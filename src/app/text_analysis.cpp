@@ -1,20 +1,23 @@
 #include "app/text_analysis.h"
 
 #include <cstdio>
-#include <istream>
-#include <iterator>
+#include <cstring>
 #include <memory_resource>
+#include <optional>
 #include <ostream>
 
 #include "analysis/sentence_pass.h"
+#include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
+#include "app/bracket_notation.h"
+#include "app/input_file.h"
+#include "app/line_reader.h"
+#include "app/vocabulary_loading.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/files.h"
-#include "console/scripted_terminal.h"
 #include "console/program_windows.h"
+#include "console/scripted_terminal.h"
 #include "syntax/sentence_syntax.h"
-#include "vocabulary/vocabulary_file.h"
 
 namespace querval {
 
@@ -24,12 +27,40 @@ namespace {
 // drawn, and line characters keep the attribute of their cell.
 constexpr Attr kReportLeavesAttr = 0x07;
 
+// A line of a sentence file is kept when it can still be a sentence that is
+// analysed: no character takes more than four bytes of UTF-8.
+constexpr std::size_t kMaxLineBytes = 4 * kMaxSentenceCharacters;
+
 // --- UTF-8 in ------------------------------------------------------------------
 
 std::string codePoint(char32_t ch) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(ch));
   return buffer;
+}
+
+// Characters a terminal does not show as themselves: C1 controls, which
+// some terminals obey, and invisible format characters (zero-width and
+// direction marks, the byte-order mark).
+bool showsAsItself(char32_t ch) {
+  const bool c1Control = ch >= 0x80 && ch <= 0x9F;
+  const bool format = ch == 0xAD || (ch >= 0x200B && ch <= 0x200F) || (ch >= 0x2028 && ch <= 0x202E) ||
+                      (ch >= 0x2060 && ch <= 0x206F) || ch == 0xFEFF || (ch >= 0xFFF9 && ch <= 0xFFFB);
+  return !c1Control && !format;
+}
+
+std::string tooLongProblem() {
+  return "la frase tiene más de " + std::to_string(kMaxSentenceCharacters) + " caracteres; no se analiza";
+}
+
+// The problem of a sentence too long for the analysis, or nothing.
+std::optional<std::string> lengthProblem(std::string_view cp437) {
+  if (cp437.size() > kMaxSentenceCharacters) return tooLongProblem();
+  std::size_t words = 0;
+  for (auto token = nextToken(cp437); token; token = nextToken(token->rest))
+    if (++words > kMaxSentenceWords)
+      return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
+  return std::nullopt;
 }
 
 // --- Text out ------------------------------------------------------------------
@@ -59,7 +90,6 @@ bool showsBlank(const Cell& cell) { return kCp437Glyphs[cell.ch] == U' '; }
 
 // A blank cell shows nothing, unless colour shows its background.
 bool showsNothing(const Cell& cell, bool colour) { return showsBlank(cell) && (!colour || (cell.attr & 0x70) == 0); }
-
 
 // One interior row of the current window, without the cells that show
 // nothing at its end.
@@ -93,7 +123,7 @@ std::string windowRows(const Console& console, bool colour) {
 std::string reportLines(const SentenceWords& sentence) {
   std::string text;
   for (std::size_t i = 0; i < sentence.words.size(); ++i) {
-    text += "   " + cp437ToUtf8(sentence.words[i]) + " : ";
+    text += "   " + cp437ToUtf8(sentence.words[i], false) + " : ";
     text += cp437ToUtf8(withoutTrailingBlanks(categoryName(sentence.facts[i])));
     text += "\n";
   }
@@ -102,25 +132,78 @@ std::string reportLines(const SentenceWords& sentence) {
 
 // --- Sentence sources ----------------------------------------------------------
 
-struct SentenceSource {
-  std::string text;    // UTF-8
-  std::string origin;  // for messages: "sentence 2", "frases.txt:3"
+bool isBlankLine(std::string_view line) { return !nextToken(line); }
+
+// A sentence file opened before the first analysis.
+struct SentenceFile {
+  std::string origin;  // the name in messages
+  InputFile file;
 };
 
-std::string readAll(std::istream& input) {
-  return std::string(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
-}
+// Writes the analyses and the problems in the order of the sentences and
+// keeps the outcome.
+class AnalysisWriter {
+ public:
+  AnalysisWriter(const Vocabulary& vocabulary, bool colour, std::ostream& out, std::ostream& errors)
+      : vocabulary_(vocabulary), colour_(colour), out_(out), errors_(errors) {}
 
-void appendLines(std::string_view text, const std::string& origin, std::vector<SentenceSource>& sources) {
-  int number = 0;
-  while (!text.empty()) {
-    ++number;
-    const auto end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!line.empty()) sources.push_back({std::string(line), origin + ":" + std::to_string(number)});
+  // False once a write failed.
+  bool sentence(std::string_view utf8, const std::string& origin) {
+    return report(analyseText(vocabulary_, utf8, colour_), origin);
   }
+  bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem()}, origin); }
+  bool fileFault(const std::string& origin, int error) {
+    out_.flush();
+    errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
+    errors_.flush();
+    fault_ = true;
+    return writing();
+  }
+  bool writing() const { return static_cast<bool>(out_) && static_cast<bool>(errors_); }
+
+  TextAnalysisOutcome outcome() const {
+    if (!writing()) return TextAnalysisOutcome::writeFailed;
+    if (fault_) return TextAnalysisOutcome::fileFault;
+    return allRecognised_ ? TextAnalysisOutcome::allRecognised : TextAnalysisOutcome::someNotRecognised;
+  }
+
+ private:
+  bool report(const TextAnalysis& analysis, const std::string& origin) {
+    if (!analysis.recognised) allRecognised_ = false;
+    if (!analysis.problem.empty()) {
+      out_.flush();  // the message stands after the analyses before it
+      errors_ << "querval: " << origin << ": " << analysis.problem << "\n";
+      errors_.flush();
+      return writing();
+    }
+    if (!first_) out_ << "\n";
+    first_ = false;
+    out_ << analysis.output;
+    out_.flush();  // each analysis appears as soon as it is made
+    return writing();
+  }
+
+  const Vocabulary& vocabulary_;
+  bool colour_;
+  std::ostream& out_;
+  std::ostream& errors_;
+  bool first_ = true;
+  bool allRecognised_ = true;
+  bool fault_ = false;
+};
+
+// Analyses the lines of one file; false once a write failed.
+bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
+  LineReader reader(source.file.fd(), kMaxLineBytes);
+  while (const auto line = reader.next()) {
+    const std::string origin = source.origin + ":" + std::to_string(line->number);
+    bool written = true;
+    if (line->tooLong) written = writer.tooLong(origin);
+    else if (!isBlankLine(line->text)) written = writer.sentence(line->text, origin);
+    if (!written) return false;
+  }
+  if (reader.readError() != 0) return writer.fileFault(source.origin, reader.readError());
+  return true;
 }
 
 }  // namespace
@@ -132,12 +215,20 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
     if (!decoded) {
       char byte[8];
       std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
-      return {{}, "the byte " + std::string(byte) + " at position " + std::to_string(at + 1) + " is not valid UTF-8"};
+      return {{}, "el byte " + std::string(byte) + " de la posición " + std::to_string(at + 1) + " no es UTF-8 válido"};
     }
     const auto byte = toCp437(decoded->ch);
     if (!byte) {
-      return {{}, "the character '" + std::string(utf8.substr(at, decoded->length)) + "' (" +
-                      codePoint(decoded->ch) + ") is not in code page 437"};
+      std::string problem = "el carácter ";
+      if (showsAsItself(decoded->ch)) {
+        problem += "'";
+        problem += utf8.substr(at, decoded->length);
+        problem += "' ";
+      }
+      problem += '(';
+      problem += codePoint(decoded->ch);
+      problem += ") no está en la página de códigos 437";
+      return {{}, problem};
     }
     result.text += static_cast<char>(*byte);
     at += decoded->length;
@@ -148,6 +239,7 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour) {
   const Cp437Text line = utf8ToCp437(utf8Line);
   if (!line.problem.empty()) return {false, {}, line.problem};
+  if (const auto problem = lengthProblem(line.text)) return {false, {}, *problem};
 
   ScriptedTerminal terminal;  // no keys: nothing here reads one
   Console console{terminal};
@@ -164,72 +256,45 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
   console.clearWindow();
   const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
 
-  std::string output = "Frase: " + std::string(utf8Line) + "\n";
+  std::string output = "Frase: " + cp437ToUtf8(line.text, false) + "\n";
   output += reportLines(sentence);
   output += "\n";
   output += windowRows(console, colour);
   if (drawn) {
     output += "\n";
-    output += cp437ToUtf8(labelledBrackets(*drawn.labels));
+    output += labelledBrackets(*drawn.labels);
     output += "\n";
   }
   return {static_cast<bool>(drawn), output, {}};
 }
 
-std::string loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileName) {
-  const std::string named = "vocabulary '" + fileName + "'";
-  if (!fileExists(fileName)) return named + " not found";
-  const auto error = loadVocabulary(vocabulary, fileName);
-  if (!error) return {};
-  if (!isSyntaxFaultCode(error->code)) return named + " cannot be read";
-  const LoadErrorPosition& where = loadErrorPosition();
-  char position[96];
-  std::snprintf(position, sizeof position, " at position %d in the line, position %g in the file", where.inLine,
-                where.inFile);
-  return named + " not loaded: error in the line \"" + cp437ToUtf8(where.line) + "\"" + position;
-}
-
-TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, std::istream& input, std::ostream& out,
+TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
                                     std::ostream& errors) {
   Vocabulary vocabulary;
-  if (const std::string problem = loadVocabularyForAnalysis(vocabulary, request.vocabularyFile); !problem.empty()) {
-    errors << "querval: " << problem << "\n";
-    return TextAnalysisOutcome::notLoaded;
+  const bool loaded = loadVocabularyForAnalysis(vocabulary, request.vocabularyFile, errors);
+  errors.flush();
+  if (!errors) return TextAnalysisOutcome::writeFailed;
+  if (!loaded) return TextAnalysisOutcome::fileFault;
+
+  std::vector<SentenceFile> files;
+  for (const std::string& name : request.sentenceFiles) {
+    if (name == "-") {
+      files.push_back({"(entrada estándar)", InputFile::borrowed(standardInput)});
+      continue;
+    }
+    files.push_back({name, InputFile(name)});
+    if (files.back().file.isOpen()) continue;
+    errors << "querval: " << name << ": " << std::strerror(files.back().file.openError()) << "\n";
+    errors.flush();
+    return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }
 
-  std::vector<SentenceSource> sources;
+  AnalysisWriter writer(vocabulary, request.colour, out, errors);
   for (std::size_t i = 0; i < request.sentences.size(); ++i)
-    sources.push_back({request.sentences[i], "sentence " + std::to_string(i + 1)});
-  for (const std::string& file : request.sentenceFiles) {
-    if (file == "-") {
-      appendLines(readAll(input), "standard input", sources);
-      continue;
-    }
-    const auto text = fileExists(file) ? readFileText(file) : std::nullopt;
-    if (!text) {
-      errors << "querval: sentence file '" << file << "' " << (fileExists(file) ? "cannot be read" : "not found")
-             << "\n";
-      return TextAnalysisOutcome::notLoaded;
-    }
-    appendLines(*text, file, sources);
-  }
-
-  auto outcome = TextAnalysisOutcome::allRecognised;
-  bool first = true;
-  for (const SentenceSource& source : sources) {
-    const TextAnalysis analysis = analyseText(vocabulary, source.text, request.colour);
-    if (!analysis.recognised) outcome = TextAnalysisOutcome::someNotRecognised;
-    if (!analysis.problem.empty()) {
-      out.flush();  // the message stands after the analyses before it
-      errors << "querval: " << source.origin << ": " << analysis.problem << "\n";
-      continue;
-    }
-    if (!first) out << "\n";
-    first = false;
-    out << analysis.output;
-  }
-  out.flush();
-  return outcome;
+    if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
+  for (SentenceFile& file : files)
+    if (!analyseLines(file, writer)) return writer.outcome();
+  return writer.outcome();
 }
 
 }  // namespace querval

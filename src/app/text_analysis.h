@@ -7,9 +7,17 @@
 // category ("   mi : artículo"), the rows of window 1 as the drawing left
 // them (or as the not-recognised message left them), and for a drawn tree
 // its labelled-bracket notation. Unknown words are named "palabra
-// desconocida"; nothing is ever stored in the vocabulary.
+// desconocida"; nothing is ever stored in the vocabulary. Every byte of the
+// sentence is printed as its glyph, control bytes included.
+//
+// A sentence is analysed when it has at most kMaxSentenceWords words and
+// kMaxSentenceCharacters characters: far below the length at which the
+// grammar's recursion would exhaust the stack, and well above anything
+// written to be read. A longer one is a problem of that sentence and counts
+// as not recognised.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -18,6 +26,9 @@
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+inline constexpr std::size_t kMaxSentenceWords = 300;
+inline constexpr std::size_t kMaxSentenceCharacters = 4000;
 
 struct TextAnalysis {
   bool recognised = false;
@@ -37,30 +48,28 @@ struct Cp437Text {
 };
 Cp437Text utf8ToCp437(std::string_view utf8);
 
-// The load of the vocabulary file into the store: empty on success, or the
-// message for a file that is missing, cannot be read or holds a faulty line
-// (with the line, the position in it and the position in the file).
-std::string loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileName);
-
 struct TextAnalysisRequest {
   std::string vocabularyFile = "analisis.len";
   std::vector<std::string> sentences;      // each one sentence, UTF-8
-  std::vector<std::string> sentenceFiles;  // one sentence a line; "-" is `input`
+  std::vector<std::string> sentenceFiles;  // one sentence a line; "-" is standard input
   bool colour = false;
 };
 
 enum class TextAnalysisOutcome {
   allRecognised,
   someNotRecognised,  // or could not be read
-  notLoaded,          // the vocabulary or a sentence file; nothing was analysed
+  fileFault,          // a file could not be opened, read or loaded
+  writeFailed,        // `out` or `errors` failed; the analysis stopped there
 };
 
-// Loads the vocabulary and every sentence file first, then analyses the
-// sentences and then the lines of the files (empty lines are skipped; a
-// carriage return before the line feed is dropped). Writes the analyses to
-// `out`, one blank line between two, and each problem to `errors` prefixed
-// by "querval: ".
-TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, std::istream& input, std::ostream& out,
+// Loads the vocabulary and opens every sentence file (a fault there stops
+// everything before the first analysis), then analyses the sentences and
+// the lines of the files one at a time, each printed as soon as it is
+// analysed. Lines that are empty or only blanks are skipped. Writes the
+// analyses to `out`, one blank line between two, and each problem to
+// `errors` as "querval: ORIGIN: problem" (ORIGIN "frase 2" or "FILE:LINE").
+// `standardInput` is the descriptor read for "-".
+TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
                                     std::ostream& errors);
 
 }  // namespace querval

@@ -402,20 +402,6 @@ std::optional<DrawnPhrase> drawVerbPhrase(Console& console, int step, int row, c
   return TreePainter(console, step, arena).verbPhrase(row, columns, phrase);
 }
 
-std::string labelledBrackets(const LabelNode& node) {
-  std::string text = "[";
-  text += node.label;
-  if (!node.word.empty()) {
-    text += ' ';
-    text += node.word;
-  }
-  for (const LabelNode* child : node.children) {
-    text += ' ';
-    text += labelledBrackets(*child);
-  }
-  return text + "]";
-}
-
 bool isCliticPronoun(std::string_view word, const WordFacts& facts) {
   static constexpr std::array<std::string_view, 7> kClitics = {"me", "te", "se", "nos", "os", "le", "les"};
   return facts.isStored(WordCategory::pronom) && std::find(kClitics.begin(), kClitics.end(), word) != kClitics.end();

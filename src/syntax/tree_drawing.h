@@ -42,10 +42,6 @@ struct LabelNode {
 
 inline constexpr std::string_view kRootLabel = "O";
 
-// The tree in labelled-bracket notation, as tree-drawing tools read it:
-// "[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge]]]" (code page 437).
-std::string labelledBrackets(const LabelNode& node);
-
 // What drawing a phrase gives: the node's column and the node as labelled
 // (nullptr when the phrase was drawn as nothing).
 struct DrawnPhrase {

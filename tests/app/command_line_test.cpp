@@ -27,6 +27,7 @@ struct GoodCase {
   std::optional<std::string> directory, vocabulary;
   Strings sentenceFiles, sentences;
   ColorMode color;
+  std::optional<std::string> init;
 };
 
 class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
@@ -41,34 +42,45 @@ TEST_P(GoodCommandLine, GivesTheOptions) {
   EXPECT_EQ(line.sentenceFiles, c.sentenceFiles);
   EXPECT_EQ(line.sentences, c.sentences);
   EXPECT_EQ(line.color, c.color);
+  EXPECT_EQ(line.initFolder, c.init);
 }
 
 constexpr auto kAuto = ColorMode::automatic;
+constexpr auto kAlways = ColorMode::always;
+constexpr auto kNever = ColorMode::never;
 const std::nullopt_t none = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(Table, GoodCommandLine, ::testing::Values(
-    //        arguments                                  help   version dir         vocabulary   files        sentences           colour
-    GoodCase{{},                                         false, false,  none,       none,        {},          {},                 kAuto},
-    GoodCase{{"-h"},                                     true,  false,  none,       none,        {},          {},                 kAuto},
-    GoodCase{{"--help"},                                 true,  false,  none,       none,        {},          {},                 kAuto},
-    GoodCase{{"-V"},                                     false, true,   none,       none,        {},          {},                 kAuto},
-    GoodCase{{"--version"},                              false, true,   none,       none,        {},          {},                 kAuto},
-    GoodCase{{"-hV"},                                    true,  true,   none,       none,        {},          {},                 kAuto},
-    GoodCase{{"-C", "share"},                            false, false,  "share",    none,        {},          {},                 kAuto},
-    GoodCase{{"-Cshare"},                                false, false,  "share",    none,        {},          {},                 kAuto},
-    GoodCase{{"--directory=share"},                      false, false,  "share",    none,        {},          {},                 kAuto},
-    GoodCase{{"--directory", "share"},                   false, false,  "share",    none,        {},          {},                 kAuto},
-    GoodCase{{"-l", "v.len", "mi abuelo"},               false, false,  none,       "v.len",     {},          {"mi abuelo"},      kAuto},
-    GoodCase{{"--vocabulary=v.len", "-f", "-"},          false, false,  none,       "v.len",     {"-"},       {},                 kAuto},
-    GoodCase{{"-fa.txt", "--sentence-file", "b.txt"},    false, false,  none,       none,        {"a.txt", "b.txt"}, {},          kAuto},
-    GoodCase{{"uno", "-C", "d", "dos"},                  false, false,  "d",        none,        {},          {"uno", "dos"},     kAuto},
-    GoodCase{{"--", "-h", "--x"},                        false, false,  none,       none,        {},          {"-h", "--x"},      kAuto},
-    GoodCase{{"-", "x"},                                 false, false,  none,       none,        {},          {"-", "x"},         kAuto},
-    GoodCase{{"--color=always", "x"},                    false, false,  none,       none,        {},          {"x"},              ColorMode::always},
-    GoodCase{{"--color", "never", "x"},                  false, false,  none,       none,        {},          {"x"},              ColorMode::never},
-    GoodCase{{"--color=always", "--no-color", "x"},      false, false,  none,       none,        {},          {"x"},              ColorMode::never},
-    GoodCase{{"--no-color", "--color=auto", "x"},        false, false,  none,       none,        {},          {"x"},              kAuto},
-    GoodCase{{"-C", "a", "-C", "b", "-h"},               true,  false,  "b",        none,        {},          {},                 kAuto}));
+    //        arguments                                  help   version dir         vocabulary   files        sentences           colour   init
+    GoodCase{{},                                         false, false,  none,       none,        {},          {},                 kAuto,   none},
+    GoodCase{{"-h"},                                     true,  false,  none,       none,        {},          {},                 kAuto,   none},
+    GoodCase{{"--help"},                                 true,  false,  none,       none,        {},          {},                 kAuto,   none},
+    GoodCase{{"--he"},                                   true,  false,  none,       none,        {},          {},                 kAuto,   none},
+    GoodCase{{"-V"},                                     false, true,   none,       none,        {},          {},                 kAuto,   none},
+    GoodCase{{"--vers"},                                 false, true,   none,       none,        {},          {},                 kAuto,   none},
+    GoodCase{{"-hV"},                                    true,  true,   none,       none,        {},          {},                 kAuto,   none},
+    GoodCase{{"-C", "share"},                            false, false,  "share",    none,        {},          {},                 kAuto,   none},
+    GoodCase{{"-Cshare"},                                false, false,  "share",    none,        {},          {},                 kAuto,   none},
+    GoodCase{{"--directory=share"},                      false, false,  "share",    none,        {},          {},                 kAuto,   none},
+    GoodCase{{"--dir=."},                                false, false,  ".",        none,        {},          {},                 kAuto,   none},
+    GoodCase{{"--directory", "share"},                   false, false,  "share",    none,        {},          {},                 kAuto,   none},
+    GoodCase{{"-l", "v.len", "mi abuelo"},               false, false,  none,       "v.len",     {},          {"mi abuelo"},      kAuto,   none},
+    GoodCase{{"--vocabulary=v.len", "-f", "-"},          false, false,  none,       "v.len",     {"-"},       {},                 kAuto,   none},
+    GoodCase{{"--voc", "v.len", "x"},                    false, false,  none,       "v.len",     {},          {"x"},              kAuto,   none},
+    GoodCase{{"-fa.txt", "--sentence-file", "b.txt"},    false, false,  none,       none,        {"a.txt", "b.txt"}, {},          kAuto,   none},
+    GoodCase{{"--sent=a.txt"},                           false, false,  none,       none,        {"a.txt"},   {},                 kAuto,   none},
+    GoodCase{{"uno", "-C", "d", "dos"},                  false, false,  "d",        none,        {},          {"uno", "dos"},     kAuto,   none},
+    GoodCase{{"--", "-h", "--x"},                        false, false,  none,       none,        {},          {"-h", "--x"},      kAuto,   none},
+    GoodCase{{"-", "x"},                                 false, false,  none,       none,        {},          {"-", "x"},         kAuto,   none},
+    GoodCase{{"--color=always", "x"},                    false, false,  none,       none,        {},          {"x"},              kAlways, none},
+    GoodCase{{"--color", "x"},                           false, false,  none,       none,        {},          {"x"},              kAlways, none},
+    GoodCase{{"--color", "never", "x"},                  false, false,  none,       none,        {},          {"never", "x"},     kAlways, none},
+    GoodCase{{"--col=never", "x"},                       false, false,  none,       none,        {},          {"x"},              kNever,  none},
+    GoodCase{{"--color=always", "--no-color", "x"},      false, false,  none,       none,        {},          {"x"},              kNever,  none},
+    GoodCase{{"--no-color", "--color=auto", "x"},        false, false,  none,       none,        {},          {"x"},              kAuto,   none},
+    GoodCase{{"--init"},                                 false, false,  none,       none,        {},          {},                 kAuto,   "."},
+    GoodCase{{"--init=nueva", "-C", "d"},                false, false,  "d",        none,        {},          {},                 kAuto,   "nueva"},
+    GoodCase{{"-C", "a", "-C", "b", "-h"},               true,  false,  "b",        none,        {},          {},                 kAuto,   none}));
 
 struct BadCase {
   std::vector<std::string_view> arguments;
@@ -84,19 +96,23 @@ TEST_P(BadCommandLine, SaysWhatIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadCommandLine, ::testing::Values(
-    BadCase{{"--bogus"},              "unrecognized option '--bogus'"},
-    BadCase{{"--bogus=1"},            "unrecognized option '--bogus'"},
-    BadCase{{"-x"},                   "invalid option -- 'x'"},
-    BadCase{{"-hx"},                  "invalid option -- 'x'"},
-    BadCase{{"--help=yes"},           "option '--help' doesn't allow an argument"},
-    BadCase{{"-C"},                   "option requires an argument -- 'C'"},
-    BadCase{{"x", "-f"},              "option requires an argument -- 'f'"},
-    BadCase{{"--directory"},          "option '--directory' requires an argument"},
-    BadCase{{"x", "--vocabulary"},    "option '--vocabulary' requires an argument"},
-    BadCase{{"x", "--color"},         "option '--color' requires an argument"},
-    BadCase{{"x", "--color=blue"},    "invalid argument 'blue' for '--color' (valid arguments: 'auto', 'always', 'never')"},
-    BadCase{{"-l", "v.len"},          "option '--vocabulary' needs a sentence or '--sentence-file'"},
-    BadCase{{"--no-color"},           "option '--color' needs a sentence or '--sentence-file'"}));
+    BadCase{{"--bogus"},              "opción no reconocida '--bogus'"},
+    BadCase{{"--bogus=1"},            "opción no reconocida '--bogus'"},
+    BadCase{{"--v"},                  "la opción '--v' es ambigua; posibilidades: '--vocabulary' '--version'"},
+    BadCase{{"x", "--v=1"},           "la opción '--v' es ambigua; posibilidades: '--vocabulary' '--version'"},
+    BadCase{{"-x"},                   "opción no válida -- 'x'"},
+    BadCase{{"-hx"},                  "opción no válida -- 'x'"},
+    BadCase{{"--help=yes"},           "la opción '--help' no admite ningún argumento"},
+    BadCase{{"--no-c=1", "x"},        "la opción '--no-color' no admite ningún argumento"},
+    BadCase{{"-C"},                   "la opción necesita un argumento -- 'C'"},
+    BadCase{{"x", "-f"},              "la opción necesita un argumento -- 'f'"},
+    BadCase{{"--directory"},          "la opción '--directory' necesita un argumento"},
+    BadCase{{"x", "--vocab"},         "la opción '--vocabulary' necesita un argumento"},
+    BadCase{{"x", "--color=blue"},    "argumento 'blue' no válido para '--color'; valores válidos: 'auto', 'always', 'never'"},
+    BadCase{{"-l", "v.len"},          "la opción '--vocabulary' solo sirve con FRASE o con '--sentence-file'"},
+    BadCase{{"--no-color"},           "la opción '--color' solo sirve con FRASE o con '--sentence-file'"},
+    BadCase{{"--init", "-f", "a"},    "la opción '--init' no se combina con FRASE ni con '--sentence-file'"},
+    BadCase{{"--in", "nueva"},        "la opción '--init' no se combina con FRASE ni con '--sentence-file'"}));
 
 TEST(CommandLine, TheValueOfAnOptionIsNeverASentence) {
   const CommandLine line = parsed({"-l", "mi abuelo", "-C", "--help", "coge"});
@@ -104,6 +120,12 @@ TEST(CommandLine, TheValueOfAnOptionIsNeverASentence) {
   EXPECT_EQ(line.directory, "--help");
   EXPECT_FALSE(line.help);
   EXPECT_EQ(line.sentences, Strings{"coge"});
+}
+
+TEST(CommandLine, AnotherParseStartsAfresh) {
+  EXPECT_TRUE(std::holds_alternative<UsageError>(parse({"-x", "-h"})));
+  EXPECT_TRUE(parsed({"-h"}).help);
+  EXPECT_EQ(parsed({"uno", "dos"}).sentences, (Strings{"uno", "dos"}));
 }
 
 TEST(CommandLine, SentencesOrASentenceFileChooseTheAnalysisFromTheCommandLine) {
@@ -131,13 +153,40 @@ TEST(CommandLine, ColourOnlyOnATerminalWithoutNoColorUnlessChosen) {
         << static_cast<int>(c.mode) << " " << c.terminal << " " << (c.noColor ? c.noColor : "unset");
 }
 
-TEST(CommandLine, VersionAndHelp) {
-  EXPECT_EQ(versionText(), "querval 1.0.0");
-  const std::string_view help = helpText();
-  EXPECT_TRUE(help.starts_with("Usage: querval [OPTION]... [SENTENCE]...\n"));
-  for (std::string_view option : {"--directory=DIR", "--vocabulary=FILE", "--sentence-file=FILE", "--color=WHEN",
-                                  "--no-color", "--help", "--version", "NO_COLOR", "Exit status:"})
-    EXPECT_NE(help.find(option), std::string_view::npos) << option;
+// The number of characters of a UTF-8 line.
+std::size_t widthOf(std::string_view line) {
+  std::size_t width = 0;
+  for (const char byte : line) width += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return width;
+}
+
+TEST(CommandLine, HelpNamesEveryOptionAndFitsATerminal) {
+  const std::string& help = helpText();
+  EXPECT_TRUE(help.starts_with("Uso: querval [OPCIÓN]... [FRASE]...\n"));
+  for (const OptionSpec& option : commandLineOptions()) {
+    std::string names = "  ";
+    if (option.shortName != 0) names += {'-', option.shortName, ',', ' '};
+    names += "--";
+    names += option.longName;
+    EXPECT_NE(help.find(names), std::string::npos) << names;
+    EXPECT_NE(help.find(option.help.substr(0, option.help.find('\n'))), std::string::npos) << names;
+  }
+  for (std::string_view part : {"NO_COLOR", "Estado de salida:", "300 palabras", "4000\ncaracteres", "'\\'",
+                                "iconv -f UTF-8 -t CP437"})
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+  std::string_view rest = help;
+  while (!rest.empty()) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    EXPECT_LE(widthOf(line), 80u) << line;
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+  }
+}
+
+TEST(CommandLine, VersionInTheGnuForm) {
+  const std::string_view version = versionText();
+  EXPECT_TRUE(version.starts_with("querval 1.0.0\nCopyright (C) "));
+  EXPECT_NE(version.find("\nLicencia "), std::string_view::npos);
+  EXPECT_TRUE(version.ends_with("No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n"));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class TemporaryFolder {
   void write(const std::string& name, std::string_view bytes) const {
     std::ofstream(file(name), std::ios::binary) << bytes;
   }
+  void makeFolder(const std::string& name) const { std::filesystem::create_directory(file(name)); }
   std::string read(const std::string& name) const {
     std::ifstream in(file(name), std::ios::binary);
     std::ostringstream bytes;

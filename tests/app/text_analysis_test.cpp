@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
 #include "console/program_windows.h"
+#include "small_vocabulary.h"
 #include "temporary_folder.h"
+#include "app/input_file.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -20,18 +24,7 @@ namespace {
 
 using test_support::TemporaryFolder;
 
-// A small vocabulary file (code page 437): the example sentence's words,
-// a clitic pronoun, a relative and three verbs with their stems.
-std::string vocabularyFile() {
-  std::string text;
-  for (std::string_view record :
-       {R"(sust("abuelo"))", R"(sust("abrigo"))", R"(sust("perro"))", R"(sust("Juan"))", R"(pronom("se"))",
-        R"(rel("que"))", R"(art("mi"))", R"(art("el"))", R"(verb("coger"))", R"(verb("cog"))", R"(verb("no_cog"))",
-        R"(verb("lavar"))", R"(verb("lav"))", R"(verb("no_lav"))", R"(verb("comer"))", R"(verb("com"))",
-        R"(verb("no_com"))"})
-    text += std::string(record) + "\r\n";
-  return text + std::string(R"(sust("niño"))"_cp437) + "\r\n";
-}
+using test_support::smallVocabularyFile;
 
 // The lines of a text, without their line feeds.
 std::vector<std::string> linesOf(const std::string& text) {
@@ -56,7 +49,7 @@ std::string lastLine(const std::string& output) { return linesOf(output).back();
 
 class TextAnalysisTest : public ::testing::Test {
  protected:
-  TextAnalysisTest() { EXPECT_FALSE(loadVocabularyText(vocabulary, vocabularyFile())); }
+  TextAnalysisTest() { EXPECT_FALSE(loadVocabularyText(vocabulary, smallVocabularyFile())); }
   TextAnalysis analyse(std::string_view utf8Line, bool colour = false) {
     return analyseText(vocabulary, utf8Line, colour);
   }
@@ -184,7 +177,7 @@ TEST_F(TextAnalysisTest, CharacterOutsideCodePage437IsAProblemOfThatSentence) {
   const TextAnalysis analysis = analyse("el € perro");
   EXPECT_FALSE(analysis.recognised);
   EXPECT_EQ(analysis.output, "");
-  EXPECT_EQ(analysis.problem, "the character '€' (U+20AC) is not in code page 437");
+  EXPECT_EQ(analysis.problem, "el carácter '€' (U+20AC) no está en la página de códigos 437");
 }
 
 TEST(Utf8ToCp437, ConvertsOrSaysWhatIsWrong) {
@@ -198,12 +191,16 @@ TEST(Utf8ToCp437, ConvertsOrSaysWhatIsWrong) {
       {"a\tb", "a\tb", ""},
       {"", "", ""},
       {"Ω", std::string("Ω"_cp437), ""},
-      {"x\xC3", "", "the byte 0xC3 at position 2 is not valid UTF-8"},
-      {"\xC0\xAF", "", "the byte 0xC0 at position 1 is not valid UTF-8"},          // overlong
-      {"\xE0\x80\xAF", "", "the byte 0xE0 at position 1 is not valid UTF-8"},      // overlong
-      {"\xED\xA0\x80", "", "the byte 0xED at position 1 is not valid UTF-8"},      // a surrogate
-      {"ab\x80", "", "the byte 0x80 at position 3 is not valid UTF-8"},            // a stray continuation
-      {"\xF0\x9F\x98\x80", "", "the character '\xF0\x9F\x98\x80' (U+1F600) is not in code page 437"},
+      {"x\xC3", "", "el byte 0xC3 de la posición 2 no es UTF-8 válido"},
+      {"\xC0\xAF", "", "el byte 0xC0 de la posición 1 no es UTF-8 válido"},          // overlong
+      {"\xE0\x80\xAF", "", "el byte 0xE0 de la posición 1 no es UTF-8 válido"},      // overlong
+      {"\xED\xA0\x80", "", "el byte 0xED de la posición 1 no es UTF-8 válido"},      // a surrogate
+      {"ab\x80", "", "el byte 0x80 de la posición 3 no es UTF-8 válido"},            // a stray continuation
+      {"\xF0\x9F\x98\x80", "", "el carácter '\xF0\x9F\x98\x80' (U+1F600) no está en la página de códigos 437"},
+      // characters a terminal obeys or hides are named by their code only
+      {"a\xC2\x9B" "2J", "", "el carácter (U+009B) no está en la página de códigos 437"},
+      {"\xE2\x80\xAE", "", "el carácter (U+202E) no está en la página de códigos 437"},
+      {"\xEF\xBB\xBF" "come", "", "el carácter (U+FEFF) no está en la página de códigos 437"},
   };
   for (const Case& c : cases) {
     const Cp437Text converted = utf8ToCp437(c.utf8);
@@ -216,13 +213,15 @@ TEST(Utf8ToCp437, ConvertsOrSaysWhatIsWrong) {
 
 class TextAnalysisRun : public ::testing::Test {
  protected:
-  TextAnalysisRun() { folder.write("v.len", vocabularyFile()); }
+  TextAnalysisRun() { folder.write("v.len", smallVocabularyFile()); }
 
+  // `input` is what "-" reads.
   TextAnalysisOutcome run(TextAnalysisRequest request, const std::string& input = "") {
-    std::istringstream in(input);
+    folder.write("standard-input", input);
+    const InputFile in(folder.file("standard-input"));
     out.str("");
     errors.str("");
-    return runTextAnalysis(request, in, out, errors);
+    return runTextAnalysis(request, in.fd(), out, errors);
   }
   TextAnalysisRequest request(std::vector<std::string> sentences, std::vector<std::string> files = {}) {
     for (std::string& file : files)
@@ -249,7 +248,7 @@ TEST_F(TextAnalysisRun, UnknownWordsStayUnknownAndTheFileUnchanged) {
   const std::string text = out.str();
   EXPECT_NE(text.find("   silba : palabra desconocida\n\n"), std::string::npos);
   EXPECT_NE(text.find("   perro : sustantivo\n   silba : palabra desconocida\n"), std::string::npos);
-  EXPECT_EQ(folder.read("v.len"), vocabularyFile());
+  EXPECT_EQ(folder.read("v.len"), smallVocabularyFile());
 }
 
 TEST_F(TextAnalysisRun, SentenceFilesAndStandardInput) {
@@ -267,33 +266,92 @@ TEST_F(TextAnalysisRun, SentenceFilesAndStandardInput) {
 TEST_F(TextAnalysisRun, UnreadableSentenceIsReportedWhereItStandsAndTheRestGoesOn) {
   folder.write("frases.txt", "come\nel € perro\nJuan se lava\n");
   EXPECT_EQ(run(request({}, {"frases.txt"})), TextAnalysisOutcome::someNotRecognised);
-  EXPECT_EQ(errors.str(),
-            "querval: " + folder.file("frases.txt") + ":2: the character '€' (U+20AC) is not in code page 437\n");
+  EXPECT_EQ(errors.str(), "querval: " + folder.file("frases.txt") +
+                              ":2: el carácter '€' (U+20AC) no está en la página de códigos 437\n");
   EXPECT_NE(out.str().find("Frase: come\n"), std::string::npos);
   EXPECT_NE(out.str().find("\n\nFrase: Juan se lava\n"), std::string::npos);
 }
 
+TEST_F(TextAnalysisRun, ByteOrderMarkAndBlankLinesOfAFileAreSkipped) {
+  folder.write("frases.txt", "\xEF\xBB\xBF" "come\r\n \t \r\n\n\v\f\nJuan se lava");
+  EXPECT_EQ(run(request({}, {"frases.txt", "-"}), "\xEF\xBB\xBF" "come\n  \n"), TextAnalysisOutcome::allRecognised);
+  EXPECT_EQ(errors.str(), "");
+  std::vector<std::string> headers;
+  for (const std::string& line : linesOf(out.str()))
+    if (line.starts_with("Frase: ")) headers.push_back(line);
+  EXPECT_EQ(headers, (std::vector<std::string>{"Frase: come", "Frase: Juan se lava", "Frase: come"}));
+}
+
 TEST_F(TextAnalysisRun, MissingSentenceFileStopsBeforeAnyAnalysis) {
-  EXPECT_EQ(run(request({"come"}, {"nada.txt"})), TextAnalysisOutcome::notLoaded);
+  folder.write("frases.txt", "come\n");
+  EXPECT_EQ(run(request({"come"}, {"frases.txt", "nada.txt"})), TextAnalysisOutcome::fileFault);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(errors.str(), "querval: sentence file '" + folder.file("nada.txt") + "' not found\n");
+  EXPECT_EQ(errors.str(), "querval: " + folder.file("nada.txt") + ": " + std::strerror(ENOENT) + "\n");
 }
 
 TEST_F(TextAnalysisRun, VocabularyThatCannotBeLoaded) {
   TextAnalysisRequest missing = request({"come"});
   missing.vocabularyFile = folder.file("nada.len");
-  EXPECT_EQ(run(missing), TextAnalysisOutcome::notLoaded);
+  EXPECT_EQ(run(missing), TextAnalysisOutcome::fileFault);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(errors.str(), "querval: vocabulary '" + folder.file("nada.len") + "' not found\n");
+  EXPECT_EQ(errors.str(), "querval: " + folder.file("nada.len") + ": " + std::strerror(ENOENT) + "\n");
 
   folder.write("roto.len", "sust(\"a\")\r\nsust(\"niño\"\r\nsust(\"b\")\r\n"_cp437);
   TextAnalysisRequest faulty = request({"come"});
   faulty.vocabularyFile = folder.file("roto.len");
-  EXPECT_EQ(run(faulty), TextAnalysisOutcome::notLoaded);
+  EXPECT_EQ(run(faulty), TextAnalysisOutcome::fileFault);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(errors.str(), "querval: vocabulary '" + folder.file("roto.len") +
-                              "' not loaded: error in the line \"sust(\"niño\"\" at position 12 in the line, "
-                              "position 10 in the file\n");
+  EXPECT_EQ(errors.str(),
+            "querval: " + folder.file("roto.len") + ":2:12: falta ')' al final del registro: sust(\"niño\"\n");
+}
+
+TEST_F(TextAnalysisRun, AFailedWriteStopsTheAnalysis) {
+  out.setstate(std::ios::badbit);
+  TextAnalysisRequest request = this->request({"come", "Juan se lava"});
+  EXPECT_EQ(runTextAnalysis(request, -1, out, errors), TextAnalysisOutcome::writeFailed);
+}
+
+// --- The bound of a sentence -----------------------------------------------------
+
+std::string repeated(std::string_view part, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += part;
+  return text;
+}
+
+TEST_F(TextAnalysisTest, SentencesUpToTheBoundAreAnalysedAndLongerOnesRefused) {
+  struct Case {
+    std::string sentence;
+    std::string problem;
+  };
+  const std::string tooManyWords = "la frase tiene más de 300 palabras; no se analiza";
+  const std::string tooManyCharacters = "la frase tiene más de 4000 caracteres; no se analiza";
+  const Case cases[] = {
+      {repeated("come ", kMaxSentenceWords), ""},
+      {repeated("come ", kMaxSentenceWords + 1), tooManyWords},
+      {repeated(",", kMaxSentenceWords + 1), tooManyWords},  // every mark is a word
+      {repeated("a", kMaxSentenceCharacters), ""},
+      {repeated("a", kMaxSentenceCharacters + 1), tooManyCharacters},
+      {repeated("ñ", kMaxSentenceCharacters), ""},  // characters, not bytes
+      {repeated("a ", 50000), tooManyCharacters},
+  };
+  for (const Case& c : cases) {
+    const TextAnalysis analysis = analyse(c.sentence);
+    EXPECT_EQ(analysis.problem, c.problem) << c.sentence.substr(0, 40) << "... (" << c.sentence.size() << " bytes)";
+    EXPECT_EQ(analysis.output.empty(), !c.problem.empty());
+    if (!c.problem.empty()) {
+      EXPECT_FALSE(analysis.recognised);
+    }
+  }
+}
+
+TEST_F(TextAnalysisTest, ControlBytesAreShownAsTheirGlyphs) {
+  const TextAnalysis analysis = analyse("el\t\x1b[31m perro\x7f");
+  const auto lines = linesOf(analysis.output);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Frase: el○←[31m perro⌂");
+  EXPECT_NE(analysis.output.find("\n   ← : palabra desconocida\n"), std::string::npos);
+  EXPECT_EQ(analysis.output.find('\x1b'), std::string::npos);
 }
 
 }  // namespace
