@@ -10,6 +10,10 @@ SHELL := /bin/bash
 
 JOBS := $(shell nproc)
 PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux
+# The tests of the tree pictures read them with xmllint, draw them with
+# rsvg-convert in the font they name and compile them with pdflatex and forest
+# (about 100 MB to download on a fresh machine).
+PACKAGES += libxml2-utils librsvg2-bin fonts-dejavu-core texlive-latex-base texlive-pictures texlive-latex-extra
 
 BUILD := build
 CHECK_BUILD := build-check
