@@ -6,7 +6,9 @@ namespace querval {
 
 namespace {
 
-enum class Option { help, version, directory, vocabulary, sentenceFile, color, noColor };
+enum class Option {
+  help, version, directory, vocabulary, sentenceFile, color, noColor, svg, latex, latexStandalone, svgColors,
+};
 
 struct OptionInfo {
   char shortName;  // 0: long form only
@@ -15,7 +17,7 @@ struct OptionInfo {
   Option option;
 };
 
-constexpr std::array<OptionInfo, 7> kOptions = {{
+constexpr std::array<OptionInfo, 11> kOptions = {{
     {'h', "help",          false, Option::help},
     {'V', "version",       false, Option::version},
     {'C', "directory",     true,  Option::directory},
@@ -23,6 +25,10 @@ constexpr std::array<OptionInfo, 7> kOptions = {{
     {'f', "sentence-file", true,  Option::sentenceFile},
     {0,   "color",         true,  Option::color},
     {0,   "no-color",      false, Option::noColor},
+    {0,   "svg",           true,  Option::svg},
+    {0,   "latex",         true,  Option::latex},
+    {0,   "latex-standalone", false, Option::latexStandalone},
+    {0,   "svg-colors",    true,  Option::svgColors},
 }};
 
 struct ColorName {
@@ -57,6 +63,15 @@ std::optional<UsageError> apply(CommandLine& line, const OptionInfo& known, std:
     case Option::directory: line.directory = std::string(value); break;
     case Option::vocabulary: line.vocabularyFile = std::string(value); break;
     case Option::sentenceFile: line.sentenceFiles.emplace_back(value); break;
+    case Option::svg: line.pictures.svgFile = std::string(value); break;
+    case Option::latex: line.pictures.latexFile = std::string(value); break;
+    case Option::latexStandalone: line.pictures.latexStandalone = true; break;
+    case Option::svgColors:
+      line.pictures.svgColours = svgColoursNamed(value);
+      if (!line.pictures.svgColours)
+        return usage("invalid argument '" + std::string(value) +
+                     "' for '--svg-colors' (valid arguments: 'print', 'screen')");
+      break;
     case Option::noColor:
       line.color = ColorMode::never;
       line.colorChosen = true;
@@ -149,6 +164,9 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
       if (line->vocabularyFile) return usage("option '--vocabulary' needs a sentence or '--sentence-file'");
       if (line->colorChosen) return usage("option '--color' needs a sentence or '--sentence-file'");
     }
+    if (!line->help && !line->version) {
+      if (auto problem = pictureOptionsProblem(line->pictures, line->analysesFromCommandLine())) return usage(*problem);
+    }
   }
   return result;
 }
@@ -183,14 +201,25 @@ labelled-bracket notation. Unknown words are reported and never stored.
                             writing to a terminal and NO_COLOR is not set),
                             'always' or 'never'
       --no-color            the same as --color=never
+      --svg=FILE            write each drawn tree as an SVG image to FILE
+      --svg-colors=COLORS   the SVG's colours: 'print' (the default: on
+                            white) or 'screen' (on black, as on the screen)
+      --latex=FILE          write each drawn tree as LaTeX for the forest
+                            package: a fragment to \input
+      --latex-standalone    write a whole LaTeX document instead
   -h, --help                show this help and exit
   -V, --version             show the version and exit
+
+With several sentences or a sentence file, each picture's FILE gets the
+sentence's number before its extension (arbol.svg: arbol-1.svg, arbol-2.svg,
+...). A FILE '-' is standard output; the analyses then go to standard error.
 
 Sentences are read as UTF-8 and everything is written in UTF-8.
 
 Exit status:
   0  every sentence was recognised (the interactive program: a normal end)
-  1  some sentence was not recognised, or could not be read
+  1  some sentence was not recognised, or could not be read, or its picture
+     could not be written
   2  a bad command line, a folder that cannot be entered, or a vocabulary
      or sentence file that is missing, unreadable or faulty
 )";

@@ -5,6 +5,7 @@
 //   -C DIR, --directory=DIR     -l FILE, --vocabulary=FILE
 //   -f FILE, --sentence-file=FILE ("-" is standard input; may be repeated)
 //   --color=auto|always|never   --no-color
+//   --svg=FILE  --latex=FILE  --latex-standalone  --svg-colors=print|screen
 //   SENTENCE...                 (each argument one sentence; "--" ends the options)
 //
 // An option's value may be attached (-Cdir, --directory=dir) or the next
@@ -17,6 +18,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "app/tree_pictures.h"
 
 namespace querval {
 
@@ -31,6 +34,7 @@ struct CommandLine {
   std::vector<std::string> sentences;
   ColorMode color = ColorMode::automatic;
   bool colorChosen = false;  // --color or --no-color was given
+  TreePictureRequest pictures;
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }

@@ -43,7 +43,7 @@ int analyseFromCommandLine(const CommandLine& line) {
   request.sentences = line.sentences;
   request.sentenceFiles = line.sentenceFiles;
   request.colour = usesColor(line.color, isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"));
-  switch (runTextAnalysis(request, std::cin, std::cout, std::cerr)) {
+  switch (runTextAnalysis(request, std::cin, std::cout, std::cerr, line.pictures)) {
     case TextAnalysisOutcome::allRecognised: return kExitRecognised;
     case TextAnalysisOutcome::someNotRecognised: return kExitNotRecognised;
     case TextAnalysisOutcome::notLoaded: return kExitUsage;

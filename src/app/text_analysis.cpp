@@ -145,9 +145,10 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
   return result;
 }
 
-TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour) {
+TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                         const TreePictureRequest& pictures) {
   const Cp437Text line = utf8ToCp437(utf8Line);
-  if (!line.problem.empty()) return {false, {}, line.problem};
+  if (!line.problem.empty()) return {false, {}, line.problem, {}};
 
   ScriptedTerminal terminal;  // no keys: nothing here reads one
   Console console{terminal};
@@ -173,7 +174,8 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
     output += cp437ToUtf8(labelledBrackets(*drawn.labels));
     output += "\n";
   }
-  return {static_cast<bool>(drawn), output, {}};
+  if (!drawn) return {false, output, {}, {}};
+  return {true, output, {}, drawTreePictures(pictures, *drawn.labels, line.text)};
 }
 
 std::string loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileName) {
@@ -190,7 +192,7 @@ std::string loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string&
 }
 
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, std::istream& input, std::ostream& out,
-                                    std::ostream& errors) {
+                                    std::ostream& errors, const TreePictureRequest& pictures) {
   Vocabulary vocabulary;
   if (const std::string problem = loadVocabularyForAnalysis(vocabulary, request.vocabularyFile); !problem.empty()) {
     errors << "querval: " << problem << "\n";
@@ -216,17 +218,23 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, std::ist
 
   auto outcome = TextAnalysisOutcome::allRecognised;
   bool first = true;
+  const bool numbered = picturesNumbered(request.sentences.size(), request.sentenceFiles.size());
+  std::ostream& analyses = pictures.usesStandardOutput() ? errors : out;
+  int number = 0;
   for (const SentenceSource& source : sources) {
-    const TextAnalysis analysis = analyseText(vocabulary, source.text, request.colour);
+    const TextAnalysis analysis = analyseText(vocabulary, source.text, request.colour, pictures);
+    const std::optional<int> pictureNumber = numbered ? std::optional<int>(++number) : std::nullopt;
     if (!analysis.recognised) outcome = TextAnalysisOutcome::someNotRecognised;
     if (!analysis.problem.empty()) {
       out.flush();  // the message stands after the analyses before it
       errors << "querval: " << source.origin << ": " << analysis.problem << "\n";
       continue;
     }
-    if (!first) out << "\n";
+    if (!first) analyses << "\n";
     first = false;
-    out << analysis.output;
+    analyses << analysis.output;
+    if (analysis.recognised && !writeTreePictures(pictures, pictureNumber, analysis.pictures, out, errors))
+      outcome = TextAnalysisOutcome::someNotRecognised;
   }
   out.flush();
   return outcome;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/tree_pictures.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -23,11 +24,13 @@ struct TextAnalysis {
   bool recognised = false;
   std::string output;  // UTF-8 lines; empty when the sentence could not be read
   std::string problem; // why the sentence could not be read, or empty
+  TreePictures pictures; // of the drawn tree, those asked for
 };
 
 // One sentence line in UTF-8. With colour, the rows of the tree carry ANSI
 // SGR sequences for the PC attributes of their cells.
-TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour);
+TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                         const TreePictureRequest& pictures = {});
 
 // The UTF-8 text in code page 437, or a description of the first character
 // that has no code page 437 form or is not valid UTF-8 (`problem`).
@@ -51,7 +54,7 @@ struct TextAnalysisRequest {
 
 enum class TextAnalysisOutcome {
   allRecognised,
-  someNotRecognised,  // or could not be read
+  someNotRecognised,  // or could not be read, or its picture could not be written
   notLoaded,          // the vocabulary or a sentence file; nothing was analysed
 };
 
@@ -59,8 +62,9 @@ enum class TextAnalysisOutcome {
 // sentences and then the lines of the files (empty lines are skipped; a
 // carriage return before the line feed is dropped). Writes the analyses to
 // `out`, one blank line between two, and each problem to `errors` prefixed
-// by "querval: ".
+// by "querval: ". The pictures of each drawn tree are written as asked;
+// when they go to `out`, the analyses go to `errors`.
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, std::istream& input, std::ostream& out,
-                                    std::ostream& errors);
+                                    std::ostream& errors, const TreePictureRequest& pictures = {});
 
 }  // namespace querval
