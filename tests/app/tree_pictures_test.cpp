@@ -93,6 +93,11 @@ struct PictureCase {
 
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
+// Words with letters beyond ASCII (code page 437).
+constexpr std::string_view kNino = "niño"_cp437;
+constexpr std::string_view kLeia = "leía"_cp437;
+constexpr std::string_view kAlla = "allá"_cp437;
+
 const std::vector<PictureCase>& pictureCases() {
   static const std::vector<PictureCase> cases = {
       {"Example", {article("mi"), noun("abuelo"), verbForm("coge"), article("el"), noun("abrigo")}},
@@ -110,7 +115,7 @@ const std::vector<PictureCase>& pictureCases() {
       {"XmlSpecials", {properName("Tom&Jerry"), verbForm("ve"), article("<el>"), noun("\"cine\"'")}},
       {"TexSpecials",
        {properName("Ana_#1[a,b=c]"), verbForm("paga"), article("$5"), noun("{100%}~^\\|")}},
-      {"Accents", {article("el"), noun("niño"_cp437), verbForm("leía"_cp437), adverb("allá"_cp437)}},
+      {"Accents", {article("el"), noun(kNino), verbForm(kLeia), adverb(kAlla)}},
       {"LoneVerb", {verbForm("come")}},
   };
   return cases;
