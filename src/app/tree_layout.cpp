@@ -28,22 +28,21 @@ struct Extent {
   std::vector<Extent> children;
 };
 
-// The width of the node's own boxes: the root's sentence, a phrase's label,
-// a word's label and word.
-double ownWidth(const LabelNode& node, std::string_view sentence, bool isRoot) {
-  if (isRoot) return boxWidth(sentence);
+// The width of a node's own boxes below the root: a phrase's label, or a
+// word's label and word.
+double ownWidth(const LabelNode& node) {
   if (isWord(node)) return std::max(boxWidth(node.label), boxWidth(node.word));
   return boxWidth(node.label);
 }
 
-// The children's bands side by side; the node centred between the centres of
-// the first and the last child.
-Extent measure(const LabelNode& node, double width, std::string_view sentence) {
+// The children's bands side by side; the node, `width` wide, centred between
+// the centres of the first and the last child.
+Extent measure(const LabelNode& node, double width) {
   Extent extent{-width / 2, width / 2, {}, {}};
   if (node.children.empty()) return extent;
   double nextLeft = 0;
   for (const LabelNode* child : node.children) {
-    Extent measured = measure(*child, ownWidth(*child, sentence, false), sentence);
+    Extent measured = measure(*child, ownWidth(*child));
     const double centre = nextLeft - measured.left;
     nextLeft = centre + measured.right + kSiblingGap;
     extent.childOffsets.push_back(centre);
@@ -100,7 +99,7 @@ class Placer {
 }  // namespace
 
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
-  const Extent extent = measure(root, ownWidth(root, sentence, true), sentence);
+  const Extent extent = measure(root, boxWidth(sentence));
   TreeLayout layout;
   Placer placer(layout, sentence);
   placer.place(root, extent, kMargin - extent.left, 0);
