@@ -14,6 +14,10 @@ JOBS := $(shell nproc)
 # python3-nltk reads the bracket notation back in a test; groff-base lints
 # the manual page.
 PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux python3-nltk groff-base
+# The tests of the tree pictures read them with xmllint, draw them with
+# rsvg-convert in the font they name and compile them with pdflatex and forest
+# (about 100 MB to download on a fresh machine).
+PACKAGES += libxml2-utils librsvg2-bin fonts-dejavu-core texlive-latex-base texlive-pictures texlive-latex-extra
 
 BUILD := build
 CHECK_BUILD := build-check

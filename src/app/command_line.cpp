@@ -22,6 +22,11 @@ constexpr std::array<ColorName, 3> kColorNames = {{
     {"never", ColorMode::never},
 }};
 
+std::string invalidValue(const char* value, std::string_view option, std::string_view validValues) {
+  return "argumento '" + std::string(value) + "' no válido para '" + std::string(option) +
+         "'; valores válidos: " + std::string(validValues);
+}
+
 ApplyResult chooseColor(CommandLine& line, const char* value) {
   line.colorChosen = true;
   if (!value) {
@@ -33,8 +38,20 @@ ApplyResult chooseColor(CommandLine& line, const char* value) {
     line.color = name.mode;
     return std::nullopt;
   }
-  return "argumento '" + std::string(value) +
-         "' no válido para '--color'; valores válidos: 'auto', 'always', 'never'";
+  return invalidValue(value, "--color", "'auto', 'always', 'never'");
+}
+
+ApplyResult chooseSvgColours(CommandLine& line, const char* value) {
+  line.pictures.svgColours = svgColoursNamed(value);
+  if (line.pictures.svgColours) return std::nullopt;
+  return invalidValue(value, "--svg-colors", "'print', 'screen'");
+}
+
+// A picture's file: any name but the empty one ("-" is standard output).
+ApplyResult choosePictureFile(std::optional<std::string>& file, const char* value, std::string_view option) {
+  if (*value == '\0') return "la opción '" + std::string(option) + "' necesita un nombre de archivo";
+  file = value;
+  return std::nullopt;
 }
 
 constexpr OptionSpec kOptions[] = {
@@ -69,6 +86,30 @@ constexpr OptionSpec kOptions[] = {
      [](CommandLine& line, const char*) -> ApplyResult {
        line.color = ColorMode::never;
        line.colorChosen = true;
+       return std::nullopt;
+     }},
+    {0, "svg", OptionValue::required, "ARCHIVO",
+     "escribe cada árbol dibujado como imagen SVG\n"
+     "en ARCHIVO\n",
+     [](CommandLine& line, const char* value) {
+       return choosePictureFile(line.pictures.svgFile, value, "--svg");
+     }},
+    {0, "svg-colors", OptionValue::required, "COLORES",
+     "los colores de la imagen SVG: 'print' (por\n"
+     "omisión: sobre blanco) o 'screen' (sobre\n"
+     "negro, como en la pantalla)\n",
+     chooseSvgColours},
+    {0, "latex", OptionValue::required, "ARCHIVO",
+     "escribe cada árbol dibujado en LaTeX para el\n"
+     "paquete forest: un fragmento para \\input\n",
+     [](CommandLine& line, const char* value) {
+       return choosePictureFile(line.pictures.latexFile, value, "--latex");
+     }},
+    {0, "latex-standalone", OptionValue::none, "",
+     "con --latex, un documento entero que pdflatex\n"
+     "compila tal cual\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.pictures.latexStandalone = true;
        return std::nullopt;
      }},
     {0, "init", OptionValue::optional, "CARPETA",
@@ -144,16 +185,25 @@ std::string missingValue(std::string_view argument, int optionCode) {
   return shortOptionMessage("la opción necesita un argumento", option.shortName);
 }
 
+std::string onlyWithSentences(std::string_view option) {
+  return "la opción '" + std::string(option) + "' solo sirve con FRASE o con '--sentence-file'";
+}
+
 // Options that only make sense together with others.
 std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.help || line.version) return std::nullopt;
+  if (line.pictures.latexStandalone && !line.pictures.latexFile)
+    return "la opción '--latex-standalone' solo sirve con '--latex'";
+  if (line.pictures.svgColours && !line.pictures.svgFile) return "la opción '--svg-colors' solo sirve con '--svg'";
   if (line.initFolder && line.analysesFromCommandLine())
     return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
   if (line.analysesFromCommandLine()) return std::nullopt;
   // These only shape the analysis from the command line; the interactive program
-  // loads analisis.len when asked and draws in its own colours.
-  if (line.vocabularyFile) return "la opción '--vocabulary' solo sirve con FRASE o con '--sentence-file'";
-  if (line.colorChosen) return "la opción '--color' solo sirve con FRASE o con '--sentence-file'";
+  // loads analisis.len when asked, draws in its own colours and writes no picture.
+  if (line.vocabularyFile) return onlyWithSentences("--vocabulary");
+  if (line.colorChosen) return onlyWithSentences("--color");
+  if (line.pictures.svgFile) return onlyWithSentences("--svg");
+  if (line.pictures.latexFile) return onlyWithSentences("--latex");
   return std::nullopt;
 }
 
@@ -215,6 +265,12 @@ o solo de blancos. Una frase de más de )" +
          R"(
 caracteres no se analiza y cuenta como no reconocida.
 
+Con más de una FRASE o con -f, el nombre de cada imagen lleva el número de
+la frase antes de la extensión (arbol.svg: arbol-1.svg, arbol-2.svg...); una
+frase no reconocida cuenta, pero no tiene imagen. Un ARCHIVO '-' de --svg o
+--latex es la salida estándar, y los análisis van entonces a la salida de
+errores.
+
 En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
 cada blanco de una palabra.
 
@@ -223,7 +279,8 @@ convierte con 'iconv -f UTF-8 -t CP437'.
 
 Estado de salida:
   0  se reconocieron todas las frases (el programa interactivo: fin normal)
-  1  alguna frase no se reconoció o no se pudo leer
+  1  alguna frase no se reconoció o no se pudo leer, o no se pudo escribir
+     una imagen
   2  error en la línea de órdenes, en una carpeta, en un archivo (que falta,
      no se puede leer o tiene un registro erróneo) o al escribir la salida
 )";

@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/tree_pictures.h"
+
 namespace querval {
 
 enum class ColorMode { automatic, always, never };
@@ -31,6 +33,7 @@ struct CommandLine {
   ColorMode color = ColorMode::automatic;
   bool colorChosen = false;               // --color or --no-color was given
   std::optional<std::string> initFolder;  // --init: the folder to give the program's files
+  TreePictureRequest pictures;            // --svg, --svg-colors, --latex, --latex-standalone
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }
@@ -71,7 +74,7 @@ std::string_view versionText();  // "querval 1.0.0", the copyright, the licence
 
 // The exit statuses.
 inline constexpr int kExitRecognised = 0;     // also the interactive program's normal end
-inline constexpr int kExitNotRecognised = 1;  // some sentence was not recognised
+inline constexpr int kExitNotRecognised = 1;  // some sentence was not recognised, or a picture not written
 inline constexpr int kExitTrouble = 2;        // bad command line, folder or file, or output that failed
 
 }  // namespace querval

@@ -49,10 +49,14 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   if (line.vocabularyFile) request.vocabularyFile = *line.vocabularyFile;
   request.sentences = line.sentences;
   request.sentenceFiles = line.sentenceFiles;
-  request.colour = usesColor(line.color, isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"));
+  request.pictures = line.pictures;
+  // The trees are coloured for the stream they go to.
+  const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
+  request.colour = usesColor(line.color, isatty(analysesGoTo) == 1, std::getenv("NO_COLOR"));
   switch (runTextAnalysis(request, STDIN_FILENO, streams.out, streams.errors)) {
     case TextAnalysisOutcome::allRecognised: return kExitRecognised;
-    case TextAnalysisOutcome::someNotRecognised: return kExitNotRecognised;
+    case TextAnalysisOutcome::someNotRecognised:
+    case TextAnalysisOutcome::pictureNotWritten: return kExitNotRecognised;
     case TextAnalysisOutcome::fileFault:
     case TextAnalysisOutcome::writeFailed: return kExitTrouble;
   }

@@ -140,18 +140,25 @@ struct SentenceFile {
   InputFile file;
 };
 
-// Writes the analyses and the problems in the order of the sentences and
-// keeps the outcome.
+// Writes the analyses, the pictures and the problems in the order of the
+// sentences and keeps the outcome.
 class AnalysisWriter {
  public:
-  AnalysisWriter(const Vocabulary& vocabulary, bool colour, std::ostream& out, std::ostream& errors)
-      : vocabulary_(vocabulary), colour_(colour), out_(out), errors_(errors) {}
+  AnalysisWriter(const Vocabulary& vocabulary, const TextAnalysisRequest& request, std::ostream& out,
+                 std::ostream& errors)
+      : vocabulary_(vocabulary),
+        colour_(request.colour),
+        pictures_(request.pictures),
+        numbered_(picturesNumbered(request.sentences.size(), request.sentenceFiles.size())),
+        out_(out),
+        errors_(errors),
+        analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
 
   // False once a write failed.
   bool sentence(std::string_view utf8, const std::string& origin) {
-    return report(analyseText(vocabulary_, utf8, colour_), origin);
+    return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
   }
-  bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem()}, origin); }
+  bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
   bool fileFault(const std::string& origin, int error) {
     out_.flush();
     errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
@@ -164,31 +171,46 @@ class AnalysisWriter {
   TextAnalysisOutcome outcome() const {
     if (!writing()) return TextAnalysisOutcome::writeFailed;
     if (fault_) return TextAnalysisOutcome::fileFault;
+    if (pictureFault_) return TextAnalysisOutcome::pictureNotWritten;
     return allRecognised_ ? TextAnalysisOutcome::allRecognised : TextAnalysisOutcome::someNotRecognised;
   }
 
  private:
   bool report(const TextAnalysis& analysis, const std::string& origin) {
+    ++number_;
     if (!analysis.recognised) allRecognised_ = false;
     if (!analysis.problem.empty()) {
-      out_.flush();  // the message stands after the analyses before it
+      out_.flush();  // the message stands after the analyses and pictures before it
       errors_ << "querval: " << origin << ": " << analysis.problem << "\n";
       errors_.flush();
       return writing();
     }
-    if (!first_) out_ << "\n";
+    if (!first_) analyses_ << "\n";
     first_ = false;
-    out_ << analysis.output;
-    out_.flush();  // each analysis appears as soon as it is made
+    analyses_ << analysis.output;
+    analyses_.flush();  // each analysis appears as soon as it is made
+    if (analysis.recognised) writePictures(analysis.pictures);
     return writing();
+  }
+
+  void writePictures(const TreePictures& pictures) {
+    const std::optional<int> number = numbered_ ? std::optional<int>(number_) : std::nullopt;
+    if (!writeTreePictures(pictures_, number, pictures, out_, errors_)) pictureFault_ = true;
+    out_.flush();
+    errors_.flush();
   }
 
   const Vocabulary& vocabulary_;
   bool colour_;
+  const TreePictureRequest& pictures_;
+  bool numbered_;  // decided by the arguments, before any sentence is read
   std::ostream& out_;
   std::ostream& errors_;
+  std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`
   bool first_ = true;
+  int number_ = 0;  // of the sentence in hand, counted from 1
   bool allRecognised_ = true;
+  bool pictureFault_ = false;
   bool fault_ = false;
 };
 
@@ -236,10 +258,11 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
   return result;
 }
 
-TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour) {
+TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                         const TreePictureRequest& pictures) {
   const Cp437Text line = utf8ToCp437(utf8Line);
-  if (!line.problem.empty()) return {false, {}, line.problem};
-  if (const auto problem = lengthProblem(line.text)) return {false, {}, *problem};
+  if (!line.problem.empty()) return {false, {}, line.problem, {}};
+  if (const auto problem = lengthProblem(line.text)) return {false, {}, *problem, {}};
 
   ScriptedTerminal terminal;  // no keys: nothing here reads one
   Console console{terminal};
@@ -260,12 +283,11 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
   output += reportLines(sentence);
   output += "\n";
   output += windowRows(console, colour);
-  if (drawn) {
-    output += "\n";
-    output += labelledBrackets(*drawn.labels);
-    output += "\n";
-  }
-  return {static_cast<bool>(drawn), output, {}};
+  if (!drawn) return {false, output, {}, {}};
+  output += "\n";
+  output += labelledBrackets(*drawn.labels);
+  output += "\n";
+  return {true, output, {}, drawTreePictures(pictures, *drawn.labels, line.text)};
 }
 
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
@@ -289,7 +311,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }
 
-  AnalysisWriter writer(vocabulary, request.colour, out, errors);
+  AnalysisWriter writer(vocabulary, request, out, errors);
   for (std::size_t i = 0; i < request.sentences.size(); ++i)
     if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
   for (SentenceFile& file : files)

@@ -6,7 +6,8 @@
 // For each sentence the output is a header line, the name of each word's
 // category ("   mi : artículo"), the rows of window 1 as the drawing left
 // them (or as the not-recognised message left them), and for a drawn tree
-// its labelled-bracket notation. Unknown words are named "palabra
+// its labelled-bracket notation; and the pictures of a drawn tree that were
+// asked for (tree_pictures.h). Unknown words are named "palabra
 // desconocida"; nothing is ever stored in the vocabulary. Every byte of the
 // sentence is printed as its glyph, control bytes included.
 //
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/tree_pictures.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -34,11 +36,13 @@ struct TextAnalysis {
   bool recognised = false;
   std::string output;  // UTF-8 lines; empty when the sentence could not be read
   std::string problem; // why the sentence could not be read, or empty
+  TreePictures pictures;  // of the drawn tree, those asked for
 };
 
 // One sentence line in UTF-8. With colour, the rows of the tree carry ANSI
 // SGR sequences for the PC attributes of their cells.
-TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour);
+TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                         const TreePictureRequest& pictures = {});
 
 // The UTF-8 text in code page 437, or a description of the first character
 // that has no code page 437 form or is not valid UTF-8 (`problem`).
@@ -53,11 +57,13 @@ struct TextAnalysisRequest {
   std::vector<std::string> sentences;      // each one sentence, UTF-8
   std::vector<std::string> sentenceFiles;  // one sentence a line; "-" is standard input
   bool colour = false;
+  TreePictureRequest pictures;
 };
 
 enum class TextAnalysisOutcome {
   allRecognised,
   someNotRecognised,  // or could not be read
+  pictureNotWritten,  // a picture's file could not be written; the analysis went on
   fileFault,          // a file could not be opened, read or loaded
   writeFailed,        // `out` or `errors` failed; the analysis stopped there
 };
@@ -68,6 +74,8 @@ enum class TextAnalysisOutcome {
 // analysed. Lines that are empty or only blanks are skipped. Writes the
 // analyses to `out`, one blank line between two, and each problem to
 // `errors` as "querval: ORIGIN: problem" (ORIGIN "frase 2" or "FILE:LINE").
+// The pictures of each drawn tree are written right after its analysis;
+// when they go to `out` ("-"), the analyses go to `errors`.
 // `standardInput` is the descriptor read for "-".
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
                                     std::ostream& errors);

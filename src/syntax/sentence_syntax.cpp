@@ -19,7 +19,7 @@ const LabelNode* storedLabels(const LabelNode& node, std::pmr::memory_resource& 
       sizeof(const LabelNode*) * std::max<std::size_t>(node.children.size(), 1), alignof(const LabelNode*)));
   for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = storedLabels(*node.children[i], arena);
   return new (arena.allocate(sizeof(LabelNode), alignof(LabelNode)))
-      LabelNode{node.label, node.word, {children, node.children.size()}};
+      LabelNode{node.label, node.word, {children, node.children.size()}, node.attr};
 }
 
 }  // namespace

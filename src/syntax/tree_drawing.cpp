@@ -182,17 +182,17 @@ class LabelBuilder {
   explicit LabelBuilder(std::pmr::memory_resource& arena) : arena_(arena) {}
 
   const LabelNode* word(std::string_view label, std::string_view word) {
-    return store(LabelNode{withoutBlanks(label), word, {}});
+    return store(LabelNode{withoutBlanks(label), word, {}, kWordLabelAttr});
   }
 
   // The children that were drawn as nothing (nullptr) are left out.
-  const LabelNode* phrase(std::string_view label, std::span<const LabelNode* const> children) {
+  const LabelNode* phrase(std::string_view label, Attr attr, std::span<const LabelNode* const> children) {
     const auto slots = static_cast<const LabelNode**>(
         arena_.allocate(sizeof(const LabelNode*) * std::max<std::size_t>(children.size(), 1), alignof(const LabelNode*)));
     std::size_t count = 0;
     for (const LabelNode* child : children)
       if (child) slots[count++] = child;
-    return store(LabelNode{withoutBlanks(label), {}, {slots, count}});
+    return store(LabelNode{withoutBlanks(label), {}, {slots, count}, attr});
   }
 
  private:
@@ -236,7 +236,7 @@ class TreePainter {
         drawConnector(console_, origin, root, row, predicate->column);
         writeCentered(console_, origin, root, text, kSentenceAttr);
         const std::array<const LabelNode*, 2> children = {subject->drawn.labels, predicate->labels};
-        return labels_.phrase(kRootLabel, children);
+        return labels_.phrase(kRootLabel, kSentenceAttr, children);
       }
       firstRule = subject->rule + 1;
     }
@@ -332,7 +332,7 @@ class TreePainter {
     drawWordBlock(console_, wordRow, word.column, word.label, word.word);
     writeCentered(console_, row, word.column, nodeLabel, nodeAttr);
     const std::array<const LabelNode*, 1> children = {labels_.word(word.label, word.word)};
-    return {word.column, labels_.phrase(nodeLabel, children)};
+    return {word.column, labels_.phrase(nodeLabel, nodeAttr, children)};
   }
 
   DrawnPhrase wordAsNode(int row, const WordChild& word) {
@@ -369,7 +369,7 @@ class TreePainter {
     for (std::size_t i = 0; i < count; ++i) drawConnector(console_, childRow, columns[i], row, node);
     for (const WordChild& word : words) drawWordBlock(console_, childRow, word.column, word.label, word.word);
     writeCentered(console_, row, node, nodeLabel, nodeAttr);
-    return DrawnPhrase{node, labels_.phrase(nodeLabel, {children.data(), count})};
+    return DrawnPhrase{node, labels_.phrase(nodeLabel, nodeAttr, {children.data(), count})};
   }
 
   Console& console_;

@@ -226,7 +226,7 @@ class TextAnalysisRun : public ::testing::Test {
   TextAnalysisRequest request(std::vector<std::string> sentences, std::vector<std::string> files = {}) {
     for (std::string& file : files)
       if (file != "-") file = folder.file(file);
-    return {folder.file("v.len"), std::move(sentences), std::move(files), false};
+    return {folder.file("v.len"), std::move(sentences), std::move(files), false, {}};
   }
 
   TemporaryFolder folder;

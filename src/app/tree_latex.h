@@ -1,0 +1,25 @@
+// The drawn tree as LaTeX source for the `forest` package: the same nodes in
+// the same order as the screen's tree, the root holding the sentence, every
+// word hanging under its word label. TeX's special characters are escaped
+// and every node's text is braced, so brackets, commas and equals signs in a
+// word are the word's own. The source is UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "syntax/tree_drawing.h"
+
+namespace querval {
+
+// A `forest` environment, to be \input into a document that loads forest.
+std::string treeLatex(const LabelNode& root, std::string_view sentence);
+
+// A complete document around that environment, cropped to the tree, that
+// compiles with pdflatex as it is.
+std::string treeLatexDocument(const LabelNode& root, std::string_view sentence);
+
+// The UTF-8 text with TeX's special characters written as commands.
+std::string texEscaped(std::string_view utf8);
+
+}  // namespace querval

@@ -1,0 +1,60 @@
+// The geometry of a labelled tree as a picture: a box for every text and
+// the lines between them, in picture units (one unit is a pixel at the
+// picture's natural size).
+//
+// The root is the sentence text. Every phrase's label sits one level below
+// its parent, centred between its first and its last child; a word sits
+// under its word label, with the label's underline between them. Each
+// subtree takes a band of its own, as wide as the widest of its levels, and
+// the bands of siblings stand side by side with a gap, so no two boxes ever
+// overlap and the words keep the order of the sentence.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "console/screen.h"
+#include "syntax/tree_drawing.h"
+
+namespace querval {
+
+// What a box shows, in the screen's look: a phrase label, a word label, the
+// word under it, or the sentence on the root.
+enum class PictureTextKind { sentence, phraseLabel, wordLabel, word };
+
+struct PictureBox {
+  double left, top, width, height;
+  std::string_view text;  // code page 437
+  Attr attr;              // the screen's attribute for the text
+  PictureTextKind kind;
+
+  double centre() const { return left + width / 2; }
+  double bottom() const { return top + height; }
+  double right() const { return left + width; }
+};
+
+// A line between two boxes: down from (x1, y1) to `bendY`, across to x2 and
+// down to y2; straight down when x1 equals x2. The underline of a word label
+// is a line with y1 == bendY == y2.
+struct PictureLine {
+  double x1, y1, bendY, x2, y2;
+};
+
+struct TreeLayout {
+  int width = 0;   // the picture's size, margins included, rounded up
+  int height = 0;
+  std::vector<PictureBox> boxes;  // the texts in the tree's order, from the root down, left to right
+  std::vector<PictureLine> lines;
+};
+
+// The font the sizes are made for: a monospace font of this size, whose
+// characters are at most kPictureCharWidth wide.
+inline constexpr double kPictureFontSize = 14;
+inline constexpr double kPictureCharWidth = 8.6;
+
+// The root's label is not shown: the sentence (code page 437, as it is to be
+// shown) stands in its place. The boxes view the texts of the tree and the
+// sentence, which must outlive the layout.
+TreeLayout layOutTree(const LabelNode& root, std::string_view sentence);
+
+}  // namespace querval

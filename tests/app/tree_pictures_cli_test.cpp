@@ -1,0 +1,87 @@
+// The picture options of the real program, run as a command in a temporary
+// folder: files named inside the -C folder, pictures on standard output, and
+// picture files that cannot be written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "shell_command.h"
+#include "small_vocabulary.h"
+#include "temporary_folder.h"
+
+namespace querval {
+namespace {
+
+using namespace querval::test_support;
+
+class PictureCommandLine : public ::testing::Test {
+ protected:
+  PictureCommandLine() {
+    folder.makeFolder("trabajo");
+    folder.write("trabajo/analisis.len", smallVocabularyFile());
+  }
+  // Runs the program from the temporary folder, working in its folder "trabajo".
+  ProgramRun run(std::vector<std::string> arguments, RunSetup setup = {}) {
+    arguments.insert(arguments.begin(), {"-C", "trabajo"});
+    setup.folder = folder.path();
+    return runProgram(QUERVAL_BINARY, arguments, folder.path(), setup);
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(PictureCommandLine, SvgOfTheExampleIsWrittenInTheWorkingFolder) {
+  const ProgramRun result = run({"--svg=arbol.svg", "mi abuelo coge el abrigo"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with("Frase: mi abuelo coge el abrigo\n"));
+  EXPECT_EQ(shellStatus("xmllint --noout " + shellQuoted(folder.file("trabajo/arbol.svg"))), 0);
+  EXPECT_NE(folder.read("trabajo/arbol.svg").find(">NúCL</text>"), std::string::npos);
+}
+
+TEST_F(PictureCommandLine, StandaloneLatexOnStandardOutputAndTheAnalysisOnErrors) {
+  const ProgramRun result = run({"--latex=-", "--latex-standalone", "mi abuelo coge el abrigo"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with("\\documentclass[border=5mm]{standalone}\n")) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\\end{document}\n"));
+  EXPECT_TRUE(result.err.starts_with("Frase: mi abuelo coge el abrigo\n")) << result.err;
+}
+
+TEST_F(PictureCommandLine, PictureFilesThatCannotBeWrittenGiveStatusOne) {
+  const ProgramRun result = run({"--svg=nada/arbol.svg", "--latex=arbol.tex", "come", "Juan se lava"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "querval: nada/arbol-1.svg: no se puede escribir la imagen\n"
+            "querval: nada/arbol-2.svg: no se puede escribir la imagen\n");
+  EXPECT_NE(result.out.find("\n\nFrase: Juan se lava\n"), std::string::npos) << result.out;
+  EXPECT_TRUE(folder.read("trabajo/arbol-2.tex").ends_with("\\end{forest}\n"));
+
+  folder.makeFolder("trabajo/carpeta");
+  const ProgramRun folderGiven = run({"--latex=carpeta", "come"});
+  EXPECT_EQ(folderGiven.status, 1);
+  EXPECT_EQ(folderGiven.err, "querval: carpeta: no se puede escribir la imagen\n");
+}
+
+TEST_F(PictureCommandLine, PicturesOnAFullStandardOutputGiveStatusTwo) {
+  RunSetup setup;
+  setup.output = "/dev/full";
+  const ProgramRun result = run({"--svg=-", "come"}, setup);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.err.starts_with("Frase: come\n")) << result.err;
+  EXPECT_TRUE(result.err.ends_with("\nquerval: error al escribir la salida estándar: No space left on device\n"))
+      << result.err;
+}
+
+TEST_F(PictureCommandLine, BadPictureOptionIsAUsageError) {
+  const ProgramRun result = run({"--svg=a.svg", "--svg-colors=gris", "mi abuelo"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "querval: argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen'\n"
+            "Pruebe 'querval --help' para más información.\n");
+  EXPECT_EQ(result.out, "");
+}
+
+}  // namespace
+}  // namespace querval
