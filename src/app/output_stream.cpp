@@ -1,5 +1,6 @@
 #include "app/output_stream.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,5 +41,19 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type ch) {
 }
 
 int DescriptorBuffer::sync() { return writeOut() ? 0 : -1; }
+
+int writeWholeFile(const std::string& name, std::string_view text) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = 0;
+  {
+    DescriptorStream stream(fd);
+    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    stream.flush();
+    error = stream.writeError();
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
 
 }  // namespace querval

@@ -1,9 +1,10 @@
 #include "app/tree_pictures.h"
 
+#include <cstring>
 #include <ostream>
 
+#include "app/output_stream.h"
 #include "app/tree_latex.h"
-#include "console/files.h"
 
 namespace querval {
 namespace {
@@ -22,8 +23,9 @@ bool writePicture(const std::optional<std::string>& file, std::optional<int> num
     return true;
   }
   const std::string name = number ? numberedFileName(*file, *number) : *file;
-  if (writeFileText(name, text)) return true;
-  errors << "querval: " << name << ": no se puede escribir la imagen\n";
+  const int error = writeWholeFile(name, text);
+  if (error == 0) return true;
+  errors << "querval: " << name << ": " << std::strerror(error) << "\n";
   return false;
 }
 

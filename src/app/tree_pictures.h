@@ -52,8 +52,8 @@ TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode
 
 // Writes the pictures to their files, numbered when a number (counted from
 // 1) is given, or to `out`. A file that cannot be written is reported on
-// `errors` as "querval: FILE: no se puede escribir la imagen" and makes the
-// result false; the other picture is still written.
+// `errors` as "querval: FILE: reason" and makes the result false; the
+// other picture is still written.
 bool writeTreePictures(const TreePictureRequest& request, std::optional<int> number, const TreePictures& pictures,
                        std::ostream& out, std::ostream& errors);
 

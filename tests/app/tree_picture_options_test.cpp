@@ -223,13 +223,13 @@ TEST_F(PictureRun, PicturesOnAStandardOutputThatFailsStopTheAnalysis) {
   EXPECT_EQ(errors.str().find("Juan"), std::string::npos) << errors.str();
 }
 
-TEST_F(PictureRun, AFileThatCannotBeWrittenIsReportedAndTheRestGoesOn) {
+TEST_F(PictureRun, AFileThatCannotBeWrittenIsReportedWithItsReasonAndTheRestGoesOn) {
   folder.makeFolder("carpeta");
   const std::string missing = folder.file("nada/arbol.svg");
   const TreePictureRequest pictures{missing, folder.file("carpeta"), false, std::nullopt};
   EXPECT_EQ(run({"come"}, pictures), TextAnalysisOutcome::pictureNotWritten);
-  EXPECT_EQ(errors.str(), "querval: " + missing + ": no se puede escribir la imagen\n" + "querval: " +
-                              folder.file("carpeta") + ": no se puede escribir la imagen\n");
+  EXPECT_EQ(errors.str(), "querval: " + missing + ": No such file or directory\n" + "querval: " +
+                              folder.file("carpeta") + ": Is a directory\n");
   EXPECT_TRUE(out.str().starts_with("Frase: come\n"));
 
   const TreePictureRequest oneMissing{missing, folder.file("arbol.tex"), false, std::nullopt};

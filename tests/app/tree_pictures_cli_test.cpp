@@ -53,15 +53,15 @@ TEST_F(PictureCommandLine, PictureFilesThatCannotBeWrittenGiveStatusOne) {
   const ProgramRun result = run({"--svg=nada/arbol.svg", "--latex=arbol.tex", "come", "Juan se lava"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err,
-            "querval: nada/arbol-1.svg: no se puede escribir la imagen\n"
-            "querval: nada/arbol-2.svg: no se puede escribir la imagen\n");
+            "querval: nada/arbol-1.svg: No such file or directory\n"
+            "querval: nada/arbol-2.svg: No such file or directory\n");
   EXPECT_NE(result.out.find("\n\nFrase: Juan se lava\n"), std::string::npos) << result.out;
   EXPECT_TRUE(folder.read("trabajo/arbol-2.tex").ends_with("\\end{forest}\n"));
 
   folder.makeFolder("trabajo/carpeta");
   const ProgramRun folderGiven = run({"--latex=carpeta", "come"});
   EXPECT_EQ(folderGiven.status, 1);
-  EXPECT_EQ(folderGiven.err, "querval: carpeta: no se puede escribir la imagen\n");
+  EXPECT_EQ(folderGiven.err, "querval: carpeta: Is a directory\n");
 }
 
 TEST_F(PictureCommandLine, PicturesOnAFullStandardOutputGiveStatusTwo) {
