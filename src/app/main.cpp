@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/output_stream.h"
-#include "app/program_files.h"
+#include "console/output_stream.h"
+#include "console/program_files.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
 #include "console/ncurses_terminal.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "app/output_stream.h"
+#include "console/output_stream.h"
 #include "app/tree_latex.h"
 
 namespace querval {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "app/input_file.h"
+#include "console/input_file.h"
 #include "console/cp437.h"
 #include "vocabulary/vocabulary_file.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/text_analysis.h"
 #include "console/cp437.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {

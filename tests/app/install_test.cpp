@@ -8,7 +8,7 @@
 #include <string>
 
 #include "program_run.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace querval {
 namespace {

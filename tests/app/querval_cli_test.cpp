@@ -8,7 +8,7 @@
 
 #include "program_run.h"
 #include "small_vocabulary.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace querval {
 namespace {

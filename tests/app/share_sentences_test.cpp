@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "program_run.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace querval {
 namespace {

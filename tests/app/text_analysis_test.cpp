@@ -15,8 +15,8 @@
 #include "console/scripted_terminal.h"
 #include "console/program_windows.h"
 #include "small_vocabulary.h"
-#include "temporary_folder.h"
-#include "app/input_file.h"
+#include "support/temporary_folder.h"
+#include "console/input_file.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/input_file.h"
+#include "console/input_file.h"
 #include "app/text_analysis.h"
 #include "app/tree_pictures.h"
 #include "small_vocabulary.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace querval {
 namespace {

@@ -18,7 +18,7 @@
 #include "syntax/expected_window.h"
 #include "syntax/sentence_fixture.h"
 #include "syntax/sentence_syntax.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace querval {
 namespace {

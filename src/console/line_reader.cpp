@@ -1,10 +1,10 @@
-#include "app/line_reader.h"
+#include "console/line_reader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "app/input_file.h"
+#include "console/input_file.h"
 
 namespace querval {
 

@@ -1,4 +1,4 @@
-#include "app/output_stream.h"
+#include "console/output_stream.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,12 +1,12 @@
-#include "app/line_reader.h"
+#include "console/line_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/input_file.h"
-#include "temporary_folder.h"
+#include "console/input_file.h"
+#include "support/temporary_folder.h"
 
 namespace querval {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/program_files.h"
+#include "console/program_files.h"
 
 #include <algorithm>
 #include <cstring>
