@@ -345,7 +345,7 @@ std::string_view versionText() {
          "\n"
          "Copyright (C) 2026 los autores de QUERVAL.\n"
          "Licencia MIT <https://opensource.org/licenses/MIT>.\n"
-         "Esto es software libre: usted es libre de cambiarlo y redistribuirlo.\n"
+         "Esto es software libre: eres libre de cambiarlo y redistribuirlo.\n"
          "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
 }
 

@@ -63,7 +63,7 @@ std::span<const OptionSpec> commandLineOptions();
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);
 
 // The line after a usage error's message.
-inline constexpr std::string_view kHelpHint = "Pruebe 'querval --help' para más información.";
+inline constexpr std::string_view kHelpHint = "Prueba 'querval --help' para más información.";
 
 // Colour in auto mode: only on a terminal, and not when NO_COLOR is set to
 // a non-empty value.

@@ -18,12 +18,12 @@ using test_support::RunSetup;
 using test_support::TemporaryFolder;
 using Arguments = std::vector<std::string>;
 
-constexpr std::string_view kHint = "Pruebe 'querval --help' para más información.\n";
+constexpr std::string_view kHint = "Prueba 'querval --help' para más información.\n";
 constexpr std::string_view kVersion =
     "querval 1.0.0\n"
     "Copyright (C) 2026 los autores de QUERVAL.\n"
     "Licencia MIT <https://opensource.org/licenses/MIT>.\n"
-    "Esto es software libre: usted es libre de cambiarlo y redistribuirlo.\n"
+    "Esto es software libre: eres libre de cambiarlo y redistribuirlo.\n"
     "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
 
 int countOf(const std::string& text, std::string_view part) {

@@ -79,7 +79,7 @@ TEST_F(PictureCommandLine, BadPictureOptionIsAUsageError) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err,
             "querval: argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen'\n"
-            "Pruebe 'querval --help' para más información.\n");
+            "Prueba 'querval --help' para más información.\n");
   EXPECT_EQ(result.out, "");
 }
 
