@@ -99,23 +99,16 @@ void appendUtf8(std::string& out, char32_t ch);
 namespace detail {
 
 template <std::size_t N>
-struct Utf8Literal {
-  char bytes[N]{};
-  constexpr Utf8Literal(const char (&text)[N]) {
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
-  }
-};
-
-template <std::size_t N>
 struct Cp437Bytes {
-  char bytes[N]{};
+  char bytes[N + 1]{};
   std::size_t length = 0;
 };
 
-template <std::size_t N>
-consteval Cp437Bytes<N> convertLiteral(const Utf8Literal<N>& literal) {
-  Cp437Bytes<N> out;
-  const std::string_view text(literal.bytes, N - 1);  // without the terminating NUL
+template <char... Utf8>
+consteval Cp437Bytes<sizeof...(Utf8)> convertLiteral() {
+  constexpr char utf8[] = {Utf8..., '\0'};
+  const std::string_view text(utf8, sizeof...(Utf8));
+  Cp437Bytes<sizeof...(Utf8)> out;
   for (std::size_t i = 0; i < text.size();) {
     const auto decoded = decodeUtf8(text, i);
     if (!decoded) throw "literal not in UTF-8";
@@ -127,15 +120,28 @@ consteval Cp437Bytes<N> convertLiteral(const Utf8Literal<N>& literal) {
   return out;
 }
 
-template <Utf8Literal S>
-inline constexpr auto kCp437Literal = convertLiteral(S);
+template <char... Utf8>
+inline constexpr auto kCp437Literal = convertLiteral<Utf8...>();
 
 }  // namespace detail
 
 // "Análisis"_cp437 is the std::string_view of the cp437 bytes of the text.
-template <detail::Utf8Literal S>
+//
+// The operator takes the literal's bytes as a pack of characters (a form
+// that g++ and clang both offer) rather than as one object of class type:
+// clang 14 crashes when it prints an expression that holds a literal of the
+// class-typed form, which it does while explaining why an initialiser such
+// as std::string s("..."_cp437) is not a constant.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... Utf8>
 constexpr std::string_view operator""_cp437() {
-  return {detail::kCp437Literal<S>.bytes, detail::kCp437Literal<S>.length};
+  return {detail::kCp437Literal<Utf8...>.bytes, detail::kCp437Literal<Utf8...>.length};
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 }  // namespace querval
