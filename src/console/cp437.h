@@ -67,18 +67,29 @@ struct Utf8Character {
   std::size_t length;  // in bytes
 };
 
+// The length in bytes of the UTF-8 character that this byte starts: 1 for
+// ASCII, 2 to 4, or 0 for a byte that starts none (a continuation byte,
+// 0xC0, 0xC1, 0xF5 to 0xFF).
+constexpr std::size_t utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 // The character that starts at byte `at` of the text, or nothing for bytes
 // that are not UTF-8 (a stray continuation byte, a cut sequence, an overlong
 // form, a surrogate, a code point beyond U+10FFFF).
 constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return Utf8Character{lead, 1};
-  std::size_t length;
-  char32_t ch, least;
-  if (lead >= 0xC2 && lead <= 0xDF) { length = 2; ch = lead & 0x1F; least = 0x80; }
-  else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; ch = lead & 0x0F; least = 0x800; }
-  else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; ch = lead & 0x07; least = 0x10000; }
-  else return std::nullopt;
+  const std::size_t length = utf8Length(lead);
+  if (length == 0) return std::nullopt;
+  if (length == 1) return Utf8Character{lead, 1};
+  constexpr char32_t kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  char32_t ch = lead & kLeadBits[length];
+  const char32_t least = kLeast[length];
   if (at + length > text.size()) return std::nullopt;
   for (std::size_t k = 1; k < length; ++k) {
     const auto byte = static_cast<unsigned char>(text[at + k]);
