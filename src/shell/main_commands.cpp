@@ -28,6 +28,7 @@ void showWaitMessage(Console& console, std::initializer_list<std::string_view> r
   console.newLine();
   console.newLine();
   writeRows(console, rows);
+  console.showNow();
 }
 
 bool showNotSaved(Console& console) {

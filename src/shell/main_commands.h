@@ -17,8 +17,9 @@ inline constexpr std::string_view kTutorialFile = "analisis.tut";
 inline constexpr std::string_view kHelpFile = "analisis.hlp";
 
 // Appends the records of the vocabulary file to the store; the words before a
-// faulty line stay. A missing or unreadable file, or a faulty one, is
-// reported in the message window, which then waits for a key.
+// faulty line stay. The wait message is on the terminal before the file is
+// read. A missing or unreadable file, or a faulty one, is reported in the
+// message window, which then waits for a key.
 void loadCommand(Console& console, Vocabulary& vocabulary);
 
 // Empties the store, with no question; no file is touched.
