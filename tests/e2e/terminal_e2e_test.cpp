@@ -332,8 +332,10 @@ TEST(HangUpTest, ATerminalThatHasGoneEndsItAsAHangUpEvenWithSigHupIgnored) {
   TemporaryFolder folder;
   const std::string statusFile = folder.path() + "/status";
   // The shell and the probe ignore SIGHUP: the probe learns that the
-  // terminal has gone from its reads alone.
-  TmuxSession session("trap '' HUP; " + kProbe + "; echo $? > " + statusFile);
+  // terminal has gone from its reads alone. (LeakSanitizer's check at the
+  // exit of a process without a terminal can hang on a busy machine, so it
+  // is left out here.)
+  TmuxSession session("trap '' HUP; ASAN_OPTIONS=detect_leaks=0 " + kProbe + "; echo $? > " + statusFile);
   ASSERT_TRUE(session.waitForText("keys:"));
   session.closePane();
   const auto deadline = std::chrono::steady_clock::now() + 5s;
