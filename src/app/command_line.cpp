@@ -282,7 +282,8 @@ Estado de salida:
   1  alguna frase no se reconoció o no se pudo leer, o no se pudo escribir
      una imagen
   2  error en la línea de órdenes, en una carpeta, en un archivo (que falta,
-     no se puede leer o tiene un registro erróneo) o al escribir la salida
+     no se puede leer o tiene un registro erróneo), al escribir la salida o
+     con el terminal (el programa interactivo no puede usarlo)
 )";
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +109,9 @@ int run(int argc, char** argv, StandardStreams& streams) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");  // the system's reasons in the user's language, where it has them
+  // A write past the file-size limit fails like any other failed write,
+  // and is reported as one, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   StandardStreams streams;
   try {
     return finish(streams, run(argc, argv, streams));

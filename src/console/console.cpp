@@ -175,7 +175,7 @@ std::optional<unsigned char> Console::readChar() {
     pendingScanCode_.reset();
     return scan;
   }
-  present();
+  showNow();
   const int key = terminal_.nextKey();
   if (key >= kExtendedKey) {
     pendingScanCode_ = static_cast<unsigned char>(key - kExtendedKey);
@@ -188,7 +188,7 @@ std::optional<unsigned char> Console::readChar() {
 void Console::beep() { terminal_.bell(); }
 
 void Console::exitProgram() {
-  present();
+  showNow();
   throw ProgramExit{0};
 }
 
@@ -228,6 +228,6 @@ const Screen& Console::screen() {
   return composed_;
 }
 
-void Console::present() { terminal_.show(screen()); }
+void Console::showNow() { terminal_.show(screen()); }
 
 }  // namespace querval

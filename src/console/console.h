@@ -68,6 +68,10 @@ class Console {
   void beep();
   [[noreturn]] void exitProgram();  // throws ProgramExit{0}
 
+  // The screen is otherwise shown when a key is awaited; a message written
+  // before work that can take a while is shown with this first.
+  void showNow();
+
   // What the program and the tests may ask.
   int currentWindow() const;
   Attr attribute() const;
@@ -98,7 +102,6 @@ class Console {
   std::vector<Window>::iterator find(int number);
   void putGlyph(unsigned char ch);  // one character at the cursor, advancing
   void scrollUp();
-  void present();
 
   Terminal& terminal_;
   std::vector<Window> windows_;  // back to front; windows_[0] is the screen itself

@@ -67,18 +67,29 @@ struct Utf8Character {
   std::size_t length;  // in bytes
 };
 
+// The length in bytes of the UTF-8 character that this byte starts: 1 for
+// ASCII, 2 to 4, or 0 for a byte that starts none (a continuation byte,
+// 0xC0, 0xC1, 0xF5 to 0xFF).
+constexpr std::size_t utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 // The character that starts at byte `at` of the text, or nothing for bytes
 // that are not UTF-8 (a stray continuation byte, a cut sequence, an overlong
 // form, a surrogate, a code point beyond U+10FFFF).
 constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return Utf8Character{lead, 1};
-  std::size_t length;
-  char32_t ch, least;
-  if (lead >= 0xC2 && lead <= 0xDF) { length = 2; ch = lead & 0x1F; least = 0x80; }
-  else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; ch = lead & 0x0F; least = 0x800; }
-  else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; ch = lead & 0x07; least = 0x10000; }
-  else return std::nullopt;
+  const std::size_t length = utf8Length(lead);
+  if (length == 0) return std::nullopt;
+  if (length == 1) return Utf8Character{lead, 1};
+  constexpr char32_t kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  char32_t ch = lead & kLeadBits[length];
+  const char32_t least = kLeast[length];
   if (at + length > text.size()) return std::nullopt;
   for (std::size_t k = 1; k < length; ++k) {
     const auto byte = static_cast<unsigned char>(text[at + k]);
@@ -99,23 +110,16 @@ void appendUtf8(std::string& out, char32_t ch);
 namespace detail {
 
 template <std::size_t N>
-struct Utf8Literal {
-  char bytes[N]{};
-  constexpr Utf8Literal(const char (&text)[N]) {
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
-  }
-};
-
-template <std::size_t N>
 struct Cp437Bytes {
-  char bytes[N]{};
+  char bytes[N + 1]{};
   std::size_t length = 0;
 };
 
-template <std::size_t N>
-consteval Cp437Bytes<N> convertLiteral(const Utf8Literal<N>& literal) {
-  Cp437Bytes<N> out;
-  const std::string_view text(literal.bytes, N - 1);  // without the terminating NUL
+template <char... Utf8>
+consteval Cp437Bytes<sizeof...(Utf8)> convertLiteral() {
+  constexpr char utf8[] = {Utf8..., '\0'};
+  const std::string_view text(utf8, sizeof...(Utf8));
+  Cp437Bytes<sizeof...(Utf8)> out;
   for (std::size_t i = 0; i < text.size();) {
     const auto decoded = decodeUtf8(text, i);
     if (!decoded) throw "literal not in UTF-8";
@@ -127,15 +131,28 @@ consteval Cp437Bytes<N> convertLiteral(const Utf8Literal<N>& literal) {
   return out;
 }
 
-template <Utf8Literal S>
-inline constexpr auto kCp437Literal = convertLiteral(S);
+template <char... Utf8>
+inline constexpr auto kCp437Literal = convertLiteral<Utf8...>();
 
 }  // namespace detail
 
 // "Análisis"_cp437 is the std::string_view of the cp437 bytes of the text.
-template <detail::Utf8Literal S>
+//
+// The operator takes the literal's bytes as a pack of characters (a form
+// that g++ and clang both offer) rather than as one object of class type:
+// clang 14 crashes when it prints an expression that holds a literal of the
+// class-typed form, which it does while explaining why an initialiser such
+// as std::string s("..."_cp437) is not a constant.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... Utf8>
 constexpr std::string_view operator""_cp437() {
-  return {detail::kCp437Literal<S>.bytes, detail::kCp437Literal<S>.length};
+  return {detail::kCp437Literal<Utf8...>.bytes, detail::kCp437Literal<Utf8...>.length};
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 }  // namespace querval

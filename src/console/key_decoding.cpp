@@ -1,8 +1,7 @@
 #include "console/key_decoding.h"
 
-#define NCURSES_WIDECHAR 1
-#define NCURSES_NOMACROS
-#include <curses.h>
+#include <algorithm>
+#include <utility>
 
 #include "console/cp437.h"
 #include "console/terminal.h"
@@ -14,7 +13,6 @@ namespace {
 using namespace keys;
 
 constexpr int kNone = 0;
-constexpr int kDefinedKeyBase = 0x4000;  // above every code curses hands out itself
 constexpr std::string_view kCsi = "\033[", kSs3 = "\033O";
 constexpr int kCtrlModifier = 5;  // the xterm modifier parameter "1;5"
 
@@ -125,27 +123,42 @@ std::vector<EscapeSequence> buildEscapeSequences() {
   return table;
 }
 
-struct CursesKey {
-  int code, key;
-};
-constexpr CursesKey kCursesKeys[] = {
-    {KEY_UP, kUp},         {KEY_DOWN, kDown},       {KEY_LEFT, kLeft},   {KEY_RIGHT, kRight},
-    {KEY_HOME, kHome},     {KEY_END, kEnd},         {KEY_PPAGE, kPgUp},  {KEY_NPAGE, kPgDn},
-    {KEY_IC, kIns},        {KEY_DC, kDel},          {KEY_BTAB, kShiftTab},
-    {KEY_BACKSPACE, kBackspace}, {KEY_ENTER, kEnter},
-    {KEY_A1, kHome},       {KEY_A3, kPgUp},         {KEY_C1, kEnd},      {KEY_C3, kPgDn},
-    {KEY_F(11), kF11},     {KEY_F(12), kF12},
-};
-
 // terminfo numbers the function keys in rows of twelve: plain, Shift, Ctrl,
 // Ctrl-Shift, Alt.
 struct FunctionRow {
-  int first;  // the curses number of F1 in this row
+  int first;  // the terminfo number of F1 in this row
   int (*key)(int);
 };
 constexpr FunctionRow kFunctionRows[] = {
     {1, function}, {13, shiftFunction}, {25, ctrlFunction}, {49, altFunction},
 };
+
+std::vector<TerminfoKey> buildTerminfoKeys() {
+  std::vector<TerminfoKey> table = {
+      {"kcuu1", kUp},   {"kcud1", kDown}, {"kcub1", kLeft}, {"kcuf1", kRight}, {"khome", kHome},
+      {"kend", kEnd},   {"kpp", kPgUp},   {"knp", kPgDn},   {"kich1", kIns},   {"kdch1", kDel},
+      {"kcbt", kShiftTab}, {"kent", kEnter}, {"ka1", kHome}, {"ka3", kPgUp},  {"kc1", kEnd},
+      {"kc3", kPgDn},   {"kf11", kF11},   {"kf12", kF12},
+  };
+  for (const FunctionRow& row : kFunctionRows)
+    for (int n = 1; n <= 10; ++n) table.push_back({"kf" + std::to_string(row.first + n - 1), row.key(n)});
+  return table;
+}
+
+// Parameter and intermediate bytes of a CSI sequence, and its final byte.
+bool isCsiParameter(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
+bool isCsiFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+// "Esc [" and parameters so far, no final byte yet.
+bool isCsiSoFar(std::string_view bytes) {
+  if (!bytes.starts_with(kCsi)) return false;
+  return std::all_of(bytes.begin() + 2, bytes.end(), [](char c) { return isCsiParameter(static_cast<unsigned char>(c)); });
+}
+
+// No key sends more; anything longer is not a key.
+constexpr std::size_t kLongestSequence = 32;
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -154,17 +167,9 @@ const std::vector<EscapeSequence>& escapeSequences() {
   return table;
 }
 
-int definedKeyCode(std::size_t index) { return kDefinedKeyBase + static_cast<int>(index); }
-
-std::optional<int> decodeCursesKey(int code) {
-  const auto& defined = escapeSequences();
-  if (code >= kDefinedKeyBase && code < definedKeyCode(defined.size())) return defined[code - kDefinedKeyBase].key;
-  for (const CursesKey& k : kCursesKeys)
-    if (k.code == code) return k.key;
-  for (const FunctionRow& row : kFunctionRows)
-    for (int n = 1; n <= 10; ++n)
-      if (code == KEY_F(row.first + n - 1)) return row.key(n);
-  return std::nullopt;
+const std::vector<TerminfoKey>& terminfoKeys() {
+  static const std::vector<TerminfoKey> table = buildTerminfoKeys();
+  return table;
 }
 
 std::optional<int> decodeTypedCharacter(char32_t ch) {
@@ -180,6 +185,134 @@ std::optional<int> decodeTypedCharacter(char32_t ch) {
       if (auto byte = toCp437(ch)) return *byte;
       return std::nullopt;
   }
+}
+
+KeyDecoder::KeyDecoder(const std::vector<EscapeSequence>& moreSequences) : sequences_(escapeSequences()) {
+  auto byBytes = [](const EscapeSequence& a, const EscapeSequence& b) { return a.bytes < b.bytes; };
+  std::sort(sequences_.begin(), sequences_.end(), byBytes);
+  for (const EscapeSequence& more : moreSequences) {
+    if (more.bytes.size() < 2 || more.bytes.size() > kLongestSequence || more.bytes[0] != '\033') continue;
+    const auto at = std::lower_bound(sequences_.begin(), sequences_.end(), more, byBytes);
+    if (at == sequences_.end() || at->bytes != more.bytes) sequences_.insert(at, more);
+  }
+}
+
+void KeyDecoder::feed(std::string_view bytes) {
+  for (const char byte : bytes) feed(static_cast<unsigned char>(byte));
+}
+
+void KeyDecoder::feed(unsigned char byte) {
+  if (!sequence_.empty()) feedSequenceByte(byte);
+  else feedCharacterByte(byte);
+}
+
+void KeyDecoder::feedCharacterByte(unsigned char byte) {
+  if (!character_.empty()) {
+    if (isContinuation(byte)) {
+      character_ += static_cast<char>(byte);
+      if (character_.size() == characterLength_) endCharacter();
+      return;
+    }
+    refuse();  // a character cut short; the byte starts anew
+    character_.clear();
+  }
+  if (byte == kEsc) {
+    sequence_.assign(1, static_cast<char>(byte));
+    return;
+  }
+  characterLength_ = utf8Length(byte);
+  if (characterLength_ == 0) refuse();
+  else if (characterLength_ == 1) typed(byte);
+  else character_.assign(1, static_cast<char>(byte));
+}
+
+void KeyDecoder::endCharacter() {
+  const auto decoded = decodeUtf8(character_, 0);
+  character_.clear();
+  if (decoded) typed(decoded->ch);
+  else refuse();  // an overlong form, a surrogate, beyond U+10FFFF
+}
+
+void KeyDecoder::typed(char32_t ch) {
+  if (const auto key = decodeTypedCharacter(ch)) keys_.push_back(*key);
+  else refuse();
+}
+
+void KeyDecoder::feedSequenceByte(unsigned char byte) {
+  std::string longer = sequence_ + static_cast<char>(byte);
+  if (longer.size() <= kLongestSequence) {
+    const auto at = firstFrom(longer);
+    if (at != sequences_.end() && at->bytes.starts_with(longer)) {
+      sequence_ = std::move(longer);
+      const bool complete = at->bytes == sequence_;
+      if (complete && (at + 1 == sequences_.end() || !(at + 1)->bytes.starts_with(sequence_))) {
+        keys_.push_back(at->key);
+        sequence_.clear();
+      }
+      return;
+    }
+    if (isCsiSoFar(longer)) {
+      sequence_ = std::move(longer);
+      return;
+    }
+    if (isCsiSoFar(sequence_) && isCsiFinal(byte)) {  // a key the PC lacks, dropped whole
+      sequence_.clear();
+      return;
+    }
+  }
+  giveUpSequence();
+  feed(byte);
+}
+
+// The bytes held back name no key as they stand: the longest known key they
+// start with is that key, else the Esc is the Esc key; the bytes after it
+// decode anew.
+void KeyDecoder::giveUpSequence() {
+  const std::string held = std::move(sequence_);
+  sequence_.clear();
+  std::size_t length = held.size();
+  while (length >= 2 && !keyOf(std::string_view(held).substr(0, length))) --length;
+  if (length >= 2) keys_.push_back(*keyOf(std::string_view(held).substr(0, length)));
+  else {
+    keys_.push_back(kEsc);
+    length = 1;
+  }
+  feed(std::string_view(held).substr(length));
+}
+
+void KeyDecoder::timeOut() {
+  while (waiting()) {
+    if (!sequence_.empty()) {
+      giveUpSequence();
+    } else {
+      refuse();
+      character_.clear();
+    }
+  }
+}
+
+bool KeyDecoder::waiting() const { return !sequence_.empty() || !character_.empty(); }
+
+std::optional<int> KeyDecoder::takeKey() {
+  if (keys_.empty()) return std::nullopt;
+  const int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+int KeyDecoder::takeRefusals() { return std::exchange(refusals_, 0); }
+
+void KeyDecoder::refuse() { ++refusals_; }
+
+std::vector<EscapeSequence>::const_iterator KeyDecoder::firstFrom(std::string_view bytes) const {
+  return std::lower_bound(sequences_.begin(), sequences_.end(), bytes,
+                          [](const EscapeSequence& s, std::string_view b) { return s.bytes < b; });
+}
+
+std::optional<int> KeyDecoder::keyOf(std::string_view bytes) const {
+  const auto at = firstFrom(bytes);
+  if (at != sequences_.end() && at->bytes == bytes) return at->key;
+  return std::nullopt;
 }
 
 }  // namespace querval

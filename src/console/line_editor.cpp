@@ -17,7 +17,7 @@ constexpr std::size_t kMaxLineLength = 127;
 
 std::optional<std::string> Console::readLine() {
   const int startRow = cursorRow(), startCol = cursorCol();
-  const int width = windowWidth();
+  const int width = std::max(1, windowWidth());  // a window of no columns shows nothing, but still reads
   auto rowOf = [&](std::size_t pos) { return startRow + static_cast<int>((startCol + pos) / width); };
   auto colOf = [&](std::size_t pos) { return static_cast<int>((startCol + pos) % width); };
 

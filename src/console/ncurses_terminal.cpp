@@ -1,13 +1,15 @@
 #include "console/ncurses_terminal.h"
 
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -17,8 +19,8 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include "console/console.h"
 #include "console/cp437.h"
+#include "console/fatal_signals.h"
 #include "console/key_decoding.h"
 #include "console/screen_changes.h"
 
@@ -29,6 +31,11 @@ namespace {
 // Long enough for the rest of a function key's sequence to arrive, short
 // enough that Esc alone feels immediate.
 constexpr int kEscDelayMs = 40;
+// While the terminal is too small, its size is looked at this often, in
+// case a size change was not signalled.
+constexpr int kSizeCheckMs = 250;
+// After a read error that may pass, the next read waits this long.
+constexpr int kRetryDelayMs = 50;
 
 // PC colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
 // 6 brown, 7 light grey) as curses colours.
@@ -36,36 +43,74 @@ constexpr short kCursesColour[8] = {
     COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN, COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
 };
 
-constexpr int kMaxFailedReads = 3;
-
 constexpr const char* kTooSmallMessage = "QUERVAL necesita una pantalla de 80 x 25";
+constexpr const char* kUnknownTerminal = "QUERVAL no conoce este terminal (variable TERM)";
 
-// Signals after which the terminal must be given back before the process
-// ends: the ones that end it by request, and the crashes.
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-struct sigaction gPreviousActions[std::size(kFatalSignals)];
-std::atomic<bool> gCursesActive{false};
-
-void restoreTerminalAndResignal(int signal) {
-  if (gCursesActive.exchange(false)) endwin();
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-    if (kFatalSignals[i] == signal) sigaction(signal, &gPreviousActions[i], nullptr);
-  // The signal is blocked while this handler runs: it is delivered again,
-  // to the previous handler, as soon as the handler returns (a crash
-  // faults again at the same instruction).
-  raise(signal);
+// A terminfo string capability, or nothing when the terminal lacks it.
+const char* capability(const char* name) {
+  const char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<const char*>(-1) ? nullptr : value;
 }
 
-void installSignalHandlers() {
-  struct sigaction action {};
-  action.sa_handler = restoreTerminalAndResignal;
-  sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &action, &gPreviousActions[i]);
+// The program draws by moving the cursor and clearing the screen.
+bool canAddressTheScreen() { return capability("cup") && capability("clear"); }
+
+// A terminfo string without its padding ("$<5>"): the delays that slow
+// terminals needed.
+std::string withoutPadding(std::string_view value) {
+  std::string bytes;
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    const std::size_t end = value.substr(at).starts_with("$<") ? value.find('>', at) : std::string_view::npos;
+    if (end != std::string_view::npos) at = end;
+    else bytes += value[at];
+  }
+  return bytes;
 }
 
-void removeSignalHandlers() {
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &gPreviousActions[i], nullptr);
+// What takes the terminal out of the program's screen.
+std::string leaveSequence() {
+  std::string bytes;
+  for (const char* name : {"sgr0", "cnorm", "rmcup"})
+    if (const char* value = capability(name)) bytes += withoutPadding(value);
+  return bytes;
 }
+
+// The sequences of the keys the terminfo entry knows.
+std::vector<EscapeSequence> terminfoSequences() {
+  std::vector<EscapeSequence> sequences;
+  for (const TerminfoKey& key : terminfoKeys())
+    if (const char* value = capability(key.capability.c_str())) sequences.push_back({value, key.key});
+  return sequences;
+}
+
+// A size change only has to interrupt the wait for input, which then looks
+// at the size; the signal is blocked everywhere else, so none is missed.
+void sizeChanged(int) {}
+
+struct SizeSignal {
+  struct sigaction previous {};
+  sigset_t blockedBefore;
+  sigset_t whileWaiting;
+
+  void install() {
+    struct sigaction action {};
+    action.sa_handler = sizeChanged;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGWINCH, &action, &previous);
+    sigset_t winch;
+    sigemptyset(&winch);
+    sigaddset(&winch, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &winch, &blockedBefore);
+    whileWaiting = blockedBefore;
+    sigdelset(&whileWaiting, SIGWINCH);
+  }
+  void remove() {
+    sigprocmask(SIG_SETMASK, &blockedBefore, nullptr);
+    sigaction(SIGWINCH, &previous, nullptr);
+  }
+};
+
+timespec milliseconds(int ms) { return {ms / 1000, (ms % 1000) * 1000000L}; }
 
 bool localeIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -83,6 +128,8 @@ void chooseUtf8Locale() {
 
 struct NcursesTerminal::State {
   SCREEN* screen = nullptr;
+  SizeSignal sizeSignal;
+  std::optional<KeyDecoder> decoder;  // made once the terminfo entry is known
   bool tooSmall = false;
   bool brightColours = false;  // 16 colours: bright foregrounds are colours, else bold
   std::optional<Screen> wanted;  // the last screen the program showed
@@ -95,6 +142,9 @@ struct NcursesTerminal::State {
   void drawCell(int row, int col, const Cell& cell);
   void draw();
   void fitToSize();
+  void followSize();
+  void waitForInput();
+  void readInput();
 };
 
 // Pair 0 is light grey on black (see assume_default_colors), so that a
@@ -163,27 +213,78 @@ void NcursesTerminal::State::fitToSize() {
   else refresh();
 }
 
+// The terminal's size as the system knows it now; curses learns of a change.
+void NcursesTerminal::State::followSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row == LINES && size.ws_col == COLS) return;
+  resizeterm(size.ws_row, size.ws_col);
+  fitToSize();
+}
+
+// Waits for bytes (and reads them), for the end of an escape sequence's
+// time, or for a signal; while the notice is up, for a while at most.
+void NcursesTerminal::State::waitForInput() {
+  const bool waiting = decoder->waiting();
+  const int timeoutMs = waiting ? kEscDelayMs : tooSmall ? kSizeCheckMs : -1;
+  const timespec timeout = milliseconds(timeoutMs);
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &timeout, &sizeSignal.whileWaiting);
+  if (ready < 0) {
+    if (errno != EINTR) {
+      const timespec pause = milliseconds(kRetryDelayMs);
+      nanosleep(&pause, nullptr);
+    }
+    return;
+  }
+  if (ready == 0) {
+    if (waiting) decoder->timeOut();
+    return;
+  }
+  if (input.revents & POLLNVAL) endAsHungUp();
+  readInput();
+}
+
+// End of input and a hang-up mean the terminal has gone: no key can come any
+// more. Any other failure may pass, and the next pass reads again.
+void NcursesTerminal::State::readInput() {
+  char bytes[4096];
+  const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (got > 0) {
+    decoder->feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+    if (decoder->takeRefusals() > 0) ::beep();  // one bell for what one read refused
+    return;
+  }
+  if (got == 0 || errno == EIO || errno == EBADF) endAsHungUp();
+  if (errno != EINTR && errno != EAGAIN) {
+    const timespec pause = milliseconds(kRetryDelayMs);
+    nanosleep(&pause, nullptr);
+  }
+}
+
 NcursesTerminal::NcursesTerminal() : state_(std::make_unique<State>()) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw std::runtime_error("QUERVAL necesita un terminal");
   chooseUtf8Locale();
   // Before newterm, so that curses keeps its own handlers out of the way.
-  installSignalHandlers();
+  armFatalSignals(STDOUT_FILENO);
+  state_->sizeSignal.install();
   state_->screen = newterm(nullptr, stdout, stdin);
-  if (!state_->screen) {
-    removeSignalHandlers();
-    throw std::runtime_error("QUERVAL no conoce este terminal (variable TERM)");
+  if (!state_->screen || !canAddressTheScreen()) {
+    if (state_->screen) {
+      endwin();
+      delscreen(state_->screen);
+    }
+    state_->sizeSignal.remove();
+    disarmFatalSignals();
+    throw std::runtime_error(kUnknownTerminal);
   }
-  gCursesActive = true;
+  setLeaveSequence(leaveSequence());
+  state_->decoder.emplace(terminfoSequences());
   raw();  // Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q arrive as keys
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
   scrollok(stdscr, FALSE);
-  set_escdelay(kEscDelayMs);
-  const auto& sequences = escapeSequences();
-  for (std::size_t i = 0; i < sequences.size(); ++i) define_key(sequences[i].bytes.c_str(), definedKeyCode(i));
   if (has_colors()) {
     start_color();
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -193,8 +294,9 @@ NcursesTerminal::NcursesTerminal() : state_(std::make_unique<State>()) {
 }
 
 NcursesTerminal::~NcursesTerminal() {
-  if (gCursesActive.exchange(false)) endwin();
-  removeSignalHandlers();
+  endwin();
+  state_->sizeSignal.remove();
+  disarmFatalSignals();
   delscreen(state_->screen);
 }
 
@@ -203,31 +305,16 @@ void NcursesTerminal::show(const Screen& screen) {
   state_->draw();
 }
 
+// The size is looked at before every key; keys that come while the screen
+// is too small are dropped, since the user cannot see what they do.
 int NcursesTerminal::nextKey() {
-  int failedReads = 0;
   for (;;) {
-    wint_t input = 0;
-    errno = 0;
-    const int kind = get_wch(&input);
-    if (kind == ERR) {
-      // A blocking read fails only when interrupted or when the terminal is
-      // gone; in the latter case no key can ever come, so the program ends.
-      if (errno != EINTR && ++failedReads >= kMaxFailedReads) throw ProgramExit{1};
+    state_->followSize();
+    if (const auto key = state_->decoder->takeKey()) {
+      if (!state_->tooSmall) return *key;
       continue;
     }
-    failedReads = 0;
-    if (kind == KEY_CODE_YES) {
-      if (input == KEY_RESIZE) {
-        state_->fitToSize();
-        continue;
-      }
-      if (state_->tooSmall) continue;  // keys the user cannot see the effect of
-      if (auto key = decodeCursesKey(static_cast<int>(input))) return *key;
-      continue;
-    }
-    if (state_->tooSmall) continue;
-    if (auto key = decodeTypedCharacter(static_cast<char32_t>(input))) return *key;
-    ::beep();  // a character code page 437 cannot hold
+    state_->waitForInput();
   }
 }
 

@@ -1,6 +1,14 @@
 // The real terminal, on ncursesw: renders the virtual screen (code page 437
-// as Unicode, PC colours as terminal colours, only changed cells) and decodes
-// the terminal's keys into PC key codes (UTF-8 input as code page 437).
+// as Unicode, PC colours as terminal colours, only changed cells) and reads
+// the keyboard's bytes itself, decoded by KeyDecoder (key_decoding.h).
+//
+// The size is looked at before every key. While the terminal is smaller
+// than 80 x 25 it shows a notice instead of the screen, looks at the size
+// again a few times a second, and drops the keys typed meanwhile; the screen
+// comes back as soon as the terminal is large enough. Bytes that decode to
+// nothing ring the bell. Only a terminal that has gone (end of input, a
+// hang-up) ends the program, the way SIGHUP does; other read errors are
+// tried again.
 #pragma once
 
 #include <memory>
@@ -12,7 +20,9 @@ namespace querval {
 class NcursesTerminal : public Terminal {
  public:
   // Takes over the terminal (raw keys, alternate screen); the destructor and
-  // a fatal signal give it back as it was.
+  // a fatal signal give it back as it was. A terminal that is not known, or
+  // that cannot move the cursor and clear the screen, is refused
+  // (std::runtime_error).
   NcursesTerminal();
   ~NcursesTerminal() override;
 

@@ -28,17 +28,11 @@ void showWaitMessage(Console& console, std::initializer_list<std::string_view> r
   console.newLine();
   console.newLine();
   writeRows(console, rows);
+  console.showNow();
 }
 
-void showNotSaved(Console& console) {
-  showFailure(console, {"             NO GRABADO "_cp437, "    NO PUEDO ESCRIBIR ANALISIS.LEN "_cp437, kBackToMenu});
-}
-
-// Moves the vocabulary file to the backup name; true also when there is no
-// file to keep.
-bool keepBackup() {
-  if (fileExists(kBackupFileName)) deleteFile(kBackupFileName);
-  return !fileExists(kVocabularyFileName) || renameFile(kVocabularyFileName, kBackupFileName);
+bool showNotSaved(Console& console) {
+  return showFailure(console, {"             NO GRABADO "_cp437, "    NO PUEDO ESCRIBIR ANALISIS.LEN "_cp437, kBackToMenu});
 }
 
 }  // namespace
@@ -66,16 +60,23 @@ void clearCommand(Console& console, Vocabulary& vocabulary) {
 }
 
 void saveCommand(Console& console, const Vocabulary& vocabulary) {
-  const bool hadFile = fileExists(kVocabularyFileName);
-  if (!keepBackup()) {
+  if (replaceKeepingBackup(kVocabularyFileName, kBackupFileName, vocabularyText(vocabulary)) == SaveOutcome::failed)
     showNotSaved(console);
-    return;
-  }
-  if (saveVocabulary(vocabulary, kVocabularyFileName)) return;
-  // The new file was not written: the previous one goes back under its name.
-  if (hadFile) renameFile(kBackupFileName, kVocabularyFileName);
-  showNotSaved(console);
 }
+
+namespace {
+
+// The user's answer to the edit's question: true for "s" or "S".
+bool wantsTheEditSaved(Console& console) {
+  console.newLine();
+  console.writeText("  Deseas grabar las modificaciones? (s/n) "_cp437);
+  const auto answer = readKey(console);
+  if (!answer) return false;
+  console.clearWindow();
+  return answer->isCharacter('s') || answer->isCharacter('S');
+}
+
+}  // namespace
 
 void editCommand(Console& console, Vocabulary& vocabulary) {
   console.selectWindow(kWorkWindow);
@@ -89,18 +90,17 @@ void editCommand(Console& console, Vocabulary& vocabulary) {
     }
     asRead = std::move(*text);
   }
-  const std::string edited = editText(console, asRead);
-  console.clearWindow();
-  if (edited == asRead) return;
-  console.newLine();
-  console.writeText("  Deseas grabar las modificaciones? (s/n) "_cp437);
-  const auto answer = readKey(console);
-  if (!answer) return;
-  console.clearWindow();
-  if (!answer->isCharacter('s') && !answer->isCharacter('S')) return;
-  if (!writeFileText(kVocabularyFileName, edited)) {
-    showNotSaved(console);
-    return;
+  // An edited text that cannot be written goes back into the editor, to be
+  // saved again or copied.
+  std::string text = asRead;
+  for (;;) {
+    text = editText(console, text);
+    console.clearWindow();
+    if (text == asRead || !wantsTheEditSaved(console)) return;
+    if (writeFileText(kVocabularyFileName, text)) break;
+    if (!showNotSaved(console)) return;
+    console.selectWindow(kWorkWindow);
+    console.setAttribute(0x0E);
   }
   vocabulary.clearVocabulary();
   loadCommand(console, vocabulary);

@@ -17,21 +17,24 @@ inline constexpr std::string_view kTutorialFile = "analisis.tut";
 inline constexpr std::string_view kHelpFile = "analisis.hlp";
 
 // Appends the records of the vocabulary file to the store; the words before a
-// faulty line stay. A missing or unreadable file, or a faulty one, is
-// reported in the message window, which then waits for a key.
+// faulty line stay. The wait message is on the terminal before the file is
+// read. A missing or unreadable file, or a faulty one, is reported in the
+// message window, which then waits for a key.
 void loadCommand(Console& console, Vocabulary& vocabulary);
 
 // Empties the store, with no question; no file is touched.
 void clearCommand(Console& console, Vocabulary& vocabulary);
 
-// Keeps the vocabulary file as the backup (an older backup is deleted) and
-// writes the store as the new vocabulary file. When the file cannot be
-// written, the previous one is put back under its name and the user is told.
+// Writes the store as the vocabulary file and keeps the file it replaces as
+// the backup (replaceKeepingBackup, files.h): a store that the file already
+// holds byte for byte changes neither file, and a save that cannot be
+// completed leaves both as they were and tells the user.
 void saveCommand(Console& console, const Vocabulary& vocabulary);
 
 // Edits the vocabulary file as text (an empty text when there is no file).
 // A changed text is written only when the user says "s" or "S"; the store is
-// then cleared and the file loaded again.
+// then cleared and the file loaded again. When the text cannot be written,
+// the user is told and the editor opens again with the edited text.
 void editCommand(Console& console, Vocabulary& vocabulary);
 
 void tutorialCommand(Console& console);

@@ -52,15 +52,5 @@ TEST_F(FilesTest, MissingFilesAndFoldersAreNotFilesToRead) {
   EXPECT_EQ(readFileText("folder"), std::nullopt);
 }
 
-TEST_F(FilesTest, RenameAndDeleteTellWhetherTheyWorked) {
-  ASSERT_TRUE(writeFileText("a", "x"));
-  EXPECT_TRUE(renameFile("a", "b"));
-  EXPECT_FALSE(fileExists("a"));
-  EXPECT_EQ(readFileText("b"), "x");
-  EXPECT_FALSE(renameFile("a", "c"));
-  EXPECT_TRUE(deleteFile("b"));
-  EXPECT_FALSE(deleteFile("b"));
-}
-
 }  // namespace
 }  // namespace querval

@@ -2,23 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <set>
-
-#define NCURSES_WIDECHAR 1
-#define NCURSES_NOMACROS
-#include <curses.h>
+#include <string>
+#include <vector>
 
 #include "console/terminal.h"
 
 namespace querval {
 namespace {
 
-// The key the terminal gives for these bytes, through the registered codes.
-std::optional<int> keyForSequence(std::string_view bytes) {
-  const auto& table = escapeSequences();
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (table[i].bytes == bytes) return decodeCursesKey(definedKeyCode(i));
-  return std::nullopt;
+// The keys a fresh decoder gives for these bytes, Esc waiting answered by a
+// time-out after each chunk; the refusals are counted.
+struct Decoded {
+  std::vector<int> keys;
+  int refusals = 0;
+  bool operator==(const Decoded&) const = default;
+};
+
+Decoded decode(const std::vector<std::string>& chunks, const std::vector<EscapeSequence>& more = {}) {
+  KeyDecoder decoder(more);
+  Decoded decoded;
+  for (const std::string& chunk : chunks) {
+    decoder.feed(chunk);
+    decoder.timeOut();
+    EXPECT_FALSE(decoder.waiting());
+    while (const auto key = decoder.takeKey()) decoded.keys.push_back(*key);
+    decoded.refusals += decoder.takeRefusals();
+  }
+  return decoded;
+}
+
+std::string printable(const std::vector<std::string>& chunks) {
+  std::string out;
+  for (const std::string& chunk : chunks) {
+    for (const char c : chunk) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte >= 0x21 && byte < 0x7F) out += c;
+      else {
+        out += '<';
+        out += std::to_string(byte);
+        out += '>';
+      }
+    }
+    out += " | ";
+  }
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const Decoded& decoded) {
+  out << "keys";
+  for (const int key : decoded.keys) out << ' ' << key;
+  return out << ", " << decoded.refusals << " refused";
 }
 
 TEST(KeyDecodingTest, XtermAndTmuxSequencesGiveTheirPcKeys) {
@@ -43,7 +79,13 @@ TEST(KeyDecodingTest, XtermAndTmuxSequencesGiveTheirPcKeys) {
       {"\033s", kExtendedKey + 31},  {"\033S", kExtendedKey + 31},  {"\033m", kExtendedKey + 50},
       {"\0331", kExtendedKey + 120}, {"\0330", kExtendedKey + 129},
   };
-  for (const auto& c : cases) EXPECT_EQ(keyForSequence(c.bytes), c.key) << c.bytes.substr(1);
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    decoder.feed(c.bytes);
+    EXPECT_FALSE(decoder.waiting()) << c.bytes.substr(1);  // decoded at its last byte, with no wait
+    EXPECT_EQ(decoder.takeKey(), c.key) << c.bytes.substr(1);
+    EXPECT_EQ(decoder.takeKey(), std::nullopt) << c.bytes.substr(1);
+  }
 }
 
 TEST(KeyDecodingTest, SequencesAreDistinctEscapeSequences) {
@@ -54,26 +96,115 @@ TEST(KeyDecodingTest, SequencesAreDistinctEscapeSequences) {
   }
 }
 
-TEST(KeyDecodingTest, CursesKeyCodesGiveTheirPcKeys) {
+TEST(KeyDecodingTest, TerminfoKeyCapabilitiesNameTheirPcKeys) {
   const struct {
-    int code, key;
+    std::string_view capability;
+    int key;
   } cases[] = {
-      {KEY_UP, keys::kUp},         {KEY_DOWN, keys::kDown},         {KEY_LEFT, keys::kLeft},
-      {KEY_RIGHT, keys::kRight},   {KEY_HOME, keys::kHome},         {KEY_END, keys::kEnd},
-      {KEY_PPAGE, keys::kPgUp},    {KEY_NPAGE, keys::kPgDn},        {KEY_IC, keys::kIns},
-      {KEY_DC, keys::kDel},        {KEY_BTAB, keys::kShiftTab},     {KEY_BACKSPACE, keys::kBackspace},
-      {KEY_ENTER, keys::kEnter},   {KEY_F(1), keys::function(1)},   {KEY_F(10), keys::kF10},
-      {KEY_F(13), keys::shiftFunction(1)}, {KEY_F(22), keys::shiftFunction(10)},
-      {KEY_F(25), keys::ctrlFunction(1)},  {KEY_F(34), keys::ctrlFunction(10)},
-      {KEY_F(49), keys::altFunction(1)},
+      {"kcuu1", keys::kUp},   {"kcud1", keys::kDown},  {"kcub1", keys::kLeft}, {"kcuf1", keys::kRight},
+      {"khome", keys::kHome}, {"kend", keys::kEnd},    {"kpp", keys::kPgUp},   {"knp", keys::kPgDn},
+      {"kich1", keys::kIns},  {"kdch1", keys::kDel},   {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
+      {"kf1", keys::function(1)},        {"kf10", keys::kF10},              {"kf13", keys::shiftFunction(1)},
+      {"kf22", keys::shiftFunction(10)}, {"kf25", keys::ctrlFunction(1)},   {"kf34", keys::ctrlFunction(10)},
+      {"kf49", keys::altFunction(1)},    {"kf58", keys::altFunction(10)},
   };
-  for (const auto& c : cases) EXPECT_EQ(decodeCursesKey(c.code), c.key) << "curses code " << c.code;
+  std::set<std::string> seen;
+  for (const TerminfoKey& k : terminfoKeys()) EXPECT_TRUE(seen.insert(k.capability).second) << k.capability;
+  for (const auto& c : cases) {
+    const auto& table = terminfoKeys();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const TerminfoKey& k) { return k.capability == c.capability; });
+    ASSERT_NE(found, table.end()) << c.capability;
+    EXPECT_EQ(found->key, c.key) << c.capability;
+  }
 }
 
-TEST(KeyDecodingTest, CursesKeysWithoutAPcMeaningGiveNothing) {
-  EXPECT_EQ(decodeCursesKey(KEY_MOUSE), std::nullopt);
-  EXPECT_EQ(decodeCursesKey(KEY_F(23)), std::nullopt);
-  EXPECT_EQ(decodeCursesKey(definedKeyCode(escapeSequences().size())), std::nullopt);
+TEST(KeyDecodingTest, TheTerminfoEntrysOwnSequencesAreKnownBesideTheBuiltInOnes) {
+  const std::vector<EscapeSequence> linuxConsole = {
+      {"\033[[A", keys::function(1)},  // the Linux console's F1
+      {"\033[A", keys::kDown},          // already known as Up: the built-in meaning stays
+      {"\177", keys::kDel},             // not an escape sequence: left out
+  };
+  EXPECT_EQ(decode({"\033[[A", "\033[A", "\177"}, linuxConsole),
+            (Decoded{{keys::function(1), keys::kUp, keys::kBackspace}, 0}));
+}
+
+// Each case: the chunks of bytes (a time-out after each), the keys that
+// come out and how many bytes or characters were refused.
+struct DecodingCase {
+  const char* name;
+  std::vector<std::string> chunks;
+  Decoded decoded;
+};
+
+const std::string kBurst(5000, '\xFF');
+
+const DecodingCase kDecodingCases[] = {
+    {"Utf8CharactersAsCodePage437", {"a\xC3\xB1\xC3\x91\xC2\xBF"}, {{'a', 0xA4, 0xA5, 0xA8}, 0}},
+    {"ALatin1ByteAlone", {"\xF1"}, {{}, 1}},
+    {"ALatin1ByteBeforeLetters", {"\xF1" "abc"}, {{'a', 'b', 'c'}, 1}},
+    {"ALatin1ByteBeforeEnter", {"\xE1\r"}, {{keys::kEnter}, 1}},
+    {"ALatin1ByteBeforeEsc", {"\xE9\033"}, {{keys::kEsc}, 1}},
+    {"ALatin1ByteBeforeAnArrow", {"\xD1\033[A"}, {{keys::kUp}, 1}},
+    {"AStrayContinuationByte", {"\x80" "a"}, {{'a'}, 1}},
+    {"ACutTwoByteCharacter", {"\xC3" "a"}, {{'a'}, 1}},
+    {"ACutThreeByteCharacter", {"\xE1\x80" "a"}, {{'a'}, 1}},
+    {"ACharacterCutByTheTimeOut", {"\xC3", "\xB1"}, {{}, 2}},
+    {"BytesThatStartNoCharacter", {"\xFF\xFE\xC0\xC1\xF5" "z"}, {{'z'}, 5}},
+    {"AnOverlongForm", {"\xE0\x80\xAF" "z"}, {{'z'}, 1}},
+    {"ASurrogate", {"\xED\xA0\x80" "z"}, {{'z'}, 1}},
+    {"BeyondTheLastCodePoint", {"\xF4\x90\x80\x80" "z"}, {{'z'}, 1}},
+    {"ACharacterCodePage437Lacks", {"\xE2\x82\xAC" "z"}, {{'z'}, 1}},
+    {"ANul", {std::string(1, '\0') + "z"}, {{'z'}, 1}},
+    {"ABurstOfThousands", {kBurst + "x\r\033"}, {{'x', keys::kEnter, keys::kEsc}, 5000}},
+    {"BurstsBetweenKeys", {kBurst + "a" + kBurst, "\033", "b"}, {{'a', keys::kEsc, 'b'}, 10000}},
+    {"EscAloneAfterTheTimeOut", {"\033"}, {{keys::kEsc}, 0}},
+    {"EscThenALetterApart", {"\033", "x"}, {{keys::kEsc, 'x'}, 0}},
+    {"EscAndALetterTogetherAreAlt", {"\033x"}, {{kExtendedKey + 45}, 0}},
+    {"AltOWaitsForAnSs3Key", {"\033O"}, {{kExtendedKey + 24}, 0}},
+    {"EscBracketAloneIsEscAndTheBracket", {"\033["}, {{keys::kEsc, '['}, 0}},
+    {"TwoEscs", {"\033\033"}, {{keys::kEsc, keys::kEsc}, 0}},
+    {"EscBeforeAPunctuationMark", {"\033."}, {{keys::kEsc, '.'}, 0}},
+    {"EscBeforeAUtf8Character", {"\033\xC3\xB1"}, {{keys::kEsc, 0xA4}, 0}},
+    {"EscBeforeAnInvalidByte", {"\033\xFF" "a"}, {{keys::kEsc, 'a'}, 1}},
+    {"ACsiSequenceCutByAnInvalidByte", {"\033[12\xFF"}, {{keys::kEsc, '[', '1', '2'}, 1}},
+    {"AnUnknownCsiKeyIsDroppedWhole", {"\033[1;5A" "z"}, {{'z'}, 0}},
+    {"PasteMarksAreDropped", {"\033[200~hola\033[201~"}, {{'h', 'o', 'l', 'a'}, 0}},
+    {"ACsiSequenceLongerThanAnyKey",
+     {"\033[" + std::string(40, '1') + "~"},
+     {[] {
+        std::vector<int> keys = {keys::kEsc, '['};
+        keys.insert(keys.end(), 40, '1');
+        keys.push_back('~');
+        return keys;
+      }(),
+      0}},
+};
+
+class DecodingTest : public ::testing::TestWithParam<DecodingCase> {};
+
+TEST_P(DecodingTest, NothingButTheRefusedBytesIsLost) {
+  EXPECT_EQ(decode(GetParam().chunks), GetParam().decoded) << printable(GetParam().chunks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, DecodingTest, ::testing::ValuesIn(kDecodingCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(KeyDecodingTest, AnEscWaitsOnlyWhileASequenceCanStillFollow) {
+  KeyDecoder decoder;
+  EXPECT_FALSE(decoder.waiting());
+  decoder.timeOut();  // nothing held back: nothing happens
+  EXPECT_EQ(decoder.takeKey(), std::nullopt);
+  decoder.feed("\033[1;");
+  EXPECT_TRUE(decoder.waiting());
+  decoder.feed("5D");
+  EXPECT_FALSE(decoder.waiting());
+  EXPECT_EQ(decoder.takeKey(), keys::kCtrlLeft);
+  decoder.feed("\xC3");
+  EXPECT_TRUE(decoder.waiting());
+  decoder.feed("\xA1");
+  EXPECT_FALSE(decoder.waiting());
+  EXPECT_EQ(decoder.takeKey(), 0xA0);  // á
+  EXPECT_EQ(decoder.takeRefusals(), 0);
 }
 
 TEST(KeyDecodingTest, TypedCharactersBecomeCodePage437Bytes) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "console/console.h"
 #include "console/scripted_terminal.h"
 #include "support/screen_support.h"
@@ -47,6 +49,13 @@ TEST_F(LineEditorTest, F8RecallsTheKeptLineFromTheCursorOn) {
   EXPECT_EQ(read({keys::kF8, keys::kEnter}), "abcde");
   read({keys::kEnter});  // an empty line is kept
   EXPECT_EQ(read({keys::kF8, keys::kEnter}), "");
+}
+
+TEST_F(LineEditorTest, AWindowWithoutRowsOrColumnsStillReadsALine) {
+  for (const auto& [height, width] : {std::pair{0, 0}, std::pair{3, 0}, std::pair{0, 3}}) {
+    console.openWindow(2, 0x0E, 0x1E, "", 5, 5, height + 2, width + 2);  // a frame round nothing
+    EXPECT_EQ(read({'a', 'b', keys::kLeft, 'c', keys::kEnter}), "acb") << height << " x " << width;
+  }
 }
 
 TEST_F(LineEditorTest, TakesAtMost127CharactersAndBeepsBeyond) {

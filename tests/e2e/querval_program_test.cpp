@@ -81,10 +81,10 @@ std::string vocabularyFile(std::initializer_list<std::string_view> records) {
   return file;
 }
 
-void QuervalProgramTest::start() {
+void QuervalProgramTest::start(const std::string& shellBefore) {
   TmuxSession::Options options;
   options.workingDirectory = folder.path();
-  session.emplace(QUERVAL_BINARY, options);
+  session.emplace(shellBefore + QUERVAL_BINARY, options);
   ASSERT_TRUE(atMainMenu());
 }
 

@@ -61,9 +61,9 @@ std::string vocabularyFile(std::initializer_list<std::string_view> records);
 
 class QuervalProgramTest : public ::testing::Test {
  protected:
-  // Starts the program in the folder (write its files first) and waits for
-  // the main menu.
-  void start();
+  // Starts the program in the folder (write its files first), after the
+  // shell commands given (a limit, say), and waits for the main menu.
+  void start(const std::string& shellBefore = "");
 
   // Polls the pane until the check passes; on a timeout the failure gives
   // the check's last mismatch and the pane.

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "console/cp437.h"
 #include "console/terminal.h"
@@ -201,8 +204,10 @@ class FatalSignalTest : public ::testing::TestWithParam<FatalSignal> {};
 
 TEST_P(FatalSignalTest, GivesTheTerminalBack) {
   // After the probe, the shell shows whether line editing and echo are back.
+  // What a sanitizer reports of a crash is dropped rather than written over
+  // the screen.
   TmuxSession session("echo " + kBefore + "; " + kProbe +
-                      "; status=$?; stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo | tr '\\n' ' ';"
+                      " 2> /dev/null; status=$?; stty -a | tr ' ' '\\n' | grep -x -e icanon -e echo | tr '\\n' ' ';"
                       " echo TERMINADO; exit $status");
   ASSERT_TRUE(session.waitForText("keys:"));
   session.sendKeys({GetParam().key});
@@ -215,11 +220,144 @@ TEST_P(FatalSignalTest, GivesTheTerminalBack) {
   EXPECT_NE(shown.find("icanon echo TERMINADO"), std::string::npos) << shown;
 }
 
+// A sanitizer may end a crash its own way, so only the signals that ask the
+// program to end have a status to expect.
 INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalTest,
                          ::testing::Values(FatalSignal{"T", "term", 128 + SIGTERM}, FatalSignal{"H", "hup", 128 + SIGHUP},
+                                           FatalSignal{"Q", "quit", std::nullopt},
+                                           FatalSignal{"X", "xcpu", std::nullopt},
+                                           FatalSignal{"P", "pipe", 128 + SIGPIPE},
+                                           FatalSignal{"U", "usr1", 128 + SIGUSR1},
                                            FatalSignal{"A", "abort", std::nullopt},
-                                           FatalSignal{"S", "segv", std::nullopt}),
+                                           FatalSignal{"S", "segv", std::nullopt},
+                                           FatalSignal{"B", "bus", std::nullopt},
+                                           FatalSignal{"F", "fpe", std::nullopt},
+                                           FatalSignal{"I", "ill", std::nullopt},
+                                           FatalSignal{"O", "stack_overflow", std::nullopt}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Bytes a terminal may send that are not UTF-8, or not a character code page
+// 437 has, then keys: the bytes are dropped and every key after them arrives.
+struct HostileBytes {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string_view> keysAfter;  // tmux key names
+  std::string codesAfter;                   // as the probe logs them
+};
+
+std::string burst(std::size_t count, std::uint32_t seed) {
+  std::string bytes;
+  for (std::size_t i = 0; i < count; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    bytes += static_cast<char>(0x80 + (seed >> 16) % 0x80);  // 0x80 to 0xFF: never a whole character alone
+  }
+  return bytes;
+}
+
+const HostileBytes kHostileBytes[] = {
+    {"Latin1EnyeAlone", "\xF1", {"x"}, code('x')},
+    {"Latin1EnyeBeforeLetters", "\xF1", {"a", "b", "c"}, code('a') + code('b') + code('c')},
+    {"Latin1ABeforeEnter", "\xE1", {"Enter"}, code(keys::kEnter)},
+    {"Latin1EBeforeEsc", "\xE9", {"Escape"}, code(keys::kEsc)},
+    {"AStrayContinuationByte", "\x80", {"y"}, code('y')},
+    {"ACutLeadByte", "\xC3", {"z"}, code('z')},
+    {"ByteFF", "\xFF", {"Up"}, code(keys::kUp)},
+    {"AThousandFFs", std::string(1000, '\xFF'), {"a", "Enter"}, code('a') + code(keys::kEnter)},
+    {"AMixedBurstOfThousands", burst(6000, 11), {"q", "Escape", "F10"}, code('q') + code(keys::kEsc)},
+};
+
+class HostileBytesTest : public ::testing::TestWithParam<HostileBytes> {};
+
+TEST_P(HostileBytesTest, AreDroppedAndEveryLaterKeyArrives) {
+  TmuxSession session(kProbe);
+  ASSERT_TRUE(session.waitForText("keys:"));
+  session.sendKeys({"w"});  // a mark before the bytes
+  ASSERT_TRUE(logEndsWith(session, code('w')));
+  session.sendBytes(GetParam().bytes);
+  for (const std::string_view key : GetParam().keysAfter) {
+    session.sendKeys({key});
+    if (key == "Escape") {
+      ASSERT_TRUE(logEndsWith(session, code(keys::kEsc)));  // alone, not Alt with the next key
+    }
+  }
+  if (GetParam().keysAfter.back() == "F10") {
+    // F10 ends the probe: it was still there to read it.
+    ASSERT_TRUE(session.waitForExit());
+    EXPECT_EQ(session.exitStatus(), 0);
+    return;
+  }
+  EXPECT_TRUE(logEndsWith(session, code('w') + GetParam().codesAfter));
+  EXPECT_EQ(session.exitStatus(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, HostileBytesTest, ::testing::ValuesIn(kHostileBytes),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ResizeSoakTest, WhateverTheOrderOfSizesTheScreenComesBackAt80By25) {
+  TmuxSession session(kProbe);
+  ASSERT_TRUE(session.waitForText("keys:"));
+  std::uint32_t seed = 7;
+  auto next = [&seed](int below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(below));
+  };
+  for (int round = 0; round < 4; ++round) {
+    for (int change = 0; change < 12; ++change) {
+      session.resize(40 + next(90), 10 + next(30));
+      if (next(3) == 0) session.sendKeys({"y"});
+    }
+    session.resize(80, 25);
+    ASSERT_TRUE(session.waitUntil(
+        [&] {
+          const PaneCells cells = session.cells();
+          return cells[6][0].ch == U'└' && session.text().find("necesita") == std::string::npos;
+        },
+        "the screen back at 80 x 25"))
+        << "round " << round;
+  }
+  session.sendKeys({"z"});
+  EXPECT_TRUE(logEndsWith(session, code('z')));
+}
+
+struct RefusedTerminal {
+  const char* name;
+  const char* term;
+};
+
+class RefusedTerminalTest : public ::testing::TestWithParam<RefusedTerminal> {};
+
+TEST_P(RefusedTerminalTest, IsRefusedWithAClearMessage) {
+  TemporaryFolder folder;
+  TmuxSession::Options options = withTerm(GetParam().term);
+  options.workingDirectory = folder.path();
+  // ncurses keeps a little memory of a terminal it could not set up.
+  TmuxSession session("ASAN_OPTIONS=detect_leaks=0 " + kProbe + " 2> message", options);
+  ASSERT_TRUE(session.waitForExit());
+  EXPECT_EQ(session.exitStatus(), 1);
+  EXPECT_EQ(folder.readFile("message"), "terminal_probe: QUERVAL no conoce este terminal (variable TERM)\n");
+}
+
+// A terminal without cursor addressing would get the screen as a stream.
+INSTANTIATE_TEST_SUITE_P(Terms, RefusedTerminalTest,
+                         ::testing::Values(RefusedTerminal{"unknown", "no-such-terminal"},
+                                           RefusedTerminal{"dumb", "dumb"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(HangUpTest, ATerminalThatHasGoneEndsItAsAHangUpEvenWithSigHupIgnored) {
+  TemporaryFolder folder;
+  const std::string statusFile = folder.path() + "/status";
+  // The shell and the probe ignore SIGHUP: the probe learns that the
+  // terminal has gone from its reads alone. (LeakSanitizer's check at the
+  // exit of a process without a terminal can hang on a busy machine, so it
+  // is left out here.)
+  TmuxSession session("trap '' HUP; ASAN_OPTIONS=detect_leaks=0 " + kProbe + "; echo $? > " + statusFile);
+  ASSERT_TRUE(session.waitForText("keys:"));
+  session.closePane();
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!folder.readFile("status") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(folder.readFile("status"), std::to_string(128 + SIGHUP) + "\n");
+}
 
 }  // namespace
 }  // namespace querval::e2e

@@ -1,8 +1,8 @@
 // A small program on the real terminal for the terminal's end-to-end tests:
 // rows 0 to 7 show the 256 code page 437 characters (32 a row), rows 9 to 12
 // the 256 attributes on the letter "X" (64 a row), and row 20 the PC codes of
-// the keys read so far, newest last. F10 ends it with status 0; "T", "H",
-// "A" and "S" make it get SIGTERM, SIGHUP, SIGABRT and SIGSEGV.
+// the keys read so far, newest last. F10 ends it with status 0; the letters
+// of kSignalKeys make it get their signals, and "O" overflows its stack.
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -14,6 +14,23 @@
 using namespace querval;
 
 namespace {
+
+struct SignalKey {
+  int key;
+  int signal;
+};
+constexpr SignalKey kSignalKeys[] = {
+    {'T', SIGTERM}, {'H', SIGHUP},  {'A', SIGABRT}, {'S', SIGSEGV}, {'Q', SIGQUIT}, {'B', SIGBUS},
+    {'F', SIGFPE},  {'I', SIGILL},  {'X', SIGXCPU}, {'P', SIGPIPE}, {'U', SIGUSR1},
+};
+
+// Recurses until the stack is gone (the depth never comes back negative).
+int overflowStack(int depth) {
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(depth);
+  if (depth < 0) return 0;
+  return overflowStack(depth + 1) + frame[0];
+}
 
 int probe() {
   NcursesTerminal terminal;
@@ -31,10 +48,9 @@ int probe() {
     terminal.show(console.screen());
     const int key = terminal.nextKey();  // PC codes whole, as the terminal decodes them
     if (key == keys::kF10) return 0;
-    if (key == 'T') raise(SIGTERM);
-    if (key == 'H') raise(SIGHUP);
-    if (key == 'A') raise(SIGABRT);
-    if (key == 'S') raise(SIGSEGV);
+    for (const SignalKey& s : kSignalKeys)
+      if (key == s.key) raise(s.signal);
+    if (key == 'O') overflowStack(0);
     log += ' ';
     log += std::to_string(key);
     if (log.size() > 70) log.erase(0, log.find(' ', log.size() - 70));
@@ -46,6 +62,8 @@ int probe() {
 int main() {
   try {
     return probe();
+  } catch (const ProgramExit& exit) {  // the terminal has gone
+    return exit.status;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "terminal_probe: %s\n", error.what());
     return 1;

@@ -259,6 +259,8 @@ void TmuxSession::resize(int width, int height) {
   tmux({"resize-window", "-t", "e2e", "-x", std::to_string(width), "-y", std::to_string(height)});
 }
 
+void TmuxSession::closePane() { tmux({"kill-pane", "-t", "e2e"}); }
+
 std::vector<std::string> TmuxSession::lines() {
   std::vector<std::string> result;
   std::stringstream out(tmux({"capture-pane", "-p", "-t", "e2e"}));

@@ -58,6 +58,8 @@ class TmuxSession {
   // Raw bytes, as a terminal would send them (escape sequences).
   void sendBytes(std::string_view bytes);
   void resize(int width, int height);
+  // Closes the pane: its programs lose their terminal (and get SIGHUP).
+  void closePane();
 
   // The pane as UTF-8 lines, one per row, without trailing blanks.
   std::vector<std::string> lines();

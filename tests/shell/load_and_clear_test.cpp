@@ -9,7 +9,9 @@ namespace querval {
 namespace {
 
 using test_support::PermissionsEnforced;
+using test_support::screenAttrIs;
 using test_support::screenDump;
+using test_support::screenText;
 
 class LoadCommandTest : public test_support::ShellFixture {
  protected:
@@ -139,6 +141,39 @@ TEST_F(LoadCommandTest, ClearEmptiesTheStoreWithoutAQuestionOrAFile) {
   EXPECT_EQ(fileText("analisis.len"), "sust(\"casa\")\r\n");
   EXPECT_EQ(terminal.bells(), 0);
 }
+
+// The wait messages reach the terminal before the work they announce: the
+// screen is not otherwise shown until a key is awaited, and these commands
+// await none when they succeed.
+struct WaitMessageCase {
+  const char* name;
+  void (*command)(Console&, Vocabulary&);
+  std::vector<std::string> rows;  // from row 2 of the message window
+};
+
+class WaitMessageTest : public test_support::ShellFixture, public ::testing::WithParamInterface<WaitMessageCase> {};
+
+TEST_P(WaitMessageTest, IsOnTheTerminalWithoutAKey) {
+  writeFile("analisis.len", "sust(\"casa\")\r\n");
+  GetParam().command(console, vocabulary);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+  ASSERT_GE(terminal.shows(), 1);
+  const Screen& shown = terminal.lastShown();
+  SCOPED_TRACE(screenDump(shown));
+  for (std::size_t i = 0; i < GetParam().rows.size(); ++i) {
+    const int row = test_support::kMessageTop + 2 + static_cast<int>(i);
+    EXPECT_EQ(screenText(shown, row, test_support::kMessageLeft, test_support::kMessageWidth), padded(GetParam().rows[i]));
+    EXPECT_TRUE(screenAttrIs(shown, row, test_support::kMessageLeft, test_support::kMessageWidth, 0x1E));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, WaitMessageTest,
+    ::testing::Values(
+        WaitMessageCase{"load", loadCommand, {"              ESPERE", "    Estoy cargando el vocabulario"}},
+        WaitMessageCase{"clear", clearCommand,
+                        {"              ESPERE", "    Estoy borrando el vocabulario", "           de mi memoria."}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace querval

@@ -1,10 +1,20 @@
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <optional>
+#include <random>
+#include <thread>
 
 #include "console/cp437.h"
 #include "shell/main_commands.h"
 #include "shell/shell_fixture.h"
+#include "vocabulary/vocabulary_file.h"
 
 namespace querval {
 namespace {
@@ -21,8 +31,6 @@ class SaveCommandTest : public test_support::ShellFixture {
     vocabulary.appendWord(WordCategory::verb, "ir");
     vocabulary.appendWord(WordCategory::sust, "casa");
   }
-  // A folder in the way of the temporary file makes every write fail.
-  static void blockWriting() { std::filesystem::create_directory("analisis.len.tmp"); }
   void expectNotSavedMessage() {
     SCOPED_TRACE(screenDump(console.screen()));
     EXPECT_EQ(messageRow(2), padded("             NO GRABADO "));
@@ -33,35 +41,43 @@ class SaveCommandTest : public test_support::ShellFixture {
     EXPECT_EQ(terminal.bells(), 1);
     EXPECT_EQ(terminal.keysLeft(), 0u);
   }
+  // No temporary file is left behind.
+  void expectNoTemporaryFiles() {
+    EXPECT_FALSE(exists("analisis.len.tmp"));
+    EXPECT_FALSE(exists("analisis.bak.tmp"));
+  }
   const std::string kStoreText = "sust(\"casa\")\r\nverb(\"ir\")\r\n";
+  const std::string kOld = "sust(\"viejo\")\r\n";
+  const std::string kOlder = "sust(\"antiguo\")\r\n";
 };
 
 TEST_F(SaveCommandTest, TheOldFileBecomesTheBackupAndTheStoreTheNewFile) {
-  writeFile("analisis.len", "sust(\"viejo\")\r\n");
-  writeFile("analisis.bak", "sust(\"antiguo\")\r\n");
+  writeFile("analisis.len", kOld);
+  writeFile("analisis.bak", kOlder);
   const Screen before = console.screen();
   saveCommand(console, vocabulary);
-  EXPECT_EQ(fileText("analisis.bak"), "sust(\"viejo\")\r\n");
+  EXPECT_EQ(fileText("analisis.bak"), kOld);
   EXPECT_EQ(fileText("analisis.len"), kStoreText);
   // No window, no message, no key.
   EXPECT_EQ(console.screen().cells, before.cells);
   EXPECT_EQ(terminal.bells(), 0);
-  EXPECT_FALSE(exists("analisis.len.tmp"));
+  expectNoTemporaryFiles();
 }
 
 TEST_F(SaveCommandTest, WithoutABackupTheResultIsTheSame) {
-  writeFile("analisis.len", "sust(\"viejo\")\r\n");
+  writeFile("analisis.len", kOld);
   saveCommand(console, vocabulary);
-  EXPECT_EQ(fileText("analisis.bak"), "sust(\"viejo\")\r\n");
+  EXPECT_EQ(fileText("analisis.bak"), kOld);
   EXPECT_EQ(fileText("analisis.len"), kStoreText);
 }
 
-TEST_F(SaveCommandTest, WithoutAVocabularyFileTheNewOneIsJustWritten) {
-  writeFile("analisis.bak", "sust(\"antiguo\")\r\n");
+TEST_F(SaveCommandTest, WithoutAVocabularyFileTheNewOneIsWrittenAndTheBackupStays) {
+  writeFile("analisis.bak", kOlder);
   saveCommand(console, vocabulary);
   EXPECT_EQ(fileText("analisis.len"), kStoreText);
-  EXPECT_FALSE(exists("analisis.bak"));  // the old backup is deleted first, as always
+  EXPECT_EQ(fileText("analisis.bak"), kOlder);  // only ever replaced by a vocabulary file
   EXPECT_EQ(terminal.bells(), 0);
+  expectNoTemporaryFiles();
 }
 
 TEST_F(SaveCommandTest, AnEmptyStoreGivesAnEmptyFile) {
@@ -71,19 +87,121 @@ TEST_F(SaveCommandTest, AnEmptyStoreGivesAnEmptyFile) {
   EXPECT_EQ(fileText("analisis.len"), "");
 }
 
-TEST_F(SaveCommandTest, AFailedWriteIsReportedAndThePreviousFileKeepsItsName) {
-  writeFile("analisis.len", "sust(\"viejo\")\r\n");
-  writeFile("analisis.bak", "sust(\"antiguo\")\r\n");
-  blockWriting();
-  terminal.press('x');
+TEST_F(SaveCommandTest, AStoreTheFileAlreadyHoldsChangesNeitherFile) {
+  writeFile("analisis.len", kStoreText);
+  writeFile("analisis.bak", kOlder);
+  struct stat before {};
+  ::stat("analisis.len", &before);
   saveCommand(console, vocabulary);
-  expectNotSavedMessage();
-  EXPECT_EQ(fileText("analisis.len"), "sust(\"viejo\")\r\n");
-  EXPECT_FALSE(exists("analisis.bak"));
+  struct stat after {};
+  ::stat("analisis.len", &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // not even rewritten
+  EXPECT_EQ(fileText("analisis.len"), kStoreText);
+  EXPECT_EQ(fileText("analisis.bak"), kOlder);
+  EXPECT_EQ(terminal.bells(), 0);
+  expectNoTemporaryFiles();
 }
 
+TEST_F(SaveCommandTest, TwoSavesBeforeALoadKeepTheOldVocabularyInTheBackup) {
+  vocabulary.clearVocabulary();  // as at start-up, before "  Cargar "
+  writeFile("analisis.len", kOld);
+  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary);
+  EXPECT_EQ(fileText("analisis.len"), "");
+  EXPECT_EQ(fileText("analisis.bak"), kOld);
+}
+
+TEST_F(SaveCommandTest, StaleTemporaryFilesOfAKilledSaveDoNotStopASave) {
+  writeFile("analisis.len", kOld);
+  writeFile("analisis.len.tmp", "sust(\"cor");
+  writeFile("analisis.bak.tmp", "verb(\"a");
+  saveCommand(console, vocabulary);
+  EXPECT_EQ(fileText("analisis.len"), kStoreText);
+  EXPECT_EQ(fileText("analisis.bak"), kOld);
+  EXPECT_EQ(terminal.bells(), 0);
+  expectNoTemporaryFiles();
+}
+
+// Ways in which a save cannot be completed. Each leaves both files exactly
+// as they were, no temporary file, and the message.
+class FailedSaveTest : public SaveCommandTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override {
+    ::chmod(".", 0755);
+    if (!mountPoint_.empty()) ::umount2(mountPoint_.c_str(), MNT_DETACH);
+    if (limited_) ::setrlimit(RLIMIT_FSIZE, &savedLimit_);
+    SaveCommandTest::TearDown();
+  }
+  // Every write of more than a few bytes fails with EFBIG, as under
+  // "ulimit -f"; SIGXFSZ is ignored, as the program ignores it.
+  void limitFileSize() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &savedLimit_);
+    rlimit low = savedLimit_;
+    low.rlim_cur = 8;
+    limited_ = ::setrlimit(RLIMIT_FSIZE, &low) == 0;
+  }
+  // The folder becomes a small file system of its own, filled up. False
+  // where no file system can be mounted.
+  bool fillTheDisk() {
+    const std::string folder = std::filesystem::current_path().string();
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) return false;
+    mountPoint_ = folder;
+    std::filesystem::current_path(folder);  // into the new file system
+    writeFile("analisis.len", kOld);
+    writeFile("analisis.bak", kOlder);
+    std::ofstream filler("filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+    return true;
+  }
+
+ private:
+  std::string mountPoint_;
+  rlimit savedLimit_{};
+  bool limited_ = false;
+};
+
+TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
+  writeFile("analisis.len", kOld);
+  writeFile("analisis.bak", kOlder);
+  const std::string_view way = GetParam();
+  std::optional<PermissionsEnforced> enforced;
+  if (way == "aFolderInTheWayOfTheTemporaryFile") std::filesystem::create_directory("analisis.len.tmp");
+  if (way == "aFolderInTheWayOfTheBackupLink") std::filesystem::create_directory("analisis.bak.tmp");
+  if (way == "aFolderWhereTheBackupGoes") {
+    std::filesystem::remove("analisis.bak");
+    std::filesystem::create_directory("analisis.bak");
+  }
+  if (way == "aFileSizeLimit") limitFileSize();
+  if (way == "aFullDisk" && !fillTheDisk()) GTEST_SKIP() << "no file system can be mounted here";
+  if (way == "aFolderThatCannotBeWritten") {
+    ::chmod(".", 0555);
+    enforced.emplace();
+    if (std::ofstream("probe")) GTEST_SKIP() << "file permissions are not enforced here";
+  }
+  terminal.press('x');
+  saveCommand(console, vocabulary);
+  enforced.reset();
+  expectNotSavedMessage();
+  EXPECT_EQ(fileText("analisis.len"), kOld);
+  if (way != "aFolderWhereTheBackupGoes") {
+    EXPECT_EQ(fileText("analisis.bak"), kOlder);
+  }
+  // Only a folder put in the way stays.
+  EXPECT_EQ(exists("analisis.len.tmp"), way == "aFolderInTheWayOfTheTemporaryFile");
+  EXPECT_EQ(exists("analisis.bak.tmp"), way == "aFolderInTheWayOfTheBackupLink");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FailedSaveTest,
+                         ::testing::Values("aFolderInTheWayOfTheTemporaryFile", "aFolderInTheWayOfTheBackupLink",
+                                           "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
+                                           "aFolderThatCannotBeWritten"),
+                         [](const auto& test) { return std::string(test.param); });
+
 TEST_F(SaveCommandTest, AFailedWriteWithoutAVocabularyFileLeavesNoFile) {
-  blockWriting();
+  std::filesystem::create_directory("analisis.len.tmp");
   terminal.press('x');
   saveCommand(console, vocabulary);
   expectNotSavedMessage();
@@ -91,17 +209,58 @@ TEST_F(SaveCommandTest, AFailedWriteWithoutAVocabularyFileLeavesNoFile) {
   EXPECT_FALSE(exists("analisis.bak"));
 }
 
-TEST_F(SaveCommandTest, ABackupThatCannotBeMadeStopsTheSaveBeforeAnythingIsWritten) {
-  writeFile("analisis.len", "sust(\"viejo\")\r\n");
-  // A folder that is not empty under the backup's name can be neither
-  // deleted nor replaced by the vocabulary file.
-  std::filesystem::create_directory("analisis.bak");
-  writeFile("analisis.bak/otro", "x");
-  terminal.press('x');
-  saveCommand(console, vocabulary);
-  expectNotSavedMessage();
-  EXPECT_EQ(fileText("analisis.len"), "sust(\"viejo\")\r\n");
-  EXPECT_EQ(fileText("analisis.bak/otro"), "x");
+// A save killed at any moment: the files on disk are always whole, the
+// vocabulary file the old text or the new one, and the backup the older
+// backup or, once the backup has been replaced, the old vocabulary file.
+TEST_F(SaveCommandTest, KilledAtAnyMomentItLeavesWholeFiles) {
+  vocabulary.clearVocabulary();
+  for (int i = 0; i < 60000; ++i) vocabulary.appendWord(WordCategory::sust, "palabra" + std::to_string(i));
+  const std::string newText = vocabularyText(vocabulary);
+  std::string oldText, olderText;
+  for (int i = 0; i < 40000; ++i) oldText += "verb(\"v" + std::to_string(i) + "\")\r\n";
+  for (int i = 0; i < 30000; ++i) olderText += "adj(\"a" + std::to_string(i) + "\")\r\n";
+  // The save runs in a child process, killed after a random time up to a
+  // little more than a whole save takes.
+  auto saveInAChild = [&](std::optional<std::chrono::microseconds> killAfter) {
+    // New files each time: after a kill the two names may be links to one.
+    std::filesystem::remove("analisis.len");
+    std::filesystem::remove("analisis.bak");
+    writeFile("analisis.len", oldText);
+    writeFile("analisis.bak", olderText);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      saveCommand(console, vocabulary);
+      ::_exit(0);
+    }
+    if (killAfter) {
+      std::this_thread::sleep_for(*killAfter);
+      ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  };
+  const auto wholeSave = saveInAChild(std::nullopt);
+  ASSERT_TRUE(fileText("analisis.len") == newText);
+  std::mt19937 random(5);
+  std::uniform_int_distribution<long> moment(0, wholeSave.count() * 3 / 2);
+  int sawNew = 0, sawOld = 0;
+  for (int round = 0; round < 40; ++round) {
+    saveInAChild(std::chrono::microseconds(moment(random)));
+    const std::string len = fileText("analisis.len"), bak = fileText("analisis.bak");
+    ASSERT_TRUE(len == oldText || len == newText) << "round " << round << ": analisis.len holds " << len.size() << " bytes";
+    if (len == newText) {
+      ++sawNew;
+      ASSERT_TRUE(bak == oldText) << "round " << round << ": analisis.bak holds " << bak.size() << " bytes";
+    } else {
+      ++sawOld;
+      ASSERT_TRUE(bak == olderText || bak == oldText) << "round " << round << ": analisis.bak holds " << bak.size() << " bytes";
+    }
+  }
+  // The kills fell both before and after the end of a save.
+  EXPECT_GT(sawNew, 0);
+  EXPECT_GT(sawOld, 0);
 }
 
 class EditCommandTest : public test_support::ShellFixture {
@@ -146,9 +305,12 @@ TEST_P(EditConfirmationTest, YesWritesTheTextAndReloadsTheStoreFromIt) {
   vocabulary.appendWord(WordCategory::verb, "ir");
   addLineAndLeave();
   terminal.press(GetParam());
+  Screen atTheAnswer;
+  terminal.when(1, [&] { atTheAnswer = terminal.lastShown(); });
   editCommand(console, vocabulary);
-  EXPECT_EQ(shownWorkRow(1), padded("  Deseas grabar las modificaciones? (s/n) ", 76));
-  EXPECT_TRUE(screenAttrIs(terminal.lastShown(), test_support::kWorkTop + 1, test_support::kWorkLeft, 76, 0x0E));
+  EXPECT_EQ(screenText(atTheAnswer, test_support::kWorkTop + 1, test_support::kWorkLeft, 76),
+            padded("  Deseas grabar las modificaciones? (s/n) ", 76));
+  EXPECT_TRUE(screenAttrIs(atTheAnswer, test_support::kWorkTop + 1, test_support::kWorkLeft, 76, 0x0E));
   EXPECT_EQ(fileText("analisis.len"), "adj(\"gran\")\r\nsust(\"casa\")\r\n");
   EXPECT_FALSE(exists("analisis.bak"));
   EXPECT_EQ(vocabulary.wordsOf(WordCategory::adj), (std::vector<std::string_view>{"gran"}));
@@ -212,16 +374,45 @@ TEST_F(EditCommandTest, AFaultyEditedTextIsWrittenAndReported) {
   for (WordCategory category : kDeclarationOrder) EXPECT_EQ(vocabulary.countOf(category), 0u);
 }
 
-TEST_F(EditCommandTest, AFailedWriteIsReportedAndChangesNothing) {
+TEST_F(EditCommandTest, AFailedWriteSaysSoAndReopensTheEditorWithTheEditedText) {
+  test_support::ActingTerminal& acting = terminal;
+  writeFile("analisis.len", kFile);
+  vocabulary.appendWord(WordCategory::verb, "ir");
+  std::filesystem::create_directory("analisis.len.tmp");  // the write fails
+  acting.type("adj(\"gran\")");
+  acting.press({keys::kEnter, keys::kF10, 's', 'k', keys::kF10, 's'});
+  // At the key for the failure message, then at the first key of the
+  // reopened editor, after which the write works.
+  Screen failure, reopened;
+  acting.when(3, [&] {
+    failure = acting.lastShown();
+    acting.when(2, [&] {
+      reopened = acting.lastShown();
+      std::filesystem::remove("analisis.len.tmp");
+    });
+  });
+  editCommand(console, vocabulary);
+  EXPECT_EQ(acting.keysLeft(), 0u);
+  const int top = test_support::kMessageTop, left = test_support::kMessageLeft;
+  EXPECT_EQ(screenText(failure, top + 2, left, 38), padded("             NO GRABADO "));
+  EXPECT_EQ(screenText(failure, top + 3, left, 38), padded("    NO PUEDO ESCRIBIR ANALISIS.LEN "));
+  EXPECT_EQ(acting.bells(), 1);
+  SCOPED_TRACE(screenDump(reopened));
+  EXPECT_EQ(screenText(reopened, test_support::kWorkTop, test_support::kWorkLeft, 11), "adj(\"gran\")");
+  EXPECT_EQ(screenText(reopened, test_support::kWorkTop + 1, test_support::kWorkLeft, 12), "sust(\"casa\")");
+  EXPECT_EQ(fileText("analisis.len"), "adj(\"gran\")\r\nsust(\"casa\")\r\n");
+  EXPECT_EQ(vocabulary.wordsOf(WordCategory::adj), (std::vector<std::string_view>{"gran"}));
+  EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 0u);
+}
+
+TEST_F(EditCommandTest, CtrlZAtTheFailureMessageEndsTheCommandAndChangesNothing) {
   writeFile("analisis.len", kFile);
   vocabulary.appendWord(WordCategory::verb, "ir");
   std::filesystem::create_directory("analisis.len.tmp");
   addLineAndLeave();
-  terminal.press({'s', 'k'});
+  terminal.press({'s', keys::kCtrlZ});
   editCommand(console, vocabulary);
   EXPECT_EQ(messageRow(2), padded("             NO GRABADO "));
-  EXPECT_EQ(messageRow(3), padded("    NO PUEDO ESCRIBIR ANALISIS.LEN "));
-  EXPECT_EQ(terminal.bells(), 1);
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_EQ(fileText("analisis.len"), kFile);
   EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 1u);

@@ -10,9 +10,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
@@ -25,6 +27,24 @@ namespace querval::test_support {
 // Where the interiors of the fixed windows lie on the screen.
 inline constexpr int kWorkTop = 2, kWorkLeft = 2, kWorkWidth = 76;
 inline constexpr int kMessageTop = 7, kMessageLeft = 21, kMessageWidth = 38, kMessageHeight = 8;
+
+// A scripted terminal that acts once, when the program asks for a key with
+// this many keys left in the script.
+class ActingTerminal : public ScriptedTerminal {
+ public:
+  void when(std::size_t keysLeft, std::function<void()> action) {
+    keysLeft_ = keysLeft;
+    action_ = std::move(action);
+  }
+  int nextKey() override {
+    if (action_ && keysLeft() == keysLeft_) std::exchange(action_, nullptr)();
+    return ScriptedTerminal::nextKey();
+  }
+
+ private:
+  std::size_t keysLeft_ = 0;
+  std::function<void()> action_;
+};
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -65,7 +85,7 @@ class ShellFixture : public ::testing::Test {
     return screenAttrIs(console.screen(), kMessageTop + row, kMessageLeft + col, length, attr);
   }
 
-  ScriptedTerminal terminal;
+  ActingTerminal terminal;
   Console console{terminal};
   Vocabulary vocabulary;
 

@@ -37,10 +37,7 @@ class FileTest : public ::testing::Test {
     folder = pattern;
     fileName = folder + "/analisis.len";
   }
-  void TearDown() override {
-    deleteFile(fileName);
-    ::rmdir(folder.c_str());
-  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
   std::string folder;
   std::string fileName;
   Vocabulary vocabulary;
