@@ -80,7 +80,7 @@ bool Grammar::parseSentence(ParseContinuation onParse) {
   const std::uint64_t handOver = kStepsPerWordHandedOn * (end + 1);
   return parseNounPhrase(0, subjectEnds, [&](const NounPhrasePair& subject, Position afterSubject) {
     return parseVerbPhrase(afterSubject, allWords, [&](const VerbPhrasePair& predicate, Position afterPredicate) {
-      return isEmptyList(afterPredicate) && (!spend(handOver) || onParse(storedParse(nodes_.sent(subject, predicate).pair(), arena_)));
+      return isEmptyList(afterPredicate) && (!spend(handOver) || onParse(copyParse(nodes_.sent(subject, predicate).pair(), arena_)));
     });
   });
 }

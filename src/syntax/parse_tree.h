@@ -3,18 +3,16 @@
 // (leaves are sentence words) and its column tree (leaves are the words'
 // drawing columns) always have the same shape.
 //
-// The trees of a complete parse live in the pass's arena and are never
-// changed once built; nodes are handed around as pointers to const. The
+// The trees of a complete parse live in an arena and are never changed once
+// built; nodes are handed around as pointers to const. Nodes hold only leaves
+// and pointers, so the arena can drop them without running destructors. The
 // `none` variants hold nothing, so one shared constant of each serves every
-// parse. Fields that a variant does
-// not have stay at their defaults and are not read.
+// parse. Fields that a variant does not have stay at their defaults and are
+// not read.
 #pragma once
 
 #include <cstddef>
-#include <memory_resource>
-#include <new>
 #include <string_view>
-#include <type_traits>
 
 #include "analysis/sentence.h"
 #include "analysis/word_facts.h"
@@ -109,13 +107,5 @@ using NounPhrasePair = NodePair<NounPhraseNode>;
 using ComplementPair = NodePair<ComplementNode>;
 using VerbPhrasePair = NodePair<VerbPhraseNode>;
 using Parse = NodePair<SentenceNode>;
-
-// Copies a node into the arena. Nodes hold only leaves and pointers, so the
-// arena can drop them without running destructors.
-template <class Node>
-const Node* storeNode(std::pmr::memory_resource& arena, const Node& node) {
-  static_assert(std::is_trivially_destructible_v<Node>);
-  return new (arena.allocate(sizeof(Node), alignof(Node))) Node(node);
-}
 
 }  // namespace querval

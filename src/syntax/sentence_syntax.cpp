@@ -1,9 +1,8 @@
 #include "syntax/sentence_syntax.h"
 
-#include <algorithm>
-#include <new>
 #include <vector>
 
+#include "syntax/arena_copy.h"
 #include "syntax/grammar.h"
 
 namespace querval {
@@ -14,12 +13,10 @@ constexpr std::size_t kAttemptBlock = 64 * 1024;
 
 // A deep copy of a labelled tree into the arena; its texts are the labels'
 // constants and the sentence's words, which outlive it.
-const LabelNode* storedLabels(const LabelNode& node, std::pmr::memory_resource& arena) {
-  const auto children = static_cast<const LabelNode**>(arena.allocate(
-      sizeof(const LabelNode*) * std::max<std::size_t>(node.children.size(), 1), alignof(const LabelNode*)));
-  for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = storedLabels(*node.children[i], arena);
-  return new (arena.allocate(sizeof(LabelNode), alignof(LabelNode)))
-      LabelNode{node.label, node.word, {children, node.children.size()}};
+const LabelNode* copyLabels(const LabelNode& node, std::pmr::memory_resource& arena) {
+  const auto children = arenaArray<const LabelNode*>(arena, node.children.size());
+  for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = copyLabels(*node.children[i], arena);
+  return copyToArena(arena, LabelNode{node.label, node.word, {children, node.children.size()}});
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
       attempt.release();
       return false;
     }
-    drawn = {storedParse(parse, arena).words, storedLabels(*labels, arena)};
+    drawn = {copyParse(parse, arena).words, copyLabels(*labels, arena)};
     return true;
   });
   return drawn;

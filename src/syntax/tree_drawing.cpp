@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
-#include <type_traits>
 
 #include "console/cp437.h"
+#include "syntax/arena_copy.h"
 #include "syntax/drawing_primitives.h"
 #include "syntax/function_ref.h"
 #include "syntax/word_tests.h"
@@ -182,25 +181,19 @@ class LabelBuilder {
   explicit LabelBuilder(std::pmr::memory_resource& arena) : arena_(arena) {}
 
   const LabelNode* word(std::string_view label, std::string_view word) {
-    return store(LabelNode{withoutBlanks(label), word, {}});
+    return copyToArena(arena_, LabelNode{withoutBlanks(label), word, {}});
   }
 
   // The children that were drawn as nothing (nullptr) are left out.
   const LabelNode* phrase(std::string_view label, std::span<const LabelNode* const> children) {
-    const auto slots = static_cast<const LabelNode**>(
-        arena_.allocate(sizeof(const LabelNode*) * std::max<std::size_t>(children.size(), 1), alignof(const LabelNode*)));
+    const auto slots = arenaArray<const LabelNode*>(arena_, children.size());
     std::size_t count = 0;
     for (const LabelNode* child : children)
       if (child) slots[count++] = child;
-    return store(LabelNode{withoutBlanks(label), {}, {slots, count}});
+    return copyToArena(arena_, LabelNode{withoutBlanks(label), {}, {slots, count}});
   }
 
  private:
-  const LabelNode* store(const LabelNode& node) {
-    static_assert(std::is_trivially_destructible_v<LabelNode>);
-    return new (arena_.allocate(sizeof(LabelNode), alignof(LabelNode))) LabelNode(node);
-  }
-
   std::pmr::memory_resource& arena_;
 };
 

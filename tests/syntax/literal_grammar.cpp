@@ -14,7 +14,7 @@ LiteralGrammar::LiteralGrammar(const SentenceWords& sentence, std::pmr::memory_r
 bool LiteralGrammar::parseSentence(ParseContinuation onParse) const {
   return parseNounPhrase(0, [&](const NounPhrasePair& subject, Position afterSubject) {
     return parseVerbPhrase(afterSubject, [&](const VerbPhrasePair& predicate, Position afterPredicate) {
-      return isEmptyList(afterPredicate) && onParse(storedParse(nodes_.sent(subject, predicate).pair(), arena_));
+      return isEmptyList(afterPredicate) && onParse(copyParse(nodes_.sent(subject, predicate).pair(), arena_));
     });
   });
 }
