@@ -85,17 +85,11 @@ bool Grammar::parseSentence(ParseContinuation onParse) {
   });
 }
 
-bool Grammar::parseNounPhrase(Position at, RuleContinuation<NounPhrasePair> then) {
-  return parseNounPhrase(at, everyPosition(), then);
-}
 bool Grammar::parseDeterminer(Position at, RuleContinuation<DeterminerPair> then) {
   return parseDeterminer(at, everyPosition(), then);
 }
 bool Grammar::parseComplement(Position at, RuleContinuation<ComplementPair> then) {
   return parseComplement(at, everyPosition(), then);
-}
-bool Grammar::parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then) {
-  return parseVerbPhrase(at, everyPosition(), then);
 }
 
 // Each rule starts by giving up when none of its results can end in the goal

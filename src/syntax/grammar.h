@@ -73,10 +73,8 @@ class Grammar {
   bool parseSentence(ParseContinuation onParse);
   // Each result of the rule, in order, whether or not the sentence can be
   // completed after it.
-  bool parseNounPhrase(Position at, RuleContinuation<NounPhrasePair> then);
   bool parseDeterminer(Position at, RuleContinuation<DeterminerPair> then);
   bool parseComplement(Position at, RuleContinuation<ComplementPair> then);
-  bool parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then);
   bool isEmptyList(Position at) const;
 
   // True once a search stopped because its budget ran out.

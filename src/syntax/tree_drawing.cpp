@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "console/cp437.h"
 #include "syntax/arena_copy.h"
@@ -199,6 +200,13 @@ class LabelBuilder {
 
 // --- Layouts ------------------------------------------------------------------
 
+// What drawing a phrase gives: the node's column and the node as labelled
+// (nullptr when the phrase was drawn as nothing).
+struct DrawnPhrase {
+  int column;
+  const LabelNode* labels;
+};
+
 struct WordChild {
   int column;
   std::string_view label;
@@ -377,22 +385,6 @@ const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSe
                           const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena,
                           FailedChildren failedChildren) {
   return TreePainter(console, step, arena, failedChildren).tree(origin, columns, parse, text);
-}
-
-std::optional<DrawnPhrase> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
-                                          const NounPhrase& phrase, NounPhraseRole role,
-                                          std::pmr::memory_resource& arena) {
-  return TreePainter(console, step, arena).firstNounPhrase(row, columns, phrase, role);
-}
-
-std::optional<DrawnPhrase> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
-                                          const Complement& complement, std::pmr::memory_resource& arena) {
-  return TreePainter(console, step, arena).complement(row, columns, complement);
-}
-
-std::optional<DrawnPhrase> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
-                                          const VerbPhrase& phrase, std::pmr::memory_resource& arena) {
-  return TreePainter(console, step, arena).verbPhrase(row, columns, phrase);
 }
 
 std::string labelledBrackets(const LabelNode& node) {

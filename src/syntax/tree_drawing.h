@@ -15,7 +15,6 @@
 #pragma once
 
 #include <memory_resource>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,13 +45,6 @@ inline constexpr std::string_view kRootLabel = "O";
 // "[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge]]]" (code page 437).
 std::string labelledBrackets(const LabelNode& node);
 
-// What drawing a phrase gives: the node's column and the node as labelled
-// (nullptr when the phrase was drawn as nothing).
-struct DrawnPhrase {
-  int column;
-  const LabelNode* labels;
-};
-
 // What a phrase does with its later rules once one of them failed because
 // its phrase child could not be drawn. The program skips the later rules that
 // would draw that child again: nothing is drawn in between, so they would
@@ -66,15 +58,6 @@ enum class FailedChildren { skip, redraw };
 const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSentence& columns,
                           const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena,
                           FailedChildren failedChildren = FailedChildren::skip);
-
-// Each draws its node on the row, or gives nothing when no rule can draw it.
-std::optional<DrawnPhrase> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
-                                          const NounPhrase& phrase, NounPhraseRole role,
-                                          std::pmr::memory_resource& arena);
-std::optional<DrawnPhrase> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
-                                          const Complement& complement, std::pmr::memory_resource& arena);
-std::optional<DrawnPhrase> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
-                                          const VerbPhrase& phrase, std::pmr::memory_resource& arena);
 
 // A stored pronoun that is one of "me", "te", "se", "nos", "os", "le", "les".
 bool isCliticPronoun(std::string_view word, const WordFacts& facts);
