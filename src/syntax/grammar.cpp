@@ -24,22 +24,22 @@ void Grammar::computeReach() {
   for (Position at = end + 1; at-- > 0;) {
     Reach& here = reach_[at];
     if (!isEmptyList(at)) {
-      here[determiner].set(at);
-      if ((wordIs(at, isModifier) || wordIs(at, isPreposition)) && hasWordAfter(at)) here[determiner].set(at + 1);
+      here[determinerRule].set(at);
+      if ((wordIs(at, isModifier) || wordIs(at, isPreposition)) && hasWordAfter(at)) here[determinerRule].set(at + 1);
     }
     for (const auto nucleusTest : {isNominal, isModifier})
       for (Position nucleus = at; nucleus <= at + 1; ++nucleus)
-        if (wordIs(nucleus, nucleusTest) && here[determiner][nucleus]) here[nounPhrase] |= after(nucleus, complement);
-    here[nounPhrase].set(at);
-    if (wordIs(at, isRelative) || wordIs(at, isConjunction)) here[complement] |= after(at, verbPhrase);
-    if (wordIs(at, isPreposition)) here[complement] |= after(at, nounPhrase);
-    if (wordIs(at, isModifier) || wordIs(at, isProperName) || wordIs(at, isNominal)) here[complement].set(at + 1);
-    here[complement].set(at);
+        if (wordIs(nucleus, nucleusTest) && here[determinerRule][nucleus]) here[nounPhraseRule] |= after(nucleus, complementRule);
+    here[nounPhraseRule].set(at);
+    if (wordIs(at, isRelative) || wordIs(at, isConjunction)) here[complementRule] |= after(at, verbPhraseRule);
+    if (wordIs(at, isPreposition)) here[complementRule] |= after(at, nounPhraseRule);
+    if (wordIs(at, isModifier) || wordIs(at, isProperName) || wordIs(at, isNominal)) here[complementRule].set(at + 1);
+    here[complementRule].set(at);
     if (wordIs(at, isVerb)) {
-      here[verbPhrase].set(at + 1);
-      here[verbPhrase] |= after(at, nounPhrase);
+      here[verbPhraseRule].set(at + 1);
+      here[verbPhraseRule] |= after(at, nounPhraseRule);
     }
-    here[verbPhrase].set(at);
+    here[verbPhraseRule].set(at);
   }
 }
 
@@ -75,7 +75,7 @@ bool Grammar::parseSentence(ParseContinuation onParse) {
   const Position end = sentence_.words.size();
   Positions allWords;
   if (pruned_) allWords.set(end);
-  const Positions subjectEnds = startsReaching(verbPhrase, allWords);
+  const Positions subjectEnds = startsReaching(verbPhraseRule, allWords);
   // Copying a parse and drawing it cost about as much as four steps a word.
   const std::uint64_t handOver = kStepsPerWordHandedOn * (end + 1);
   return parseNounPhrase(0, subjectEnds, [&](const NounPhrasePair& subject, Position afterSubject) {
@@ -98,7 +98,7 @@ bool Grammar::parseComplement(Position at, RuleContinuation<ComplementPair> then
 
 bool Grammar::parseNounPhrase(Position at, const Positions& goal, RuleContinuation<NounPhrasePair> then) {
   if (!spend(1)) return true;
-  if (!canReach(nounPhrase, at, goal)) return false;
+  if (!canReach(nounPhraseRule, at, goal)) return false;
   return parseNounPhraseWithNucleus(at, isNominal, goal, then) ||
          parseNounPhraseWithNucleus(at, isModifier, goal, then) ||
          (ends(at, goal) && then(kNoNounPhrasePair, at));
@@ -111,7 +111,7 @@ bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const 
   // after which a complement can reach the goal.
   Positions nuclei;
   for (Position nucleus = at; nucleus <= at + 1 && pruned_; ++nucleus)
-    if (wordIs(nucleus, nucleusTest) && canReach(complement, nucleus + 1, goal)) nuclei.set(nucleus);
+    if (wordIs(nucleus, nucleusTest) && canReach(complementRule, nucleus + 1, goal)) nuclei.set(nucleus);
   return parseDeterminer(at, nuclei, [&](const DeterminerPair& determiner, Position nucleus) {
     return wordIs(nucleus, nucleusTest) &&
            parseComplement(nucleus + 1, goal, [&](const ComplementPair& complement, Position after) {
@@ -122,7 +122,7 @@ bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const 
 
 bool Grammar::parseDeterminer(Position at, const Positions& goal, RuleContinuation<DeterminerPair> then) {
   if (!spend(1)) return true;
-  if (isEmptyList(at) || !canReach(determiner, at, goal)) return false;
+  if (isEmptyList(at) || !canReach(determinerRule, at, goal)) return false;
   return (wordIs(at, isModifier) && hasWordAfter(at) && ends(at + 1, goal) && then(nodes_.determ(at).pair(), at + 1)) ||
          (wordIs(at, isPreposition) && hasWordAfter(at) && ends(at + 1, goal) && then(nodes_.determ(at).pair(), at + 1)) ||
          (ends(at, goal) && then(kNoDeterminerPair, at));
@@ -130,7 +130,7 @@ bool Grammar::parseDeterminer(Position at, const Positions& goal, RuleContinuati
 
 bool Grammar::parseComplement(Position at, const Positions& goal, RuleContinuation<ComplementPair> then) {
   if (!spend(1)) return true;
-  if (!canReach(complement, at, goal)) return false;
+  if (!canReach(complementRule, at, goal)) return false;
   const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(nodes_.relcl(at, clause).pair(), after); };
   const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(nodes_.apos(at, object).pair(), after); };
   const auto alone = [&] { return ends(at + 1, goal) && then(nodes_.relcl(at, kNoVerbPhrasePair).pair(), at + 1); };
@@ -145,7 +145,7 @@ bool Grammar::parseComplement(Position at, const Positions& goal, RuleContinuati
 
 bool Grammar::parseVerbPhrase(Position at, const Positions& goal, RuleContinuation<VerbPhrasePair> then) {
   if (!spend(1)) return true;
-  if (!canReach(verbPhrase, at, goal)) return false;
+  if (!canReach(verbPhraseRule, at, goal)) return false;
   return (wordIs(at, isVerb) && ends(at + 1, goal) && then(nodes_.verb(at).pair(), at + 1)) ||
          (wordIs(at, isVerb) && parseNounPhrase(at + 1, goal, [&](const NounPhrasePair& object, Position after) {
             return then(nodes_.verbp(at, object).pair(), after);

@@ -86,7 +86,7 @@ class Grammar {
   static constexpr std::size_t kMaxPositions = 256;
   using Positions = std::bitset<kMaxPositions>;
 
-  enum Rule { nounPhrase, determiner, complement, verbPhrase, kRuleCount };
+  enum Rule { nounPhraseRule, determinerRule, complementRule, verbPhraseRule, kRuleCount };
   // For each rule, the positions where one of its results starting here ends.
   using Reach = std::array<Positions, kRuleCount>;
 

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {properName("Juan"), verbForm("come"), unknownWord(".")},
                         {},
                         true}),
-    [](const ::testing::TestParamInfo<FirstParsesCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FirstParsesCase>& test) { return test.param.name; });
 
 TEST(GrammarTest, DeterminerAlternativesEachYieldTheirResult) {
   // A word that is both a modifier and a preposition is a determiner twice.
