@@ -33,12 +33,12 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   std::pmr::monotonic_buffer_resource attempt{firstBlock.data(), firstBlock.size(), std::pmr::new_delete_resource()};
   DrawnParse drawn;
   parseSentence(console, sentence, attempt, [&](const Parse& parse) {
-    const LabelNode* labels = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);
-    if (!labels) {
+    const TreeDrawing tree = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);
+    if (!tree) {
       attempt.release();
       return false;
     }
-    drawn = {copyParse(parse, arena).words, copyLabels(*labels, arena)};
+    drawn = {copyParse(parse, arena).words, copyLabels(*tree.labels, arena)};
     return true;
   });
   return drawn;

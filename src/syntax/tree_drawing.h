@@ -14,6 +14,7 @@
 // labelling rules. A failed attempt's nodes are left unused in the arena.
 #pragma once
 
+#include <cstddef>
 #include <memory_resource>
 #include <span>
 #include <string>
@@ -53,11 +54,36 @@ std::string labelledBrackets(const LabelNode& node);
 // `redraw` tries them all, as the rules read, and is the tests' reference.
 enum class FailedChildren { skip, redraw };
 
-// The whole tree with the root on the origin row; the labelled root, or
-// nullptr when the tree cannot be drawn.
-const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSentence& columns,
-                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena,
-                          FailedChildren failedChildren = FailedChildren::skip);
+// What drawing a parse gave. A drawn parse gives its labelled root. A
+// refused one gives how many of the parse's first nodes (numbered as in
+// parse_tree.h) what it wrote depends on: another parse with the same first
+// `nodesRead` nodes that is refused too writes the same cells with the same
+// contents. A tree is refused only when its predicate cannot be drawn (the
+// subject's last rule draws it as nothing), and a phrase that cannot be drawn
+// writes nothing, so that is what the subject's rules wrote, each in turn.
+struct TreeDrawing {
+  const LabelNode* labels = nullptr;  // nullptr: refused
+  std::size_t nodesRead = 0;          // for a refused parse
+
+  explicit operator bool() const { return labels != nullptr; }
+};
+
+// The whole tree with the root on the origin row.
+TreeDrawing drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
+                     std::string_view text, std::pmr::memory_resource& arena,
+                     FailedChildren failedChildren = FailedChildren::skip);
+
+// Whether the drawing can draw a phrase of some shape where it stands: not
+// at all, only by rules that draw its phrase child first (so only when that
+// child can be drawn: a noun phrase's complement, a complement's clause or
+// noun phrase, a verb phrase's object), or by a rule that draws no phrase
+// child. Only the phrase's own words and the kind of its child are looked
+// at. A subject and a predicate stand directly under the root of a tree
+// drawn from the origin row 0; every other phrase stands deeper.
+enum class Drawability { never, ifChildDrawn, always };
+Drawability drawability(const NounPhrase& phrase, NounPhraseRole role);
+Drawability drawability(const Complement& complement);
+Drawability drawability(const VerbPhrase& phrase, bool underRoot);
 
 // A stored pronoun that is one of "me", "te", "se", "nos", "os", "le", "les".
 bool isCliticPronoun(std::string_view word, const WordFacts& facts);
