@@ -36,10 +36,10 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
     const TreeDrawing tree = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);
     if (!tree) {
       attempt.release();
-      return false;
+      return tree;
     }
     drawn = {copyParse(parse, arena).words, copyLabels(*tree.labels, arena)};
-    return true;
+    return tree;
   });
   return drawn;
 }

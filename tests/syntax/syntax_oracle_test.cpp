@@ -207,6 +207,48 @@ TEST(SyntaxOracleTest, ASearchStoppedByItsBudgetHasYieldedALiteralPrefix) {
 }
 
 
+// Lines as long as a line can be, of words stored in many of the ten
+// categories at once, many of them closed by a word that no predicate can
+// end with; compared wherever the literal search finishes, here within a few
+// hundred parses and a few thousand rules taken up. The literal grammar is
+// searched with the drawing that skips a phrase child's second failure (the
+// tests above compare that with the literal drawing): redrawing every
+// failure in deep trees takes exponential time. Each seed checks its own
+// lines, so that the seeds can run side by side.
+class LongLinesTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(LongLinesTest, DrawingLeavesTheLiteralScreenOnLongVeryAmbiguousLines) {
+  const LiteralLimits limits{3000, 300, FailedChildren::skip};
+  const std::vector<std::string> texts = {"a", "e", "i", "o", "u", "y", "se", "le"};
+  std::mt19937 random(GetParam());
+  int compared = 0, manyRefusals = 0, longLines = 0;
+  for (int round = 0; round < 600; ++round) {
+    Vocabulary vocabulary;
+    const double chance = std::uniform_real_distribution<double>(0.2, 0.6)(random);
+    const std::vector<TestWord> words = wordsOfRandomVocabulary(random, vocabulary, texts, texts, chance);
+    const std::size_t length = round % 2 ? 127 : std::uniform_int_distribution<std::size_t>(4, 127)(random);
+    std::vector<TestWord> line = randomLine(random, words, length - 4);
+    if (round % 3 == 0) line.push_back(preposition("de"));
+    if (round % 3 == 1) line.push_back(relative("que"));
+    TestSentence sentence(line);
+    const std::optional<Analysed> literal = literalAnalysis(sentence, limits);
+    if (!literal) continue;
+    ++compared;
+    manyRefusals += literal->refused >= 10;
+    longLines += line.size() >= 30;
+    expectTheSameAnalysis(programAnalysis(sentence), *literal, line);
+    if (::testing::Test::HasFailure()) return;  // one failing line is enough
+  }
+  EXPECT_GT(compared, 300);
+  EXPECT_GT(manyRefusals, 10);
+  EXPECT_GT(longLines, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongLinesTest, ::testing::Values(1522u, 1523u, 1524u, 1525u),
+                         [](const ::testing::TestParamInfo<unsigned>& test) {
+                           return "Seed" + std::to_string(test.param);
+                         });
+
 // Whether the drawing can draw a phrase, from the verdicts on its shape.
 bool canDraw(const VerbPhrase& phrase, bool underRoot);
 bool canDraw(const Complement& complement);
