@@ -62,7 +62,7 @@ enum class Want : std::uint8_t { nothing, anything, drawable };
 // What a rule is asked for, by the kind of its result (each rule's results
 // have at most three kinds), and whether its result stands directly under
 // the root.
-struct Grammar::Need {
+struct Need {
   std::array<Want, 3> byKind{Want::nothing, Want::nothing, Want::nothing};
   bool underRoot = false;
 
@@ -155,6 +155,43 @@ constexpr std::array<ComplementKind, 3> kComplementKinds = {ComplementKind::none
                                                             ComplementKind::apos};
 constexpr std::array<VerbPhraseKind, 3> kVerbPhraseKinds = {VerbPhraseKind::none, VerbPhraseKind::verb,
                                                             VerbPhraseKind::verbp};
+
+// What a phrase asks of its phrase child, by the child's kind.
+
+Need complementNeed(const Need& need, const DeterminerPair& determiner, WordLeaf nucleus) {
+  Need child;
+  for (const ComplementKind kind : kComplementKinds) {
+    const NounPhrase shape{NounPhraseKind::nounp, determiner.words, nucleus, &complementOfKind(kind)};
+    child.set(kind, childWant(need.of(NounPhraseKind::nounp), [&] { return drawability(shape, roleOf(need.underRoot)); }));
+  }
+  return child;
+}
+
+Need clauseNeed(const Need& need, WordLeaf link) {
+  Need child;
+  for (const VerbPhraseKind kind : kVerbPhraseKinds) {
+    const Complement shape{ComplementKind::relcl, link, &verbPhraseOfKind(kind), nullptr};
+    child.set(kind, childWant(need.of(ComplementKind::relcl), [&] { return drawability(shape); }));
+  }
+  return child;
+}
+
+Need prepositionObjectNeed(const Need& need, WordLeaf link) {
+  const Complement shape{ComplementKind::apos, link, nullptr, &kNoNounPhrase<WordLeaf>};
+  return Need::allAs(childWant(need.of(ComplementKind::apos), [&] { return drawability(shape); }));
+}
+
+Need verbObjectNeed(const Need& need, WordLeaf verb) {
+  const VerbPhrase shape{VerbPhraseKind::verbp, verb, &kNoNounPhrase<WordLeaf>};
+  return Need::allAs(childWant(need.of(VerbPhraseKind::verbp), [&] { return drawability(shape, need.underRoot); }));
+}
+
+// A link word alone is a relative clause whose clause is `none`, taken as the
+// verb phrase rule would take an empty clause.
+bool takesLinkAlone(const Need& need, WordLeaf link) {
+  const Want clause = clauseNeed(need, link).of(VerbPhraseKind::none);
+  return takes(clause, [] { return drawability(kNoVerbPhrase<WordLeaf>, false); });
+}
 
 }  // namespace
 
@@ -370,7 +407,7 @@ bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const 
     if (wordIs(nucleus, nucleusTest) && canReach(complementRule, nucleus + 1, goal)) nuclei.set(nucleus);
   return parseDeterminer(at, nuclei, node, [&](const DeterminerPair& determiner, Position nucleus) {
     if (!wordIs(nucleus, nucleusTest)) return false;
-    return parseComplement(nucleus + 1, goal, complementNeed(need, determiner, nucleus), complementNodeOf(node),
+    return parseComplement(nucleus + 1, goal, complementNeed(need, determiner, leaf(nucleus)), complementNodeOf(node),
                            [&](const ComplementPair& complement, Position after) {
                              return then(nodes_.nounp(determiner, nucleus, complement).pair(), after);
                            });
@@ -398,12 +435,12 @@ bool Grammar::parseComplement(Position at, const Positions& goal, const Need& ne
   const Frame frame(*this, node);
   const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(nodes_.relcl(at, clause).pair(), after); };
   const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(nodes_.apos(at, object).pair(), after); };
-  const auto clause = [&] { return parseVerbPhrase(at + 1, goal, clauseNeed(need, at), childNodeOf(node), withClause); };
+  const auto clause = [&] { return parseVerbPhrase(at + 1, goal, clauseNeed(need, leaf(at)), childNodeOf(node), withClause); };
   const auto object = [&] {
-    return parseNounPhrase(at + 1, goal, prepositionObjectNeed(need, at), childNodeOf(node), withObject);
+    return parseNounPhrase(at + 1, goal, prepositionObjectNeed(need, leaf(at)), childNodeOf(node), withObject);
   };
   const auto alone = [&] {
-    return ends(at + 1, goal) && takesLinkAlone(need, at) && then(nodes_.relcl(at, kNoVerbPhrasePair).pair(), at + 1);
+    return ends(at + 1, goal) && takesLinkAlone(need, leaf(at)) && then(nodes_.relcl(at, kNoVerbPhrasePair).pair(), at + 1);
   };
   const bool linked = need.of(ComplementKind::relcl) != Want::nothing;
   const bool relative = linked && wordIs(at, isRelative);
@@ -431,48 +468,11 @@ bool Grammar::parseVerbPhrase(Position at, const Positions& goal, const Need& ne
                   (verb && ends(at + 1, goal) && takes(need.of(VerbPhraseKind::verb), verbAlone) &&
                    then(nodes_.verb(at).pair(), at + 1)) ||
                       (verb && need.of(VerbPhraseKind::verbp) != Want::nothing &&
-                       parseNounPhrase(at + 1, goal, verbObjectNeed(need, at), childNodeOf(node),
+                       parseNounPhrase(at + 1, goal, verbObjectNeed(need, leaf(at)), childNodeOf(node),
                                        [&](const NounPhrasePair& object, Position after) {
                                          return then(nodes_.verbp(at, object).pair(), after);
                                        })) ||
                       (ends(at, goal) && takes(need.of(VerbPhraseKind::none), none) && then(kNoVerbPhrasePair, at)));
-}
-
-// --- What a phrase asks of its child -------------------------------------------------
-
-Grammar::Need Grammar::complementNeed(const Need& need, const DeterminerPair& determiner, Position nucleus) const {
-  Need child;
-  for (const ComplementKind kind : kComplementKinds) {
-    const NounPhrase shape{NounPhraseKind::nounp, determiner.words, leaf(nucleus), &complementOfKind(kind)};
-    child.set(kind, childWant(need.of(NounPhraseKind::nounp), [&] { return drawability(shape, roleOf(need.underRoot)); }));
-  }
-  return child;
-}
-
-Grammar::Need Grammar::clauseNeed(const Need& need, Position link) const {
-  Need child;
-  for (const VerbPhraseKind kind : kVerbPhraseKinds) {
-    const Complement shape{ComplementKind::relcl, leaf(link), &verbPhraseOfKind(kind), nullptr};
-    child.set(kind, childWant(need.of(ComplementKind::relcl), [&] { return drawability(shape); }));
-  }
-  return child;
-}
-
-Grammar::Need Grammar::prepositionObjectNeed(const Need& need, Position link) const {
-  const Complement shape{ComplementKind::apos, leaf(link), nullptr, &kNoNounPhrase<WordLeaf>};
-  return Need::allAs(childWant(need.of(ComplementKind::apos), [&] { return drawability(shape); }));
-}
-
-Grammar::Need Grammar::verbObjectNeed(const Need& need, Position verb) const {
-  const VerbPhrase shape{VerbPhraseKind::verbp, leaf(verb), &kNoNounPhrase<WordLeaf>};
-  return Need::allAs(childWant(need.of(VerbPhraseKind::verbp), [&] { return drawability(shape, need.underRoot); }));
-}
-
-// A link word alone is a relative clause whose clause is `none`, taken as the
-// verb phrase rule would take an empty clause.
-bool Grammar::takesLinkAlone(const Need& need, Position link) const {
-  const Want clause = clauseNeed(need, link).of(VerbPhraseKind::none);
-  return takes(clause, [] { return drawability(kNoVerbPhrase<WordLeaf>, false); });
 }
 
 bool Grammar::parseDeterminer(Position at, RuleContinuation<DeterminerPair> then) {
@@ -504,18 +504,6 @@ bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& aren
   return searchParses(sentence, arena, onParse) == SearchEnd::accepted;
 }
 
-bool parseSentence(Console& console, const SentenceWords& sentence, std::pmr::memory_resource& arena,
-                   ParseDrawing draw, std::uint64_t stepBudget) {
-  Grammar grammar(sentence, arena, stepBudget);
-  const bool stopped = grammar.parseSentenceForDrawing(draw);
-  if (stopped && !grammar.budgetSpent()) return true;
-  if (grammar.budgetSpent())
-    writeTooAmbiguous(console);
-  else
-    writeNotRecognised(console);
-  return false;
-}
-
 namespace {
 
 void writeSentenceMessage(Console& console, std::string_view message) {
@@ -528,10 +516,26 @@ void writeSentenceMessage(Console& console, std::string_view message) {
   console.writeText("\n");
 }
 
+void writeTooAmbiguous(Console& console) {
+  writeSentenceMessage(console, "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << "_cp437);
+}
+
 }  // namespace
 
-void writeNotRecognised(Console& console) { writeSentenceMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437); }
+void writeNotRecognised(Console& console) {
+  writeSentenceMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437);
+}
 
-void writeTooAmbiguous(Console& console) { writeSentenceMessage(console, "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << "_cp437); }
+bool parseSentence(Console& console, const SentenceWords& sentence, std::pmr::memory_resource& arena,
+                   ParseDrawing draw) {
+  Grammar grammar(sentence, arena);
+  const bool stopped = grammar.parseSentenceForDrawing(draw);
+  if (stopped && !grammar.budgetSpent()) return true;
+  if (grammar.budgetSpent())
+    writeTooAmbiguous(console);
+  else
+    writeNotRecognised(console);
+  return false;
+}
 
 }  // namespace querval

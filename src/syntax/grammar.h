@@ -48,6 +48,9 @@ inline constexpr std::uint64_t kSearchStepBudget = 2'000'000;
 inline constexpr std::uint64_t kStepsPerWordHandedOn = 4;
 
 // How a search ended.
+// What a rule is asked for (grammar.cpp).
+struct Need;
+
 enum class SearchEnd {
   accepted,      // the continuation accepted a parse
   exhausted,     // every complete parse was handed on and refused (or there was none)
@@ -87,7 +90,6 @@ class Grammar {
   // For each rule, the positions where one of its results starting here ends.
   using Reach = std::array<Positions, kRuleCount>;
 
-  struct Need;
   class Frame;
 
   // The rules, yielding only the results that end in `goal` and that `need`
@@ -101,13 +103,6 @@ class Grammar {
                        RuleContinuation<ComplementPair> then);
   bool parseVerbPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
                        RuleContinuation<VerbPhrasePair> then);
-
-  // What a rule asks of its phrase child, by the child's kind.
-  Need complementNeed(const Need& need, const DeterminerPair& determiner, Position nucleus) const;
-  Need clauseNeed(const Need& need, Position link) const;
-  Need prepositionObjectNeed(const Need& need, Position link) const;
-  Need verbObjectNeed(const Need& need, Position verb) const;
-  bool takesLinkAlone(const Need& need, Position link) const;
 
   // The analysis's search, for one subject.
   bool drawWithSubject(const NounPhrasePair& subject, Position afterSubject, ParseDrawing draw);
@@ -179,11 +174,9 @@ bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& aren
 // sentence is not recognised, or, when the budget ran out, that it is too
 // ambiguous to analyse; then gives false.
 bool parseSentence(Console& console, const SentenceWords& sentence, std::pmr::memory_resource& arena,
-                   ParseDrawing draw, std::uint64_t stepBudget = kSearchStepBudget);
+                   ParseDrawing draw);
 
-// The two-line messages for a sentence that is not recognised and for one
-// whose search ran out of steps.
+// The two-line message for a sentence that is not recognised.
 void writeNotRecognised(Console& console);
-void writeTooAmbiguous(Console& console);
 
 }  // namespace querval

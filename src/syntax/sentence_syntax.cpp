@@ -28,7 +28,10 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   // Each parse offered and its drawing's nodes live in this scratch memory,
   // which is given back when the drawing refuses the parse; only the parse
   // that is drawn is copied into the arena. So a sentence with many refused
-  // parses takes no more memory than its largest one.
+  // parses takes no more memory than its largest one. Giving it back inside
+  // the callback is safe because the search keeps nothing there: it builds
+  // its readings on the stack and never reads a parse it has handed on (a
+  // refusal's answer is only a count).
   std::vector<std::byte> firstBlock(kAttemptBlock);  // kept from one attempt to the next
   std::pmr::monotonic_buffer_resource attempt{firstBlock.data(), firstBlock.size(), std::pmr::new_delete_resource()};
   DrawnParse drawn;

@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "syntax/arena_copy.h"
 #include "syntax/drawing_primitives.h"
+#include "syntax/literal_tree_drawing.h"
 #include "syntax/function_ref.h"
 #include "syntax/word_tests.h"
 
@@ -242,6 +243,14 @@ struct NounPhraseDrawing {
   std::size_t rule;  // index of the rule that drew it
 };
 
+// What a phrase does with its later rules once one of them failed because
+// its phrase child could not be drawn. The program skips the later rules that
+// would draw that child again: nothing is drawn in between, so they would
+// write the same cells over themselves and fail the same way, and redrawing
+// a failing clause under every rule above it takes exponential time.
+// `redraw` tries them all, as the rules read, and is the tests' reference.
+enum class FailedChildren { skip, redraw };
+
 // Every drawing function is given the number of its node (see parse_tree.h)
 // and notes the deepest node it reads, so that a refusal can say what its
 // cells depend on.
@@ -422,8 +431,14 @@ class TreePainter {
 }  // namespace
 
 TreeDrawing drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
-                     std::string_view text, std::pmr::memory_resource& arena, FailedChildren failedChildren) {
-  return TreePainter(console, step, arena, failedChildren).tree(origin, columns, parse, text);
+                     std::string_view text, std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena, FailedChildren::skip).tree(origin, columns, parse, text);
+}
+
+TreeDrawing drawTreeRedrawingFailures(Console& console, int step, int origin, const ColumnSentence& columns,
+                                      const Sentence& parse, std::string_view text,
+                                      std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena, FailedChildren::redraw).tree(origin, columns, parse, text);
 }
 
 Drawability drawability(const NounPhrase& phrase, NounPhraseRole role) {

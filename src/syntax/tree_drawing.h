@@ -46,14 +46,6 @@ inline constexpr std::string_view kRootLabel = "O";
 // "[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge]]]" (code page 437).
 std::string labelledBrackets(const LabelNode& node);
 
-// What a phrase does with its later rules once one of them failed because
-// its phrase child could not be drawn. The program skips the later rules that
-// would draw that child again: nothing is drawn in between, so they would
-// write the same cells over themselves and fail the same way, and redrawing
-// a failing clause under every rule above it takes exponential time.
-// `redraw` tries them all, as the rules read, and is the tests' reference.
-enum class FailedChildren { skip, redraw };
-
 // What drawing a parse gave. A drawn parse gives its labelled root. A
 // refused one gives how many of the parse's first nodes (numbered as in
 // parse_tree.h) what it wrote depends on: another parse with the same first
@@ -70,8 +62,7 @@ struct TreeDrawing {
 
 // The whole tree with the root on the origin row.
 TreeDrawing drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
-                     std::string_view text, std::pmr::memory_resource& arena,
-                     FailedChildren failedChildren = FailedChildren::skip);
+                     std::string_view text, std::pmr::memory_resource& arena);
 
 // Whether the drawing can draw a phrase of some shape where it stands: not
 // at all, only by rules that draw its phrase child first (so only when that

@@ -21,6 +21,7 @@
 #include "random_sentences.h"
 #include "sentence_fixture.h"
 #include "syntax/grammar.h"
+#include "syntax/literal_tree_drawing.h"
 #include "syntax/parse_tree_text.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/tree_drawing.h"
@@ -66,11 +67,12 @@ struct Analysed {
   std::size_t refused = 0;
 };
 
-// How much the literal analysis may do before it is given up.
+// How much the literal analysis may do before it is given up, and whether
+// its drawing is the literal one.
 struct LiteralLimits {
   std::uint64_t rules = ~std::uint64_t{0};  // taken up by the grammar
   std::size_t parses = ~std::size_t{0};     // handed to the drawing
-  FailedChildren failedChildren = FailedChildren::redraw;
+  bool literalDrawing = true;
 };
 
 // The analysis as it was written first: the literal grammar, the literal
@@ -87,7 +89,8 @@ std::optional<Analysed> literalAnalysis(const TestSentence& sentence, const Lite
   LiteralGrammar grammar(sentence.words(), arena, limits.rules);
   const bool stopped = grammar.parseSentence([&](const Parse& parse) {
     if (++handedOn > limits.parses) return true;
-    if (!drawTree(console, 4, 0, *parse.columns, *parse.words, text, arena, limits.failedChildren)) return false;
+    const auto draw = limits.literalDrawing ? drawTreeRedrawingFailures : drawTree;
+    if (!draw(console, 4, 0, *parse.columns, *parse.words, text, arena)) return false;
     drawn = toText(*parse.words);
     return true;
   });
@@ -218,7 +221,7 @@ TEST(SyntaxOracleTest, ASearchStoppedByItsBudgetHasYieldedALiteralPrefix) {
 class LongLinesTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(LongLinesTest, DrawingLeavesTheLiteralScreenOnLongVeryAmbiguousLines) {
-  const LiteralLimits limits{3000, 300, FailedChildren::skip};
+  const LiteralLimits limits{3000, 300, false};
   const std::vector<std::string> texts = {"a", "e", "i", "o", "u", "y", "se", "le"};
   std::mt19937 random(GetParam());
   int compared = 0, manyRefusals = 0, longLines = 0;
