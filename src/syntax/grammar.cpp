@@ -364,8 +364,10 @@ void Grammar::stopSkipping() {
   subjectGoal_ = subjectEnds_;
 }
 
-bool Grammar::knownToFail(Rule rule, Position at, const Need& need) const {
-  return need.asksDrawable() && failures_[at][rule][need.code()];
+bool Grammar::knownToFail(Rule rule, Position at, const Positions& goal, const Need& need) const {
+  if (!need.asksDrawable()) return false;
+  assert(&goal == &allWords_);  // the failures remembered are those of predicates
+  return failures_[at][rule][need.code()];
 }
 
 bool Grammar::remember(Rule rule, Position at, const Need& need, bool stopped) {
@@ -385,7 +387,7 @@ bool Grammar::remember(Rule rule, Position at, const Need& need, bool stopped) {
 bool Grammar::parseNounPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
                               RuleContinuation<NounPhrasePair> then) {
   if (!spend(1)) return true;
-  if (!canReach(nounPhraseRule, at, goal) || knownToFail(nounPhraseRule, at, need)) return false;
+  if (!canReach(nounPhraseRule, at, goal) || knownToFail(nounPhraseRule, at, goal, need)) return false;
   const Frame frame(*this, node);
   const auto none = [&] {
     return drawability(kNoNounPhrase<WordLeaf>, roleOf(need.underRoot));
@@ -431,7 +433,7 @@ bool Grammar::parseDeterminer(Position at, const Positions& goal, NodeIndex node
 bool Grammar::parseComplement(Position at, const Positions& goal, const Need& need, NodeIndex node,
                               RuleContinuation<ComplementPair> then) {
   if (!spend(1)) return true;
-  if (!canReach(complementRule, at, goal) || knownToFail(complementRule, at, need)) return false;
+  if (!canReach(complementRule, at, goal) || knownToFail(complementRule, at, goal, need)) return false;
   const Frame frame(*this, node);
   const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(nodes_.relcl(at, clause).pair(), after); };
   const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(nodes_.apos(at, object).pair(), after); };
@@ -459,7 +461,7 @@ bool Grammar::parseComplement(Position at, const Positions& goal, const Need& ne
 bool Grammar::parseVerbPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
                               RuleContinuation<VerbPhrasePair> then) {
   if (!spend(1)) return true;
-  if (!canReach(verbPhraseRule, at, goal) || knownToFail(verbPhraseRule, at, need)) return false;
+  if (!canReach(verbPhraseRule, at, goal) || knownToFail(verbPhraseRule, at, goal, need)) return false;
   const Frame frame(*this, node);
   const bool verb = wordIs(at, isVerb);
   const auto verbAlone = [&] { return drawability(verbPhraseOfKind(VerbPhraseKind::verb), need.underRoot); };

@@ -116,7 +116,7 @@ class Grammar {
 
   // A rule, position and need known to have no result in the drawable
   // searches, and remembering one.
-  bool knownToFail(Rule rule, Position at, const Need& need) const;
+  bool knownToFail(Rule rule, Position at, const Positions& goal, const Need& need) const;
   bool remember(Rule rule, Position at, const Need& need, bool stopped);
 
   void computeReach();

@@ -50,9 +50,10 @@ std::string labelledBrackets(const LabelNode& node);
 // refused one gives how many of the parse's first nodes (numbered as in
 // parse_tree.h) what it wrote depends on: another parse with the same first
 // `nodesRead` nodes that is refused too writes the same cells with the same
-// contents. A tree is refused only when its predicate cannot be drawn (the
-// subject's last rule draws it as nothing), and a phrase that cannot be drawn
-// writes nothing, so that is what the subject's rules wrote, each in turn.
+// contents. A phrase that cannot be drawn writes nothing, so what a refused
+// tree wrote is what its subject's rules wrote, each in turn. (From the
+// origin row 0 the subject can always be drawn, if only as nothing, so a
+// tree is refused only when its predicate cannot be drawn.)
 struct TreeDrawing {
   const LabelNode* labels = nullptr;  // nullptr: refused
   std::size_t nodesRead = 0;          // for a refused parse
