@@ -5,30 +5,19 @@
 // which it calls once per result, in order: the results of its first
 // alternative, then those of its second, and so on; within an alternative the
 // earliest step varies slowest. A result is the node pair built (parse tree
-// and column tree) and the position after it. A continuation returns true to
-// stop the whole search, and a rule returns true when its continuation did.
+// and column tree) and the position after it; it lives only for the call of
+// its continuation. A continuation returns true to stop the whole search, and
+// a rule returns true when its continuation did.
 //
-// The search is pruned without changing what it yields. Before it starts,
-// the grammar works out for each rule and each position the positions at
-// which a result of the rule can end. Each rule is then also given the set of
-// positions from which what follows it can still complete the sentence, and
-// skips every alternative that cannot end in that set. So every reading the
-// search takes up leads to at least one complete parse, a sentence with no
-// complete parse is known before any reading is tried, and the complete
-// parses come in exactly the order of the plain depth-first search.
+// Two searches run on the rules, both stopped by a budget of steps counted
+// the same way on every run. One yields every complete parse in that order.
+// The other is the analysis's: it hands the drawing only the parses whose
+// drawing can change the screen, until the drawing accepts one, and leaves
+// the screen exactly as handing the drawing every parse in order would have.
 //
-// The number of complete parses can still grow exponentially with the length
-// of a very ambiguous line, and the caller may refuse each of them. So one
-// search has a budget of steps: each rule taken up is one step, and each
-// complete parse handed on costs a few steps per word (the caller's work on
-// it).
-// When the budget runs out the search stops, as if no parse were left.
-//
-// The word tests read each word's facts, answered once per word, so a test
-// that holds in several ways holds once. A rule's result lives only for the
-// call of its continuation (the search builds its nodes on the stack, so its
-// memory does not grow with the number of readings tried); each complete
-// parse is copied into the arena before it is handed on, and stays there.
+// A parse handed on is copied into the arena first and stays there until the
+// caller releases the arena: the search never reads a parse it handed on, nor
+// anything else in the arena, so the caller may release it in the callback.
 #pragma once
 
 #include <array>
@@ -43,20 +32,25 @@
 #include "syntax/function_ref.h"
 #include "syntax/node_builder.h"
 #include "syntax/parse_tree.h"
+#include "syntax/tree_drawing.h"
 
 namespace querval {
 
 template <class Result>
 using RuleContinuation = FunctionRef<bool(const Result&, Position)>;
 using ParseContinuation = FunctionRef<bool(const Parse&)>;
+// Draws a parse handed on by the analysis's search, or refuses it.
+using ParseDrawing = FunctionRef<TreeDrawing(const Parse&)>;
 
-// Steps a search may take: far more than any sentence that is not built to
-// be ambiguous needs, and well under a second of work.
+// Steps a search may take: one per rule taken up, and for each complete parse
+// handed on a few per word of the sentence (the caller's work on it).
 inline constexpr std::uint64_t kSearchStepBudget = 2'000'000;
-// What a complete parse handed on costs, per word of the sentence.
 inline constexpr std::uint64_t kStepsPerWordHandedOn = 4;
 
 // How a search ended.
+// What a rule is asked for (grammar.cpp).
+struct Need;
+
 enum class SearchEnd {
   accepted,      // the continuation accepted a parse
   exhausted,     // every complete parse was handed on and refused (or there was none)
@@ -71,16 +65,20 @@ class Grammar {
 
   // Each complete parse of all the words, in order.
   bool parseSentence(ParseContinuation onParse);
+  // The analysis's search: true when the drawing accepted a parse (or the
+  // budget ran out). The drawing must be drawTree's, drawn from the origin
+  // row 0: the search relies on its refusals and on the `drawability` of
+  // phrases agreeing with it.
+  bool parseSentenceForDrawing(ParseDrawing draw);
   // Each result of the rule, in order, whether or not the sentence can be
   // completed after it.
-  bool parseNounPhrase(Position at, RuleContinuation<NounPhrasePair> then);
   bool parseDeterminer(Position at, RuleContinuation<DeterminerPair> then);
   bool parseComplement(Position at, RuleContinuation<ComplementPair> then);
-  bool parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then);
   bool isEmptyList(Position at) const;
 
   // True once a search stopped because its budget ran out.
   bool budgetSpent() const { return budgetSpent_; }
+  std::uint64_t stepsTaken() const { return stepsTaken_; }
 
  private:
   // A set of positions, 0 to the number of words. Longer word lists (which
@@ -88,17 +86,38 @@ class Grammar {
   static constexpr std::size_t kMaxPositions = 256;
   using Positions = std::bitset<kMaxPositions>;
 
-  enum Rule { nounPhrase, determiner, complement, verbPhrase, kRuleCount };
+  enum Rule { nounPhraseRule, complementRule, verbPhraseRule, determinerRule, kRuleCount };
   // For each rule, the positions where one of its results starting here ends.
   using Reach = std::array<Positions, kRuleCount>;
 
-  // The rules, yielding only results that end in `goal`.
-  bool parseNounPhrase(Position at, const Positions& goal, RuleContinuation<NounPhrasePair> then);
-  bool parseDeterminer(Position at, const Positions& goal, RuleContinuation<DeterminerPair> then);
-  bool parseComplement(Position at, const Positions& goal, RuleContinuation<ComplementPair> then);
-  bool parseVerbPhrase(Position at, const Positions& goal, RuleContinuation<VerbPhrasePair> then);
+  class Frame;
+
+  // The rules, yielding only the results that end in `goal` and that `need`
+  // asks for; `node` is the number of the node the rule decides.
+  bool parseNounPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
+                       RuleContinuation<NounPhrasePair> then);
   bool parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&), const Positions& goal,
-                                  RuleContinuation<NounPhrasePair> then);
+                                  const Need& need, NodeIndex node, RuleContinuation<NounPhrasePair> then);
+  bool parseDeterminer(Position at, const Positions& goal, NodeIndex node, RuleContinuation<DeterminerPair> then);
+  bool parseComplement(Position at, const Positions& goal, const Need& need, NodeIndex node,
+                       RuleContinuation<ComplementPair> then);
+  bool parseVerbPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
+                       RuleContinuation<VerbPhrasePair> then);
+
+  // The analysis's search, for one subject.
+  bool drawWithSubject(const NounPhrasePair& subject, Position afterSubject, ParseDrawing draw);
+  // Hands on the subject with the first predicate that the need asks for;
+  // false when there is none or the budget ran out.
+  bool drawFirstPredicate(const NounPhrasePair& subject, Position afterSubject, const Need& need,
+                          ParseDrawing draw, TreeDrawing& drawing);
+  bool predicateDrawableFrom(Position at);
+  void skipParsesThatWriteTheSame(NodeIndex nodesRead);
+  void stopSkipping();
+
+  // A rule, position and need known to have no result in the drawable
+  // searches, and remembering one.
+  bool knownToFail(Rule rule, Position at, const Positions& goal, const Need& need) const;
+  bool remember(Rule rule, Position at, const Need& need, bool stopped);
 
   void computeReach();
   // Whether a result of the rule starting at `at` can end in `goal`.
@@ -110,18 +129,37 @@ class Grammar {
   bool ends(Position at, const Positions& goal) const;
   // Counts `steps` against the budget; false once it has run out.
   bool spend(std::uint64_t steps);
+  // In the analysis's search, an alternative that would yield exactly the
+  // results of an earlier one of the same rule is skipped.
+  bool repeats(bool earlierAlternativeTaken) const { return skipRepeats_ && earlierAlternativeTaken; }
 
   bool wordIs(Position at, bool (*test)(const WordFacts&)) const;
   bool hasWordAfter(Position at) const { return at + 1 < sentence_.words.size(); }
-
+  WordLeaf leaf(Position at) const { return {&sentence_, at}; }
 
   const SentenceWords& sentence_;
   std::pmr::memory_resource& arena_;
   const NodeBuilder nodes_;
   const bool pruned_;
+  const std::uint64_t handOverSteps_;
   std::vector<Reach> reach_;  // by start position, 0 to the number of words
+  Positions allWords_;        // the end of the sentence
   std::uint64_t stepsLeft_;
+  std::uint64_t stepsTaken_ = 0;
   bool budgetSpent_ = false;
+  bool skipRepeats_ = false;
+
+  // The analysis's search: the nodes decided on the current path, by the
+  // rules taken up in turn; where a subject may end; and while parses are
+  // skipped, the length of the path at which the skipping stops.
+  std::vector<NodeIndex> path_;
+  Positions subjectEnds_;
+  Positions subjectGoal_;
+  bool skipping_ = false;
+  std::size_t skippingEndsAt_ = 0;
+  Positions predicatesKnown_;
+  Positions predicatesDrawable_;
+  std::vector<std::array<std::bitset<64>, 3>> failures_;  // by position and rule, the needs without result
 };
 
 // The pure search: calls onParse with each complete parse in order until it
@@ -131,16 +169,14 @@ SearchEnd searchParses(const SentenceWords& sentence, std::pmr::memory_resource&
 // The same; true when onParse accepted a parse.
 bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse);
 
-// searchParses for the analysis: when no parse was accepted, writes at the
-// cursor (with a beep) the message that the sentence is not recognised, or,
-// when the budget ran out, that it is too ambiguous to analyse; then gives
-// false.
+// The analysis's search (Grammar::parseSentenceForDrawing): when no parse
+// was accepted, writes at the cursor (with a beep) the message that the
+// sentence is not recognised, or, when the budget ran out, that it is too
+// ambiguous to analyse; then gives false.
 bool parseSentence(Console& console, const SentenceWords& sentence, std::pmr::memory_resource& arena,
-                   ParseContinuation onParse, std::uint64_t stepBudget = kSearchStepBudget);
+                   ParseDrawing draw);
 
-// The two-line messages for a sentence that is not recognised and for one
-// whose search ran out of steps.
+// The two-line message for a sentence that is not recognised.
 void writeNotRecognised(Console& console);
-void writeTooAmbiguous(Console& console);
 
 }  // namespace querval

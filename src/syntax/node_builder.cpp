@@ -1,5 +1,7 @@
 #include "syntax/node_builder.h"
 
+#include "syntax/arena_copy.h"
+
 namespace querval {
 namespace {
 
@@ -38,45 +40,45 @@ namespace {
 // Deep copies into the arena. The `none` nodes are shared constants and stay
 // as they are; every other node was built on the stack.
 template <class Leaf>
-const DeterminerNode<Leaf>* stored(std::pmr::memory_resource& arena, const DeterminerNode<Leaf>* node) {
+const DeterminerNode<Leaf>* deepCopy(std::pmr::memory_resource& arena, const DeterminerNode<Leaf>* node) {
   if (node->kind == DeterminerKind::none) return node;
-  return storeNode(arena, *node);
+  return copyToArena(arena, *node);
 }
 
 template <class Leaf>
-const VerbPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const VerbPhraseNode<Leaf>* node);
+const VerbPhraseNode<Leaf>* deepCopy(std::pmr::memory_resource& arena, const VerbPhraseNode<Leaf>* node);
 template <class Leaf>
-const NounPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const NounPhraseNode<Leaf>* node);
+const NounPhraseNode<Leaf>* deepCopy(std::pmr::memory_resource& arena, const NounPhraseNode<Leaf>* node);
 
 template <class Leaf>
-const ComplementNode<Leaf>* stored(std::pmr::memory_resource& arena, const ComplementNode<Leaf>* node) {
+const ComplementNode<Leaf>* deepCopy(std::pmr::memory_resource& arena, const ComplementNode<Leaf>* node) {
   if (node->kind == ComplementKind::none) return node;
   ComplementNode<Leaf> copy = *node;
-  if (copy.clause) copy.clause = stored(arena, copy.clause);
-  if (copy.object) copy.object = stored(arena, copy.object);
-  return storeNode(arena, copy);
+  if (copy.clause) copy.clause = deepCopy(arena, copy.clause);
+  if (copy.object) copy.object = deepCopy(arena, copy.object);
+  return copyToArena(arena, copy);
 }
 
 template <class Leaf>
-const NounPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const NounPhraseNode<Leaf>* node) {
+const NounPhraseNode<Leaf>* deepCopy(std::pmr::memory_resource& arena, const NounPhraseNode<Leaf>* node) {
   if (node->kind == NounPhraseKind::none) return node;
   NounPhraseNode<Leaf> copy = *node;
-  copy.determiner = stored(arena, copy.determiner);
-  copy.complement = stored(arena, copy.complement);
-  return storeNode(arena, copy);
+  copy.determiner = deepCopy(arena, copy.determiner);
+  copy.complement = deepCopy(arena, copy.complement);
+  return copyToArena(arena, copy);
 }
 
 template <class Leaf>
-const VerbPhraseNode<Leaf>* stored(std::pmr::memory_resource& arena, const VerbPhraseNode<Leaf>* node) {
+const VerbPhraseNode<Leaf>* deepCopy(std::pmr::memory_resource& arena, const VerbPhraseNode<Leaf>* node) {
   if (node->kind == VerbPhraseKind::none) return node;
   VerbPhraseNode<Leaf> copy = *node;
-  if (copy.object) copy.object = stored(arena, copy.object);
-  return storeNode(arena, copy);
+  if (copy.object) copy.object = deepCopy(arena, copy.object);
+  return copyToArena(arena, copy);
 }
 
 template <class Leaf>
-const SentenceNode<Leaf>* stored(std::pmr::memory_resource& arena, const SentenceNode<Leaf>* node) {
-  return storeNode(arena, SentenceNode<Leaf>{stored(arena, node->subject), stored(arena, node->predicate)});
+const SentenceNode<Leaf>* deepCopy(std::pmr::memory_resource& arena, const SentenceNode<Leaf>* node) {
+  return copyToArena(arena, SentenceNode<Leaf>{deepCopy(arena, node->subject), deepCopy(arena, node->predicate)});
 }
 
 }  // namespace
@@ -130,8 +132,8 @@ BuiltPair<SentenceNode> NodeBuilder::sent(const NounPhrasePair& subject, const V
   });
 }
 
-Parse storedParse(const Parse& parse, std::pmr::memory_resource& arena) {
-  return {stored(arena, parse.words), stored(arena, parse.columns)};
+Parse copyParse(const Parse& parse, std::pmr::memory_resource& arena) {
+  return {deepCopy(arena, parse.words), deepCopy(arena, parse.columns)};
 }
 
 }  // namespace querval

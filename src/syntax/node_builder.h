@@ -2,7 +2,7 @@
 // together with its twin in the column tree, from one description, so that
 // the two trees always have the same shape. Built nodes live in the caller's
 // frame (the search builds on the stack, so its memory does not grow with
-// the readings it tries); storedParse copies a complete parse into an arena.
+// the readings it tries); copyParse copies a complete parse into an arena.
 #pragma once
 
 #include <cstddef>
@@ -50,6 +50,6 @@ class NodeBuilder {
 };
 
 // A deep copy of a parse (both trees) into the arena.
-Parse storedParse(const Parse& parse, std::pmr::memory_resource& arena);
+Parse copyParse(const Parse& parse, std::pmr::memory_resource& arena);
 
 }  // namespace querval

@@ -3,18 +3,16 @@
 // (leaves are sentence words) and its column tree (leaves are the words'
 // drawing columns) always have the same shape.
 //
-// The trees of a complete parse live in the pass's arena and are never
-// changed once built; nodes are handed around as pointers to const. The
+// The trees of a complete parse live in an arena and are never changed once
+// built; nodes are handed around as pointers to const. Nodes hold only leaves
+// and pointers, so the arena can drop them without running destructors. The
 // `none` variants hold nothing, so one shared constant of each serves every
-// parse. Fields that a variant does
-// not have stay at their defaults and are not read.
+// parse. Fields that a variant does not have stay at their defaults and are
+// not read.
 #pragma once
 
 #include <cstddef>
-#include <memory_resource>
-#include <new>
 #include <string_view>
-#include <type_traits>
 
 #include "analysis/sentence.h"
 #include "analysis/word_facts.h"
@@ -110,12 +108,47 @@ using ComplementPair = NodePair<ComplementNode>;
 using VerbPhrasePair = NodePair<VerbPhraseNode>;
 using Parse = NodePair<SentenceNode>;
 
-// Copies a node into the arena. Nodes hold only leaves and pointers, so the
-// arena can drop them without running destructors.
-template <class Node>
-const Node* storeNode(std::pmr::memory_resource& arena, const Node& node) {
-  static_assert(std::is_trivially_destructible_v<Node>);
-  return new (arena.allocate(sizeof(Node), alignof(Node))) Node(node);
+// The nodes of a parse numbered in pre-order, each node before its children
+// and the children in the order of their fields: the root is node 0 and the
+// subject node 1; a noun phrase's determiner comes right after the noun
+// phrase and its complement right after that; a complement's clause or noun
+// phrase and a verb phrase's object come right after their parent; the
+// predicate comes after the subject's last node. `none` nodes are numbered
+// like the others. The grammar and the drawing use these numbers to speak
+// of "the first n nodes" of a parse.
+using NodeIndex = std::size_t;
+
+inline constexpr NodeIndex kSubjectNode = 1;
+constexpr NodeIndex complementNodeOf(NodeIndex nounPhrase) { return nounPhrase + 2; }
+// The clause or noun phrase of a complement, the object of a verb phrase.
+constexpr NodeIndex childNodeOf(NodeIndex node) { return node + 1; }
+
+template <class Leaf>
+std::size_t nodesIn(const VerbPhraseNode<Leaf>& phrase);
+
+template <class Leaf>
+std::size_t nodesIn(const NounPhraseNode<Leaf>& phrase) {
+  return phrase.kind == NounPhraseKind::none ? 1 : 2 + nodesIn(*phrase.complement);
+}
+
+template <class Leaf>
+std::size_t nodesIn(const ComplementNode<Leaf>& complement) {
+  switch (complement.kind) {
+    case ComplementKind::relcl: return 1 + nodesIn(*complement.clause);
+    case ComplementKind::apos: return 1 + nodesIn(*complement.object);
+    case ComplementKind::none: break;
+  }
+  return 1;
+}
+
+template <class Leaf>
+std::size_t nodesIn(const VerbPhraseNode<Leaf>& phrase) {
+  return phrase.kind == VerbPhraseKind::verbp ? 1 + nodesIn(*phrase.object) : 1;
+}
+
+template <class Leaf>
+NodeIndex predicateNodeOf(const SentenceNode<Leaf>& sentence) {
+  return kSubjectNode + nodesIn(*sentence.subject);
 }
 
 }  // namespace querval

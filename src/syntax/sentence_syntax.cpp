@@ -1,9 +1,8 @@
 #include "syntax/sentence_syntax.h"
 
-#include <algorithm>
-#include <new>
 #include <vector>
 
+#include "syntax/arena_copy.h"
 #include "syntax/grammar.h"
 
 namespace querval {
@@ -14,12 +13,10 @@ constexpr std::size_t kAttemptBlock = 64 * 1024;
 
 // A deep copy of a labelled tree into the arena; its texts are the labels'
 // constants and the sentence's words, which outlive it.
-const LabelNode* storedLabels(const LabelNode& node, std::pmr::memory_resource& arena) {
-  const auto children = static_cast<const LabelNode**>(arena.allocate(
-      sizeof(const LabelNode*) * std::max<std::size_t>(node.children.size(), 1), alignof(const LabelNode*)));
-  for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = storedLabels(*node.children[i], arena);
-  return new (arena.allocate(sizeof(LabelNode), alignof(LabelNode)))
-      LabelNode{node.label, node.word, {children, node.children.size()}, node.attr};
+const LabelNode* copyLabels(const LabelNode& node, std::pmr::memory_resource& arena) {
+  const auto children = arenaArray<const LabelNode*>(arena, node.children.size());
+  for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = copyLabels(*node.children[i], arena);
+  return copyToArena(arena, LabelNode{node.label, node.word, {children, node.children.size()}, node.attr});
 }
 
 }  // namespace
@@ -31,18 +28,21 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   // Each parse offered and its drawing's nodes live in this scratch memory,
   // which is given back when the drawing refuses the parse; only the parse
   // that is drawn is copied into the arena. So a sentence with many refused
-  // parses takes no more memory than its largest one.
+  // parses takes no more memory than its largest one. Giving it back inside
+  // the callback is safe because the search keeps nothing there: it builds
+  // its readings on the stack and never reads a parse it has handed on (a
+  // refusal's answer is only a count).
   std::vector<std::byte> firstBlock(kAttemptBlock);  // kept from one attempt to the next
   std::pmr::monotonic_buffer_resource attempt{firstBlock.data(), firstBlock.size(), std::pmr::new_delete_resource()};
   DrawnParse drawn;
   parseSentence(console, sentence, attempt, [&](const Parse& parse) {
-    const LabelNode* labels = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);
-    if (!labels) {
+    const TreeDrawing tree = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);
+    if (!tree) {
       attempt.release();
-      return false;
+      return tree;
     }
-    drawn = {storedParse(parse, arena).words, storedLabels(*labels, arena)};
-    return true;
+    drawn = {copyParse(parse, arena).words, copyLabels(*tree.labels, arena)};
+    return tree;
   });
   return drawn;
 }

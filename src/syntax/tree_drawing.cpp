@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
-#include <type_traits>
+#include <optional>
 
 #include "console/cp437.h"
+#include "syntax/arena_copy.h"
 #include "syntax/drawing_primitives.h"
+#include "syntax/literal_tree_drawing.h"
 #include "syntax/function_ref.h"
 #include "syntax/word_tests.h"
 
@@ -167,6 +168,27 @@ bool appliesTo(const ComplementRule& rule, const Complement& complement) {
   return rule.holds(complement.link);
 }
 
+// --- Verb phrase rules --------------------------------------------------------
+
+struct VerbPhraseRule {
+  VerbPhraseKind kind;
+  bool underRootOnly;  // only for the predicate, directly under the root
+  Layout layout;
+};
+
+// A branching verb phrase has the verb and its object as children.
+const std::array<VerbPhraseRule, 3> kVerbPhraseRules = {{
+    {VerbPhraseKind::verb,  false, kSingle},
+    {VerbPhraseKind::verbp, false, kBranching},
+    {VerbPhraseKind::none,  true,  kNothing},
+}};
+
+const VerbPhraseRule* ruleFor(const VerbPhrase& phrase, bool underRoot) {
+  for (const VerbPhraseRule& rule : kVerbPhraseRules)
+    if (rule.kind == phrase.kind && (underRoot || !rule.underRootOnly)) return &rule;
+  return nullptr;
+}
+
 // --- Labelled nodes -----------------------------------------------------------
 
 std::string_view withoutBlanks(std::string_view label) {
@@ -182,29 +204,30 @@ class LabelBuilder {
   explicit LabelBuilder(std::pmr::memory_resource& arena) : arena_(arena) {}
 
   const LabelNode* word(std::string_view label, std::string_view word) {
-    return store(LabelNode{withoutBlanks(label), word, {}, kWordLabelAttr});
+    return copyToArena(arena_, LabelNode{withoutBlanks(label), word, {}, kWordLabelAttr});
   }
 
   // The children that were drawn as nothing (nullptr) are left out.
   const LabelNode* phrase(std::string_view label, Attr attr, std::span<const LabelNode* const> children) {
-    const auto slots = static_cast<const LabelNode**>(
-        arena_.allocate(sizeof(const LabelNode*) * std::max<std::size_t>(children.size(), 1), alignof(const LabelNode*)));
+    const auto slots = arenaArray<const LabelNode*>(arena_, children.size());
     std::size_t count = 0;
     for (const LabelNode* child : children)
       if (child) slots[count++] = child;
-    return store(LabelNode{withoutBlanks(label), {}, {slots, count}, attr});
+    return copyToArena(arena_, LabelNode{withoutBlanks(label), {}, {slots, count}, attr});
   }
 
  private:
-  const LabelNode* store(const LabelNode& node) {
-    static_assert(std::is_trivially_destructible_v<LabelNode>);
-    return new (arena_.allocate(sizeof(LabelNode), alignof(LabelNode))) LabelNode(node);
-  }
-
   std::pmr::memory_resource& arena_;
 };
 
 // --- Layouts ------------------------------------------------------------------
+
+// What drawing a phrase gives: the node's column and the node as labelled
+// (nullptr when the phrase was drawn as nothing).
+struct DrawnPhrase {
+  int column;
+  const LabelNode* labels;
+};
 
 struct WordChild {
   int column;
@@ -220,83 +243,105 @@ struct NounPhraseDrawing {
   std::size_t rule;  // index of the rule that drew it
 };
 
+// What a phrase does with its later rules once one of them failed because
+// its phrase child could not be drawn. The program skips the later rules that
+// would draw that child again: nothing is drawn in between, so they would
+// write the same cells over themselves and fail the same way, and redrawing
+// a failing clause under every rule above it takes exponential time.
+// `redraw` tries them all, as the rules read, and is the tests' reference.
+enum class FailedChildren { skip, redraw };
+
+// Every drawing function is given the number of its node (see parse_tree.h)
+// and notes the deepest node it reads, so that a refusal can say what its
+// cells depend on.
 class TreePainter {
  public:
-  TreePainter(Console& console, int step, std::pmr::memory_resource& arena,
-              FailedChildren failedChildren = FailedChildren::skip)
+  TreePainter(Console& console, int step, std::pmr::memory_resource& arena, FailedChildren failedChildren)
       : console_(console), step_(step), labels_(arena), skipFailedChildren_(failedChildren == FailedChildren::skip) {}
 
-  const LabelNode* tree(int origin, const ColumnSentence& columns, const Sentence& parse, std::string_view text) {
+  TreeDrawing tree(int origin, const ColumnSentence& columns, const Sentence& parse, std::string_view text) {
     const int row = origin + step_;
+    const NodeIndex predicateNode = predicateNodeOf(parse);
     std::size_t firstRule = 0;
-    while (const auto subject = nounPhrase(firstRule, row, *columns.subject, *parse.subject, kSubject)) {
-      if (const auto predicate = verbPhrase(row, *columns.predicate, *parse.predicate)) {
+    while (const auto subject = nounPhrase(firstRule, row, kSubjectNode, *columns.subject, *parse.subject, kSubject)) {
+      const NodeIndex readForSubject = deepestRead_;
+      if (const auto predicate = verbPhrase(row, predicateNode, *columns.predicate, *parse.predicate)) {
         const int root = (subject->drawn.column + predicate->column) / 2;
         drawConnector(console_, origin, root, row, subject->drawn.column);
         drawConnector(console_, origin, root, row, predicate->column);
         writeCentered(console_, origin, root, text, kSentenceAttr);
         const std::array<const LabelNode*, 2> children = {subject->drawn.labels, predicate->labels};
-        return labels_.phrase(kRootLabel, kSentenceAttr, children);
+        return {labels_.phrase(kRootLabel, kSentenceAttr, children), 0};
       }
+      // A phrase that cannot be drawn has written nothing (each rule draws
+      // its phrase child before anything else of the phrase), so what this
+      // attempt left depends on the subject only.
+      deepestRead_ = readForSubject;
       firstRule = subject->rule + 1;
     }
-    return nullptr;
+    return {nullptr, deepestRead_ + 1};
   }
 
+ private:
+  void read(NodeIndex node) { deepestRead_ = std::max(deepestRead_, node); }
+
   // The first rule from `firstRule` on that draws the phrase.
-  std::optional<NounPhraseDrawing> nounPhrase(std::size_t firstRule, int row, const ColumnNounPhrase& columns,
-                                              const NounPhrase& phrase, NounPhraseRole role) {
+  std::optional<NounPhraseDrawing> nounPhrase(std::size_t firstRule, int row, NodeIndex node,
+                                              const ColumnNounPhrase& columns, const NounPhrase& phrase,
+                                              NounPhraseRole role) {
+    // The rules look at the determiner and at the kind of the complement.
+    read(phrase.kind == NounPhraseKind::none ? node : complementNodeOf(node));
     const NounPhraseParts parts = partsOf(phrase, row == step_);
     bool complementFailed = false;
     for (std::size_t index = firstRule; index < kNounPhraseRules.size(); ++index) {
       const NounPhraseRule& rule = kNounPhraseRules[index];
       if (!appliesTo(rule, phrase, role) || !rule.holds(parts)) continue;
       if (complementFailed && drawsComplement(rule, phrase)) continue;
-      if (const auto drawn = nounPhraseBy(rule, row, columns, phrase)) return NounPhraseDrawing{*drawn, index};
+      if (const auto drawn = nounPhraseBy(rule, row, node, columns, phrase)) return NounPhraseDrawing{*drawn, index};
       complementFailed = skipFailedChildren_;
     }
     return std::nullopt;
   }
 
-  std::optional<DrawnPhrase> complement(int row, const ColumnComplement& columns, const Complement& complement) {
+  std::optional<DrawnPhrase> firstNounPhrase(int row, NodeIndex node, const ColumnNounPhrase& columns,
+                                             const NounPhrase& phrase, NounPhraseRole role) {
+    const auto drawing = nounPhrase(0, row, node, columns, phrase, role);
+    if (!drawing) return std::nullopt;
+    return drawing->drawn;
+  }
+
+  std::optional<DrawnPhrase> complement(int row, NodeIndex node, const ColumnComplement& columns,
+                                        const Complement& complement) {
+    // The rules of a relative clause look at the kind of the clause.
+    read(complement.kind == ComplementKind::relcl ? childNodeOf(node) : node);
     bool childFailed = false;  // a later branching rule would draw the same child
     for (const ComplementRule& rule : kComplementRules) {
       if (!appliesTo(rule, complement)) continue;
       if (childFailed && rule.layout == Layout::branching) continue;
-      if (const auto drawn = complementBy(rule, row, columns, complement)) return drawn;
+      if (const auto drawn = complementBy(rule, row, node, columns, complement)) return drawn;
       childFailed = skipFailedChildren_;
     }
     return std::nullopt;
   }
 
-  std::optional<DrawnPhrase> verbPhrase(int row, const ColumnVerbPhrase& columns, const VerbPhrase& phrase) {
+  std::optional<DrawnPhrase> verbPhrase(int row, NodeIndex node, const ColumnVerbPhrase& columns,
+                                        const VerbPhrase& phrase) {
     static constexpr std::string_view kVerbLabel = " VERBO "_cp437;
     static constexpr std::string_view kNodeLabel = " SV "_cp437;
-    switch (phrase.kind) {
-      case VerbPhraseKind::verb:
-        return single(row, {columns.verb, kVerbLabel, phrase.verb.text()}, kNodeLabel, kPhraseAttr);
-      case VerbPhraseKind::verbp: {
-        const auto object = [&](int childRow) { return firstNounPhrase(childRow, *columns.object, *phrase.object, kObject); };
-        const WordChild verb{columns.verb, kVerbLabel, phrase.verb.text()};
-        return branching(row, {&verb, 1}, object, kNodeLabel, kPhraseAttr);
-      }
-      case VerbPhraseKind::none:
-        if (row == step_) return DrawnPhrase{step_, nullptr};
-        return std::nullopt;
-    }
-    return std::nullopt;
+    read(node);
+    const VerbPhraseRule* rule = ruleFor(phrase, row == step_);
+    if (!rule) return std::nullopt;
+    if (rule->layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
+    const WordChild verb{columns.verb, kVerbLabel, phrase.verb.text()};
+    if (rule->layout == Layout::single) return single(row, verb, kNodeLabel, kPhraseAttr);
+    const auto object = [&](int childRow) {
+      return firstNounPhrase(childRow, childNodeOf(node), *columns.object, *phrase.object, kObject);
+    };
+    return branching(row, {&verb, 1}, object, kNodeLabel, kPhraseAttr);
   }
 
-  std::optional<DrawnPhrase> firstNounPhrase(int row, const ColumnNounPhrase& columns, const NounPhrase& phrase,
-                                             NounPhraseRole role) {
-    const auto drawing = nounPhrase(0, row, columns, phrase, role);
-    if (!drawing) return std::nullopt;
-    return drawing->drawn;
-  }
-
- private:
-  std::optional<DrawnPhrase> nounPhraseBy(const NounPhraseRule& rule, int row, const ColumnNounPhrase& columns,
-                                          const NounPhrase& phrase) {
+  std::optional<DrawnPhrase> nounPhraseBy(const NounPhraseRule& rule, int row, NodeIndex node,
+                                          const ColumnNounPhrase& columns, const NounPhrase& phrase) {
     if (rule.layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
     const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.text()};
     if (rule.layout == Layout::single) return single(row, nucleus, rule.nodeLabel, rule.nodeAttr);
@@ -308,21 +353,25 @@ class TreePainter {
     const std::span<const WordChild> words(children.data(), count);
     if (phrase.complement->kind == ComplementKind::none)
       return branching(row, words, std::nullopt, rule.nodeLabel, rule.nodeAttr);
-    const auto comp = [&](int childRow) { return complement(childRow, *columns.complement, *phrase.complement); };
+    const auto comp = [&](int childRow) {
+      return complement(childRow, complementNodeOf(node), *columns.complement, *phrase.complement);
+    };
     return branching(row, words, comp, rule.nodeLabel, rule.nodeAttr);
   }
 
-  std::optional<DrawnPhrase> complementBy(const ComplementRule& rule, int row, const ColumnComplement& columns,
-                                          const Complement& complement) {
+  std::optional<DrawnPhrase> complementBy(const ComplementRule& rule, int row, NodeIndex node,
+                                          const ColumnComplement& columns, const Complement& complement) {
     const WordChild link{columns.link, rule.linkLabel, complement.link.text()};
     if (rule.layout == Layout::wordAsNode) return wordAsNode(row, link);
     if (complement.kind == ComplementKind::apos) {
       const auto object = [&](int childRow) {
-        return firstNounPhrase(childRow, *columns.object, *complement.object, kObject);
+        return firstNounPhrase(childRow, childNodeOf(node), *columns.object, *complement.object, kObject);
       };
       return branching(row, {&link, 1}, object, rule.nodeLabel, rule.nodeAttr);
     }
-    const auto clause = [&](int childRow) { return verbPhrase(childRow, *columns.clause, *complement.clause); };
+    const auto clause = [&](int childRow) {
+      return verbPhrase(childRow, childNodeOf(node), *columns.clause, *complement.clause);
+    };
     return branching(row, {&link, 1}, clause, rule.nodeLabel, rule.nodeAttr);
   }
 
@@ -376,30 +425,47 @@ class TreePainter {
   const int step_;
   LabelBuilder labels_;
   const bool skipFailedChildren_;
+  NodeIndex deepestRead_ = 0;
 };
 
 }  // namespace
 
-const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSentence& columns,
-                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena,
-                          FailedChildren failedChildren) {
-  return TreePainter(console, step, arena, failedChildren).tree(origin, columns, parse, text);
+TreeDrawing drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
+                     std::string_view text, std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena, FailedChildren::skip).tree(origin, columns, parse, text);
 }
 
-std::optional<DrawnPhrase> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
-                                          const NounPhrase& phrase, NounPhraseRole role,
-                                          std::pmr::memory_resource& arena) {
-  return TreePainter(console, step, arena).firstNounPhrase(row, columns, phrase, role);
+TreeDrawing drawTreeRedrawingFailures(Console& console, int step, int origin, const ColumnSentence& columns,
+                                      const Sentence& parse, std::string_view text,
+                                      std::pmr::memory_resource& arena) {
+  return TreePainter(console, step, arena, FailedChildren::redraw).tree(origin, columns, parse, text);
 }
 
-std::optional<DrawnPhrase> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
-                                          const Complement& complement, std::pmr::memory_resource& arena) {
-  return TreePainter(console, step, arena).complement(row, columns, complement);
+Drawability drawability(const NounPhrase& phrase, NounPhraseRole role) {
+  const NounPhraseParts parts = partsOf(phrase, role == kSubject);
+  Drawability best = Drawability::never;
+  for (const NounPhraseRule& rule : kNounPhraseRules) {
+    if (!appliesTo(rule, phrase, role) || !rule.holds(parts)) continue;
+    if (!drawsComplement(rule, phrase)) return Drawability::always;
+    best = Drawability::ifChildDrawn;
+  }
+  return best;
 }
 
-std::optional<DrawnPhrase> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
-                                          const VerbPhrase& phrase, std::pmr::memory_resource& arena) {
-  return TreePainter(console, step, arena).verbPhrase(row, columns, phrase);
+Drawability drawability(const Complement& complement) {
+  Drawability best = Drawability::never;
+  for (const ComplementRule& rule : kComplementRules) {
+    if (!appliesTo(rule, complement)) continue;
+    if (rule.layout != Layout::branching) return Drawability::always;
+    best = Drawability::ifChildDrawn;
+  }
+  return best;
+}
+
+Drawability drawability(const VerbPhrase& phrase, bool underRoot) {
+  const VerbPhraseRule* rule = ruleFor(phrase, underRoot);
+  if (!rule) return Drawability::never;
+  return rule->layout == Layout::branching ? Drawability::ifChildDrawn : Drawability::always;
 }
 
 bool isCliticPronoun(std::string_view word, const WordFacts& facts) {

@@ -14,8 +14,8 @@
 // labelling rules. A failed attempt's nodes are left unused in the arena.
 #pragma once
 
+#include <cstddef>
 #include <memory_resource>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,35 +44,36 @@ struct LabelNode {
 
 inline constexpr std::string_view kRootLabel = "O";
 
-// What drawing a phrase gives: the node's column and the node as labelled
-// (nullptr when the phrase was drawn as nothing).
-struct DrawnPhrase {
-  int column;
-  const LabelNode* labels;
+// What drawing a parse gave. A drawn parse gives its labelled root. A
+// refused one gives how many of the parse's first nodes (numbered as in
+// parse_tree.h) what it wrote depends on: another parse with the same first
+// `nodesRead` nodes that is refused too writes the same cells with the same
+// contents. A phrase that cannot be drawn writes nothing, so what a refused
+// tree wrote is what its subject's rules wrote, each in turn. (From the
+// origin row 0 the subject can always be drawn, if only as nothing, so a
+// tree is refused only when its predicate cannot be drawn.)
+struct TreeDrawing {
+  const LabelNode* labels = nullptr;  // nullptr: refused
+  std::size_t nodesRead = 0;          // for a refused parse
+
+  explicit operator bool() const { return labels != nullptr; }
 };
 
-// What a phrase does with its later rules once one of them failed because
-// its phrase child could not be drawn. The program skips the later rules that
-// would draw that child again: nothing is drawn in between, so they would
-// write the same cells over themselves and fail the same way, and redrawing
-// a failing clause under every rule above it takes exponential time.
-// `redraw` tries them all, as the rules read, and is the tests' reference.
-enum class FailedChildren { skip, redraw };
+// The whole tree with the root on the origin row.
+TreeDrawing drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
+                     std::string_view text, std::pmr::memory_resource& arena);
 
-// The whole tree with the root on the origin row; the labelled root, or
-// nullptr when the tree cannot be drawn.
-const LabelNode* drawTree(Console& console, int step, int origin, const ColumnSentence& columns,
-                          const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena,
-                          FailedChildren failedChildren = FailedChildren::skip);
-
-// Each draws its node on the row, or gives nothing when no rule can draw it.
-std::optional<DrawnPhrase> drawNounPhrase(Console& console, int step, int row, const ColumnNounPhrase& columns,
-                                          const NounPhrase& phrase, NounPhraseRole role,
-                                          std::pmr::memory_resource& arena);
-std::optional<DrawnPhrase> drawComplement(Console& console, int step, int row, const ColumnComplement& columns,
-                                          const Complement& complement, std::pmr::memory_resource& arena);
-std::optional<DrawnPhrase> drawVerbPhrase(Console& console, int step, int row, const ColumnVerbPhrase& columns,
-                                          const VerbPhrase& phrase, std::pmr::memory_resource& arena);
+// Whether the drawing can draw a phrase of some shape where it stands: not
+// at all, only by rules that draw its phrase child first (so only when that
+// child can be drawn: a noun phrase's complement, a complement's clause or
+// noun phrase, a verb phrase's object), or by a rule that draws no phrase
+// child. Only the phrase's own words and the kind of its child are looked
+// at. A subject and a predicate stand directly under the root of a tree
+// drawn from the origin row 0; every other phrase stands deeper.
+enum class Drawability { never, ifChildDrawn, always };
+Drawability drawability(const NounPhrase& phrase, NounPhraseRole role);
+Drawability drawability(const Complement& complement);
+Drawability drawability(const VerbPhrase& phrase, bool underRoot);
 
 // A stored pronoun that is one of "me", "te", "se", "nos", "os", "le", "les".
 bool isCliticPronoun(std::string_view word, const WordFacts& facts);

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {properName("Juan"), verbForm("come"), unknownWord(".")},
                         {},
                         true}),
-    [](const ::testing::TestParamInfo<FirstParsesCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FirstParsesCase>& test) { return test.param.name; });
 
 TEST(GrammarTest, DeterminerAlternativesEachYieldTheirResult) {
   // A word that is both a modifier and a preposition is a determiner twice.
@@ -218,7 +218,10 @@ TEST_F(ParseSentenceTest, WritesTheMessageWhenEveryParseIsRefused) {
   TestSentence s{verbForm("come"), article("el")};
   console.setAttribute(0x0E);
   int offered = 0;
-  EXPECT_FALSE(parseSentence(console, s.words(), s.arena(), [&](const Parse&) { return ++offered, false; }));
+  EXPECT_FALSE(parseSentence(console, s.words(), s.arena(), [&](const Parse&) {
+    ++offered;
+    return TreeDrawing{};
+  }));
   EXPECT_EQ(offered, 1);
   ExpectedWindow expected;
   expected.text(1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437, 0x07)
@@ -232,7 +235,8 @@ TEST_F(ParseSentenceTest, WritesTheMessageWhenEveryParseIsRefused) {
 
 TEST_F(ParseSentenceTest, AcceptedParseWritesNothing) {
   TestSentence s{verbForm("come")};
-  EXPECT_TRUE(parseSentence(console, s.words(), s.arena(), [](const Parse&) { return true; }));
+  const LabelNode root{kRootLabel, {}, {}};
+  EXPECT_TRUE(parseSentence(console, s.words(), s.arena(), [&](const Parse&) { return TreeDrawing{&root, 0}; }));
   EXPECT_TRUE(ExpectedWindow{}.matches(console));
   EXPECT_EQ(terminal.bells(), 0);
 }

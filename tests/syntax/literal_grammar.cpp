@@ -6,20 +6,29 @@
 
 namespace querval::test_support {
 
-LiteralGrammar::LiteralGrammar(const SentenceWords& sentence, std::pmr::memory_resource& arena)
-    : sentence_(sentence), arena_(arena), nodes_(sentence) {
+LiteralGrammar::LiteralGrammar(const SentenceWords& sentence, std::pmr::memory_resource& arena,
+                               std::uint64_t ruleLimit)
+    : sentence_(sentence), arena_(arena), nodes_(sentence), rulesLeft_(ruleLimit) {
   assert(sentence.columns.size() == sentence.words.size() && sentence.facts.size() == sentence.words.size());
 }
 
 bool LiteralGrammar::parseSentence(ParseContinuation onParse) const {
   return parseNounPhrase(0, [&](const NounPhrasePair& subject, Position afterSubject) {
     return parseVerbPhrase(afterSubject, [&](const VerbPhrasePair& predicate, Position afterPredicate) {
-      return isEmptyList(afterPredicate) && onParse(storedParse(nodes_.sent(subject, predicate).pair(), arena_));
+      return isEmptyList(afterPredicate) && onParse(copyParse(nodes_.sent(subject, predicate).pair(), arena_));
     });
   });
 }
 
+bool LiteralGrammar::takeUp() const {
+  if (rulesLeft_ == 0) return false;
+  --rulesLeft_;
+  return true;
+}
+
+// Each rule stops the whole search once the limit is reached.
 bool LiteralGrammar::parseNounPhrase(Position at, RuleContinuation<NounPhrasePair> then) const {
+  if (!takeUp()) return true;
   return parseNounPhraseWithNucleus(at, isNominal, then) ||
          parseNounPhraseWithNucleus(at, isModifier, then) ||
          then(kNoNounPhrasePair, at);
@@ -37,6 +46,7 @@ bool LiteralGrammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)
 }
 
 bool LiteralGrammar::parseDeterminer(Position at, RuleContinuation<DeterminerPair> then) const {
+  if (!takeUp()) return true;
   if (isEmptyList(at)) return false;
   return (wordIs(at, isModifier) && hasWordAfter(at) && then(nodes_.determ(at).pair(), at + 1)) ||
          (wordIs(at, isPreposition) && hasWordAfter(at) && then(nodes_.determ(at).pair(), at + 1)) ||
@@ -44,6 +54,7 @@ bool LiteralGrammar::parseDeterminer(Position at, RuleContinuation<DeterminerPai
 }
 
 bool LiteralGrammar::parseComplement(Position at, RuleContinuation<ComplementPair> then) const {
+  if (!takeUp()) return true;
   const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(nodes_.relcl(at, clause).pair(), after); };
   const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(nodes_.apos(at, object).pair(), after); };
   const auto alone = [&] { return then(nodes_.relcl(at, kNoVerbPhrasePair).pair(), at + 1); };
@@ -57,6 +68,7 @@ bool LiteralGrammar::parseComplement(Position at, RuleContinuation<ComplementPai
 }
 
 bool LiteralGrammar::parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then) const {
+  if (!takeUp()) return true;
   return (wordIs(at, isVerb) && then(nodes_.verb(at).pair(), at + 1)) ||
          (wordIs(at, isVerb) && parseNounPhrase(at + 1, [&](const NounPhrasePair& object, Position after) {
             return then(nodes_.verbp(at, object).pair(), after);

@@ -2,7 +2,13 @@
 // depth-first search could not finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <memory_resource>
+#include <ostream>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -12,7 +18,9 @@
 #include "sentence_fixture.h"
 #include "support/screen_support.h"
 #include "syntax/grammar.h"
+#include "syntax/parse_tree_text.h"
 #include "syntax/sentence_syntax.h"
+#include "vocabulary/vocabulary.h"
 
 namespace querval {
 namespace {
@@ -80,16 +88,36 @@ TEST(SearchBudgetTest, AWordListLongerThanAnyLineIsSearchedWithoutPruning) {
 class TooAmbiguousTest : public ::testing::Test {
  protected:
   TooAmbiguousTest() { openAnalysisWindow(console); }
+
+  // The first `count` marks of a line of 127 found by a search for the lines
+  // on which the analysis's search works hardest: eight marks, each stored in
+  // three to eight categories. Without a budget the search would hand the
+  // drawing 1,839,664 parses, most of them refused with cells of their own
+  // (or with cells that lie out of sight, which the search cannot know).
+  std::vector<TestWord> marks(std::size_t count) const {
+    static constexpr std::string_view kLine =
+        R"(:?;:-:,-,;--,)(--!-;,(:-!:-!!?(!:(:((?)!,;:(:?)?(()((!:!-:;??--;!-(?!;);?(?,!(,):!-,;---!-?-(-?:?:!!(;;,?,),),!??!:-;)!,(;?:!(()";
+    static const std::map<char, WordFacts> kFacts = {
+        {',', storedIn({W::sust, W::propio, W::pronom, W::adj, W::adv, W::prepos, W::verb})},
+        {';', storedIn({W::pronom, W::rel, W::art, W::adj, W::adv, W::conjunc})},
+        {':', storedIn({W::sust, W::propio, W::rel, W::adj, W::adv, W::conjunc, W::prepos, W::verb})},
+        {'!', storedIn({W::propio, W::adj, W::verb})},
+        {'?', storedIn({W::art, W::adj, W::prepos, W::verb})},
+        {'(', storedIn({W::propio, W::pronom, W::rel, W::art, W::adv, W::verb})},
+        {')', storedIn({W::sust, W::propio, W::rel, W::prepos})},
+        {'-', storedIn({W::pronom, W::rel, W::art, W::adj, W::conjunc, W::prepos, W::verb})},
+    };
+    std::vector<TestWord> words;
+    for (std::size_t i = 0; i < count; ++i) words.push_back({kLine.substr(i, 1), kFacts.at(kLine[i])});
+    return words;
+  }
+
   ScriptedTerminal terminal;
   Console console{terminal};
 };
 
-TEST_F(TooAmbiguousTest, ALineWhoseFirstReadingsAreAllRefusedStopsWithTheMessage) {
-  // The last word can only open a complement with nothing after it, which no
-  // drawing rule takes under a verb; the readings that keep the verb phrase
-  // are refused one after another, and there are far more of them than the
-  // budget allows before a reading with an empty predicate comes up.
-  const auto words = manyAmbiguousWordsThen(preposition("de"), 40);
+TEST_F(TooAmbiguousTest, ALineBuiltToDefeatTheSkippingStopsWithTheMessage) {
+  const auto words = marks(127);
   TestSentence sentence(words);
   EXPECT_EQ(drawFirstParse(console, sentence.words(), sentence.rootText(), sentence.arena()), nullptr);
   EXPECT_EQ(windowText(console, 1, 0, 49), "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << ");
@@ -101,11 +129,144 @@ TEST_F(TooAmbiguousTest, ALineWhoseFirstReadingsAreAllRefusedStopsWithTheMessage
 }
 
 TEST_F(TooAmbiguousTest, TheSameLineShortEnoughIsDrawn) {
-  const auto words = manyAmbiguousWordsThen(preposition("de"), 4);
+  const auto words = marks(80);
   TestSentence sentence(words);
   EXPECT_NE(drawFirstParse(console, sentence.words(), sentence.rootText(), sentence.arena()), nullptr);
   EXPECT_EQ(terminal.bells(), 0);
 }
+
+TEST_F(TooAmbiguousTest, ALineWhoseFirstReadingsAreAllRefusedIsDrawnAsTheLiteralSearchDrawsIt) {
+  // The last word can only open a complement with nothing after it, which no
+  // drawing rule takes under a verb; the readings that keep the verb phrase
+  // are refused one after another, far more of them than any budget allows,
+  // before the first reading with an empty predicate, which is drawn. The
+  // search skips the refusals that would leave the same cells.
+  const auto words = manyAmbiguousWordsThen(preposition("de"), 40);
+  TestSentence sentence(words);
+  const Sentence* drawn = drawFirstParse(console, sentence.words(), sentence.rootText(), sentence.arena());
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->predicate->kind, VerbPhraseKind::none);
+  EXPECT_EQ(terminal.bells(), 0);
+}
+
+
+// The words of the lines below with the categories they have in the starter
+// vocabulary: "bajo" an adjective and a preposition, "le" a pronoun and a
+// verb stem, "tu" an article, "a" a preposition, "ya" an adverb, "dos" an
+// adjective, "v" a verb stem, "Ana" a proper name, "té" a noun, "y" a
+// conjunction and "que" a relative.
+class StarterWords {
+ public:
+  StarterWords() {
+    for (const auto& [word, category] : std::initializer_list<std::pair<std::string_view, W>>{
+             {"bajo", W::adj}, {"bajo", W::prepos}, {"le", W::pronom}, {"le", W::verb}, {"tu", W::art},
+             {"a", W::prepos}, {"ya", W::adv}, {"dos", W::adj}, {"v", W::verb}, {"Ana", W::propio},
+             {"té"_cp437, W::sust}, {"y", W::conjunc}, {"que", W::rel}})
+      vocabulary_.appendWord(category, word);
+  }
+
+  // The line's words, which view the line.
+  std::vector<TestWord> wordsOf(std::string_view line) const {
+    std::vector<TestWord> words;
+    while (!line.empty()) {
+      const std::size_t blank = std::min(line.find(' '), line.size());
+      const std::string_view word = line.substr(0, blank);
+      words.push_back({word, factsOf(vocabulary_, word)});
+      line.remove_prefix(std::min(blank + 1, line.size()));
+    }
+    return words;
+  }
+
+ private:
+  Vocabulary vocabulary_;
+};
+
+struct StarterLineCase {
+  const char* name;
+  std::string_view line;   // code page 437
+  std::string_view drawn;  // the parse drawn; empty when the line is not recognised
+};
+
+void PrintTo(const StarterLineCase& c, std::ostream* out) { *out << c.name; }
+
+class StarterLinesTest : public ::testing::TestWithParam<StarterLineCase> {
+ protected:
+  StarterLinesTest() { openAnalysisWindow(console); }
+  ScriptedTerminal terminal;
+  Console console{terminal};
+};
+
+// Lines of 125 to 127 characters on which the search that handed the drawing
+// every parse in order ran out of its 2,000,000 steps, although the literal
+// search ends: in the comments, the steps it needed and the parses it handed
+// on. Each now gets the literal answer.
+TEST_P(StarterLinesTest, GetTheLiteralAnswer) {
+  const StarterLineCase& c = GetParam();
+  const std::vector<TestWord> words = StarterWords().wordsOf(c.line);
+  TestSentence sentence(words);
+  const Sentence* drawn = drawFirstParse(console, sentence.words(), sentence.rootText(), sentence.arena());
+  EXPECT_EQ(drawn ? toText(*drawn) : "", c.drawn);
+  if (c.drawn.empty()) {
+    EXPECT_EQ(windowText(console, 1, 0, 45), "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StarterLinesTest,
+    ::testing::Values(
+        // 5,891,051 steps, 50,897 parses.
+        StarterLineCase{"DrawnAfterTuLeAndA",
+                        "bajo bajo bajo bajo tu le bajo bajo a bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+                        "bajo bajo bajo bajo bajo bajo bajo",
+                   "sent(nounp(none,bajo,apos(bajo,nounp(none,bajo,apos(bajo,nounp(determ(tu),le,apos(bajo,nounp("
+                   "none,bajo,apos(a,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ("
+                   "bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
+                   "determ(bajo),bajo,apos(bajo,none)))))))))))))))))))),none)"},
+        // 5,398,308 steps, 48,305 parses.
+        StarterLineCase{"DrawnAfterYaLe",
+                        "bajo bajo bajo bajo ya le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+                        "bajo bajo bajo bajo bajo bajo bajo",
+                   "sent(nounp(none,bajo,apos(bajo,nounp(none,bajo,apos(bajo,nounp(determ(ya),le,apos(bajo,nounp("
+                   "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
+                   "nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,"
+                   "apos(bajo,nounp(none,bajo,none))))))))))))))))))),none)"},
+        // 3,694,182 steps, 31,913 parses.
+        StarterLineCase{"DrawnWithTuABajoBajoAtTheEnd",
+                        "bajo bajo le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+                        "bajo bajo bajo bajo tu a bajo bajo",
+                   "sent(nounp(none,bajo,apos(bajo,nounp(none,le,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
+                   "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
+                   "nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),tu,apos("
+                   "a,nounp(determ(bajo),bajo,none))))))))))))))))))),none)"},
+        // 2,132,855 steps, 18,427 parses.
+        StarterLineCase{"DrawnAfterTuBajoDosLe",
+                        "tu bajo dos le bajo bajo bajo le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+                        "bajo bajo bajo bajo bajo bajo bajo",
+                   "sent(nounp(none,tu,apos(bajo,nounp(determ(dos),le,apos(bajo,nounp(none,bajo,apos(bajo,nounp("
+                   "none,le,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
+                   "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
+                   "nounp(determ(bajo),bajo,apos(bajo,none)))))))))))))))))))),none)"},
+        // 9,747,426 steps, 84,841 parses.
+        StarterLineCase{"NotRecognisedEndingInAna",
+                        "tu bajo bajo bajo bajo bajo bajo bajo bajo le le bajo bajo bajo bajo bajo bajo bajo bajo "
+                        "bajo bajo bajo bajo bajo bajo bajo Ana",
+                        ""},
+        // 9,712,836 steps, 83,940 parses.
+        StarterLineCase{"NotRecognisedWithLeLe",
+                        "bajo bajo a bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo le le "
+                        "bajo bajo bajo bajo bajo bajo bajo bajo",
+                        ""},
+        // 9,516,141 steps, 85,156 parses.
+        StarterLineCase{"NotRecognisedWithOneVerb",
+                        "bajo bajo v bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+                        "bajo bajo bajo bajo bajo bajo bajo",
+                        ""},
+        // 2,626,173 steps, 20,592 parses.
+        StarterLineCase{"NotRecognisedWithClauses",
+                        "tu bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo Ana a bajo té y v bajo bajo v bajo "
+                        "té que v bajo bajo bajo bajo bajo"_cp437,
+                        ""}),
+    [](const ::testing::TestParamInfo<StarterLineCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace querval

@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "sent(nounp(none,pan,apos(de,nounp(none,Juan,none))),verb(cae))", 8, 16, " SP ", 0x5E},
         LabelCase{"PrepositionalComplementLink", {noun("pan"), preposition("de"), properName("Juan"), verbForm("cae")},
                   "sent(nounp(none,pan,apos(de,nounp(none,Juan,none))),verb(cae))", 12, 11, " NEXO ", 0x21}),
-    [](const ::testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LabelCase>& test) { return test.param.name; });
 
 TEST_F(TreeDrawingTest, SubjectWithArticleAndAdjectiveIsNotDrawn) {
   TestSentence s{article("el"), adjective("alto"), verbForm("come")};
