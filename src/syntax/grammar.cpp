@@ -364,7 +364,7 @@ void Grammar::stopSkipping() {
   subjectGoal_ = subjectEnds_;
 }
 
-bool Grammar::knownToFail(Rule rule, Position at, const Positions& goal, const Need& need) const {
+bool Grammar::knownToFail(Rule rule, Position at, [[maybe_unused]] const Positions& goal, const Need& need) const {
   if (!need.asksDrawable()) return false;
   assert(&goal == &allWords_);  // the failures remembered are those of predicates
   return failures_[at][rule][need.code()];
