@@ -43,8 +43,11 @@ using ParseContinuation = FunctionRef<bool(const Parse&)>;
 using ParseDrawing = FunctionRef<TreeDrawing(const Parse&)>;
 
 // Steps a search may take: one per rule taken up, and for each complete parse
-// handed on a few per word of the sentence (the caller's work on it).
-inline constexpr std::uint64_t kSearchStepBudget = 2'000'000;
+// handed on a few per word of the sentence (the caller's work on it). No line
+// of ordinary words comes near it (those of the starter vocabulary take a
+// few thousand at most); it stops lines built to defeat the analysis's
+// search well within a second.
+inline constexpr std::uint64_t kSearchStepBudget = 5'000'000;
 inline constexpr std::uint64_t kStepsPerWordHandedOn = 4;
 
 // How a search ended.
