@@ -1,17 +1,23 @@
 // A whole analysis without a terminal, as the command-line analysis runs it:
 // splitting, the word tests, the report's names, the grammar and the drawing
 // on the virtual screen. A 12-word sentence on vocabularies of 100, 10,000
-// and 100,000 records, and the worst 127-character lines we know, over a
-// 100,000-record vocabulary with a few words stored in many categories.
+// and 100,000 records, and the worst lines of up to 127 characters we know,
+// over a 100,000-record vocabulary with a few words stored in several
+// categories: words of the starter vocabulary, and words built to be
+// ambiguous.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/text_analysis.h"
+#include "console/cp437.h"
 #include "generated_vocabulary.h"
 
 namespace querval {
@@ -70,38 +76,98 @@ const Vocabulary& ambiguousVocabulary() {
   return *vocabulary;
 }
 
+using StoredWords = std::initializer_list<std::pair<std::string_view, std::initializer_list<W>>>;
+
+std::unique_ptr<Vocabulary> vocabularyWith(StoredWords words) {
+  auto made = std::make_unique<Vocabulary>();
+  bench::fillVocabulary(*made, 100'000);
+  for (const auto& [word, categories] : words)
+    for (const W category : categories) made->appendWord(category, word);
+  return made;
+}
+
+// Words of the starter vocabulary in the categories they have there.
+const Vocabulary& starterVocabulary() {
+  static const std::unique_ptr<Vocabulary> vocabulary = vocabularyWith({
+      {"bajo", {W::adj, W::prepos}}, {"le", {W::pronom, W::verb}}, {"tu", {W::art}}, {"el", {W::art}},
+      {"a", {W::prepos}}, {"ya", {W::adv}}, {"sí"_cp437, {W::adv}}, {"dos", {W::adj}}, {"v", {W::verb}},
+      {"Ana", {W::propio}}, {"y", {W::conjunc}}, {"que", {W::rel}},
+  });
+  return *vocabulary;
+}
+
+// Eight marks in three to eight categories each: the words of a line found by
+// a search for the lines on which the analysis's search works hardest.
+const Vocabulary& marksVocabulary() {
+  static const std::unique_ptr<Vocabulary> vocabulary = vocabularyWith({
+      {",", {W::sust, W::propio, W::pronom, W::adj, W::adv, W::prepos, W::verb}},
+      {";", {W::pronom, W::rel, W::art, W::adj, W::adv, W::conjunc}},
+      {":", {W::sust, W::propio, W::rel, W::adj, W::adv, W::conjunc, W::prepos, W::verb}},
+      {"!", {W::propio, W::adj, W::verb}},
+      {"?", {W::art, W::adj, W::prepos, W::verb}},
+      {"(", {W::propio, W::pronom, W::rel, W::art, W::adv, W::verb}},
+      {")", {W::sust, W::propio, W::rel, W::prepos}},
+      {"-", {W::pronom, W::rel, W::art, W::adj, W::conjunc, W::prepos, W::verb}},
+  });
+  return *vocabulary;
+}
+
 std::string repeated(std::string_view unit, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += unit;
   return text;
 }
 
+struct WorstLine {
+  const Vocabulary& (*vocabulary)();
+  std::string line;
+};
+
 // Each line is at most 127 characters, the longest the prompt takes.
-const std::map<std::string, std::string>& worstLines() {
-  static const std::map<std::string, std::string> lines = {
+const std::map<std::string, WorstLine>& worstLines() {
+  static const std::map<std::string, WorstLine> lines = {
       // 63 words; every reading keeping the verb phrase is refused by the drawing.
-      {"ambiguousWordsThenPreposition", repeated("a ", 62) + "de"},
+      {"ambiguousWordsThenPreposition", {ambiguousVocabulary, repeated("a ", 62) + "de"}},
       // 127 one-byte words, the most a line can hold.
-      {"ambiguousMarksThenPreposition", repeated(",", 126) + ";"},
+      {"ambiguousMarksThenPreposition", {ambiguousVocabulary, repeated(",", 126) + ";"}},
       // 64 words whose first reading is drawn.
-      {"ambiguousWordsOnly", repeated("a ", 63) + "a"},
+      {"ambiguousWordsOnly", {ambiguousVocabulary, repeated("a ", 63) + "a"}},
       // 127 words with no complete reading at all.
-      {"ambiguousMarksThenUnknown", repeated(",", 126) + "."},
+      {"ambiguousMarksThenUnknown", {ambiguousVocabulary, repeated(",", 126) + "."}},
+      // The starter vocabulary's words on which handing the drawing every
+      // parse takes longest, as a search of 4 x 10 minutes found them: drawn
+      // at the 50,897th parse, and not recognised after 84,841.
+      {"starterWordsDrawnLate",
+       {starterVocabulary, "bajo bajo bajo bajo tu le bajo bajo a bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+                           "bajo bajo bajo bajo bajo bajo bajo bajo"}},
+      {"starterWordsNotRecognised",
+       {starterVocabulary, "tu bajo bajo bajo bajo bajo bajo bajo bajo le le bajo bajo bajo bajo bajo bajo bajo bajo "
+                           "bajo bajo bajo bajo bajo bajo bajo Ana"}},
+      // The starter vocabulary's words on which the analysis's search takes
+      // most steps, as a search of 4 x 10 minutes found them.
+      {"starterWordsMostSteps",
+       {starterVocabulary, "el bajo le le a le a le a el a a el a a le a le a sí a le a sí a le a le a le a le a sí y v "
+                           "el el a el a le a sí a sí le a sí a"}},
+      // 127 marks on which the analysis's search takes most steps, as a search
+      // found them: it runs out of its budget.
+      {"marksBuiltToDefeatTheSkipping",
+       {marksVocabulary, R"(:?;:-:,-,;--,)(--!-;,(:-!:-!!?(!:(:((?)!,;:(:?)?(()((!:!-:;??--;!-(?!;);?(?,!(,):!-,;---!-?-(-?:?:!!(;;,?,),),!??!:-;)!,(;?:!(()"}},
   };
   return lines;
 }
 
 void analyseWorstLine(benchmark::State& state, const std::string& name) {
-  const std::string& line = worstLines().at(name);
-  if (line.size() > 127) state.SkipWithError("the line is too long to be typed");
+  const WorstLine& worst = worstLines().at(name);
+  const std::size_t characters = utf8ToCp437(worst.line).text.size();
+  if (characters > 127) state.SkipWithError("the line is too long to be typed");
   TextAnalysis analysis;
-  for (auto _ : state) analysis = analyseText(ambiguousVocabulary(), line, false);
+  for (auto _ : state) analysis = analyseText(worst.vocabulary(), worst.line, false);
   setAnalysisCounters(state, analysis);
-  state.counters["characters"] = static_cast<double>(line.size());
+  state.counters["characters"] = static_cast<double>(characters);
 }
 
 const bool registered = [] {
-  for (const auto& [name, line] : worstLines())
+  for (const auto& [name, worst] : worstLines())
     benchmark::RegisterBenchmark(("analyseWorstLine/" + name).c_str(), analyseWorstLine, name)
         ->Unit(benchmark::kMillisecond);
   return true;

@@ -31,7 +31,7 @@
 //   always be drawn, if only as nothing). Whether it can draw a phrase
 //   depends on the phrase's shape and on whether it can draw the phrase's
 //   child (`drawability`), so the rules can be asked for results the drawing
-//   can draw (a Need) and can tell early that an alternative gives none; a
+//   can draw (a RuleNeed) and can tell early that an alternative gives none; a
 //   rule, position and need found to have no such result is remembered. So
 //   the first drawable predicate after a subject is found without handing
 //   on the others, and it is known at once where a drawable predicate starts.
@@ -62,7 +62,7 @@ enum class Want : std::uint8_t { nothing, anything, drawable };
 // What a rule is asked for, by the kind of its result (each rule's results
 // have at most three kinds), and whether its result stands directly under
 // the root.
-struct Need {
+struct RuleNeed {
   std::array<Want, 3> byKind{Want::nothing, Want::nothing, Want::nothing};
   bool underRoot = false;
 
@@ -83,9 +83,9 @@ struct Need {
     return value;
   }
 
-  static Need every(bool underRoot) { return {{Want::anything, Want::anything, Want::anything}, underRoot}; }
-  static Need drawable(bool underRoot) { return {{Want::drawable, Want::drawable, Want::drawable}, underRoot}; }
-  static Need allAs(Want want) { return {{want, want, want}, false}; }
+  static RuleNeed every(bool underRoot) { return {{Want::anything, Want::anything, Want::anything}, underRoot}; }
+  static RuleNeed drawable(bool underRoot) { return {{Want::drawable, Want::drawable, Want::drawable}, underRoot}; }
+  static RuleNeed allAs(Want want) { return {{want, want, want}, false}; }
 };
 
 // A rule taken up on the current path of the search, from its start until it
@@ -158,8 +158,8 @@ constexpr std::array<VerbPhraseKind, 3> kVerbPhraseKinds = {VerbPhraseKind::none
 
 // What a phrase asks of its phrase child, by the child's kind.
 
-Need complementNeed(const Need& need, const DeterminerPair& determiner, WordLeaf nucleus) {
-  Need child;
+RuleNeed complementNeed(const RuleNeed& need, const DeterminerPair& determiner, WordLeaf nucleus) {
+  RuleNeed child;
   for (const ComplementKind kind : kComplementKinds) {
     const NounPhrase shape{NounPhraseKind::nounp, determiner.words, nucleus, &complementOfKind(kind)};
     child.set(kind, childWant(need.of(NounPhraseKind::nounp), [&] { return drawability(shape, roleOf(need.underRoot)); }));
@@ -167,8 +167,8 @@ Need complementNeed(const Need& need, const DeterminerPair& determiner, WordLeaf
   return child;
 }
 
-Need clauseNeed(const Need& need, WordLeaf link) {
-  Need child;
+RuleNeed clauseNeed(const RuleNeed& need, WordLeaf link) {
+  RuleNeed child;
   for (const VerbPhraseKind kind : kVerbPhraseKinds) {
     const Complement shape{ComplementKind::relcl, link, &verbPhraseOfKind(kind), nullptr};
     child.set(kind, childWant(need.of(ComplementKind::relcl), [&] { return drawability(shape); }));
@@ -176,19 +176,19 @@ Need clauseNeed(const Need& need, WordLeaf link) {
   return child;
 }
 
-Need prepositionObjectNeed(const Need& need, WordLeaf link) {
+RuleNeed prepositionObjectNeed(const RuleNeed& need, WordLeaf link) {
   const Complement shape{ComplementKind::apos, link, nullptr, &kNoNounPhrase<WordLeaf>};
-  return Need::allAs(childWant(need.of(ComplementKind::apos), [&] { return drawability(shape); }));
+  return RuleNeed::allAs(childWant(need.of(ComplementKind::apos), [&] { return drawability(shape); }));
 }
 
-Need verbObjectNeed(const Need& need, WordLeaf verb) {
+RuleNeed verbObjectNeed(const RuleNeed& need, WordLeaf verb) {
   const VerbPhrase shape{VerbPhraseKind::verbp, verb, &kNoNounPhrase<WordLeaf>};
-  return Need::allAs(childWant(need.of(VerbPhraseKind::verbp), [&] { return drawability(shape, need.underRoot); }));
+  return RuleNeed::allAs(childWant(need.of(VerbPhraseKind::verbp), [&] { return drawability(shape, need.underRoot); }));
 }
 
 // A link word alone is a relative clause whose clause is `none`, taken as the
 // verb phrase rule would take an empty clause.
-bool takesLinkAlone(const Need& need, WordLeaf link) {
+bool takesLinkAlone(const RuleNeed& need, WordLeaf link) {
   const Want clause = clauseNeed(need, link).of(VerbPhraseKind::none);
   return takes(clause, [] { return drawability(kNoVerbPhrase<WordLeaf>, false); });
 }
@@ -275,10 +275,10 @@ bool Grammar::spend(std::uint64_t steps) {
 bool Grammar::parseSentence(ParseContinuation onParse) {
   skipRepeats_ = false;
   const Positions subjectEnds = startsReaching(verbPhraseRule, allWords_);
-  return parseNounPhrase(0, subjectEnds, Need::every(true), kSubjectNode,
+  return parseNounPhrase(0, subjectEnds, RuleNeed::every(true), kSubjectNode,
                          [&](const NounPhrasePair& subject, Position afterSubject) {
     const NodeIndex predicate = kSubjectNode + nodesIn(*subject.words);
-    return parseVerbPhrase(afterSubject, allWords_, Need::every(true), predicate,
+    return parseVerbPhrase(afterSubject, allWords_, RuleNeed::every(true), predicate,
                            [&](const VerbPhrasePair& verbPhrase, Position afterPredicate) {
       return isEmptyList(afterPredicate) &&
              (!spend(handOverSteps_) || onParse(copyParse(nodes_.sent(subject, verbPhrase).pair(), arena_)));
@@ -293,7 +293,7 @@ bool Grammar::parseSentenceForDrawing(ParseDrawing draw) {
   subjectGoal_ = subjectEnds_;
   failures_.assign(sentence_.words.size() + 1, {});
   path_.reserve(4 * (sentence_.words.size() + 2));
-  return parseNounPhrase(0, subjectGoal_, Need::every(true), kSubjectNode,
+  return parseNounPhrase(0, subjectGoal_, RuleNeed::every(true), kSubjectNode,
                          [&](const NounPhrasePair& subject, Position afterSubject) {
     return drawWithSubject(subject, afterSubject, draw);
   });
@@ -306,7 +306,7 @@ bool Grammar::drawWithSubject(const NounPhrasePair& subject, Position afterSubje
   assert(drawability(*subject.words, NounPhraseRole::subject) == Drawability::always);
   TreeDrawing drawing;
   if (!skipping_) {
-    if (!drawFirstPredicate(subject, afterSubject, Need::every(true), draw, drawing)) return budgetSpent_;
+    if (!drawFirstPredicate(subject, afterSubject, RuleNeed::every(true), draw, drawing)) return budgetSpent_;
     if (drawing) return true;
     if (!predicateDrawableFrom(afterSubject)) {
       skipParsesThatWriteTheSame(drawing.nodesRead);
@@ -315,12 +315,12 @@ bool Grammar::drawWithSubject(const NounPhrasePair& subject, Position afterSubje
   }
   // While skipping, the subject agrees with the last refused parse on all
   // that its refusal wrote, and a drawable predicate follows it.
-  const bool handedOn = drawFirstPredicate(subject, afterSubject, Need::drawable(true), draw, drawing);
+  const bool handedOn = drawFirstPredicate(subject, afterSubject, RuleNeed::drawable(true), draw, drawing);
   assert(!handedOn || drawing);
   return (handedOn && drawing) || budgetSpent_;
 }
 
-bool Grammar::drawFirstPredicate(const NounPhrasePair& subject, Position afterSubject, const Need& need,
+bool Grammar::drawFirstPredicate(const NounPhrasePair& subject, Position afterSubject, const RuleNeed& need,
                                  ParseDrawing draw, TreeDrawing& drawing) {
   bool handedOn = false;
   const NodeIndex predicate = kSubjectNode + nodesIn(*subject.words);
@@ -336,7 +336,7 @@ bool Grammar::drawFirstPredicate(const NounPhrasePair& subject, Position afterSu
 bool Grammar::predicateDrawableFrom(Position at) {
   if (!predicatesKnown_[at]) {
     predicatesKnown_.set(at);
-    const bool found = parseVerbPhrase(at, allWords_, Need::drawable(true), 0, [](const VerbPhrasePair&, Position) {
+    const bool found = parseVerbPhrase(at, allWords_, RuleNeed::drawable(true), 0, [](const VerbPhrasePair&, Position) {
       return true;
     });
     predicatesDrawable_.set(at, found && !budgetSpent_);
@@ -364,13 +364,13 @@ void Grammar::stopSkipping() {
   subjectGoal_ = subjectEnds_;
 }
 
-bool Grammar::knownToFail(Rule rule, Position at, const Positions& goal, const Need& need) const {
+bool Grammar::knownToFail(Rule rule, Position at, [[maybe_unused]] const Positions& goal, const RuleNeed& need) const {
   if (!need.asksDrawable()) return false;
   assert(&goal == &allWords_);  // the failures remembered are those of predicates
   return failures_[at][rule][need.code()];
 }
 
-bool Grammar::remember(Rule rule, Position at, const Need& need, bool stopped) {
+bool Grammar::remember(Rule rule, Position at, const RuleNeed& need, bool stopped) {
   // In the drawable searches no continuation refuses a result (each rule asks
   // its children for exactly what it takes), so a rule that did not stop the
   // search has no result for that need; the goal is always the end.
@@ -384,7 +384,7 @@ bool Grammar::remember(Rule rule, Position at, const Need& need, bool stopped) {
 // (and by stopping the search when the budget has run out); each alternative
 // that ends the rule where it stands checks the goal itself.
 
-bool Grammar::parseNounPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
+bool Grammar::parseNounPhrase(Position at, const Positions& goal, const RuleNeed& need, NodeIndex node,
                               RuleContinuation<NounPhrasePair> then) {
   if (!spend(1)) return true;
   if (!canReach(nounPhraseRule, at, goal) || knownToFail(nounPhraseRule, at, goal, need)) return false;
@@ -401,7 +401,7 @@ bool Grammar::parseNounPhrase(Position at, const Positions& goal, const Need& ne
 
 // A determiner, then a nucleus that passes the test, then a complement.
 bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&), const Positions& goal,
-                                         const Need& need, NodeIndex node, RuleContinuation<NounPhrasePair> then) {
+                                         const RuleNeed& need, NodeIndex node, RuleContinuation<NounPhrasePair> then) {
   // The determiner must end on a nucleus (the word it starts on or the next)
   // after which a complement can reach the goal.
   Positions nuclei;
@@ -430,7 +430,7 @@ bool Grammar::parseDeterminer(Position at, const Positions& goal, NodeIndex node
          (ends(at, goal) && then(kNoDeterminerPair, at));
 }
 
-bool Grammar::parseComplement(Position at, const Positions& goal, const Need& need, NodeIndex node,
+bool Grammar::parseComplement(Position at, const Positions& goal, const RuleNeed& need, NodeIndex node,
                               RuleContinuation<ComplementPair> then) {
   if (!spend(1)) return true;
   if (!canReach(complementRule, at, goal) || knownToFail(complementRule, at, goal, need)) return false;
@@ -458,7 +458,7 @@ bool Grammar::parseComplement(Position at, const Positions& goal, const Need& ne
                        then(kNoComplementPair, at)));
 }
 
-bool Grammar::parseVerbPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
+bool Grammar::parseVerbPhrase(Position at, const Positions& goal, const RuleNeed& need, NodeIndex node,
                               RuleContinuation<VerbPhrasePair> then) {
   if (!spend(1)) return true;
   if (!canReach(verbPhraseRule, at, goal) || knownToFail(verbPhraseRule, at, goal, need)) return false;
@@ -482,7 +482,7 @@ bool Grammar::parseDeterminer(Position at, RuleContinuation<DeterminerPair> then
 }
 
 bool Grammar::parseComplement(Position at, RuleContinuation<ComplementPair> then) {
-  return parseComplement(at, everyPosition(), Need::every(false), 0, then);
+  return parseComplement(at, everyPosition(), RuleNeed::every(false), 0, then);
 }
 
 bool Grammar::ends(Position at, const Positions& goal) const { return !pruned_ || goal[at]; }

@@ -43,14 +43,17 @@ using ParseContinuation = FunctionRef<bool(const Parse&)>;
 using ParseDrawing = FunctionRef<TreeDrawing(const Parse&)>;
 
 // Steps a search may take: one per rule taken up, and for each complete parse
-// handed on a few per word of the sentence (the caller's work on it).
-inline constexpr std::uint64_t kSearchStepBudget = 2'000'000;
+// handed on a few per word of the sentence (the caller's work on it). No line
+// of ordinary words comes near it (those of the starter vocabulary take a
+// few thousand at most); it stops lines built to defeat the analysis's
+// search well within a second.
+inline constexpr std::uint64_t kSearchStepBudget = 5'000'000;
 inline constexpr std::uint64_t kStepsPerWordHandedOn = 4;
 
-// How a search ended.
 // What a rule is asked for (grammar.cpp).
-struct Need;
+struct RuleNeed;
 
+// How a search ended.
 enum class SearchEnd {
   accepted,      // the continuation accepted a parse
   exhausted,     // every complete parse was handed on and refused (or there was none)
@@ -94,21 +97,21 @@ class Grammar {
 
   // The rules, yielding only the results that end in `goal` and that `need`
   // asks for; `node` is the number of the node the rule decides.
-  bool parseNounPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
+  bool parseNounPhrase(Position at, const Positions& goal, const RuleNeed& need, NodeIndex node,
                        RuleContinuation<NounPhrasePair> then);
   bool parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&), const Positions& goal,
-                                  const Need& need, NodeIndex node, RuleContinuation<NounPhrasePair> then);
+                                  const RuleNeed& need, NodeIndex node, RuleContinuation<NounPhrasePair> then);
   bool parseDeterminer(Position at, const Positions& goal, NodeIndex node, RuleContinuation<DeterminerPair> then);
-  bool parseComplement(Position at, const Positions& goal, const Need& need, NodeIndex node,
+  bool parseComplement(Position at, const Positions& goal, const RuleNeed& need, NodeIndex node,
                        RuleContinuation<ComplementPair> then);
-  bool parseVerbPhrase(Position at, const Positions& goal, const Need& need, NodeIndex node,
+  bool parseVerbPhrase(Position at, const Positions& goal, const RuleNeed& need, NodeIndex node,
                        RuleContinuation<VerbPhrasePair> then);
 
   // The analysis's search, for one subject.
   bool drawWithSubject(const NounPhrasePair& subject, Position afterSubject, ParseDrawing draw);
   // Hands on the subject with the first predicate that the need asks for;
   // false when there is none or the budget ran out.
-  bool drawFirstPredicate(const NounPhrasePair& subject, Position afterSubject, const Need& need,
+  bool drawFirstPredicate(const NounPhrasePair& subject, Position afterSubject, const RuleNeed& need,
                           ParseDrawing draw, TreeDrawing& drawing);
   bool predicateDrawableFrom(Position at);
   void skipParsesThatWriteTheSame(NodeIndex nodesRead);
@@ -116,8 +119,8 @@ class Grammar {
 
   // A rule, position and need known to have no result in the drawable
   // searches, and remembering one.
-  bool knownToFail(Rule rule, Position at, const Positions& goal, const Need& need) const;
-  bool remember(Rule rule, Position at, const Need& need, bool stopped);
+  bool knownToFail(Rule rule, Position at, const Positions& goal, const RuleNeed& need) const;
+  bool remember(Rule rule, Position at, const RuleNeed& need, bool stopped);
 
   void computeReach();
   // Whether a result of the rule starting at `at` can end in `goal`.
