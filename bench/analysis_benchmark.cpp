@@ -96,9 +96,11 @@ const Vocabulary& starterVocabulary() {
   return *vocabulary;
 }
 
-// Eight marks in three to eight categories each: the words of a line found by
-// a search for the lines on which the analysis's search works hardest.
-const Vocabulary& marksVocabulary() {
+// Eight marks in three to eight categories each, the words of two lines found
+// by a search for the lines on which the analysis's search works hardest:
+// the one that takes most steps with no budget, and the one that takes
+// longest within the budget.
+const Vocabulary& marksOfMostSteps() {
   static const std::unique_ptr<Vocabulary> vocabulary = vocabularyWith({
       {",", {W::sust, W::propio, W::pronom, W::adj, W::adv, W::prepos, W::verb}},
       {";", {W::pronom, W::rel, W::art, W::adj, W::adv, W::conjunc}},
@@ -108,6 +110,20 @@ const Vocabulary& marksVocabulary() {
       {"(", {W::propio, W::pronom, W::rel, W::art, W::adv, W::verb}},
       {")", {W::sust, W::propio, W::rel, W::prepos}},
       {"-", {W::pronom, W::rel, W::art, W::adj, W::conjunc, W::prepos, W::verb}},
+  });
+  return *vocabulary;
+}
+
+const Vocabulary& marksOfLongestTime() {
+  static const std::unique_ptr<Vocabulary> vocabulary = vocabularyWith({
+      {",", {W::sust, W::propio, W::pronom, W::art, W::conjunc, W::prepos}},
+      {";", {W::sust, W::propio, W::adj, W::conjunc, W::prepos, W::verb}},
+      {":", {W::sust, W::adj, W::adv, W::verb}},
+      {"!", {W::sust, W::propio, W::pronom, W::rel, W::art, W::adj, W::adv, W::conjunc}},
+      {"?", {W::rel, W::art, W::conjunc, W::verb}},
+      {"(", {W::sust, W::propio, W::pronom, W::rel, W::adj, W::adv, W::conjunc}},
+      {")", {W::sust, W::propio, W::pronom, W::art, W::adj, W::adv, W::conjunc, W::verb}},
+      {"-", {W::sust, W::rel, W::adv, W::conjunc, W::prepos, W::verb}},
   });
   return *vocabulary;
 }
@@ -135,8 +151,9 @@ const std::map<std::string, WorstLine>& worstLines() {
       // 127 words with no complete reading at all.
       {"ambiguousMarksThenUnknown", {ambiguousVocabulary, repeated(",", 126) + "."}},
       // The starter vocabulary's words on which handing the drawing every
-      // parse takes longest, as a search of 4 x 10 minutes found them: drawn
-      // at the 50,897th parse, and not recognised after 84,841.
+      // parse in turn took most steps, as searches of 10 minutes on three and
+      // four cores found them: drawn at the 50,897th parse, and not
+      // recognised after 84,841.
       {"starterWordsDrawnLate",
        {starterVocabulary, "bajo bajo bajo bajo tu le bajo bajo a bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
                            "bajo bajo bajo bajo bajo bajo bajo bajo"}},
@@ -144,14 +161,16 @@ const std::map<std::string, WorstLine>& worstLines() {
        {starterVocabulary, "tu bajo bajo bajo bajo bajo bajo bajo bajo le le bajo bajo bajo bajo bajo bajo bajo bajo "
                            "bajo bajo bajo bajo bajo bajo bajo Ana"}},
       // The starter vocabulary's words on which the analysis's search takes
-      // most steps, as a search of 4 x 10 minutes found them.
+      // most steps, as a search of 10 minutes on four cores found them.
       {"starterWordsMostSteps",
        {starterVocabulary, "el bajo le le a le a le a el a a el a a le a le a sí a le a sí a le a le a le a le a sí y v "
                            "el el a el a le a sí a sí le a sí a"}},
-      // 127 marks on which the analysis's search takes most steps, as a search
-      // found them: it runs out of its budget.
-      {"marksBuiltToDefeatTheSkipping",
-       {marksVocabulary, R"(:?;:-:,-,;--,)(--!-;,(:-!:-!!?(!:(:((?)!,;:(:?)?(()((!:!-:;??--;!-(?!;);?(?,!(,):!-,;---!-?-(-?:?:!!(;;,?,),),!??!:-;)!,(;?:!(()"}},
+      // Marks built to defeat the skipping, as a search found them: the
+      // analysis's search runs out of its budget on both.
+      {"marksOfMostSteps",
+       {marksOfMostSteps, R"(:?;:-:,-,;--,)(--!-;,(:-!:-!!?(!:(:((?)!,;:(:?)?(()((!:!-:;??--;!-(?!;);?(?,!(,):!-,;---!-?-(-?:?:!!(;;,?,),),!??!:-;)!,(;?:!(()"}},
+      {"marksOfLongestTime",
+       {marksOfLongestTime, R"(?:;-;!-)?!(:-?)(?-)-?!-()-??();;;:-(:-(!;?),):;?;;?-)!!-,:?(;-,!;?!:)!!--;?:(-,!?-((-;-?(,!,)-(-:!!--,-,-,(!,-)?(-(??(,);,)"}},
   };
   return lines;
 }
