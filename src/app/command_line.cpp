@@ -54,7 +54,7 @@ ApplyResult choosePictureFile(std::optional<std::string>& file, const char* valu
   return std::nullopt;
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {'C', "directory", OptionValue::required, "CARPETA",
      "trabaja en CARPETA, la de analisis.len y los\n"
      "demás archivos; los ARCHIVO se toman en ella\n",
@@ -142,13 +142,13 @@ int codeOf(std::size_t index) {
   return kOptions[index].shortName != 0 ? kOptions[index].shortName : kLongOnlyCodes + static_cast<int>(index);
 }
 
-const OptionSpec* optionWithCode(int code) {
+const OptionRow* optionWithCode(int code) {
   for (std::size_t i = 0; i < std::size(kOptions); ++i)
     if (codeOf(i) == code) return &kOptions[i];
   return nullptr;
 }
 
-std::string quotedLong(const OptionSpec& option) { return "'--" + std::string(option.longName) + "'"; }
+std::string quotedLong(const OptionRow& option) { return "'--" + std::string(option.longName) + "'"; }
 
 // "opción no válida -- 'x'", as getopt words it.
 std::string shortOptionMessage(std::string_view message, char name) {
@@ -163,13 +163,13 @@ std::string shortOptionMessage(std::string_view message, char name) {
 // argument it stopped at and the option character (0 for a long option it
 // did not find).
 std::string unknownOrMisused(std::string_view argument, int optionCode) {
-  if (const OptionSpec* option = optionCode != 0 ? optionWithCode(optionCode) : nullptr)
+  if (const OptionRow* option = optionCode != 0 ? optionWithCode(optionCode) : nullptr)
     return "la opción " + quotedLong(*option) + " no admite ningún argumento";  // "--help=yes"
   if (optionCode != 0) return shortOptionMessage("opción no válida", static_cast<char>(optionCode));
   const std::string_view name = argument.substr(2, argument.find('=') - 2);
   std::string candidates;
   int count = 0;
-  for (const OptionSpec& option : kOptions) {
+  for (const OptionRow& option : kOptions) {
     if (name.empty() || !std::string_view(option.longName).starts_with(name)) continue;
     candidates += ' ';
     candidates += quotedLong(option);
@@ -180,7 +180,7 @@ std::string unknownOrMisused(std::string_view argument, int optionCode) {
 }
 
 std::string missingValue(std::string_view argument, int optionCode) {
-  const OptionSpec& option = *optionWithCode(optionCode);
+  const OptionRow& option = *optionWithCode(optionCode);
   if (argument.starts_with("--")) return "la opción " + quotedLong(option) + " necesita un argumento";
   return shortOptionMessage("la opción necesita un argumento", option.shortName);
 }
@@ -214,7 +214,7 @@ std::size_t widthOf(std::string_view utf8) {
   return width;
 }
 
-std::string synopsisOf(const OptionSpec& option) {
+std::string synopsisOf(const OptionRow& option) {
   std::string text = "    ";
   if (option.shortName != 0) text = {'-', option.shortName, ',', ' '};
   text += "--";
@@ -231,9 +231,9 @@ std::string synopsisOf(const OptionSpec& option) {
 // The options part of the help: each synopsis, then its lines in a column.
 std::string optionLines() {
   std::size_t column = 0;
-  for (const OptionSpec& option : kOptions) column = std::max(column, widthOf(synopsisOf(option)) + 4);
+  for (const OptionRow& option : kOptions) column = std::max(column, widthOf(synopsisOf(option)) + 4);
   std::string text;
-  for (const OptionSpec& option : kOptions) {
+  for (const OptionRow& option : kOptions) {
     std::string lead = "  " + synopsisOf(option);
     std::string_view lines = option.help;
     while (!lines.empty()) {
@@ -289,7 +289,7 @@ Estado de salida:
 
 }  // namespace
 
-std::span<const OptionSpec> commandLineOptions() { return kOptions; }
+std::span<const OptionRow> commandLineOptions() { return kOptions; }
 
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments) {
   std::vector<std::string> words{"querval"};
@@ -302,14 +302,14 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
   std::string shortOptions = ":";  // ':' first: a missing value is told apart from an unknown option
   std::vector<option> longOptions;
   for (std::size_t i = 0; i < std::size(kOptions); ++i) {
-    const OptionSpec& spec = kOptions[i];
-    const int hasArg = spec.value == OptionValue::none       ? no_argument
-                       : spec.value == OptionValue::required ? required_argument
-                                                             : optional_argument;
-    longOptions.push_back({spec.longName, hasArg, nullptr, codeOf(i)});
-    if (spec.shortName == 0) continue;
-    shortOptions += spec.shortName;
-    if (spec.value != OptionValue::none) shortOptions += spec.value == OptionValue::required ? ":" : "::";
+    const OptionRow& row = kOptions[i];
+    const int hasArg = row.value == OptionValue::none       ? no_argument
+                       : row.value == OptionValue::required ? required_argument
+                                                            : optional_argument;
+    longOptions.push_back({row.longName, hasArg, nullptr, codeOf(i)});
+    if (row.shortName == 0) continue;
+    shortOptions += row.shortName;
+    if (row.value != OptionValue::none) shortOptions += row.value == OptionValue::required ? ":" : "::";
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
 

@@ -46,7 +46,7 @@ struct UsageError {
 
 enum class OptionValue { none, required, optional };
 
-struct OptionSpec {
+struct OptionRow {
   char shortName;  // 0: long form only
   const char* longName;
   OptionValue value;
@@ -57,7 +57,7 @@ struct OptionSpec {
   std::optional<std::string> (*apply)(CommandLine& line, const char* value);
 };
 
-std::span<const OptionSpec> commandLineOptions();
+std::span<const OptionRow> commandLineOptions();
 
 // The arguments after the program's name.
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);

@@ -163,7 +163,7 @@ std::size_t widthOf(std::string_view line) {
 TEST(CommandLine, HelpNamesEveryOptionAndFitsATerminal) {
   const std::string& help = helpText();
   EXPECT_TRUE(help.starts_with("Uso: querval [OPCIÓN]... [FRASE]...\n"));
-  for (const OptionSpec& option : commandLineOptions()) {
+  for (const OptionRow& option : commandLineOptions()) {
     std::string names = "  ";
     if (option.shortName != 0) names += {'-', option.shortName, ',', ' '};
     names += "--";

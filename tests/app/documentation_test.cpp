@@ -43,7 +43,7 @@ TEST(Documentation, EveryOptionIsInTheManualPageAndTheReadme) {
   const std::size_t optionsStart = page.find("\n.SH OPCIONES\n");
   ASSERT_NE(optionsStart, std::string::npos);
   const std::string options = page.substr(optionsStart, page.find("\n.SH ", optionsStart + 1) - optionsStart);
-  for (const OptionSpec& option : commandLineOptions()) {
+  for (const OptionRow& option : commandLineOptions()) {
     const std::string longName = "--" + std::string(option.longName);
     EXPECT_TRUE(namesOption(options, inManualPage(longName))) << longName << " in the manual page";
     EXPECT_TRUE(namesOption(readme, "`" + longName)) << longName << " in the README";
