@@ -67,6 +67,9 @@ struct Utf8Character {
   std::size_t length;  // in bytes
 };
 
+// A byte that continues a UTF-8 character (10xxxxxx).
+constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
 // The length in bytes of the UTF-8 character that this byte starts: 1 for
 // ASCII, 2 to 4, or 0 for a byte that starts none (a continuation byte,
 // 0xC0, 0xC1, 0xF5 to 0xFF).
@@ -93,7 +96,7 @@ constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::si
   if (at + length > text.size()) return std::nullopt;
   for (std::size_t k = 1; k < length; ++k) {
     const auto byte = static_cast<unsigned char>(text[at + k]);
-    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    if (!isUtf8Continuation(byte)) return std::nullopt;
     ch = (ch << 6) | (byte & 0x3F);
   }
   if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;

@@ -158,8 +158,6 @@ bool isCsiSoFar(std::string_view bytes) {
 // No key sends more; anything longer is not a key.
 constexpr std::size_t kLongestSequence = 32;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
 
 const std::vector<EscapeSequence>& escapeSequences() {
@@ -208,7 +206,7 @@ void KeyDecoder::feed(unsigned char byte) {
 
 void KeyDecoder::feedCharacterByte(unsigned char byte) {
   if (!character_.empty()) {
-    if (isContinuation(byte)) {
+    if (isUtf8Continuation(byte)) {
       character_ += static_cast<char>(byte);
       if (character_.size() == characterLength_) endCharacter();
       return;
