@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/files.h"
+#include "system/files.h"
 #include "generated_vocabulary.h"
 #include "vocabulary/vocabulary_file.h"
 

@@ -32,7 +32,7 @@
 #include "analysis/word_facts.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "syntax/grammar.h"
 #include "syntax/tree_drawing.h"
 #include "vocabulary/vocabulary.h"
@@ -96,7 +96,7 @@ Score scoreOf(const Line& line, std::uint64_t budget) {
   std::string text = " ";
   text += textOf(line);
   text += ' ';
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   console.openWindow(1, 0x0E, 0x1E, "QUERVAL", 0, 0, 25, 80);
   std::pmr::monotonic_buffer_resource attempt;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "widget_fuzzing.h"
 
 using namespace querval;

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "fuzz_keys.h"
 #include "shell/main_loop.h"
 #include "vocabulary/vocabulary.h"
@@ -31,11 +31,11 @@ bool exists(const char* name) { return std::filesystem::exists(name); }
 void writeFile(const char* name, std::string_view text) { std::ofstream(name, std::ios::binary) << text; }
 
 // Looks at the files before it hands out each key.
-class CheckingTerminal : public ScriptedTerminal {
+class CheckingTerminal : public HeadlessTerminal {
  public:
   int nextKey() override {
     if (!exists("analisis.len") && !exists("analisis.bak")) std::abort();
-    return ScriptedTerminal::nextKey();
+    return HeadlessTerminal::nextKey();
   }
 };
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/scripted_terminal.h"
-#include "console/text_editor.h"
+#include "console/headless_terminal.h"
+#include "widgets/text_editor.h"
 #include "widget_fuzzing.h"
 
 using namespace querval;

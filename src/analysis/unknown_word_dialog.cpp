@@ -4,7 +4,7 @@
 
 #include "analysis/word_forms.h"
 #include "console/cp437.h"
-#include "console/key.h"
+#include "widgets/key.h"
 #include "vocabulary/category_menu.h"
 
 namespace querval {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "console/cp437.h"
-#include "console/key.h"
+#include "widgets/key.h"
 #include "vocabulary/category_names.h"
 
 namespace querval {

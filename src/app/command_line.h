@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/tree_pictures.h"
+#include "pictures/tree_pictures.h"
 
 namespace querval {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "console/output_stream.h"
-#include "console/program_files.h"
+#include "system/output_stream.h"
+#include "system/program_files.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
 #include "console/ncurses_terminal.h"

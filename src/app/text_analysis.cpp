@@ -9,14 +9,14 @@
 #include "analysis/sentence_pass.h"
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
-#include "app/bracket_notation.h"
-#include "console/input_file.h"
-#include "console/line_reader.h"
+#include "pictures/bracket_notation.h"
+#include "system/input_file.h"
+#include "system/line_reader.h"
 #include "app/vocabulary_loading.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/program_windows.h"
-#include "console/scripted_terminal.h"
+#include "widgets/program_windows.h"
+#include "console/headless_terminal.h"
 #include "syntax/sentence_syntax.h"
 
 namespace querval {
@@ -264,7 +264,7 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
   if (!line.problem.empty()) return {false, {}, line.problem, {}};
   if (const auto problem = lengthProblem(line.text)) return {false, {}, *problem, {}};
 
-  ScriptedTerminal terminal;  // no keys: nothing here reads one
+  HeadlessTerminal terminal;  // no keys: nothing here reads one
   Console console{terminal};
   openFixedWindows(console);
   console.selectWindow(kTitleWindow);

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/tree_pictures.h"
+#include "pictures/tree_pictures.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "console/input_file.h"
+#include "system/input_file.h"
 #include "console/cp437.h"
 #include "vocabulary/vocabulary_file.h"
 

@@ -5,8 +5,8 @@
 #include "analysis/sentence_pass.h"
 #include "analysis/unknown_word_dialog.h"
 #include "analysis/word_report.h"
-#include "console/key.h"
-#include "console/program_windows.h"
+#include "widgets/key.h"
+#include "widgets/program_windows.h"
 #include "syntax/sentence_syntax.h"
 
 namespace querval {

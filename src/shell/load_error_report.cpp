@@ -1,8 +1,8 @@
 #include "shell/load_error_report.h"
 
 #include "console/cp437.h"
-#include "console/key.h"
-#include "console/message.h"
+#include "widgets/key.h"
+#include "widgets/message.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {

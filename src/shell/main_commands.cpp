@@ -3,12 +3,12 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "console/files.h"
-#include "console/text_editor.h"
-#include "console/key.h"
+#include "system/files.h"
+#include "widgets/text_editor.h"
+#include "widgets/key.h"
 #include "shell/load_error_report.h"
-#include "console/message.h"
-#include "console/program_windows.h"
+#include "widgets/message.h"
+#include "widgets/program_windows.h"
 #include "shell/text_file_viewer.h"
 #include "vocabulary/vocabulary_file.h"
 

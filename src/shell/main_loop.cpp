@@ -5,7 +5,7 @@
 #include "shell/analysis_command.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
-#include "console/program_windows.h"
+#include "widgets/program_windows.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
 

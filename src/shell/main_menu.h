@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/cp437.h"
-#include "console/popup_menu.h"
+#include "widgets/popup_menu.h"
 
 namespace querval {
 

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "console/cp437.h"
-#include "console/files.h"
-#include "console/text_viewer.h"
-#include "console/key.h"
-#include "console/message.h"
-#include "console/program_windows.h"
+#include "system/files.h"
+#include "widgets/text_viewer.h"
+#include "widgets/key.h"
+#include "widgets/message.h"
+#include "widgets/program_windows.h"
 
 namespace querval {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/popup_menu.h"
+#include "widgets/popup_menu.h"
 
 namespace querval {
 

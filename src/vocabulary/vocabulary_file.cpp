@@ -4,7 +4,7 @@
 #include <climits>
 #include <functional>
 
-#include "console/files.h"
+#include "system/files.h"
 
 namespace querval {
 namespace {

@@ -1,8 +1,8 @@
 #include "vocabulary/vocabulary_listing.h"
 
 #include "console/cp437.h"
-#include "console/message.h"
-#include "console/program_windows.h"
+#include "widgets/message.h"
+#include "widgets/program_windows.h"
 #include "vocabulary/category_menu.h"
 
 namespace querval {

@@ -1,7 +1,7 @@
 #include "vocabulary/word_adding.h"
 
 #include "console/cp437.h"
-#include "console/program_windows.h"
+#include "widgets/program_windows.h"
 #include "vocabulary/category_menu.h"
 #include "vocabulary/category_names.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "support/screen_support.h"
 
 namespace querval {
@@ -91,7 +91,7 @@ class SplitSentence : public ::testing::Test {
     }, sentence);
   }
 
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   std::pmr::monotonic_buffer_resource arena;
   SentenceWords sentence{&arena};

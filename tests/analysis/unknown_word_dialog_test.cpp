@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "support/screen_support.h"
 
 namespace querval {
@@ -41,7 +41,7 @@ class UnknownWordDialog : public ::testing::Test {
     EXPECT_THROW(checkWord(console, vocabulary, word), ScriptExhausted);
   }
 
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   Vocabulary vocabulary;
 };

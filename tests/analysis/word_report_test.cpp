@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "support/screen_support.h"
 
 namespace querval {
@@ -91,7 +91,7 @@ class WordReport : public ::testing::Test {
     return terminal.lastShown();
   }
 
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   Vocabulary vocabulary;
   std::pmr::monotonic_buffer_resource arena;

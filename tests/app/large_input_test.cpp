@@ -12,7 +12,7 @@
 #include <string>
 
 #include "program_run.h"
-#include "small_vocabulary.h"
+#include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
 
 namespace querval {

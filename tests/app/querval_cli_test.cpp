@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "program_run.h"
-#include "small_vocabulary.h"
+#include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
 
 namespace querval {

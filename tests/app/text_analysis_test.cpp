@@ -12,11 +12,11 @@
 #include "shell/analysis_command.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
-#include "console/program_windows.h"
-#include "small_vocabulary.h"
+#include "console/headless_terminal.h"
+#include "widgets/program_windows.h"
+#include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
-#include "console/input_file.h"
+#include "system/input_file.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -59,7 +59,7 @@ class TextAnalysisTest : public ::testing::Test {
 TEST_F(TextAnalysisTest, ExampleSentencePrintsTheTreeTheScreenShows) {
   // The interactive analysis of the same sentence on the program's windows,
   // stopped while it waits for the key after the drawing.
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   openFixedWindows(console);
   console.selectWindow(kTitleWindow);

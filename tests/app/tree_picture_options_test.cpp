@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "console/input_file.h"
+#include "system/input_file.h"
 #include "app/text_analysis.h"
-#include "app/tree_pictures.h"
-#include "small_vocabulary.h"
+#include "pictures/tree_pictures.h"
+#include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
 
 namespace querval {

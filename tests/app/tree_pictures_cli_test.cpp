@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "program_run.h"
-#include "shell_command.h"
-#include "small_vocabulary.h"
+#include "support/shell_command.h"
+#include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
 
 namespace querval {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "support/screen_support.h"
 
 namespace querval {
@@ -12,7 +12,7 @@ using test_support::screenText;
 
 class WindowTest : public ::testing::Test {
  protected:
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
 };
 

@@ -16,7 +16,7 @@
 #include "analysis/word_report.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "share/share_file.h"
 #include "syntax/sentence_syntax.h"
 #include "vocabulary/category_names.h"
@@ -182,7 +182,7 @@ class ExampleSentenceDrawing {
   }
 
   std::string sentence_;
-  ScriptedTerminal terminal_;
+  HeadlessTerminal terminal_;
   Console console_{terminal_};
   std::pmr::monotonic_buffer_resource arena_;
   std::vector<int> starts_;

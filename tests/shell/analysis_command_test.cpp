@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "support/screen_support.h"
 
 namespace querval {
@@ -55,7 +55,7 @@ class AnalysisCommand : public ::testing::Test {
     return row(screen, interiorRow).find(text) != std::string::npos;
   }
 
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   Vocabulary vocabulary;
 };

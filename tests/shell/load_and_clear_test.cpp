@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
 #include "console/cp437.h"
-#include "console/files.h"
+#include "system/files.h"
 #include "shell/main_commands.h"
 #include "shell/shell_fixture.h"
 

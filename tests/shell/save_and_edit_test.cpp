@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitRefusalTest,
                                            keys::function(1)));
 
 TEST_F(ExitCommandTest, LowerCaseSClosesTheWindowsRestoresTheScreenAndExitsWithZero) {
-  ScriptedTerminal otherTerminal;
+  HeadlessTerminal otherTerminal;
   const Screen untouched = Console{otherTerminal}.screen();
   terminal.press('s');
   try {

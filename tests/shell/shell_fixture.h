@@ -17,8 +17,8 @@
 #include <utility>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
-#include "console/program_windows.h"
+#include "console/headless_terminal.h"
+#include "widgets/program_windows.h"
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary.h"
 
@@ -30,7 +30,7 @@ inline constexpr int kMessageTop = 7, kMessageLeft = 21, kMessageWidth = 38, kMe
 
 // A scripted terminal that acts once, when the program asks for a key with
 // this many keys left in the script.
-class ActingTerminal : public ScriptedTerminal {
+class ActingTerminal : public HeadlessTerminal {
  public:
   void when(std::size_t keysLeft, std::function<void()> action) {
     keysLeft_ = keysLeft;
@@ -38,7 +38,7 @@ class ActingTerminal : public ScriptedTerminal {
   }
   int nextKey() override {
     if (action_ && keysLeft() == keysLeft_) std::exchange(action_, nullptr)();
-    return ScriptedTerminal::nextKey();
+    return HeadlessTerminal::nextKey();
   }
 
  private:

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "expected_window.h"
 
 namespace querval {
@@ -15,7 +15,7 @@ using test_support::ExpectedWindow;
 class DrawingPrimitivesTest : public ::testing::Test {
  protected:
   DrawingPrimitivesTest() { test_support::openAnalysisWindow(console); }
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   ExpectedWindow expected;
 };

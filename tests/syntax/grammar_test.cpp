@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "sentence_fixture.h"
 #include "syntax/parse_tree_text.h"
@@ -210,7 +210,7 @@ TEST(GrammarTest, OnlyCompleteParsesTakeArenaMemory) {
 class ParseSentenceTest : public ::testing::Test {
  protected:
   ParseSentenceTest() { openAnalysisWindow(console); }
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
 };
 

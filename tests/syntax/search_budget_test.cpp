@@ -13,7 +13,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "sentence_fixture.h"
 #include "support/screen_support.h"
@@ -112,7 +112,7 @@ class TooAmbiguousTest : public ::testing::Test {
     return words;
   }
 
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
 };
 
@@ -192,7 +192,7 @@ void PrintTo(const StarterLineCase& c, std::ostream* out) { *out << c.name; }
 class StarterLinesTest : public ::testing::TestWithParam<StarterLineCase> {
  protected:
   StarterLinesTest() { openAnalysisWindow(console); }
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
 };
 

@@ -15,7 +15,7 @@
 #include "analysis/word_facts.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "literal_grammar.h"
 #include "random_sentences.h"
@@ -48,7 +48,7 @@ std::vector<std::string> parsesBy(Search search, const SentenceWords& sentence, 
 
 // The whole screen, cell by cell, with the cursor, the attribute in force
 // and the beeps.
-std::string screenState(Console& console, const ScriptedTerminal& terminal) {
+std::string screenState(Console& console, const HeadlessTerminal& terminal) {
   const Screen screen = console.screen();
   std::string state;
   for (int row = 0; row < kScreenRows; ++row)
@@ -79,7 +79,7 @@ struct LiteralLimits {
 // drawing (unless told otherwise), the message when no parse is drawn;
 // nothing when it went past its limits.
 std::optional<Analysed> literalAnalysis(const TestSentence& sentence, const LiteralLimits& limits = {}) {
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   openAnalysisWindow(console);
   std::pmr::monotonic_buffer_resource arena;
@@ -101,7 +101,7 @@ std::optional<Analysed> literalAnalysis(const TestSentence& sentence, const Lite
 
 // The analysis as the program runs it.
 Analysed programAnalysis(const TestSentence& sentence) {
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   openAnalysisWindow(console);
   std::pmr::monotonic_buffer_resource arena;
@@ -314,7 +314,7 @@ TEST(DrawabilityTest, VerdictsOnShapesTellWhichParsesTheDrawingDraws) {
   int drawn = 0, refused = 0;
   for (const SentenceParses& sentence : parsesOfRandomSentences(random, arena, 300, 20))
     for (const Parse& parse : sentence.parses) {
-      ScriptedTerminal terminal;
+      HeadlessTerminal terminal;
       Console console{terminal};
       openAnalysisWindow(console);
       const bool drawing = static_cast<bool>(drawTree(console, 4, 0, *parse.columns, *parse.words, " ", arena));
@@ -384,7 +384,7 @@ TEST(DrawabilityTest, ARefusedParseWithTheFirstNodesOfAnEarlierRefusalChangesNot
   for (const SentenceParses& sentence : parsesOfRandomSentences(random, arena, 300, 30)) {
     const std::vector<Parse>& parses = sentence.parses;
     for (std::size_t first = 0; first < parses.size(); ++first) {
-      ScriptedTerminal terminal;
+      HeadlessTerminal terminal;
       Console console{terminal};
       openAnalysisWindow(console);
       const Parse& refused = parses[first];

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "sentence_fixture.h"
 #include "support/screen_support.h"
@@ -31,7 +31,7 @@ class TreeDrawingTest : public ::testing::Test {
   std::string windowRow(int row, int col, int length) { return windowText(console, row, col, length); }
   Attr attrAt(int row, int col) { return console.cellAt(row, col).attr; }
 
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   ExpectedWindow expected;
 };

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "console/headless_terminal.h"
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
@@ -45,7 +45,7 @@ class CommandTest : public ::testing::Test {
       if (screenText(screen, kTop + row, kLeft, kWidth) != std::string(kWidth, ' ')) return false;
     return true;
   }
-  ScriptedTerminal terminal;
+  HeadlessTerminal terminal;
   Console console{terminal};
   Vocabulary vocabulary;
 };

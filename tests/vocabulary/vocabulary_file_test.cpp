@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/files.h"
+#include "system/files.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {

@@ -1,0 +1,111 @@
+#include "pictures/tree_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "syntax/drawing_primitives.h"
+
+namespace querval {
+namespace {
+
+constexpr double kMargin = 12;
+constexpr double kPaddingX = 5;      // each side of a text inside its box
+constexpr double kBoxHeight = 20;
+constexpr double kUnderlineGap = 6;  // between a word label and its word; the underline runs in its middle
+constexpr double kLevelGap = 30;     // between a level's boxes and the next level's
+constexpr double kLevelPitch = kBoxHeight + kLevelGap;
+constexpr double kSiblingGap = 14;   // between the bands of two siblings
+
+double boxWidth(std::string_view text) { return static_cast<double>(text.size()) * kPictureCharWidth + 2 * kPaddingX; }
+
+bool isWord(const LabelNode& node) { return !node.word.empty(); }
+
+// How far a subtree reaches left and right of its node's centre, and where
+// the centres of its children lie from it.
+struct Extent {
+  double left, right;  // left <= 0 <= right
+  std::vector<double> childOffsets;
+  std::vector<Extent> children;
+};
+
+// The width of a node's own boxes below the root: a phrase's label, or a
+// word's label and word.
+double ownWidth(const LabelNode& node) {
+  if (isWord(node)) return std::max(boxWidth(node.label), boxWidth(node.word));
+  return boxWidth(node.label);
+}
+
+// The children's bands side by side; the node, `width` wide, centred between
+// the centres of the first and the last child.
+Extent measure(const LabelNode& node, double width) {
+  Extent extent{-width / 2, width / 2, {}, {}};
+  if (node.children.empty()) return extent;
+  double nextLeft = 0;
+  for (const LabelNode* child : node.children) {
+    Extent measured = measure(*child, ownWidth(*child));
+    const double centre = nextLeft - measured.left;
+    nextLeft = centre + measured.right + kSiblingGap;
+    extent.childOffsets.push_back(centre);
+    extent.children.push_back(std::move(measured));
+  }
+  const double blockRight = nextLeft - kSiblingGap;
+  const double middle = (extent.childOffsets.front() + extent.childOffsets.back()) / 2;
+  for (double& offset : extent.childOffsets) offset -= middle;
+  extent.left = std::min(extent.left, -middle);
+  extent.right = std::max(extent.right, blockRight - middle);
+  return extent;
+}
+
+class Placer {
+ public:
+  Placer(TreeLayout& layout, std::string_view sentence) : layout_(layout), sentence_(sentence) {}
+
+  double bottom() const { return bottom_; }
+
+  void place(const LabelNode& node, const Extent& extent, double centre, int depth) {
+    const double top = kMargin + depth * kLevelPitch;
+    const bool isRoot = depth == 0;
+    if (isRoot) {
+      box(sentence_, node.attr, PictureTextKind::sentence, centre, top);
+    } else if (isWord(node)) {
+      const PictureBox& label = box(node.label, node.attr, PictureTextKind::wordLabel, centre, top);
+      const double underline = top + kBoxHeight + kUnderlineGap / 2;
+      layout_.lines.push_back({label.left, underline, underline, label.right(), underline});
+      box(node.word, kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap);
+    } else {
+      box(node.label, node.attr, PictureTextKind::phraseLabel, centre, top);
+    }
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+      const double childCentre = centre + extent.childOffsets[i];
+      layout_.lines.push_back(
+          {centre, top + kBoxHeight, top + kBoxHeight + kLevelGap / 2, childCentre, top + kLevelPitch});
+      place(*node.children[i], extent.children[i], childCentre, depth + 1);
+    }
+  }
+
+ private:
+  const PictureBox& box(std::string_view text, Attr attr, PictureTextKind kind, double centre, double top) {
+    const double width = boxWidth(text);
+    layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind});
+    bottom_ = std::max(bottom_, top + kBoxHeight);
+    return layout_.boxes.back();
+  }
+
+  TreeLayout& layout_;
+  std::string_view sentence_;
+  double bottom_ = 0;
+};
+
+}  // namespace
+
+TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
+  const Extent extent = measure(root, boxWidth(sentence));
+  TreeLayout layout;
+  Placer placer(layout, sentence);
+  placer.place(root, extent, kMargin - extent.left, 0);
+  layout.width = static_cast<int>(std::ceil(extent.right - extent.left + 2 * kMargin));
+  layout.height = static_cast<int>(std::ceil(placer.bottom() + kMargin));
+  return layout;
+}
+
+}  // namespace querval

@@ -1,0 +1,173 @@
+#include "pictures/tree_svg.h"
+
+#include <array>
+#include <cstdio>
+
+#include "pictures/tree_layout.h"
+#include "console/cp437.h"
+
+namespace querval {
+namespace {
+
+// The sixteen PC text colours.
+constexpr std::array<std::string_view, 16> kPcColours = {
+    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
+    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
+};
+
+std::string_view foregroundOf(Attr attr) { return kPcColours[attr & 0x0F]; }
+std::string_view backgroundOf(Attr attr) { return kPcColours[(attr >> 4) & 0x07]; }  // bit 7 is blink
+
+struct Page {
+  SvgColours colours;
+  std::string_view name;
+  std::string_view background;
+  std::string_view lines;
+};
+
+constexpr std::array<Page, 2> kPages = {{
+    {SvgColours::print, "print", "#FFFFFF", "#000000"},
+    {SvgColours::screen, "screen", "#000000", "#AAAAAA"},
+}};
+
+const Page& pageFor(SvgColours colours) { return colours == SvgColours::print ? kPages[0] : kPages[1]; }
+
+// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25".
+std::string number(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  std::string text = buffer;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+// An element's start tag, written as its attributes are added.
+class Tag {
+ public:
+  explicit Tag(std::string_view name) {
+    text_ += '<';
+    text_ += name;
+  }
+  Tag& attribute(std::string_view name, std::string_view value) {
+    text_ += ' ';
+    text_ += name;
+    text_ += "=\"";
+    text_ += value;
+    text_ += '"';
+    return *this;
+  }
+  Tag& attribute(std::string_view name, double value) { return attribute(name, number(value)); }
+  std::string open() const { return text_ + ">"; }
+  std::string empty() const { return text_ + "/>"; }
+
+ private:
+  std::string text_;
+};
+
+std::string pathOf(const PictureLine& line) {
+  std::string d = "M";
+  d += number(line.x1);
+  d += ' ';
+  d += number(line.y1);
+  const auto lineTo = [&](char direction, double to) {
+    d += direction;
+    d += number(to);
+  };
+  if (line.x1 == line.x2) {
+    lineTo('V', line.y2);
+  } else {
+    if (line.bendY != line.y1) lineTo('V', line.bendY);
+    lineTo('H', line.x2);
+    if (line.y2 != line.bendY) lineTo('V', line.y2);
+  }
+  return Tag("path").attribute("d", d).empty();
+}
+
+std::string_view classOf(PictureTextKind kind) {
+  switch (kind) {
+    case PictureTextKind::sentence: return "sentence";
+    case PictureTextKind::phraseLabel: return "phrase";
+    case PictureTextKind::wordLabel: return "label";
+    case PictureTextKind::word: return "word";
+  }
+  return "";
+}
+
+// The box, then its text on a baseline that centres capitals and small
+// letters alike in it.
+std::string boxOf(const PictureBox& box) {
+  const double baseline = box.top + box.height / 2 + 0.35 * kPictureFontSize;
+  std::string text = Tag("rect")
+                         .attribute("x", box.left)
+                         .attribute("y", box.top)
+                         .attribute("width", box.width)
+                         .attribute("height", box.height)
+                         .attribute("fill", backgroundOf(box.attr))
+                         .empty();
+  text += Tag("text")
+              .attribute("class", classOf(box.kind))
+              .attribute("x", box.centre())
+              .attribute("y", baseline)
+              .attribute("fill", foregroundOf(box.attr))
+              .open();
+  text += xmlEscaped(cp437ToUtf8(box.text, false));
+  return text + "</text>";
+}
+
+}  // namespace
+
+std::optional<SvgColours> svgColoursNamed(std::string_view name) {
+  for (const Page& page : kPages)
+    if (page.name == name) return page.colours;
+  return std::nullopt;
+}
+
+std::string xmlEscaped(std::string_view utf8) {
+  std::string text;
+  for (const char ch : utf8) {
+    switch (ch) {
+      case '&': text += "&amp;"; break;
+      case '<': text += "&lt;"; break;
+      case '>': text += "&gt;"; break;
+      case '"': text += "&quot;"; break;
+      case '\'': text += "&apos;"; break;
+      default: text += ch;
+    }
+  }
+  return text;
+}
+
+std::string treeSvg(const LabelNode& root, std::string_view sentence, SvgColours colours) {
+  const TreeLayout layout = layOutTree(root, sentence);
+  const Page& page = pageFor(colours);
+  std::string viewBox = "0 0 ";
+  viewBox += number(layout.width);
+  viewBox += ' ';
+  viewBox += number(layout.height);
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += Tag("svg")
+             .attribute("xmlns", "http://www.w3.org/2000/svg")
+             .attribute("width", layout.width)
+             .attribute("height", layout.height)
+             .attribute("viewBox", viewBox)
+             .attribute("font-family", "DejaVu Sans Mono, monospace")
+             .attribute("font-size", kPictureFontSize)
+             .open();
+  svg += "\n<title>";
+  svg += xmlEscaped(cp437ToUtf8(sentence, false));
+  svg += "</title>\n";
+  svg += Tag("rect").attribute("width", layout.width).attribute("height", layout.height).attribute("fill", page.background).empty();
+  svg += "\n";
+  svg += Tag("g").attribute("fill", "none").attribute("stroke", page.lines).attribute("stroke-width", 1.5).open();
+  svg += "\n";
+  for (const PictureLine& line : layout.lines) svg += pathOf(line) + "\n";
+  svg += "</g>\n";
+  svg += Tag("g").attribute("text-anchor", "middle").attribute("xml:space", "preserve").open();
+  svg += "\n";
+  for (const PictureBox& box : layout.boxes) svg += boxOf(box) + "\n";
+  svg += "</g>\n</svg>\n";
+  return svg;
+}
+
+}  // namespace querval

@@ -1,0 +1,35 @@
+#include "widgets/message.h"
+
+#include "console/cp437.h"
+#include "widgets/key.h"
+#include "widgets/program_windows.h"
+
+namespace querval {
+
+void writeRows(Console& console, std::initializer_list<std::string_view> rows) {
+  bool first = true;
+  for (std::string_view row : rows) {
+    if (!first) console.newLine();
+    console.writeText(row);
+    first = false;
+  }
+}
+
+bool showFailure(Console& console, std::initializer_list<std::string_view> rows) {
+  console.selectWindow(kMessageWindow);
+  console.setAttribute(0x1F);
+  console.clearWindow();
+  console.newLine();
+  console.newLine();
+  console.beep();
+  writeRows(console, rows);
+  return waitForKey(console);
+}
+
+bool pressAnyKey(Console& console) {
+  console.setAttribute(0x0E);
+  console.writeText("\n\n  >> Pulsa cualquier tecla... "_cp437);
+  return waitForKey(console);
+}
+
+}  // namespace querval

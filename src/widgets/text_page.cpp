@@ -1,0 +1,27 @@
+#include "widgets/text_page.h"
+
+#include <algorithm>
+
+namespace querval {
+
+int pageRows(const Console& console) { return std::max(1, console.windowHeight() - 1); }
+
+void drawPage(Console& console, const std::vector<std::string>& lines, int top, int left) {
+  const Attr attr = console.attribute();
+  const int width = console.windowWidth();
+  for (int row = 0; row < pageRows(console); ++row) {
+    const std::size_t index = static_cast<std::size_t>(top + row);
+    const std::string_view line = index < lines.size() ? std::string_view(lines[index]) : std::string_view();
+    const std::string_view shown = static_cast<std::size_t>(left) < line.size() ? line.substr(left) : std::string_view();
+    console.putFieldAt(row, 0, width, shown);
+    console.paintAttr(row, 0, width, attr);
+  }
+}
+
+void drawStatusLine(Console& console, std::string_view text) {
+  const int row = console.windowHeight() - 1, width = console.windowWidth();
+  console.putFieldAt(row, 0, width, text);
+  console.paintAttr(row, 0, width, kStatusLineAttr);
+}
+
+}  // namespace querval
