@@ -149,7 +149,7 @@ class AnalysisWriter {
       : vocabulary_(vocabulary),
         colour_(request.colour),
         pictures_(request.pictures),
-        numbered_(picturesNumbered(request.sentences.size(), request.sentenceFiles.size())),
+        numberDigits_(pictureNumberDigits(request.sentences.size(), request.sentenceFiles.size())),
         out_(out),
         errors_(errors),
         analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
@@ -194,7 +194,7 @@ class AnalysisWriter {
   }
 
   void writePictures(const TreePictures& pictures) {
-    const std::optional<int> number = numbered_ ? std::optional<int>(number_) : std::nullopt;
+    const auto number = numberDigits_ > 0 ? std::optional<PictureNumber>({number_, numberDigits_}) : std::nullopt;
     if (!writeTreePictures(pictures_, number, pictures, out_, errors_)) pictureFault_ = true;
     out_.flush();
     errors_.flush();
@@ -203,7 +203,7 @@ class AnalysisWriter {
   const Vocabulary& vocabulary_;
   bool colour_;
   const TreePictureRequest& pictures_;
-  bool numbered_;  // decided by the arguments, before any sentence is read
+  int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
   std::ostream& out_;
   std::ostream& errors_;
   std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`

@@ -4,8 +4,11 @@
 // Each drawn tree can be written as an SVG image and as LaTeX (a `forest`
 // fragment, or a whole document). When several sentences may come (more
 // than one sentence argument, or any sentence file) every file name gets the
-// sentence's number before its extension: arbol.svg becomes arbol-1.svg,
-// arbol-2.svg, ... The number counts every sentence of the run in order,
+// sentence's number before its extension, padded with zeros so that the
+// names sort: arbol.svg becomes arbol-01.svg ... arbol-12.svg for twelve
+// sentence arguments, and arbol-001.svg, arbol-002.svg, ... when any come
+// from a file, whose count is not known in advance. The number counts every
+// sentence of the run in order,
 // also those that were not recognised or could not be read, which get no
 // picture; the blank lines of a file are no sentences. The name "-" is
 // standard output.
@@ -34,12 +37,21 @@ struct TreePictureRequest {
   bool usesStandardOutput() const { return svgFile == kStandardOutputName || latexFile == kStandardOutputName; }
 };
 
-// Whether a run with so many sentence arguments and files numbers its pictures.
-bool picturesNumbered(std::size_t sentenceArguments, std::size_t sentenceFiles);
+// A sentence's number in the picture files' names, written with at least
+// `digits` digits.
+struct PictureNumber {
+  int value;
+  int digits;
+};
 
-// "arbol.svg" and 2 give "arbol-2.svg"; a name without an extension gets the
-// number at its end; "-" stays "-".
-std::string numberedFileName(const std::string& name, int number);
+// How many digits a run with so many sentence arguments and files gives its
+// picture numbers: 0 when it numbers none (a single sentence argument), the
+// digits of the count for arguments alone, at least three with a file.
+int pictureNumberDigits(std::size_t sentenceArguments, std::size_t sentenceFiles);
+
+// "arbol.svg" and {2, 3} give "arbol-002.svg"; a name without an extension
+// gets the number at its end; "-" stays "-".
+std::string numberedFileName(const std::string& name, PictureNumber number);
 
 // The texts of one tree's pictures; empty when not asked for.
 struct TreePictures {
@@ -54,7 +66,7 @@ TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode
 // 1) is given, or to `out`. A file that cannot be written is reported on
 // `errors` as "querval: FILE: reason" and makes the result false; the
 // other picture is still written.
-bool writeTreePictures(const TreePictureRequest& request, std::optional<int> number, const TreePictures& pictures,
+bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureNumber> number, const TreePictures& pictures,
                        std::ostream& out, std::ostream& errors);
 
 }  // namespace querval

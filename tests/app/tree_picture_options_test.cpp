@@ -111,15 +111,30 @@ TEST(PictureFileNames, GetTheNumberBeforeTheExtension) {
       {"trees/.svg", "trees/.svg-2"},
       {"-", "-"},
   };
-  for (const auto& [name, numbered] : cases) EXPECT_EQ(numberedFileName(name, 2), numbered) << name;
+  for (const auto& [name, numbered] : cases) EXPECT_EQ(numberedFileName(name, {2, 1}), numbered) << name;
 }
 
-TEST(PictureFileNames, AreNumberedWhenSeveralSentencesMayCome) {
-  EXPECT_FALSE(picturesNumbered(1, 0));
-  EXPECT_FALSE(picturesNumbered(0, 0));
-  EXPECT_TRUE(picturesNumbered(2, 0));
-  EXPECT_TRUE(picturesNumbered(0, 1));  // a file may hold any number of lines
-  EXPECT_TRUE(picturesNumbered(1, 1));
+TEST(PictureFileNames, ArePaddedWithZerosToTheirDigits) {
+  const std::vector<std::pair<PictureNumber, std::string>> cases = {
+      {{1, 2}, "arbol-01.svg"},   {{12, 2}, "arbol-12.svg"},     {{7, 3}, "arbol-007.svg"},
+      {{123, 3}, "arbol-123.svg"}, {{1234, 3}, "arbol-1234.svg"},  // past the width the number grows
+  };
+  for (const auto& [number, numbered] : cases) EXPECT_EQ(numberedFileName("arbol.svg", number), numbered);
+}
+
+TEST(PictureFileNames, AreNumberedWhenSeveralSentencesMayComeToTheWidthOfTheirCount) {
+  struct Case {
+    std::size_t arguments, files;
+    int digits;
+  };
+  const Case cases[] = {
+      {0, 0, 0},   {1, 0, 0},     // one sentence: its name as given
+      {2, 0, 1},   {9, 0, 1},   {10, 0, 2}, {12, 0, 2}, {100, 0, 3},
+      {0, 1, 3},   {1, 1, 3},   {12, 2, 3},  // a file may hold any number of lines
+      {1000, 1, 4},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pictureNumberDigits(c.arguments, c.files), c.digits) << c.arguments << " " << c.files;
 }
 
 // --- Writing them --------------------------------------------------------------
@@ -187,19 +202,19 @@ TEST_F(PictureRun, FilesAreNumberedOnFromTheArgumentsAndBlankLinesAreNoSentences
   const TreePictureRequest pictures{folder.file("arbol.svg"), std::nullopt, false, std::nullopt};
   EXPECT_EQ(run({"mi abuelo coge el abrigo"}, pictures, {"frases.txt", "-"}, "Juan se lava\n"),
             TextAnalysisOutcome::someNotRecognised);
-  EXPECT_NE(folder.read("arbol-1.svg").find("<title>mi abuelo coge el abrigo</title>"), std::string::npos);
-  EXPECT_NE(folder.read("arbol-2.svg").find("<title>come</title>"), std::string::npos);
-  EXPECT_FALSE(exists("arbol-3.svg"));  // the line that cannot be read
-  EXPECT_NE(folder.read("arbol-4.svg").find("<title>coge el abrigo</title>"), std::string::npos);
-  EXPECT_NE(folder.read("arbol-5.svg").find("<title>Juan se lava</title>"), std::string::npos);
-  EXPECT_FALSE(exists("arbol-6.svg"));
+  EXPECT_NE(folder.read("arbol-001.svg").find("<title>mi abuelo coge el abrigo</title>"), std::string::npos);
+  EXPECT_NE(folder.read("arbol-002.svg").find("<title>come</title>"), std::string::npos);
+  EXPECT_FALSE(exists("arbol-003.svg"));  // the line that cannot be read
+  EXPECT_NE(folder.read("arbol-004.svg").find("<title>coge el abrigo</title>"), std::string::npos);
+  EXPECT_NE(folder.read("arbol-005.svg").find("<title>Juan se lava</title>"), std::string::npos);
+  EXPECT_FALSE(exists("arbol-006.svg"));
 }
 
 TEST_F(PictureRun, ASentenceFileNumbersEvenItsOnlyLine) {
   folder.write("frases.txt", "mi abuelo coge el abrigo\n");
   const TreePictureRequest pictures{folder.file("arbol.svg"), std::nullopt, false, std::nullopt};
   EXPECT_EQ(run({}, pictures, {"frases.txt"}), TextAnalysisOutcome::allRecognised);
-  EXPECT_TRUE(exists("arbol-1.svg"));
+  EXPECT_TRUE(exists("arbol-001.svg"));
   EXPECT_FALSE(exists("arbol.svg"));
 }
 

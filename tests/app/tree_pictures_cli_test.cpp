@@ -3,6 +3,7 @@
 // picture files that cannot be written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,20 @@ TEST_F(PictureCommandLine, PicturesOnAFullStandardOutputGiveStatusTwo) {
   EXPECT_TRUE(result.err.starts_with("Frase: come\n")) << result.err;
   EXPECT_TRUE(result.err.ends_with("\nquerval: error al escribir la salida estándar: No space left on device\n"))
       << result.err;
+}
+
+TEST_F(PictureCommandLine, PictureNumbersArePaddedSoThatTheNamesSort) {
+  std::vector<std::string> arguments{"--svg=arbol.svg"};
+  for (int i = 0; i < 12; ++i) arguments.emplace_back("come");
+  EXPECT_EQ(run(arguments).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-01.svg")));
+  EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-12.svg")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("trabajo/arbol-1.svg")));
+
+  folder.write("trabajo/frases.txt", "come\nJuan se lava\n");
+  EXPECT_EQ(run({"--latex=arbol.tex", "-f", "frases.txt"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-001.tex")));
+  EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-002.tex")));
 }
 
 TEST_F(PictureCommandLine, BadPictureOptionIsAUsageError) {
