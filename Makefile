@@ -22,6 +22,9 @@ PACKAGES := g++ clang libclang-rt-14-dev cmake make libncurses-dev libgtest-dev 
 # rsvg-convert in the font they name and compile them with pdflatex and forest
 # (about 100 MB to download on a fresh machine).
 PACKAGES += libxml2-utils librsvg2-bin fonts-dejavu-core texlive-latex-base texlive-pictures texlive-latex-extra
+# cairo draws the PNG and PDF pictures (found with pkg-config); poppler-utils
+# reads the PDFs back in a test.
+PACKAGES += pkgconf libcairo2-dev poppler-utils
 
 BUILD := build
 CHECK_BUILD := build-check

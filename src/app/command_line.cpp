@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <array>
+#include <charconv>
 
 #include "app/text_analysis.h"
 
@@ -11,6 +12,9 @@ namespace querval {
 namespace {
 
 using ApplyResult = std::optional<std::string>;
+
+constexpr double kMinPictureScale = 0.1;
+constexpr double kMaxPictureScale = 10;
 
 struct ColorName {
   std::string_view name;
@@ -41,10 +45,22 @@ ApplyResult chooseColor(CommandLine& line, const char* value) {
   return invalidValue(value, "--color", "'auto', 'always', 'never'");
 }
 
-ApplyResult chooseSvgColours(CommandLine& line, const char* value) {
-  line.pictures.svgColours = svgColoursNamed(value);
-  if (line.pictures.svgColours) return std::nullopt;
-  return invalidValue(value, "--svg-colors", "'print', 'screen'");
+ApplyResult choosePictureColours(CommandLine& line, const char* value, std::string_view option) {
+  line.pictures.colours = pictureColoursNamed(value);
+  if (line.pictures.colours) return std::nullopt;
+  return invalidValue(value, option, "'print', 'screen', 'mono'");
+}
+
+// A scale of the pictures: a decimal number with a point, whatever the locale.
+ApplyResult choosePictureScale(CommandLine& line, const char* value) {
+  const std::string_view text = value;
+  double scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc{} || end != text.data() + text.size() || !(scale >= kMinPictureScale) ||
+      !(scale <= kMaxPictureScale))
+    return "argumento '" + std::string(text) + "' no válido para '--picture-scale'; valores válidos: de 0.1 a 10";
+  line.pictures.scale = scale;
+  return std::nullopt;
 }
 
 // A picture's file: any name but the empty one ("-" is standard output).
@@ -94,11 +110,40 @@ constexpr OptionRow kOptions[] = {
      [](CommandLine& line, const char* value) {
        return choosePictureFile(line.pictures.svgFile, value, "--svg");
      }},
+    {0, "png", OptionValue::required, "ARCHIVO",
+     "escribe cada árbol dibujado como imagen PNG\n"
+     "en ARCHIVO\n",
+     [](CommandLine& line, const char* value) {
+       return choosePictureFile(line.pictures.pngFile, value, "--png");
+     }},
+    {0, "pdf", OptionValue::required, "ARCHIVO",
+     "escribe cada árbol dibujado como página PDF\n"
+     "en ARCHIVO\n",
+     [](CommandLine& line, const char* value) {
+       return choosePictureFile(line.pictures.pdfFile, value, "--pdf");
+     }},
+    {0, "picture-colors", OptionValue::required, "COLORES",
+     "los colores de las imágenes SVG, PNG y PDF:\n"
+     "'print' (por omisión: sobre blanco), 'screen'\n"
+     "(sobre negro, como en la pantalla) o 'mono'\n"
+     "(en blanco y negro, para fotocopiar)\n",
+     [](CommandLine& line, const char* value) { return choosePictureColours(line, value, "--picture-colors"); }},
     {0, "svg-colors", OptionValue::required, "COLORES",
-     "los colores de la imagen SVG: 'print' (por\n"
-     "omisión: sobre blanco) o 'screen' (sobre\n"
-     "negro, como en la pantalla)\n",
-     chooseSvgColours},
+     "el nombre antiguo de --picture-colors\n",
+     [](CommandLine& line, const char* value) { return choosePictureColours(line, value, "--svg-colors"); }},
+    {0, "picture-scale", OptionValue::required, "FACTOR",
+     "el tamaño de las imágenes SVG, PNG y PDF, de\n"
+     "0.1 a 10 veces el natural (1, un píxel por\n"
+     "unidad; el punto separa los decimales)\n",
+     choosePictureScale},
+    {0, "worksheet", OptionValue::none, "",
+     "dibuja las imágenes como ficha de ejercicio:\n"
+     "las cajas de las etiquetas vacías; la frase y\n"
+     "las palabras, escritas\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.pictures.worksheet = true;
+       return std::nullopt;
+     }},
     {0, "latex", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado en LaTeX para el\n"
      "paquete forest: un fragmento para \\input\n",
@@ -194,7 +239,12 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.help || line.version) return std::nullopt;
   if (line.pictures.latexStandalone && !line.pictures.latexFile)
     return "la opción '--latex-standalone' solo sirve con '--latex'";
-  if (line.pictures.svgColours && !line.pictures.svgFile) return "la opción '--svg-colors' solo sirve con '--svg'";
+  if (line.pictures.colours && !line.pictures.drawsLayout())
+    return "la opción '--picture-colors' solo sirve con '--svg', '--png' o '--pdf'";
+  if (line.pictures.scale && !line.pictures.drawsLayout())
+    return "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'";
+  if (line.pictures.worksheet && !line.pictures.drawsAny())
+    return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'";
   if (line.initFolder && line.analysesFromCommandLine())
     return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
   if (line.analysesFromCommandLine()) return std::nullopt;
@@ -204,6 +254,8 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.colorChosen) return onlyWithSentences("--color");
   if (line.pictures.svgFile) return onlyWithSentences("--svg");
   if (line.pictures.latexFile) return onlyWithSentences("--latex");
+  if (line.pictures.pngFile) return onlyWithSentences("--png");
+  if (line.pictures.pdfFile) return onlyWithSentences("--pdf");
   return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ struct CommandLine {
   ColorMode color = ColorMode::automatic;
   bool colorChosen = false;               // --color or --no-color was given
   std::optional<std::string> initFolder;  // --init: the folder to give the program's files
-  TreePictureRequest pictures;            // --svg, --svg-colors, --latex, --latex-standalone
+  TreePictureRequest pictures;            // --svg, --png, --pdf, --latex and how they look
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }

@@ -39,12 +39,16 @@ std::string braced(std::string_view cp437) {
   return text + "}";
 }
 
+// A label on a worksheet: a framed box as wide and high as the label, empty.
+std::string blankLabel(std::string_view cp437) { return "{\\phantom" + braced(cp437) + "}, draw"; }
+
 // One node a line, each level indented by two more blanks; a word under its
-// label stays on the label's line: "[{MODIF} [{mi}]]".
-void appendNode(std::string& out, const LabelNode& node, std::string_view text, int depth) {
+// label stays on the label's line: "[{MODIF} [{mi}]]". The root's text is
+// the sentence, which a worksheet keeps, as it keeps the words.
+void appendNode(std::string& out, const LabelNode& node, std::string_view text, int depth, bool worksheet) {
   out.append(2 * static_cast<std::size_t>(depth), ' ');
   out += '[';
-  out += braced(text);
+  out += worksheet && depth > 0 ? blankLabel(text) : braced(text);
   if (!node.word.empty()) {
     out += " [";
     out += braced(node.word);
@@ -52,7 +56,7 @@ void appendNode(std::string& out, const LabelNode& node, std::string_view text, 
   }
   for (const LabelNode* child : node.children) {
     out += "\n";
-    appendNode(out, *child, child->label, depth + 1);
+    appendNode(out, *child, child->label, depth + 1, worksheet);
   }
   out += "]";
 }
@@ -73,21 +77,21 @@ std::string texEscaped(std::string_view utf8) {
   return text;
 }
 
-std::string treeLatex(const LabelNode& root, std::string_view sentence) {
+std::string treeLatex(const LabelNode& root, std::string_view sentence, bool worksheet) {
   std::string out = "% ";
   out += cp437ToUtf8(sentence, false);
   out += "\n\\begin{forest}\n";
-  appendNode(out, root, sentence, 0);
+  appendNode(out, root, sentence, 0, worksheet);
   return out + "\n\\end{forest}\n";
 }
 
-std::string treeLatexDocument(const LabelNode& root, std::string_view sentence) {
+std::string treeLatexDocument(const LabelNode& root, std::string_view sentence, bool worksheet) {
   std::string document =
       "\\documentclass[border=5mm]{standalone}\n"
       "\\usepackage[utf8]{inputenc}\n"
       "\\usepackage{forest}\n"
       "\\begin{document}\n";
-  document += treeLatex(root, sentence);
+  document += treeLatex(root, sentence, worksheet);
   return document + "\\end{document}\n";
 }
 

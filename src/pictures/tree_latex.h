@@ -2,7 +2,9 @@
 // the same order as the screen's tree, the root holding the sentence, every
 // word hanging under its word label. TeX's special characters are escaped
 // and every node's text is braced, so brackets, commas and equals signs in a
-// word are the word's own. The source is UTF-8.
+// word are the word's own. The source is UTF-8. LaTeX pictures are black on
+// white. On a worksheet every label is an empty framed box of its size; the
+// sentence and the words stay.
 #pragma once
 
 #include <string>
@@ -13,11 +15,11 @@
 namespace querval {
 
 // A `forest` environment, to be \input into a document that loads forest.
-std::string treeLatex(const LabelNode& root, std::string_view sentence);
+std::string treeLatex(const LabelNode& root, std::string_view sentence, bool worksheet = false);
 
 // A complete document around that environment, cropped to the tree, that
 // compiles with pdflatex as it is.
-std::string treeLatexDocument(const LabelNode& root, std::string_view sentence);
+std::string treeLatexDocument(const LabelNode& root, std::string_view sentence, bool worksheet = false);
 
 // The UTF-8 text with TeX's special characters written as commands.
 std::string texEscaped(std::string_view utf8);

@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "system/output_stream.h"
+#include "pictures/tree_cairo.h"
 #include "pictures/tree_latex.h"
+#include "pictures/tree_svg.h"
 
 namespace querval {
 namespace {
@@ -58,10 +60,14 @@ std::string numberedFileName(const std::string& name, PictureNumber number) {
 
 TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode& tree, std::string_view line) {
   const std::string_view sentence = withoutBlanksAround(line);
+  const PictureStyle style = request.style();
   TreePictures pictures;
-  if (request.svgFile) pictures.svg = treeSvg(tree, sentence, request.svgColours.value_or(SvgColours::print));
+  if (request.svgFile) pictures.svg = treeSvg(tree, sentence, style);
   if (request.latexFile)
-    pictures.latex = request.latexStandalone ? treeLatexDocument(tree, sentence) : treeLatex(tree, sentence);
+    pictures.latex = request.latexStandalone ? treeLatexDocument(tree, sentence, style.worksheet)
+                                             : treeLatex(tree, sentence, style.worksheet);
+  if (request.pngFile) pictures.png = treePng(tree, sentence, style);
+  if (request.pdfFile) pictures.pdf = treePdf(tree, sentence, style);
   return pictures;
 }
 
@@ -69,7 +75,9 @@ bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureN
                        std::ostream& out, std::ostream& errors) {
   const bool svgWritten = writePicture(request.svgFile, number, pictures.svg, out, errors);
   const bool latexWritten = writePicture(request.latexFile, number, pictures.latex, out, errors);
-  return svgWritten && latexWritten;
+  const bool pngWritten = writePicture(request.pngFile, number, pictures.png, out, errors);
+  const bool pdfWritten = writePicture(request.pdfFile, number, pictures.pdf, out, errors);
+  return svgWritten && latexWritten && pngWritten && pdfWritten;
 }
 
 }  // namespace querval

@@ -1,8 +1,10 @@
 // The pictures of the trees that the analysis from the command line draws:
 // which ones were asked for, what they hold and where they are written.
 //
-// Each drawn tree can be written as an SVG image and as LaTeX (a `forest`
-// fragment, or a whole document). When several sentences may come (more
+// Each drawn tree can be written as an SVG image, a PNG image, a PDF page
+// and as LaTeX (a `forest` fragment, or a whole document), in any of the
+// looks of picture_style.h (LaTeX is always black on white, and its size
+// is the document's). When several sentences may come (more
 // than one sentence argument, or any sentence file) every file name gets the
 // sentence's number before its extension, padded with zeros so that the
 // names sort: arbol.svg becomes arbol-01.svg ... arbol-12.svg for twelve
@@ -20,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "pictures/tree_svg.h"
+#include "pictures/picture_style.h"
 #include "syntax/tree_drawing.h"
 
 namespace querval {
@@ -30,11 +32,23 @@ inline constexpr std::string_view kStandardOutputName = "-";
 struct TreePictureRequest {
   std::optional<std::string> svgFile;
   std::optional<std::string> latexFile;
-  bool latexStandalone = false;          // a whole document instead of a fragment
-  std::optional<SvgColours> svgColours;  // print when not given
+  bool latexStandalone = false;              // a whole document instead of a fragment
+  std::optional<PictureColours> colours;     // print when not given
+  std::optional<std::string> pngFile = {};
+  std::optional<std::string> pdfFile = {};
+  std::optional<double> scale = {};          // 1 when not given
+  bool worksheet = false;                    // the labels left blank
 
+  PictureStyle style() const { return {colours.value_or(PictureColours::print), scale.value_or(1), worksheet}; }
+  // Pictures drawn from the layout, whose look and size can be chosen.
+  bool drawsLayout() const { return svgFile || pngFile || pdfFile; }
+  bool drawsAny() const { return drawsLayout() || latexFile; }
   // Standard output then carries the pictures only.
-  bool usesStandardOutput() const { return svgFile == kStandardOutputName || latexFile == kStandardOutputName; }
+  bool usesStandardOutput() const {
+    for (const auto* file : {&svgFile, &latexFile, &pngFile, &pdfFile})
+      if (*file == kStandardOutputName) return true;
+    return false;
+  }
 };
 
 // A sentence's number in the picture files' names, written with at least
@@ -57,6 +71,8 @@ std::string numberedFileName(const std::string& name, PictureNumber number);
 struct TreePictures {
   std::string svg;
   std::string latex;
+  std::string png = {};
+  std::string pdf = {};
 };
 
 // The pictures of a drawn tree whose sentence is the line (code page 437).

@@ -75,11 +75,11 @@ TEST(Documentation, ThePictureNumberingAndColoursAreTheSameEverywhere) {
     EXPECT_NE(page.find(inManualPage(text)), std::string::npos) << text << " in the manual page";
     EXPECT_NE(readme.find(text), std::string::npos) << text << " in the README";
   }
-  for (const std::string colours : {"print", "screen"}) {
+  for (const std::string colours : {"print", "screen", "mono"}) {
     EXPECT_NE(help.find(std::string("'").append(colours).append("'")), std::string::npos) << colours << " in the help";
     EXPECT_NE(page.find(std::string(".B ").append(colours).append("\n")), std::string::npos)
         << colours << " in the manual page";
-    EXPECT_NE(readme.find(std::string("`--svg-colors=").append(colours)), std::string::npos)
+    EXPECT_NE(readme.find(std::string("`--picture-colors=").append(colours)), std::string::npos)
         << colours << " in the README";
   }
 }

@@ -26,7 +26,7 @@ struct OptionsCase {
   std::vector<std::string_view> arguments;
   std::optional<std::string> svg, latex;
   bool standalone;
-  std::optional<SvgColours> colours;
+  std::optional<PictureColours> colours;
   std::string error;  // the usage message, or empty
 };
 
@@ -50,12 +50,12 @@ TEST_P(PictureOptions, AreReadOrRefused) {
   EXPECT_EQ(line->pictures.svgFile, c.svg);
   EXPECT_EQ(line->pictures.latexFile, c.latex);
   EXPECT_EQ(line->pictures.latexStandalone, c.standalone);
-  EXPECT_EQ(line->pictures.svgColours, c.colours);
+  EXPECT_EQ(line->pictures.colours, c.colours);
 }
 
 const std::nullopt_t none = std::nullopt;
-constexpr auto kScreen = SvgColours::screen;
-constexpr auto kPrint = SvgColours::print;
+constexpr auto kScreen = PictureColours::screen;
+constexpr auto kPrint = PictureColours::print;
 
 INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     //           arguments                                               svg          latex        alone  colours  error
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     OptionsCase{{"--svg=b.svg", "--svg=a.svg", "come"},                  "a.svg",     none,        false, none,    ""},
     OptionsCase{{"--svg=a.svg", "--help"},                               "a.svg",     none,        false, none,    ""},
     OptionsCase{{"--svg-colors=gris", "--svg=a.svg", "come"},            none,        none,        false, none,
-                "argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen'"},
+                "argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen', 'mono'"},
     OptionsCase{{"--svg=", "come"},                                      none,        none,        false, none,
                 "la opción '--svg' necesita un nombre de archivo"},
     OptionsCase{{"--latex=", "come"},                                    none,        none,        false, none,
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     OptionsCase{{"--latex-standalone"},                                  none,        none,        false, none,
                 "la opción '--latex-standalone' solo sirve con '--latex'"},
     OptionsCase{{"--svg-colors=screen", "--latex=a.tex", "come"},        none,        none,        false, none,
-                "la opción '--svg-colors' solo sirve con '--svg'"},
+                "la opción '--picture-colors' solo sirve con '--svg', '--png' o '--pdf'"},
     OptionsCase{{"--svg=a.svg"},                                         none,        none,        false, none,
                 "la opción '--svg' solo sirve con FRASE o con '--sentence-file'"},
     OptionsCase{{"--latex=a.tex", "--latex-standalone", "-C", "d"},      none,        none,        false, none,
@@ -183,7 +183,7 @@ TEST_F(PictureRun, AnExistingFileIsReplaced) {
 }
 
 TEST_F(PictureRun, SeveralSentencesNumberTheirFilesAndSkipTheUnrecognised) {
-  const TreePictureRequest pictures{folder.file("arbol.svg"), folder.file("arbol.tex"), true, SvgColours::screen};
+  const TreePictureRequest pictures{folder.file("arbol.svg"), folder.file("arbol.tex"), true, PictureColours::screen};
   // The second is not recognised and the third cannot be read: they count, but get no picture.
   EXPECT_EQ(run({"mi abuelo coge el abrigo", "el abuelo silba", "mi abuelo €", "coge el abrigo"}, pictures),
             TextAnalysisOutcome::someNotRecognised);

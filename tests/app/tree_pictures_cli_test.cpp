@@ -93,7 +93,7 @@ TEST_F(PictureCommandLine, BadPictureOptionIsAUsageError) {
   const ProgramRun result = run({"--svg=a.svg", "--svg-colors=gris", "mi abuelo"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err,
-            "querval: argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen'\n"
+            "querval: argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen', 'mono'\n"
             "Prueba 'querval --help' para más información.\n");
   EXPECT_EQ(result.out, "");
 }

@@ -126,7 +126,7 @@ class TreePictureTest : public ::testing::TestWithParam<PictureCase> {
   TreePictureTest() : drawn(GetParam().words) {}
 
   std::string svgFile() {
-    folder.write("tree.svg", treeSvg(drawn.labels(), drawn.line(), SvgColours::print));
+    folder.write("tree.svg", treeSvg(drawn.labels(), drawn.line(), PictureStyle{}));
     return folder.file("tree.svg");
   }
 
@@ -384,8 +384,8 @@ std::string coloursOf(const std::string& svg, const std::string& text) {
 
 TEST_F(ExamplePictureTest, BoxesHaveTheScreensColoursOnAWhitePageForPrintOrABlackOne) {
   ASSERT_TRUE(drawn.drawn());
-  const std::string print = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
-  const std::string screen = treeSvg(drawn.labels(), drawn.line(), SvgColours::screen);
+  const std::string print = treeSvg(drawn.labels(), drawn.line(), PictureStyle{});
+  const std::string screen = treeSvg(drawn.labels(), drawn.line(), PictureStyle{PictureColours::screen});
   for (const std::string& svg : {print, screen}) {
     EXPECT_EQ(coloursOf(svg, "mi abuelo coge el abrigo"), "#AAAAAA/#000000");
     EXPECT_EQ(coloursOf(svg, "SN"), "#AA0000/#FFFFFF");     // 0x4F
@@ -401,7 +401,7 @@ TEST_F(ExamplePictureTest, BoxesHaveTheScreensColoursOnAWhitePageForPrintOrABlac
 
 TEST_F(ExamplePictureTest, PictureScalesAndNamesItsFont) {
   ASSERT_TRUE(drawn.drawn());
-  const std::string svg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string svg = treeSvg(drawn.labels(), drawn.line(), PictureStyle{});
   EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"363\" height=\"220\" viewBox=\"0 0 363 220\" "
                      "font-family=\"DejaVu Sans Mono, monospace\""),
             std::string::npos)
@@ -453,7 +453,7 @@ TEST(PictureEscapesTest, ControlBytesShowAsTheirScreenGlyphs) {
   const std::vector<TestWord> words = {noun("a\nb"), verbForm("c\x01")};
   DrawnSentence drawn(words);
   ASSERT_TRUE(drawn.drawn());
-  const std::string svg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string svg = treeSvg(drawn.labels(), drawn.line(), PictureStyle{});
   EXPECT_NE(svg.find(">a◙b</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find(">c☺</text>"), std::string::npos) << svg;
   const std::string latex = treeLatex(drawn.labels(), drawn.line());
