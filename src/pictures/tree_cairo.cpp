@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +15,7 @@ namespace querval {
 namespace {
 
 constexpr double kPdfPointsPerUnit = 72.0 / 96.0;
+constexpr double kMaxPngSide = 32767;  // cairo's largest image
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
 
 struct SurfaceRelease {
@@ -95,10 +97,11 @@ void drawOn(cairo_surface_t* surface, const TreeLayout& layout, const PictureSty
 
 std::string treePng(const LabelNode& root, std::string_view sentence, const PictureStyle& style) {
   const TreeLayout layout = layOutTree(root, sentence);
-  const auto pixels = [&](int units) { return std::max(1, static_cast<int>(std::ceil(units * style.scale))); };
+  const double unit = std::min({style.scale, kMaxPngSide / layout.width, kMaxPngSide / layout.height});
+  const auto pixels = [&](int units) { return std::max(1, static_cast<int>(std::ceil(units * unit))); };
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels(layout.width), pixels(layout.height)));
   check(cairo_surface_status(surface.get()));
-  drawOn(surface.get(), layout, style, style.scale);
+  drawOn(surface.get(), layout, style, unit);
   std::string bytes;
   check(cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes));
   return bytes;
