@@ -155,7 +155,8 @@ TEST_P(PictureStyleTest, LatexWorksheetFramesAnEmptyBoxForEveryLabel) {
     return std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
   };
   for (const std::string& word : sortedWordsOf(keptTexts(layout))) {
-    if (lettersOnly(word)) EXPECT_NE(std::count(words.begin(), words.end(), word), 0) << word;
+    if (!lettersOnly(word)) continue;
+    EXPECT_NE(std::count(words.begin(), words.end(), word), 0) << word;
   }
   for (const PictureBox& box : layout.boxes) {
     if (box.kind == PictureTextKind::sentence || box.kind == PictureTextKind::word) continue;
