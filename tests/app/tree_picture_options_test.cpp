@@ -98,6 +98,87 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     OptionsCase{{"--lat=a.tex", "come"},                                 none,        none,        false, none,
                 "la opción '--lat' es ambigua; posibilidades: '--latex' '--latex-standalone'"}));
 
+// The options of the pictures drawn from the layout: their files, look and size.
+struct LookCase {
+  std::vector<std::string_view> arguments;
+  std::optional<std::string> png, pdf;
+  std::optional<PictureColours> colours;
+  std::optional<double> scale;
+  bool worksheet;
+  std::string error;  // the usage message, or empty
+};
+
+void PrintTo(const LookCase& c, std::ostream* out) {
+  for (const std::string_view argument : c.arguments) *out << argument << " ";
+}
+
+class PictureLookOptions : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(PictureLookOptions, AreReadOrRefused) {
+  const LookCase& c = GetParam();
+  const auto result = parseCommandLine(c.arguments);
+  if (!c.error.empty()) {
+    const auto* error = std::get_if<UsageError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message, c.error);
+    return;
+  }
+  const auto* line = std::get_if<CommandLine>(&result);
+  ASSERT_NE(line, nullptr) << std::get<UsageError>(result).message;
+  EXPECT_EQ(line->pictures.pngFile, c.png);
+  EXPECT_EQ(line->pictures.pdfFile, c.pdf);
+  EXPECT_EQ(line->pictures.colours, c.colours);
+  EXPECT_EQ(line->pictures.scale, c.scale);
+  EXPECT_EQ(line->pictures.worksheet, c.worksheet);
+}
+
+constexpr auto kMono = PictureColours::mono;
+const std::string kBadScale = "' no válido para '--picture-scale'; valores válidos: de 0.1 a 10";
+
+INSTANTIATE_TEST_SUITE_P(Table, PictureLookOptions, ::testing::Values(
+    //        arguments                                                  png      pdf      colours scale work  error
+    LookCase{{"--png=a.png", "come"},                                    "a.png", none,    none,   none, false, ""},
+    LookCase{{"--pdf", "a.pdf", "--png=-", "come"},                      "-",     "a.pdf", none,   none, false, ""},
+    LookCase{{"--pdf=a.pdf", "--picture-colors=mono", "come"},           none,    "a.pdf", kMono,  none, false, ""},
+    LookCase{{"--png=a.png", "--svg-colors=mono", "come"},               "a.png", none,    kMono,  none, false, ""},
+    LookCase{{"--png=a.png", "--picture-scale=2", "come"},               "a.png", none,    none,   2.0,  false, ""},
+    LookCase{{"--svg=a.svg", "--picture-scale", "0.5", "come"},          none,    none,    none,   0.5,  false, ""},
+    LookCase{{"--svg=a.svg", "--picture-s=10", "come"},                  none,    none,    none,   10.0, false, ""},
+    LookCase{{"--svg=a.svg", "--picture-scale=0.1", "come"},             none,    none,    none,   0.1,  false, ""},
+    LookCase{{"--latex=a.tex", "--worksheet", "come"},                   none,    none,    none,   none, true,  ""},
+    LookCase{{"--pdf=a.pdf", "--work", "come"},                          none,    "a.pdf", none,   none, true,  ""},
+    LookCase{{"--png=", "come"},                                         none,    none,    none,   none, false,
+             "la opción '--png' necesita un nombre de archivo"},
+    LookCase{{"--pdf=a.pdf"},                                            none,    none,    none,   none, false,
+             "la opción '--pdf' solo sirve con FRASE o con '--sentence-file'"},
+    LookCase{{"--png=a.png", "--picture-colors=gris", "come"},           none,    none,    none,   none, false,
+             "argumento 'gris' no válido para '--picture-colors'; valores válidos: 'print', 'screen', 'mono'"},
+    LookCase{{"--latex=a.tex", "--picture-colors=mono", "come"},         none,    none,    none,   none, false,
+             "la opción '--picture-colors' solo sirve con '--svg', '--png' o '--pdf'"},
+    LookCase{{"--latex=a.tex", "--picture-scale=2", "come"},             none,    none,    none,   none, false,
+             "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'"},
+    LookCase{{"--worksheet", "come"},                                    none,    none,    none,   none, false,
+             "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'"},
+    // A decimal point whatever the locale, and nothing around the number.
+    LookCase{{"--png=a.png", "--picture-scale=1,5", "come"},             none,    none,    none,   none, false,
+             "argumento '1,5" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale= 2", "come"},              none,    none,    none,   none, false,
+             "argumento ' 2" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=2x", "come"},              none,    none,    none,   none, false,
+             "argumento '2x" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=", "come"},                none,    none,    none,   none, false,
+             "argumento '" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=0", "come"},               none,    none,    none,   none, false,
+             "argumento '0" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=10.5", "come"},            none,    none,    none,   none, false,
+             "argumento '10.5" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=-2", "come"},              none,    none,    none,   none, false,
+             "argumento '-2" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=nan", "come"},             none,    none,    none,   none, false,
+             "argumento 'nan" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=inf", "come"},             none,    none,    none,   none, false,
+             "argumento 'inf" + kBadScale}));
+
 // --- File names ------------------------------------------------------------------
 
 TEST(PictureFileNames, GetTheNumberBeforeTheExtension) {

@@ -89,6 +89,22 @@ TEST_F(PictureCommandLine, PictureNumbersArePaddedSoThatTheNamesSort) {
   EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-002.tex")));
 }
 
+TEST_F(PictureCommandLine, PngAndPdfAreWrittenInAnyLocaleAndOnStandardOutput) {
+  RunSetup setup;
+  setup.environment = {"LC_ALL=es_ES.UTF-8"};
+  const ProgramRun files =
+      run({"--png=arbol.png", "--pdf=arbol.pdf", "--picture-scale=1.5", "mi abuelo coge el abrigo"}, setup);
+  EXPECT_EQ(files.status, 0) << files.err;
+  EXPECT_TRUE(folder.read("trabajo/arbol.png").starts_with("\x89PNG\r\n\x1a\n"));
+  EXPECT_TRUE(folder.read("trabajo/arbol.pdf").starts_with("%PDF-"));
+  EXPECT_EQ(shellStatus("pdftotext " + shellQuoted(folder.file("trabajo/arbol.pdf")) + " - | grep -q abuelo"), 0);
+
+  const ProgramRun out = run({"--png=-", "come"});
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_TRUE(out.out.starts_with("\x89PNG\r\n\x1a\n"));
+  EXPECT_TRUE(out.err.starts_with("Frase: come\n"));
+}
+
 TEST_F(PictureCommandLine, BadPictureOptionIsAUsageError) {
   const ProgramRun result = run({"--svg=a.svg", "--svg-colors=gris", "mi abuelo"});
   EXPECT_EQ(result.status, 2);
