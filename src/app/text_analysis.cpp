@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <ostream>
 
 #include "analysis/sentence_pass.h"
@@ -30,6 +31,9 @@ constexpr Attr kReportLeavesAttr = 0x07;
 // A line of a sentence file is kept when it can still be a sentence that is
 // analysed: no character takes more than four bytes of UTF-8.
 constexpr std::size_t kMaxLineBytes = 4 * kMaxSentenceCharacters;
+
+// What most sentences' words and trees take; a longer one's take more.
+constexpr std::size_t kArenaBufferBytes = 64 * 1024;
 
 // --- UTF-8 in ------------------------------------------------------------------
 
@@ -91,33 +95,47 @@ bool showsBlank(const Cell& cell) { return kCp437Glyphs[cell.ch] == U' '; }
 // A blank cell shows nothing, unless colour shows its background.
 bool showsNothing(const Cell& cell, bool colour) { return showsBlank(cell) && (!colour || (cell.attr & 0x70) == 0); }
 
-// One interior row of the current window, without the cells that show
-// nothing at its end.
-std::string windowRow(const Console& console, int row, bool colour) {
-  int end = console.windowWidth();
-  while (end > 0 && showsNothing(console.cellAt(row, end - 1), colour)) --end;
-  std::string text;
+// Whether the row is as the report's clearing left it, which shows nothing,
+// with colour or without: most rows under a tree are (compared as bytes,
+// which is quicker than cell by cell).
+bool isClearedRow(std::span<const Cell> cells) {
+  static const std::vector<Cell> cleared(kScreenCols, Cell{' ', kReportLeavesAttr});
+  static_assert(sizeof(Cell) == 2, "a cell is its character and its attribute");
+  return cells.size() <= cleared.size() && std::memcmp(cells.data(), cleared.data(), cells.size_bytes()) == 0;
+}
+
+// Appends one interior row of the current window, without the cells that
+// show nothing at its end.
+void appendWindowRow(std::string& text, std::span<const Cell> cells, bool colour) {
+  if (isClearedRow(cells)) return;
+  std::size_t end = cells.size();
+  while (end > 0 && showsNothing(cells[end - 1], colour)) --end;
   Attr inForce = kPlainAttr;  // each row starts and ends in the terminal's defaults
-  for (int col = 0; col < end; ++col) {
-    const Cell cell = console.cellAt(row, col);
+  text.reserve(text.size() + 3 * end + 1);  // most glyphs of a tree's lines take three bytes
+  for (const Cell cell : cells.first(end)) {
     if (colour && cell.attr != inForce) {
       text += sgrFor(cell.attr);
       inForce = cell.attr;
     }
-    appendUtf8(text, kCp437Glyphs[cell.ch]);
+    const char32_t glyph = kCp437Glyphs[cell.ch];
+    if (glyph < 0x80) text += static_cast<char>(glyph);  // the letters and blanks, quicker than appendUtf8
+    else appendUtf8(text, glyph);
   }
   if (inForce != kPlainAttr) text += kSgrReset;
-  return text;
 }
 
-// Every interior row of the current window as text, trailing empty rows left out.
-std::string windowRows(const Console& console, bool colour) {
-  std::vector<std::string> rows;
-  for (int row = 0; row < console.windowHeight(); ++row) rows.push_back(windowRow(console, row, colour));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
+// Appends every interior row of the current window as a line, trailing
+// empty rows left out.
+void appendWindowRows(std::string& text, const Console& console, bool colour) {
+  std::size_t keptEnd = text.size();
+  for (int row = 0; row < console.windowHeight(); ++row) {
+    const std::size_t rowStart = text.size();
+    appendWindowRow(text, console.rowCells(row), colour);
+    const bool empty = text.size() == rowStart;
+    text += '\n';
+    if (!empty) keptEnd = text.size();
+  }
+  text.resize(keptEnd);
 }
 
 std::string reportLines(const SentenceWords& sentence) {
@@ -146,7 +164,7 @@ class AnalysisWriter {
  public:
   AnalysisWriter(const Vocabulary& vocabulary, const TextAnalysisRequest& request, std::ostream& out,
                  std::ostream& errors)
-      : vocabulary_(vocabulary),
+      : analyser_(vocabulary),
         colour_(request.colour),
         pictures_(request.pictures),
         numberDigits_(pictureNumberDigits(request.sentences.size(), request.sentenceFiles.size())),
@@ -156,7 +174,7 @@ class AnalysisWriter {
 
   // False once a write failed.
   bool sentence(std::string_view utf8, const std::string& origin) {
-    return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
+    return report(analyser_.analyse(utf8, colour_, pictures_), origin);
   }
   bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
   bool fileFault(const std::string& origin, int error) {
@@ -200,7 +218,7 @@ class AnalysisWriter {
     errors_.flush();
   }
 
-  const Vocabulary& vocabulary_;
+  SentenceAnalyser analyser_;
   bool colour_;
   const TreePictureRequest& pictures_;
   int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
@@ -258,18 +276,32 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
   return result;
 }
 
+SentenceAnalyser::SentenceAnalyser(const Vocabulary& vocabulary)
+    : vocabulary_(vocabulary),
+      terminal_(std::make_unique<HeadlessTerminal>()),
+      console_(std::make_unique<Console>(*terminal_)),
+      arenaBuffer_(kArenaBufferBytes) {
+  openFixedWindows(*console_);
+  console_->selectWindow(kTitleWindow);
+}
+
+SentenceAnalyser::~SentenceAnalyser() = default;
+
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures) {
+  return SentenceAnalyser(vocabulary).analyse(utf8Line, colour, pictures);
+}
+
+// Each analysis clears the window in one attribute before it draws, so what
+// the one before left there never shows.
+TextAnalysis SentenceAnalyser::analyse(std::string_view utf8Line, bool colour, const TreePictureRequest& pictures) {
   const Cp437Text line = utf8ToCp437(utf8Line);
   if (!line.problem.empty()) return {false, {}, line.problem, {}};
   if (const auto problem = lengthProblem(line.text)) return {false, {}, *problem, {}};
 
-  HeadlessTerminal terminal;  // no keys: nothing here reads one
-  Console console{terminal};
-  openFixedWindows(console);
-  console.selectWindow(kTitleWindow);
-
-  std::pmr::monotonic_buffer_resource arena;
+  Console& console = *console_;
+  const Vocabulary& vocabulary = vocabulary_;
+  std::pmr::monotonic_buffer_resource arena(arenaBuffer_.data(), arenaBuffer_.size());
   // Every word is taken as it is: an unknown word stays unknown.
   const SentencePass pass =
       beginSentencePass(console, vocabulary, line.text, [](std::string_view) { return true; }, arena);
@@ -282,7 +314,7 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
   std::string output = "Frase: " + cp437ToUtf8(line.text, false) + "\n";
   output += reportLines(sentence);
   output += "\n";
-  output += windowRows(console, colour);
+  appendWindowRows(output, console, colour);
   if (!drawn) return {false, output, {}, {}};
   output += "\n";
   output += labelledBrackets(*drawn.labels);

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
+class HeadlessTerminal;
 
 inline constexpr std::size_t kMaxSentenceWords = 300;
 inline constexpr std::size_t kMaxSentenceCharacters = 4000;
@@ -43,6 +47,24 @@ struct TextAnalysis {
 // SGR sequences for the PC attributes of their cells.
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures = {});
+
+// Analyses one sentence after another on one virtual screen, as
+// analyseText does each on a new one, with the same output.
+class SentenceAnalyser {
+ public:
+  explicit SentenceAnalyser(const Vocabulary& vocabulary);
+  ~SentenceAnalyser();
+  SentenceAnalyser(const SentenceAnalyser&) = delete;
+  SentenceAnalyser& operator=(const SentenceAnalyser&) = delete;
+
+  TextAnalysis analyse(std::string_view utf8Line, bool colour, const TreePictureRequest& pictures);
+
+ private:
+  const Vocabulary& vocabulary_;
+  std::unique_ptr<HeadlessTerminal> terminal_;
+  std::unique_ptr<Console> console_;
+  std::vector<std::byte> arenaBuffer_;  // each analysis's arena starts in it
+};
 
 // The UTF-8 text in code page 437, or a description of the first character
 // that has no code page 437 form or is not valid UTF-8 (`problem`).

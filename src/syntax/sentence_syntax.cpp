@@ -1,6 +1,6 @@
 #include "syntax/sentence_syntax.h"
 
-#include <vector>
+#include <memory>
 
 #include "syntax/arena_copy.h"
 #include "syntax/grammar.h"
@@ -32,8 +32,10 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   // the callback is safe because the search keeps nothing there: it builds
   // its readings on the stack and never reads a parse it has handed on (a
   // refusal's answer is only a count).
-  std::vector<std::byte> firstBlock(kAttemptBlock);  // kept from one attempt to the next
-  std::pmr::monotonic_buffer_resource attempt{firstBlock.data(), firstBlock.size(), std::pmr::new_delete_resource()};
+  // Kept from one attempt to the next, and not cleared: a parse writes
+  // whatever it reads there first.
+  const auto firstBlock = std::make_unique_for_overwrite<std::byte[]>(kAttemptBlock);
+  std::pmr::monotonic_buffer_resource attempt{firstBlock.get(), kAttemptBlock, std::pmr::new_delete_resource()};
   DrawnParse drawn;
   parseSentence(console, sentence, attempt, [&](const Parse& parse) {
     const TreeDrawing tree = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);
