@@ -15,6 +15,7 @@ using ApplyResult = std::optional<std::string>;
 
 constexpr double kMinPictureScale = 0.1;
 constexpr double kMaxPictureScale = 10;
+constexpr unsigned kMaxJobs = 1024;
 
 struct ColorName {
   std::string_view name;
@@ -63,6 +64,18 @@ ApplyResult choosePictureScale(CommandLine& line, const char* value) {
   return std::nullopt;
 }
 
+// The threads of the analysis: a whole number from 1 on.
+ApplyResult chooseJobs(CommandLine& line, const char* value) {
+  const std::string_view text = value;
+  unsigned jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (error != std::errc{} || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs)
+    return "argumento '" + std::string(text) + "' no válido para '--jobs'; valores válidos: de 1 a " +
+           std::to_string(kMaxJobs);
+  line.jobs = jobs;
+  return std::nullopt;
+}
+
 // A picture's file: any name but the empty one ("-" is standard output).
 ApplyResult choosePictureFile(std::optional<std::string>& file, const char* value, std::string_view option) {
   if (*value == '\0') return "la opción '" + std::string(option) + "' necesita un nombre de archivo";
@@ -92,6 +105,11 @@ constexpr OptionRow kOptions[] = {
        line.sentenceFiles.emplace_back(value);
        return std::nullopt;
      }},
+    {'j', "jobs", OptionValue::required, "N",
+     "analiza con N hilos a la vez (por omisión, 1),\n"
+     "con la misma salida que con uno; p. ej.\n"
+     "--jobs=$(nproc) para un corpus grande\n",
+     chooseJobs},
     {0, "color", OptionValue::optional, "CUÁNDO",
      "colorea los árboles: 'always' (también si no\n"
      "se da CUÁNDO), 'never' o 'auto' (por omisión:\n"
@@ -251,6 +269,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   // These only shape the analysis from the command line; the interactive program
   // loads analisis.len when asked, draws in its own colours and writes no picture.
   if (line.vocabularyFile) return onlyWithSentences("--vocabulary");
+  if (line.jobs != 1) return onlyWithSentences("--jobs");
   if (line.colorChosen) return onlyWithSentences("--color");
   if (line.pictures.svgFile) return onlyWithSentences("--svg");
   if (line.pictures.latexFile) return onlyWithSentences("--latex");

@@ -34,6 +34,7 @@ struct CommandLine {
   bool colorChosen = false;               // --color or --no-color was given
   std::optional<std::string> initFolder;  // --init: the folder to give the program's files
   TreePictureRequest pictures;            // --svg, --png, --pdf, --latex and how they look
+  unsigned jobs = 1;                      // --jobs: threads of the analysis from the command line
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }

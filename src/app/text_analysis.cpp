@@ -1,10 +1,14 @@
 #include "app/text_analysis.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory_resource>
 #include <optional>
 #include <span>
+#include <thread>
+#include <utility>
 #include <ostream>
 
 #include "analysis/sentence_pass.h"
@@ -158,13 +162,80 @@ struct SentenceFile {
   InputFile file;
 };
 
+// A sentence read but not yet analysed.
+struct PendingSentence {
+  std::string utf8;
+  std::string origin;
+  bool tooLong;
+};
+
+TextAnalysis tooLongAnalysis() { return {false, {}, tooLongProblem(), {}}; }
+
+// Sentences and their analyses, in the same order.
+struct AnalysedBatch {
+  std::vector<PendingSentence> sentences;
+  std::vector<TextAnalysis> analyses;
+};
+
+// One analyser for each job. With one, each sentence is analysed when it
+// comes; with more, a batch of sentences is shared out among as many
+// threads, each taking the next sentence not yet taken, while the caller
+// writes the batch before it.
+class AnalyserPool {
+ public:
+  AnalyserPool(const Vocabulary& vocabulary, unsigned jobs) {
+    for (unsigned i = 0; i < std::max(jobs, 1u); ++i)
+      analysers_.push_back(std::make_unique<SentenceAnalyser>(vocabulary));
+  }
+  ~AnalyserPool() { threads_.clear(); }  // joins them, before the batch they work on goes
+  AnalyserPool(const AnalyserPool&) = delete;
+  AnalyserPool& operator=(const AnalyserPool&) = delete;
+
+  bool parallel() const { return analysers_.size() > 1; }
+  std::size_t batchSize() const { return kBatchPerJob * analysers_.size(); }
+
+  TextAnalysis analyse(std::string_view utf8, bool colour, const TreePictureRequest& pictures) {
+    return analysers_.front()->analyse(utf8, colour, pictures);
+  }
+
+  // Starts analysing the batch; the one before must have been taken.
+  void start(std::vector<PendingSentence> sentences, bool colour, const TreePictureRequest& pictures) {
+    inFlight_.analyses.assign(sentences.size(), {});
+    inFlight_.sentences = std::move(sentences);
+    next_ = 0;
+    for (const auto& analyser : analysers_) threads_.emplace_back([this, &analyser, colour, &pictures] {
+      for (std::size_t i; (i = next_++) < inFlight_.sentences.size();) {
+        const PendingSentence& sentence = inFlight_.sentences[i];
+        inFlight_.analyses[i] =
+            sentence.tooLong ? tooLongAnalysis() : analyser->analyse(sentence.utf8, colour, pictures);
+      }
+    });
+  }
+
+  // The batch started last, once it is analysed; empty when none was.
+  AnalysedBatch take() {
+    threads_.clear();
+    return std::exchange(inFlight_, {});
+  }
+
+ private:
+  // Enough sentences that starting the threads costs nothing beside them,
+  // few enough that the output keeps coming.
+  static constexpr std::size_t kBatchPerJob = 256;
+
+  std::vector<std::unique_ptr<SentenceAnalyser>> analysers_;
+  std::vector<std::jthread> threads_;
+  AnalysedBatch inFlight_;
+  std::atomic<std::size_t> next_ = 0;
+};
+
 // Writes the analyses, the pictures and the problems in the order of the
 // sentences and keeps the outcome.
 class AnalysisWriter {
  public:
   AnalysisWriter(const Vocabulary& vocabulary, const TextAnalysisRequest& request, std::ostream& out,
                  std::ostream& errors)
-      : analyser_(vocabulary),
+      : analysers_(vocabulary, request.jobs),
         colour_(request.colour),
         pictures_(request.pictures),
         numberDigits_(pictureNumberDigits(request.sentences.size(), request.sentenceFiles.size())),
@@ -172,12 +243,23 @@ class AnalysisWriter {
         errors_(errors),
         analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
 
-  // False once a write failed.
-  bool sentence(std::string_view utf8, const std::string& origin) {
-    return report(analyser_.analyse(utf8, colour_, pictures_), origin);
+  // False once a write failed. With one job each sentence is analysed and
+  // written at once; with more they wait for a batch (finish() writes the
+  // last one).
+  bool sentence(std::string_view utf8, std::string origin) {
+    if (!analysers_.parallel()) return report(analysers_.analyse(utf8, colour_, pictures_), origin);
+    pending_.push_back({std::string(utf8), std::move(origin), false});
+    return pending_.size() < analysers_.batchSize() || handOn();
   }
-  bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
+  bool tooLong(std::string origin) {
+    if (!analysers_.parallel()) return report(tooLongAnalysis(), origin);
+    pending_.push_back({{}, std::move(origin), true});
+    return pending_.size() < analysers_.batchSize() || handOn();
+  }
+  // Analyses and writes every sentence that waits.
+  bool finish() { return handOn() && write(analysers_.take()); }
   bool fileFault(const std::string& origin, int error) {
+    if (!finish()) return false;
     out_.flush();
     errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
     errors_.flush();
@@ -206,9 +288,25 @@ class AnalysisWriter {
     if (!first_) analyses_ << "\n";
     first_ = false;
     analyses_ << analysis.output;
-    analyses_.flush();  // each analysis appears as soon as it is made
+    if (!analysers_.parallel()) analyses_.flush();  // each analysis appears as soon as it is made
     if (analysis.recognised) writePictures(analysis.pictures);
     return writing();
+  }
+
+  // Starts analysing the sentences that wait and meanwhile writes the batch
+  // before them.
+  bool handOn() {
+    AnalysedBatch analysed = analysers_.take();
+    analysers_.start(std::exchange(pending_, {}), colour_, pictures_);
+    return write(analysed);
+  }
+
+  bool write(const AnalysedBatch& batch) {
+    bool written = true;
+    for (std::size_t i = 0; i < batch.analyses.size() && written; ++i)
+      written = report(batch.analyses[i], batch.sentences[i].origin);
+    analyses_.flush();  // a batch appears as a whole
+    return written && writing();
   }
 
   void writePictures(const TreePictures& pictures) {
@@ -218,7 +316,8 @@ class AnalysisWriter {
     errors_.flush();
   }
 
-  SentenceAnalyser analyser_;
+  AnalyserPool analysers_;
+  std::vector<PendingSentence> pending_;
   bool colour_;
   const TreePictureRequest& pictures_;
   int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
@@ -236,10 +335,10 @@ class AnalysisWriter {
 bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
   LineReader reader(source.file.fd(), kMaxLineBytes);
   while (const auto line = reader.next()) {
-    const std::string origin = source.origin + ":" + std::to_string(line->number);
+    std::string origin = source.origin + ":" + std::to_string(line->number);
     bool written = true;
-    if (line->tooLong) written = writer.tooLong(origin);
-    else if (!isBlankLine(line->text)) written = writer.sentence(line->text, origin);
+    if (line->tooLong) written = writer.tooLong(std::move(origin));
+    else if (!isBlankLine(line->text)) written = writer.sentence(line->text, std::move(origin));
     if (!written) return false;
   }
   if (reader.readError() != 0) return writer.fileFault(source.origin, reader.readError());
@@ -348,6 +447,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
   for (SentenceFile& file : files)
     if (!analyseLines(file, writer)) return writer.outcome();
+  writer.finish();
   return writer.outcome();
 }
 

@@ -80,6 +80,7 @@ struct TextAnalysisRequest {
   std::vector<std::string> sentenceFiles;  // one sentence a line; "-" is standard input
   bool colour = false;
   TreePictureRequest pictures;
+  unsigned jobs = 1;  // threads that analyse at once
 };
 
 enum class TextAnalysisOutcome {
@@ -98,6 +99,10 @@ enum class TextAnalysisOutcome {
 // `errors` as "querval: ORIGIN: problem" (ORIGIN "frase 2" or "FILE:LINE").
 // The pictures of each drawn tree are written right after its analysis;
 // when they go to `out` ("-"), the analyses go to `errors`.
+// With more than one job, the sentences are analysed in batches by that
+// many threads and written in their order, so that the output, the
+// messages and the outcome are those of one job; a batch is written once
+// it is whole or the sentences end.
 // `standardInput` is the descriptor read for "-".
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
                                     std::ostream& errors);

@@ -189,5 +189,27 @@ TEST(CommandLine, VersionInTheGnuForm) {
   EXPECT_TRUE(version.ends_with("No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n"));
 }
 
+TEST(CommandLine, JobsAreAWholeNumberFromOneOn) {
+  const std::vector<std::pair<std::vector<std::string_view>, unsigned>> good = {
+      {{"x"}, 1}, {{"-j", "4", "x"}, 4}, {{"-j16", "x"}, 16}, {{"--jobs=1", "x"}, 1}, {{"--jo", "1024", "-f", "a"}, 1024}};
+  for (const auto& [arguments, jobs] : good) {
+    const auto result = parseCommandLine(arguments);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(result)) << arguments[0];
+    EXPECT_EQ(std::get<CommandLine>(result).jobs, jobs) << arguments[0];
+  }
+  const std::string valid = "' no válido para '--jobs'; valores válidos: de 1 a 1024";
+  const std::vector<std::pair<std::vector<std::string_view>, std::string>> bad = {
+      {{"--jobs=0", "x"}, "argumento '0" + valid},       {{"--jobs=1025", "x"}, "argumento '1025" + valid},
+      {{"--jobs=-2", "x"}, "argumento '-2" + valid},     {{"--jobs=2.5", "x"}, "argumento '2.5" + valid},
+      {{"--jobs=", "x"}, "argumento '" + valid},         {{"--jobs=tres", "x"}, "argumento 'tres" + valid},
+      {{"-j", "4"}, "la opción '--jobs' solo sirve con FRASE o con '--sentence-file'"},
+  };
+  for (const auto& [arguments, message] : bad) {
+    const auto result = parseCommandLine(arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << arguments[0];
+    EXPECT_EQ(std::get<UsageError>(result).message, message);
+  }
+}
+
 }  // namespace
 }  // namespace querval
