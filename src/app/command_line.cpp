@@ -340,9 +340,8 @@ Con más de una FRASE o con -f, el nombre de cada imagen lleva el número de
 la frase antes de la extensión, con ceros delante para que los nombres se
 ordenen: con doce FRASE, arbol.svg da arbol-01.svg ... arbol-12.svg; con -f,
 arbol-001.svg, arbol-002.svg... Una frase no reconocida cuenta, pero no tiene
-imagen. Un ARCHIVO '-' de --svg o
---latex es la salida estándar, y los análisis van entonces a la salida de
-errores.
+imagen. Un ARCHIVO '-' de --svg, --png, --pdf o --latex es la salida
+estándar, y los análisis van entonces a la salida de errores.
 
 En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
 cada blanco de una palabra.
