@@ -257,7 +257,7 @@ class AnalysisWriter {
     return pending_.size() < analysers_.batchSize() || handOn();
   }
   // Analyses and writes every sentence that waits.
-  bool finish() { return handOn() && write(analysers_.take()); }
+  bool finish() { return !analysers_.parallel() || (handOn() && write(analysers_.take())); }
   bool fileFault(const std::string& origin, int error) {
     if (!finish()) return false;
     out_.flush();
