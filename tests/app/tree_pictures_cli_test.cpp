@@ -98,6 +98,10 @@ TEST_F(PictureCommandLine, PngAndPdfAreWrittenInAnyLocaleAndOnStandardOutput) {
   EXPECT_TRUE(folder.read("trabajo/arbol.png").starts_with("\x89PNG\r\n\x1a\n"));
   EXPECT_TRUE(folder.read("trabajo/arbol.pdf").starts_with("%PDF-"));
   EXPECT_EQ(shellStatus("pdftotext " + shellQuoted(folder.file("trabajo/arbol.pdf")) + " - | grep -q abuelo"), 0);
+  // 363 by 220 units, three quarters of a point each, times 1.5: with points, not commas.
+  EXPECT_EQ(shellStatus("pdfinfo " + shellQuoted(folder.file("trabajo/arbol.pdf")) +
+                        " | grep -q 'Page size: *408.375 x 247.5 pts'"),
+            0);
 
   const ProgramRun out = run({"--png=-", "come"});
   EXPECT_EQ(out.status, 0) << out.err;
