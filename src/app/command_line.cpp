@@ -105,11 +105,6 @@ constexpr OptionRow kOptions[] = {
        line.sentenceFiles.emplace_back(value);
        return std::nullopt;
      }},
-    {'j', "jobs", OptionValue::required, "N",
-     "analiza con N hilos a la vez (por omisión, 1),\n"
-     "con la misma salida que con uno; p. ej.\n"
-     "--jobs=$(nproc) para un corpus grande\n",
-     chooseJobs},
     {0, "color", OptionValue::optional, "CUÁNDO",
      "colorea los árboles: 'always' (también si no\n"
      "se da CUÁNDO), 'never' o 'auto' (por omisión:\n"
@@ -175,6 +170,11 @@ constexpr OptionRow kOptions[] = {
        line.pictures.latexStandalone = true;
        return std::nullopt;
      }},
+    {'j', "jobs", OptionValue::required, "N",
+     "analiza con N hilos a la vez (por omisión, 1),\n"
+     "con la misma salida que con uno; p. ej.\n"
+     "--jobs=$(nproc) para un corpus grande\n",
+     chooseJobs},
     {0, "init", OptionValue::optional, "CARPETA",
      "copia en CARPETA (por omisión, la actual) el\n"
      "vocabulario inicial, el tutorial, la ayuda y\n"
