@@ -157,6 +157,11 @@ constexpr OptionRow kOptions[] = {
        line.pictures.worksheet = true;
        return std::nullopt;
      }},
+    {'j', "jobs", OptionValue::required, "N",
+     "analiza con N hilos a la vez (por omisión, 1),\n"
+     "con la misma salida que con uno; p. ej.\n"
+     "--jobs=$(nproc) para un corpus grande\n",
+     chooseJobs},
     {0, "latex", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado en LaTeX para el\n"
      "paquete forest: un fragmento para \\input\n",
@@ -170,11 +175,6 @@ constexpr OptionRow kOptions[] = {
        line.pictures.latexStandalone = true;
        return std::nullopt;
      }},
-    {'j', "jobs", OptionValue::required, "N",
-     "analiza con N hilos a la vez (por omisión, 1),\n"
-     "con la misma salida que con uno; p. ej.\n"
-     "--jobs=$(nproc) para un corpus grande\n",
-     chooseJobs},
     {0, "init", OptionValue::optional, "CARPETA",
      "copia en CARPETA (por omisión, la actual) el\n"
      "vocabulario inicial, el tutorial, la ayuda y\n"
