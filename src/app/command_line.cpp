@@ -105,6 +105,11 @@ constexpr OptionRow kOptions[] = {
        line.sentenceFiles.emplace_back(value);
        return std::nullopt;
      }},
+    {'j', "jobs", OptionValue::required, "N",
+     "analiza con N hilos a la vez (por omisión, 1),\n"
+     "con la misma salida que con uno; p. ej.\n"
+     "--jobs=$(nproc) para un corpus grande\n",
+     chooseJobs},
     {0, "color", OptionValue::optional, "CUÁNDO",
      "colorea los árboles: 'always' (también si no\n"
      "se da CUÁNDO), 'never' o 'auto' (por omisión:\n"
@@ -157,11 +162,6 @@ constexpr OptionRow kOptions[] = {
        line.pictures.worksheet = true;
        return std::nullopt;
      }},
-    {'j', "jobs", OptionValue::required, "N",
-     "analiza con N hilos a la vez (por omisión, 1),\n"
-     "con la misma salida que con uno; p. ej.\n"
-     "--jobs=$(nproc) para un corpus grande\n",
-     chooseJobs},
     {0, "latex", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado en LaTeX para el\n"
      "paquete forest: un fragmento para \\input\n",
