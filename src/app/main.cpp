@@ -98,7 +98,7 @@ int run(int argc, char** argv, StandardStreams& streams) {
     return kExitTrouble;
   }
   if (line.initFolder) {
-    const bool copied = copyProgramFiles(installedFilesFolder(), *line.initFolder, streams.out, streams.errors);
+    const bool copied = copyProgramFiles(programFilesFolder(), *line.initFolder, streams.out, streams.errors);
     return copied ? kExitRecognised : kExitTrouble;
   }
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
                 "querval: nombre.len:2:3: categoría desconocida 'xyz': xyz(\"b\")\n", "", 0, false},
     CommandCase{"VocabularyInUtf8", {"-l", "utf8.len", "niño"}, 1,
                 "querval: utf8.len: aviso: parece escrito en UTF-8, pero el vocabulario se lee en la página de "
-                "códigos 437 (conviértalo con 'iconv -f UTF-8 -t CP437')\n",
+                "códigos 437 (conviértelo con 'iconv -f UTF-8 -t CP437')\n",
                 "Frase: niño\n   niño : palabra desconocida\n", 1, false},
     // sentence files: a byte-order mark and blank lines
     CommandCase{"ByteOrderMarkSkipped", {"-f", "bom.txt"}, 0, "", kCome, 2, false},
