@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
     CommandCase{"ColorAutoNotATerminal", {"--color=auto", "come"}, 0, "", kCome, 1, false},
     CommandCase{"NoColorAbbreviated", {"--color", "--no-c", "come"}, 0, "", kCome, 1, false},
     CommandCase{"ColorBadValue", {"--color=azul", "come"}, 2,
-                usage("argumento 'azul' no válido para '--color'; valores válidos: 'auto', 'always', 'never'"), "", 0,
+                usage("argumento 'azul' no válido para '--color'; valores válidos: 'always', 'yes', 'force', "
+                      "'never', 'no', 'none', 'auto', 'tty', 'if-tty'"), "", 0,
                 false},
     // options that need sentences
     CommandCase{"VocabularyAlone", {"-l", "v.len"}, 2,
