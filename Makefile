@@ -3,7 +3,8 @@
 #   make run    set up, build (Release, into build/) and start the program in share-run/
 #   make check  set up, build with sanitizers (build-check/), in Release (build/) and with clang,
 #               sanitizers and fuzzing instrumentation (build-clang/); run every test in each, and
-#               in build-clang/ each fuzz target for a few seconds
+#               in build-clang/ each fuzz target for a few seconds; build and check the Debian
+#               package (make deb); follow the README's "Building by hand" in a clone
 #   make fuzz   set up, build the fuzz targets (build-clang/) and run each for FUZZ_SECONDS seconds
 #               (default 60), all at once; any finding fails
 #   make bench  set up, build the benchmarks (build-bench/) and run them
@@ -94,6 +95,7 @@ check: sanitized release clang deb
 	cd $(CHECK_BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
 	cd $(CLANG_BUILD) && env -u FUZZ_SECONDS ctest --output-on-failure --timeout 300 -j$(JOBS)
+	.ci/readme-steps
 
 fuzz: clang-configure
 	cmake --build $(CLANG_BUILD) -j$(JOBS) --target fuzzers
