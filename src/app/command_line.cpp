@@ -314,6 +314,9 @@ Estado de salida:
   2  error en la línea de órdenes, en una carpeta, en un archivo (que falta,
      no se puede leer o tiene un registro erróneo), al escribir la salida o
      con el terminal (el programa interactivo no puede usarlo)
+
+Informa de los errores a los autores: querval@example.org (ver ERRORES en
+'man querval').
 )";
 }
 
