@@ -140,5 +140,18 @@ TEST_F(InstalledProgram, ManualPageFormatsWithoutWarnings) {
   EXPECT_NE(folder.read("man.txt").find("DESCRIPCIÓN"), std::string::npos);
 }
 
+// Run from its build folder, with nothing installed, the program finds the
+// files the build keeps beside it: the tree's own.
+TEST(BuiltProgram, InitCopiesTheFilesOfTheTree) {
+  TemporaryFolder folder;
+  RunSetup setup;
+  setup.folder = folder.path();
+  const ProgramRun init = test_support::runProgram(QUERVAL_BINARY, {"--init=nueva"}, folder.path(), setup);
+  EXPECT_EQ(init.status, 0) << init.err;
+  EXPECT_EQ(init.err, "");
+  for (const std::string name : kProgramFiles)
+    EXPECT_EQ(folder.read("nueva/" + name), test_support::fileText(SOURCE_FOLDER "/share/" + name)) << name;
+}
+
 }  // namespace
 }  // namespace querval
