@@ -21,7 +21,7 @@ expected="./usr/bin/querval
 ./usr/share/querval/analisis.tut
 ./usr/share/querval/frases-no-reconocidas.txt
 ./usr/share/querval/frases-reconocidas.txt"
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
 [[ $files == "$expected" ]] || fail "the package holds:"$'\n'"$files"$'\n'"instead of:"$'\n'"$expected"
 [[ $(dpkg-deb -f "$deb" Package) == querval ]] || fail "not the querval package"
 [[ $(dpkg-deb -f "$deb" Depends) == *libncursesw6* ]] || fail "no dependency on ncurses"
