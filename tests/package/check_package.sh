@@ -15,6 +15,7 @@ expected="./usr/bin/querval
 ./usr/share/doc/querval/README.md.gz
 ./usr/share/doc/querval/changelog.gz
 ./usr/share/doc/querval/copyright
+./usr/share/lintian/overrides/querval
 ./usr/share/man/man1/querval.1.gz
 ./usr/share/querval/analisis.hlp
 ./usr/share/querval/analisis.len
