@@ -16,10 +16,17 @@ struct ColorName {
   std::string_view name;
   ColorMode mode;
 };
-constexpr std::array<ColorName, 3> kColorNames = {{
-    {"auto", ColorMode::automatic},
+// The values ls and grep take, each group for one mode.
+constexpr std::array<ColorName, 9> kColorNames = {{
     {"always", ColorMode::always},
+    {"yes", ColorMode::always},
+    {"force", ColorMode::always},
     {"never", ColorMode::never},
+    {"no", ColorMode::never},
+    {"none", ColorMode::never},
+    {"auto", ColorMode::automatic},
+    {"tty", ColorMode::automatic},
+    {"if-tty", ColorMode::automatic},
 }};
 
 std::string invalidValue(const char* value, std::string_view option, std::string_view validValues) {
@@ -27,18 +34,39 @@ std::string invalidValue(const char* value, std::string_view option, std::string
          "'; valores válidos: " + std::string(validValues);
 }
 
+std::string colorNameList() {
+  std::string list;
+  for (const ColorName& name : kColorNames) list += (list.empty() ? "'" : ", '") + std::string(name.name) + "'";
+  return list;
+}
+
+// A value or an abbreviation of one; an abbreviation of names of different
+// modes ("a": always, auto) is ambiguous.
 ApplyResult chooseColor(CommandLine& line, const char* value) {
   line.colorChosen = true;
   if (!value) {
     line.color = ColorMode::always;  // "--color" alone, as in ls and grep
     return std::nullopt;
   }
+  const std::string_view given = value;
+  std::optional<ColorMode> mode;
+  bool ambiguous = false;
   for (const ColorName& name : kColorNames) {
-    if (name.name != value) continue;
-    line.color = name.mode;
+    if (name.name == given) {
+      line.color = name.mode;
+      return std::nullopt;
+    }
+    if (given.empty() || !name.name.starts_with(given)) continue;
+    ambiguous = ambiguous || (mode && *mode != name.mode);
+    mode = name.mode;
+  }
+  if (mode && !ambiguous) {
+    line.color = *mode;
     return std::nullopt;
   }
-  return invalidValue(value, "--color", "'auto', 'always', 'never'");
+  if (ambiguous)
+    return "argumento '" + std::string(given) + "' ambiguo para '--color'; valores válidos: " + colorNameList();
+  return invalidValue(value, "--color", colorNameList());
 }
 
 ApplyResult chooseSvgColours(CommandLine& line, const char* value) {
@@ -77,9 +105,11 @@ constexpr OptionRow kOptions[] = {
        return std::nullopt;
      }},
     {0, "color", OptionValue::optional, "CUÁNDO",
-     "colorea los árboles: 'always' (también si no\n"
-     "se da CUÁNDO), 'never' o 'auto' (por omisión:\n"
-     "solo en un terminal y sin la variable NO_COLOR)\n",
+     "colorea los árboles: 'always', 'yes' o 'force'\n"
+     "(también si no se da CUÁNDO); 'never', 'no' o\n"
+     "'none'; 'auto', 'tty' o 'if-tty' (por omisión:\n"
+     "solo en un terminal que tiene colores y sin la\n"
+     "variable NO_COLOR); vale una abreviatura\n",
      chooseColor},
     {0, "no-color", OptionValue::none, "",
      "lo mismo que --color=never\n",
@@ -284,6 +314,9 @@ Estado de salida:
   2  error en la línea de órdenes, en una carpeta, en un archivo (que falta,
      no se puede leer o tiene un registro erróneo), al escribir la salida o
      con el terminal (el programa interactivo no puede usarlo)
+
+Informa de los errores a los autores: querval@example.org (ver ERRORES en
+'man querval').
 )";
 }
 
@@ -326,14 +359,14 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
   return line;
 }
 
-bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariable) {
+bool usesColor(ColorMode mode, ColourOutput output, const char* noColorVariable) {
   switch (mode) {
     case ColorMode::always: return true;
     case ColorMode::never: return false;
     case ColorMode::automatic: break;
   }
   const bool noColor = noColorVariable != nullptr && noColorVariable[0] != '\0';
-  return outputIsTerminal && !noColor;
+  return output == ColourOutput::colourTerminal && !noColor;
 }
 
 const std::string& helpText() {

@@ -20,6 +20,7 @@
 #include "app/text_analysis.h"
 #include "console/console.h"
 #include "console/ncurses_terminal.h"
+#include "console/terminal_colours.h"
 #include "shell/main_loop.h"
 #include "vocabulary/vocabulary.h"
 
@@ -45,6 +46,12 @@ struct StandardStreams {
   DescriptorStream errors{STDERR_FILENO};
 };
 
+ColourOutput colourOutput(int descriptor) {
+  if (isatty(descriptor) != 1) return ColourOutput::notATerminal;
+  return terminalTypeHasColours(std::getenv("TERM")) ? ColourOutput::colourTerminal
+                                                     : ColourOutput::terminalWithoutColours;
+}
+
 int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   TextAnalysisRequest request;
   if (line.vocabularyFile) request.vocabularyFile = *line.vocabularyFile;
@@ -53,7 +60,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.pictures = line.pictures;
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
-  request.colour = usesColor(line.color, isatty(analysesGoTo) == 1, std::getenv("NO_COLOR"));
+  request.colour = usesColor(line.color, colourOutput(analysesGoTo), std::getenv("NO_COLOR"));
   switch (runTextAnalysis(request, STDIN_FILENO, streams.out, streams.errors)) {
     case TextAnalysisOutcome::allRecognised: return kExitRecognised;
     case TextAnalysisOutcome::someNotRecognised:
@@ -98,7 +105,7 @@ int run(int argc, char** argv, StandardStreams& streams) {
     return kExitTrouble;
   }
   if (line.initFolder) {
-    const bool copied = copyProgramFiles(installedFilesFolder(), *line.initFolder, streams.out, streams.errors);
+    const bool copied = copyProgramFiles(programFilesFolder(), *line.initFolder, streams.out, streams.errors);
     return copied ? kExitRecognised : kExitTrouble;
   }
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);

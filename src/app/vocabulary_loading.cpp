@@ -87,7 +87,7 @@ bool loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileNa
   if (looksLikeUtf8(file.text)) {
     errors << "querval: " << fileName
            << ": aviso: parece escrito en UTF-8, pero el vocabulario se lee en la página de códigos 437 "
-              "(conviértalo con 'iconv -f UTF-8 -t CP437')\n";
+              "(conviértelo con 'iconv -f UTF-8 -t CP437')\n";
   }
   const auto error = loadVocabularyText(vocabulary, file.text);
   if (!error) return true;

@@ -25,10 +25,13 @@ std::vector<fs::path> filesOf(const fs::path& folder, std::error_code& error) {
 
 }  // namespace
 
-std::string installedFilesFolder() {
+std::string programFilesFolder() {
   std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  return (program.parent_path() / QUERVAL_FILES_FROM_PROGRAM).lexically_normal().string();
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path installed = (programFolder / QUERVAL_FILES_FROM_PROGRAM).lexically_normal();
+  const fs::path inBuild = programFolder / QUERVAL_FILES_IN_BUILD;
+  if (!fs::is_directory(installed, error) && fs::is_directory(inBuild, error)) return inBuild.string();
+  return installed.string();
 }
 
 bool copyProgramFiles(const std::string& from, const std::string& folder, std::ostream& out,

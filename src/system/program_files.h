@@ -8,10 +8,13 @@
 
 namespace querval {
 
-// The installed folder of the program's files: QUERVAL_FILES_FROM_PROGRAM
-// (share/querval relative to the program's folder) from the folder of the
-// running program, so that an installed tree can be moved as a whole.
-std::string installedFilesFolder();
+// The folder of the program's files, found from the folder of the running
+// program so that an installed tree can be moved as a whole: the installed
+// one (QUERVAL_FILES_FROM_PROGRAM, ../share/querval), or, when there is none,
+// the copy that the build keeps beside the program it has just built
+// (QUERVAL_FILES_IN_BUILD, share/querval), so that the program runs from its
+// build folder as it does installed.
+std::string programFilesFolder();
 
 // Copies every file of `from` into `folder` (made when missing) that the
 // folder does not have yet; a file already there is never replaced. Writes

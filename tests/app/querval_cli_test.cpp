@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
     CommandCase{"ColorAutoNotATerminal", {"--color=auto", "come"}, 0, "", kCome, 1, false},
     CommandCase{"NoColorAbbreviated", {"--color", "--no-c", "come"}, 0, "", kCome, 1, false},
     CommandCase{"ColorBadValue", {"--color=azul", "come"}, 2,
-                usage("argumento 'azul' no válido para '--color'; valores válidos: 'auto', 'always', 'never'"), "", 0,
+                usage("argumento 'azul' no válido para '--color'; valores válidos: 'always', 'yes', 'force', "
+                      "'never', 'no', 'none', 'auto', 'tty', 'if-tty'"), "", 0,
                 false},
     // options that need sentences
     CommandCase{"VocabularyAlone", {"-l", "v.len"}, 2,
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
                 "querval: nombre.len:2:3: categoría desconocida 'xyz': xyz(\"b\")\n", "", 0, false},
     CommandCase{"VocabularyInUtf8", {"-l", "utf8.len", "niño"}, 1,
                 "querval: utf8.len: aviso: parece escrito en UTF-8, pero el vocabulario se lee en la página de "
-                "códigos 437 (conviértalo con 'iconv -f UTF-8 -t CP437')\n",
+                "códigos 437 (conviértelo con 'iconv -f UTF-8 -t CP437')\n",
                 "Frase: niño\n   niño : palabra desconocida\n", 1, false},
     // sentence files: a byte-order mark and blank lines
     CommandCase{"ByteOrderMarkSkipped", {"-f", "bom.txt"}, 0, "", kCome, 2, false},
