@@ -41,6 +41,19 @@ TEST_F(PictureCommandLine, SvgOfTheExampleIsWrittenInTheWorkingFolder) {
   EXPECT_NE(folder.read("trabajo/arbol.svg").find(">NúCL</text>"), std::string::npos);
 }
 
+// The program takes the user's locale for the system's messages; numbers in
+// the picture keep their decimal point all the same.
+TEST_F(PictureCommandLine, SvgUnderASpanishLocaleIsValid) {
+  RunSetup setup;
+  setup.environment = {"LC_ALL=", "LANG=es_ES.UTF-8"};
+  const ProgramRun result = run({"--svg=arbol.svg", "mi abuelo coge el abrigo"}, setup);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(shellStatus("xmllint --noout " + shellQuoted(folder.file("trabajo/arbol.svg"))), 0);
+  const std::string svg = folder.read("trabajo/arbol.svg");
+  EXPECT_NE(svg.find("stroke-width=\"1.5\""), std::string::npos) << svg;
+  EXPECT_EQ(svg.find(",\""), std::string::npos) << svg;
+}
+
 TEST_F(PictureCommandLine, StandaloneLatexOnStandardOutputAndTheAnalysisOnErrors) {
   const ProgramRun result = run({"--latex=-", "--latex-standalone", "mi abuelo coge el abrigo"});
   EXPECT_EQ(result.status, 0) << result.err;
