@@ -19,6 +19,7 @@
 #include "system/program_files.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/ncurses_terminal.h"
 #include "shell/main_loop.h"
 #include "vocabulary/vocabulary.h"
@@ -94,7 +95,7 @@ int run(int argc, char** argv, StandardStreams& streams) {
     return kExitRecognised;
   }
   if (line.directory && chdir(line.directory->c_str()) != 0) {
-    streams.errors << "querval: no se puede entrar en '" << *line.directory << "': " << std::strerror(errno) << "\n";
+    streams.errors << "querval: no se puede entrar en '" << shownName(*line.directory) << "': " << std::strerror(errno) << "\n";
     return kExitTrouble;
   }
   if (line.initFolder) {

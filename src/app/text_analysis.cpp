@@ -161,7 +161,7 @@ class AnalysisWriter {
   bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
   bool fileFault(const std::string& origin, int error) {
     out_.flush();
-    errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
+    errors_ << "querval: " << shownName(origin) << ": " << std::strerror(error) << "\n";
     errors_.flush();
     fault_ = true;
     return writing();
@@ -181,7 +181,7 @@ class AnalysisWriter {
     if (!analysis.recognised) allRecognised_ = false;
     if (!analysis.problem.empty()) {
       out_.flush();  // the message stands after the analyses and pictures before it
-      errors_ << "querval: " << origin << ": " << analysis.problem << "\n";
+      errors_ << "querval: " << shownName(origin) << ": " << analysis.problem << "\n";
       errors_.flush();
       return writing();
     }
@@ -306,7 +306,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     }
     files.push_back({name, InputFile(name)});
     if (files.back().file.isOpen()) continue;
-    errors << "querval: " << name << ": " << std::strerror(files.back().file.openError()) << "\n";
+    errors << "querval: " << shownName(name) << ": " << files.back().file.openError()->reasonText() << "\n";
     errors.flush();
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 
+#include "system/file_replacement.h"
 #include "system/files.h"
 
 namespace querval {
@@ -177,7 +178,7 @@ std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_
       position.line.assign(line);
       position.inLine = static_cast<int>(std::min<std::size_t>(fault->inLine, INT_MAX));
       position.inFile = static_cast<double>(lineStart);
-      return LoadError{faultCode(fault->fault)};  // the batch stores the records before this line
+      return LoadError{faultCode(fault->fault), std::nullopt};  // the batch stores the records before this line
     }
     batch.add(category, word);
     lineStart += line.size() + 1;
@@ -188,7 +189,7 @@ std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_
 
 std::optional<LoadError> loadVocabulary(Vocabulary& vocabulary, const std::string& fileName) {
   const auto text = readFileText(fileName);
-  if (!text) return LoadError{kUnreadableFileCode};
+  if (!text) return LoadError{kUnreadableFileCode, text.error()};
   return loadVocabularyText(vocabulary, *text);
 }
 
@@ -208,8 +209,12 @@ std::string vocabularyText(const Vocabulary& vocabulary) {
   return text;
 }
 
-bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName) {
-  return writeFileText(fileName, vocabularyText(vocabulary));
+FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName) {
+  return replaceFile(fileName, vocabularyText(vocabulary));
+}
+
+FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backup) {
+  return replaceKeepingBackup(fileName, backup, vocabularyText(vocabulary));
 }
 
 }  // namespace querval

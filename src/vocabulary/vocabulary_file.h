@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "system/file_error.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -42,6 +43,7 @@ struct LoadErrorPosition {
 
 struct LoadError {
   int code;
+  std::optional<FileError> file;  // why the file could not be read (kUnreadableFileCode)
 };
 
 // Appends the file's records to the store; nothing on success.
@@ -53,7 +55,10 @@ const LoadErrorPosition& loadErrorPosition();
 
 // The bytes of the file for the store.
 std::string vocabularyText(const Vocabulary& vocabulary);
-// Replaces the file with the store; false when the file could not be written.
-bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName);
+// Replaces the file with the store (replaceFile, system/file_replacement.h).
+FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName);
+// The same, keeping the file it replaces as the backup by the backup rule
+// (replaceKeepingBackup).
+FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backup);
 
 }  // namespace querval

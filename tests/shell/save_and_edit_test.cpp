@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "console/cp437.h"
 #include "shell/main_commands.h"
 #include "shell/shell_fixture.h"
+#include "support/failing_file_operations.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -41,11 +43,17 @@ class SaveCommandTest : public test_support::ShellFixture {
     EXPECT_EQ(terminal.bells(), 1);
     EXPECT_EQ(terminal.keysLeft(), 0u);
   }
-  // No temporary file is left behind.
-  void expectNoTemporaryFiles() {
-    EXPECT_FALSE(exists("analisis.len.tmp"));
-    EXPECT_FALSE(exists("analisis.bak.tmp"));
+  // The names in the folder but those listed.
+  static std::vector<std::string> namesBut(const std::vector<std::string>& expected) {
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(expected.begin(), expected.end(), name) == expected.end()) others.push_back(name);
+    }
+    return others;
   }
+  // No temporary file is left behind.
+  void expectNoTemporaryFiles() { EXPECT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{}); }
   const std::string kStoreText = "sust(\"casa\")\r\nverb(\"ir\")\r\n";
   const std::string kOld = "sust(\"viejo\")\r\n";
   const std::string kOlder = "sust(\"antiguo\")\r\n";
@@ -122,6 +130,41 @@ TEST_F(SaveCommandTest, StaleTemporaryFilesOfAKilledSaveDoNotStopASave) {
   expectNoTemporaryFiles();
 }
 
+// The backup rule after the text was loaded or edited: a save of the text
+// the file holds makes the missing backup, and keeps one that is there.
+TEST_F(SaveCommandTest, ASaveOfTheFilesOwnTextMakesOnlyAMissingBackup) {
+  writeFile("analisis.len", kStoreText);
+  saveCommand(console, vocabulary);
+  EXPECT_EQ(fileText("analisis.len"), kStoreText);
+  EXPECT_EQ(fileText("analisis.bak"), kStoreText);
+  writeFile("analisis.bak", kOlder);
+  saveCommand(console, vocabulary);
+  EXPECT_EQ(fileText("analisis.bak"), kOlder);
+  EXPECT_EQ(terminal.bells(), 0);
+  expectNoTemporaryFiles();
+}
+
+TEST_F(SaveCommandTest, EditThenSaveFollowsTheBackupRule) {
+  for (const bool hadBackup : {false, true}) {
+    SCOPED_TRACE(hadBackup ? "with a backup" : "without a backup");
+    std::filesystem::remove("analisis.bak");
+    writeFile("analisis.len", kOld);
+    if (hadBackup) writeFile("analisis.bak", kOlder);
+    vocabulary.clearVocabulary();
+    terminal.type("verb(\"ir\")");
+    terminal.press({keys::kEnter, keys::kF10, 's'});
+    editCommand(console, vocabulary);  // no backup, and the store loaded from the edited text
+    const std::string edited = "verb(\"ir\")\r\n" + kOld;
+    EXPECT_EQ(fileText("analisis.len"), edited);
+    EXPECT_EQ(exists("analisis.bak"), hadBackup);
+    saveCommand(console, vocabulary);
+    const std::string saved = "sust(\"viejo\")\r\nverb(\"ir\")\r\n";  // in declaration order: not the edited text
+    EXPECT_EQ(fileText("analisis.len"), saved);
+    EXPECT_EQ(fileText("analisis.bak"), edited);
+    expectNoTemporaryFiles();
+  }
+}
+
 // Ways in which a save cannot be completed. Each leaves both files exactly
 // as they were, no temporary file, and the message.
 class FailedSaveTest : public SaveCommandTest, public ::testing::WithParamInterface<const char*> {
@@ -168,8 +211,9 @@ TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
   writeFile("analisis.bak", kOlder);
   const std::string_view way = GetParam();
   std::optional<PermissionsEnforced> enforced;
-  if (way == "aFolderInTheWayOfTheTemporaryFile") std::filesystem::create_directory("analisis.len.tmp");
-  if (way == "aFolderInTheWayOfTheBackupLink") std::filesystem::create_directory("analisis.bak.tmp");
+  std::optional<test_support::FailingRenamesOnto> failing;
+  if (way == "theLastRename") failing.emplace("analisis.len");
+  if (way == "theBackupsRename") failing.emplace("analisis.bak");
   if (way == "aFolderWhereTheBackupGoes") {
     std::filesystem::remove("analisis.bak");
     std::filesystem::create_directory("analisis.bak");
@@ -184,24 +228,22 @@ TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
   terminal.press('x');
   saveCommand(console, vocabulary);
   enforced.reset();
+  failing.reset();
   expectNotSavedMessage();
   EXPECT_EQ(fileText("analisis.len"), kOld);
   if (way != "aFolderWhereTheBackupGoes") {
     EXPECT_EQ(fileText("analisis.bak"), kOlder);
   }
-  // Only a folder put in the way stays.
-  EXPECT_EQ(exists("analisis.len.tmp"), way == "aFolderInTheWayOfTheTemporaryFile");
-  EXPECT_EQ(exists("analisis.bak.tmp"), way == "aFolderInTheWayOfTheBackupLink");
+  EXPECT_EQ(namesBut({"analisis.len", "analisis.bak", "filler"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FailedSaveTest,
-                         ::testing::Values("aFolderInTheWayOfTheTemporaryFile", "aFolderInTheWayOfTheBackupLink",
-                                           "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
+                         ::testing::Values("theLastRename", "theBackupsRename", "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
                                            "aFolderThatCannotBeWritten"),
                          [](const auto& test) { return std::string(test.param); });
 
 TEST_F(SaveCommandTest, AFailedWriteWithoutAVocabularyFileLeavesNoFile) {
-  std::filesystem::create_directory("analisis.len.tmp");
+  const test_support::FailingRenamesOnto failing("analisis.len");
   terminal.press('x');
   saveCommand(console, vocabulary);
   expectNotSavedMessage();
@@ -378,7 +420,7 @@ TEST_F(EditCommandTest, AFailedWriteSaysSoAndReopensTheEditorWithTheEditedText) 
   test_support::ActingTerminal& acting = terminal;
   writeFile("analisis.len", kFile);
   vocabulary.appendWord(WordCategory::verb, "ir");
-  std::filesystem::create_directory("analisis.len.tmp");  // the write fails
+  std::optional<test_support::FailingRenamesOnto> failing(std::in_place, "analisis.len");  // the write fails
   acting.type("adj(\"gran\")");
   acting.press({keys::kEnter, keys::kF10, 's', 'k', keys::kF10, 's'});
   // At the key for the failure message, then at the first key of the
@@ -388,7 +430,7 @@ TEST_F(EditCommandTest, AFailedWriteSaysSoAndReopensTheEditorWithTheEditedText) 
     failure = acting.lastShown();
     acting.when(2, [&] {
       reopened = acting.lastShown();
-      std::filesystem::remove("analisis.len.tmp");
+      failing.reset();
     });
   });
   editCommand(console, vocabulary);
@@ -408,7 +450,7 @@ TEST_F(EditCommandTest, AFailedWriteSaysSoAndReopensTheEditorWithTheEditedText) 
 TEST_F(EditCommandTest, CtrlZAtTheFailureMessageEndsTheCommandAndChangesNothing) {
   writeFile("analisis.len", kFile);
   vocabulary.appendWord(WordCategory::verb, "ir");
-  std::filesystem::create_directory("analisis.len.tmp");
+  const test_support::FailingRenamesOnto failing("analisis.len");
   addLineAndLeave();
   terminal.press({'s', keys::kCtrlZ});
   editCommand(console, vocabulary);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "system/file_replacement.h"
 #include "system/files.h"
 #include "vocabulary/vocabulary_file.h"
 
@@ -45,7 +46,7 @@ class FileTest : public ::testing::Test {
 
 TEST_F(FileTest, EmptyStoreSavesAsAnEmptyFileThatLoadsAsNothing) {
   ASSERT_TRUE(saveVocabulary(vocabulary, fileName));
-  EXPECT_EQ(readFileText(fileName), std::string());
+  EXPECT_EQ(*readFileText(fileName), std::string());
   EXPECT_EQ(loadVocabulary(vocabulary, fileName), std::nullopt);
   EXPECT_EQ(recordCount(vocabulary), 0u);
 }
@@ -100,7 +101,7 @@ TEST_F(FileTest, LoadingInAnyCategoryOrderAndSavingRegroups) {
 
 TEST_F(FileTest, LoadingTwiceDoublesEveryRecordAndKeepsWhatWasThere) {
   vocabulary.appendWord(WordCategory::sust, "antes");
-  ASSERT_TRUE(writeFileText(fileName, "sust(\"casa\")\r\nadj(\"rojo\")\r\n"));
+  ASSERT_TRUE(replaceFile(fileName, "sust(\"casa\")\r\nadj(\"rojo\")\r\n"));
   ASSERT_EQ(loadVocabulary(vocabulary, fileName), std::nullopt);
   ASSERT_EQ(loadVocabulary(vocabulary, fileName), std::nullopt);
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), (Words{"antes", "casa", "casa"}));
@@ -276,7 +277,7 @@ TEST_F(FileTest, BinaryFileOnDiskFailsWithoutLosingEarlierRecords) {
   std::string text = "sust(\"casa\")\r\n";
   std::mt19937 random(99);
   for (int i = 0; i < 200000; ++i) text.push_back(static_cast<char>(random()));
-  ASSERT_TRUE(writeFileText(fileName, text));
+  ASSERT_TRUE(replaceFile(fileName, text));
   const auto error = loadVocabulary(vocabulary, fileName);
   ASSERT_TRUE(error.has_value());
   EXPECT_TRUE(isSyntaxFaultCode(error->code));
