@@ -3,6 +3,8 @@
 // never reach the terminal raw; and sentences and files of any size.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -134,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
                 false},
     CommandCase{"VocabularyUnreadable", {"-l", "/proc/self/mem", "come"}, 2,
                 "querval: /proc/self/mem: Input/output error\n", "", 0, false},
+    CommandCase{"VocabularyIsADevice", {"-l", "/dev/zero", "come"}, 2,
+                "querval: /dev/zero: no es un archivo regular\n", "", 0, false},
+    CommandCase{"VocabularyNameWithControlBytes", {"-l", "no\nexiste\x1B[31m\x7F", "come"}, 2,
+                "querval: no◙existe←[31m⌂: No such file or directory\n", "", 0, false},
+    CommandCase{"SentenceFileNameWithControlBytes", {"-f", "\x01nada\t"}, 2,
+                "querval: ☺nada○: No such file or directory\n", "", 0, false},
     CommandCase{"SentenceFileMissing", {"come", "-f", "nada.txt"}, 2,
                 "querval: nada.txt: No such file or directory\n", "", 0, false},
     CommandCase{"SentenceFileIsAFolder", {"-f", "carpeta"}, 2, "querval: carpeta: Is a directory\n", "", 0, false},
@@ -152,6 +160,18 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
     CommandCase{"ByteOrderMarkSkipped", {"-f", "bom.txt"}, 0, "", kCome, 2, false},
     CommandCase{"BlankLinesSkipped", {"-f", "blancos.txt"}, 0, "", kCome, 2, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// What is not a regular file is refused before a byte is read: no wait for
+// a FIFO's writer, no endless read of a device.
+TEST_F(QuervalCommand, AVocabularyThatIsNoRegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(folder.file("tubo").c_str(), 0600), 0);
+  for (const std::string name : {"/dev/zero", "/dev/urandom", "tubo"}) {
+    const ProgramRun result = run({"-l", name, "come"});
+    EXPECT_EQ(result.status, 2) << name;
+    EXPECT_EQ(result.err, "querval: " + name + ": no es un archivo regular\n");
+    EXPECT_LT(result.peakKilobytes, 100 * 1024) << name;
+  }
+}
 
 TEST_F(QuervalCommand, SentenceFromStandardInputAndItsProblemWhereItStands) {
   folder.write("entrada.txt", "come\nel € perro\n");
