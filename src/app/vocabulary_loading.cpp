@@ -77,6 +77,15 @@ bool looksLikeUtf8(std::string_view bytes) {
   return multiByte;
 }
 
+bool looksLikeCarriageReturnLines(std::string_view bytes) {
+  std::size_t loneReturns = 0, feeds = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] == '\n') ++feeds;
+    if (bytes[at] == '\r' && (at + 1 == bytes.size() || (bytes[at + 1] != '\n' && bytes[at + 1] != '\r'))) ++loneReturns;
+  }
+  return loneReturns > feeds;
+}
+
 bool loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileName, std::ostream& errors) {
   const auto file = readFileText(fileName);
   if (!file) {
@@ -88,6 +97,11 @@ bool loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileNa
     errors << "querval: " << shownName(fileName)
            << ": aviso: parece escrito en UTF-8, pero el vocabulario se lee en la página de códigos 437 "
               "(conviértalo con 'iconv -f UTF-8 -t CP437')\n";
+  }
+  if (looksLikeCarriageReturnLines(text)) {
+    errors << "querval: " << shownName(fileName)
+           << ": aviso: las líneas parecen acabar en CR solo, pero el vocabulario se lee por líneas acabadas "
+              "en LF (conviértalo con \"tr '\\r' '\\n'\")\n";
   }
   const auto error = loadVocabularyText(vocabulary, text);
   if (!error) return true;

@@ -37,7 +37,7 @@ std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, 
   bool decoding = false;
   while (true) {
     std::size_t run = at;
-    while (run < line.size() && line[run] != '"' && line[run] != '\\' && line[run] != '\0') ++run;
+    while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;
     if (!decoding && run < line.size() && line[run] == '"') {
       word = line.substr(start, run - start);
       at = run + 1;
@@ -53,7 +53,6 @@ std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, 
       word = buffer;
       return std::nullopt;
     }
-    if (c == '\0') return LineFault{LoadFault::closeQuoteMissing, at};
     // A backslash: \n, \\ and \" are escapes; before any other byte it stands for itself.
     if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
     switch (line[at]) {
@@ -139,8 +138,7 @@ void appendEscaped(std::string& out, std::string_view word) {
       case '\n': out += "\\n"; break;
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
-      case '\r':
-      case '\0': out += ' '; break;
+      case '\r': out += ' '; break;  // the loader drops carriage returns
       default: out += c;
     }
   }

@@ -1,8 +1,8 @@
 // The vocabulary file: one record per line, such as sust("casa"), the
 // categories in declaration order, each line ended by CR LF. Inside the
 // quotes a line feed is written \n, a double quote \" and a backslash \\;
-// every other byte stands for itself (a carriage return or a NUL, which no
-// word should hold, is written as a blank).
+// every other byte stands for itself, a NUL included (a carriage return,
+// which loading drops and no word should hold, is written as a blank).
 //
 // Loading reads line by line (a line ends at a line feed; carriage returns
 // are dropped wherever they stand), appends each record to the store at once
@@ -12,9 +12,9 @@
 // the end counts as one consumed byte, so the position is the line length
 // + 1: "sust" alone is openParenMissing at 5, a line that ends with the
 // closing quote is closeParenMissing at its length + 1, and a word still open
-// at the end of the line is closeQuoteMissing at the line length + 1. A word
-// cannot hold a NUL byte: a NUL inside the quotes is closeQuoteMissing at the
-// NUL's index + 1.
+// at the end of the line is closeQuoteMissing at the line length + 1. A
+// word runs to the next unescaped double quote; a NUL inside it is an
+// ordinary byte of the word.
 #pragma once
 
 #include <optional>

@@ -43,6 +43,7 @@ class QuervalCommand : public ::testing::Test {
     folder.write("roto.len", "sust(\"a\")\r\nsust(\"niño\"\r\nsust(\"b\")\r\n"_cp437);
     folder.write("nombre.len", "sust(\"a\")\r\nxyz(\"b\")\r\n");
     folder.write("utf8.len", "sust(\"niño\")\n");  // UTF-8, as a modern editor writes it
+    folder.write("cr.len", "sust(\"perro\")\rsust(\"Juan\")\r");  // as old Mac editors end lines
     folder.write("frases.txt", "come\nJuan se lava\n");
     folder.write("bom.txt", "\xEF\xBB\xBF" "come\r\nJuan se lava\r\n");
     folder.write("blancos.txt", "come\n   \t \n\n \r\nJuan se lava\n\t\n");
@@ -156,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
                 "querval: utf8.len: aviso: parece escrito en UTF-8, pero el vocabulario se lee en la página de "
                 "códigos 437 (conviértalo con 'iconv -f UTF-8 -t CP437')\n",
                 "Frase: niño\n   niño : palabra desconocida\n", 1, false},
+    CommandCase{"VocabularyWithCarriageReturnLines", {"-l", "cr.len", "Juan"}, 1,
+                "querval: cr.len: aviso: las líneas parecen acabar en CR solo, pero el vocabulario se lee por "
+                "líneas acabadas en LF (conviértalo con \"tr '\\r' '\\n'\")\n",
+                "Frase: Juan\n   Juan : palabra desconocida\n", 1, false},
     // sentence files: a byte-order mark and blank lines
     CommandCase{"ByteOrderMarkSkipped", {"-f", "bom.txt"}, 0, "", kCome, 2, false},
     CommandCase{"BlankLinesSkipped", {"-f", "blancos.txt"}, 0, "", kCome, 2, false}),

@@ -67,7 +67,7 @@ TEST_F(FileTest, SaveWritesRecordsGroupedInDeclarationOrderWithEscapes) {
 
 TEST_F(FileTest, CarriageReturnAndNulInAWordAreSavedAsBlanks) {
   vocabulary.appendWord(WordCategory::sust, std::string("a\rb\0c", 5));
-  EXPECT_EQ(vocabularyText(vocabulary), "sust(\"a b c\")\r\n");
+  EXPECT_EQ(vocabularyText(vocabulary), "sust(\"a b\0c\")\r\n"s);
 }
 
 TEST_F(FileTest, SaveClearLoadGivesBackEveryCategory) {
@@ -133,6 +133,15 @@ TEST_F(FileTest, WhateverFollowsTheClosingParenthesisIsIgnored) {
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), (Words{"casa", "a"}));
 }
 
+// A word runs to the next unescaped double quote: a NUL is a byte of it,
+// read and written as it is.
+TEST_F(FileTest, ANulIsAnOrdinaryByteOfAWord) {
+  ASSERT_EQ(loadVocabularyText(vocabulary, "sust(\"ca\0sa\")\r\nsust(\"\0\")\r\nadj(\"a\\\0\")\r\n"s), std::nullopt);
+  EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), (Words{"ca\0sa"s, "\0"s}));
+  EXPECT_EQ(wordsOf(vocabulary, WordCategory::adj), Words{"a\\\0"s});
+  EXPECT_EQ(vocabularyText(vocabulary), "sust(\"ca\0sa\")\r\nsust(\"\0\")\r\nadj(\"a\\\\\0\")\r\n"s);
+}
+
 TEST_F(FileTest, BackslashBeforeAnOrdinaryByteStandsForItself) {
   ASSERT_EQ(loadVocabularyText(vocabulary, "sust(\"a\\qb\")\n"), std::nullopt);
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), Words{"a\\qb"});
@@ -169,8 +178,7 @@ TEST_F(FileTest, FaultyLinesGiveTheirFaultAndPosition) {
       {"sust(\"casa\\\"", closeQuoteMissing, 13},
       {"sust(\"casa\\", closeQuoteMissing, 12},
       {"sust(\"", closeQuoteMissing, 7},
-      {"sust(\"ca\0sa\")"s, closeQuoteMissing, 9},
-      {"sust(\"a\\\0\")"s, closeQuoteMissing, 9},
+      {"sust(\"ca\0sa"s, closeQuoteMissing, 12},
   };
   for (const FaultCase& c : cases) {
     Vocabulary loaded;
