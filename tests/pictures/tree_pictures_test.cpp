@@ -460,5 +460,29 @@ TEST(PictureEscapesTest, ControlBytesShowAsTheirScreenGlyphs) {
   EXPECT_TRUE(latex.starts_with("% a◙b c☺\n")) << latex;
 }
 
+// A standalone document whose tree holds every byte of code page 437, in
+// the sentence, in labels and in words, compiles with pdflatex.
+TEST(LatexCharactersTest, EveryCodePage437CharacterCompiles) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  std::vector<LabelNode> words;
+  for (std::size_t at = 0; at < all.size(); at += 32) {
+    const std::string_view part = std::string_view(all).substr(at, 32);
+    words.push_back({part, part, {}, 0x0E});
+  }
+  std::vector<const LabelNode*> children;
+  for (const LabelNode& word : words) children.push_back(&word);
+  const LabelNode root{kRootLabel, {}, children, 0x07};
+  TemporaryFolder folder;
+  folder.write("todos.tex", treeLatexDocument(root, all));
+  const int status = shellStatus("cd " + shellQuoted(folder.path()) +
+                                 " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape todos.tex"
+                                 " >pdflatex.out 2>&1");
+  EXPECT_EQ(status, 0) << folder.read("pdflatex.out");
+  EXPECT_TRUE(folder.read("todos.pdf").starts_with("%PDF"));
+  // Nothing was left out in silence.
+  EXPECT_EQ(folder.read("todos.log").find("Missing character"), std::string::npos) << folder.read("todos.log");
+}
+
 }  // namespace
 }  // namespace querval
