@@ -46,6 +46,28 @@ struct StandardStreams {
   DescriptorStream errors{STDERR_FILENO};
 };
 
+// --init: copies the program's files into the folder, one line for each
+// file; false when something could not be done.
+bool initFolder(const std::string& folder, StandardStreams& streams) {
+  const auto copies = copyProgramFiles(installedFilesFolder(), folder);
+  if (!copies) {
+    const FileError& error = copies.error();
+    streams.errors << "querval: " << (error.operation == FileOperation::read ? "no están los archivos del programa: " : "")
+                   << shownName(error.path) << ": " << error.reasonText() << "\n";
+    return false;
+  }
+  bool allDone = true;
+  for (const ProgramFileCopy& copy : *copies) {
+    if (copy.error) {
+      streams.errors << "querval: " << shownName(copy.target) << ": " << copy.error->reasonText() << "\n";
+      allDone = false;
+    } else {
+      streams.out << shownName(copy.target) << (copy.copied ? ": copiado\n" : ": ya existe; se deja como está\n");
+    }
+  }
+  return allDone;
+}
+
 int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   TextAnalysisRequest request;
   if (line.vocabularyFile) request.vocabularyFile = *line.vocabularyFile;
@@ -99,8 +121,7 @@ int run(int argc, char** argv, StandardStreams& streams) {
     return kExitTrouble;
   }
   if (line.initFolder) {
-    const bool copied = copyProgramFiles(installedFilesFolder(), *line.initFolder, streams.out, streams.errors);
-    return copied ? kExitRecognised : kExitTrouble;
+    return initFolder(*line.initFolder, streams) ? kExitRecognised : kExitTrouble;
   }
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);
   return runQuerval();
