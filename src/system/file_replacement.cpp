@@ -150,6 +150,10 @@ struct Target {
   std::optional<struct stat> info;  // the file's, when it is there
 };
 
+// A link under /proc or /dev/fd stands for an open descriptor, such as
+// standard output (/dev/stdout links to /proc/self/fd/1).
+bool isDescriptorName(std::string_view path) { return path.starts_with("/proc/") || path.starts_with("/dev/fd/"); }
+
 FileResult<Target> targetOf(const std::string& name) {
   Target target{name, false, std::nullopt};
   for (int hop = 0; hop < 40; ++hop) {
@@ -162,11 +166,12 @@ FileResult<Target> targetOf(const std::string& name) {
       target.info = info;
       return target;
     }
+    if (isDescriptorName(target.path)) target.namesADescriptor = true;
     std::string linkedTo(4096, '\0');
     const ssize_t length = ::readlink(target.path.c_str(), linkedTo.data(), linkedTo.size());
     if (length < 0) return FileError{FileOperation::resolve, name, errno};
     linkedTo.resize(static_cast<std::size_t>(length));
-    if (linkedTo.starts_with("/proc/") || linkedTo.starts_with("/dev/fd/")) target.namesADescriptor = true;
+    if (isDescriptorName(linkedTo)) target.namesADescriptor = true;
     const std::string folder = folderOf(target.path);
     target.path = linkedTo.starts_with('/') || folder == "." ? linkedTo : folder + "/" + linkedTo;
   }
@@ -192,18 +197,33 @@ class BackupStep {
  public:
   explicit BackupStep(std::string backup) : backup_(std::move(backup)) {}
 
+  // The old backup (`info`) under a temporary name: a hard link (to a
+  // symbolic link itself, when the backup is one), or a copy of a regular
+  // file where links cannot be made.
+  FileResult<void> keepOldBackup(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return FileError{FileOperation::open, backup_, EISDIR};
+    const auto linked = madeTemporaryName(
+        backup_, [&](const std::string& candidate) { return fileOperations().link(backup_.c_str(), candidate.c_str()) == 0; });
+    if (linked) {
+      oldBackup_ = *linked;
+      return {};
+    }
+    if (!S_ISREG(info.st_mode)) return FileError{FileOperation::link, backup_, errno};
+    const auto oldText = readFileText(backup_);
+    if (!oldText) return oldText.error();
+    auto copy = writeTemporary(backup_, backup_, *oldText, &info);
+    if (!copy) return copy.error();
+    oldBackup_ = *std::move(copy);
+    return {};
+  }
+
   // The file (`info`, holding `text`) becomes the backup; the old backup,
   // when there is one, is kept under a temporary name.
   FileResult<void> take(const std::string& file, const struct stat& info, std::string_view text, bool mayLink) {
     struct stat old;
     if (::lstat(backup_.c_str(), &old) == 0) {
-      if (!S_ISREG(old.st_mode)) return FileError{FileOperation::open, backup_, S_ISDIR(old.st_mode) ? EISDIR : 0,
-                                                  S_ISDIR(old.st_mode) ? std::string_view() : kNotARegularFile};
-      const auto oldText = readFileText(backup_);
-      if (!oldText) return oldText.error();
-      auto kept = temporaryCopy(backup_, old, *oldText, backup_, true);
-      if (!kept) return kept.error();
-      oldBackup_ = *std::move(kept);
+      auto kept = keepOldBackup(old);
+      if (!kept) return kept;
     }
     const auto copy = temporaryCopy(file, info, text, backup_, mayLink);
     if (!copy) {
@@ -276,15 +296,11 @@ FileResult<void> replaceKeepingBackup(const std::string& name, const std::string
   const auto target = targetOf(name);
   if (!target) return target.error();
   if (!target->info) return replaceTarget(name, *target, text);
-  // The backup and the leftovers of its temporary names may be links to the
-  // file (after a save killed between its renames): they do not count.
-  struct stat backupInfo;
-  const bool hadBackup = ::lstat(backup.c_str(), &backupInfo) == 0;
-  const bool backupIsALink = hadBackup && backupInfo.st_dev == target->info->st_dev && backupInfo.st_ino == target->info->st_ino;
-  const nlink_t ownLinks = removeLeftovers(backup, &*target->info) + (backupIsALink ? 1 : 0);
-  if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
+  if (S_ISDIR(target->info->st_mode)) return FileError{FileOperation::open, name, EISDIR};
   const auto oldText = readFileText(target->path);
   if (!oldText) return FileError{oldText.error().operation, name, oldText.error().reason, oldText.error().ownReason};
+  struct stat backupInfo;
+  const bool hadBackup = ::lstat(backup.c_str(), &backupInfo) == 0;
   BackupStep backupStep(backup);
   if (*oldText == text) {
     if (hadBackup) return {};
@@ -292,6 +308,11 @@ FileResult<void> replaceKeepingBackup(const std::string& name, const std::string
     // not change its backup.
     return backupStep.take(target->path, *target->info, *oldText, false);
   }
+  // The backup and the leftovers of its temporary names may be links to the
+  // file (after a save killed between its renames): they do not count.
+  const bool backupIsALink = hadBackup && backupInfo.st_dev == target->info->st_dev && backupInfo.st_ino == target->info->st_ino;
+  const nlink_t ownLinks = removeLeftovers(backup, &*target->info) + (backupIsALink ? 1 : 0);
+  if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
   const auto temporary = writeTemporary(target->path, name, text, &*target->info);
   if (!temporary) return temporary.error();
   if (auto taken = backupStep.take(target->path, *target->info, *oldText, true); !taken) {

@@ -215,6 +215,35 @@ TEST_F(ReplacementTest, AFileWithOtherHardLinksIsRefusedAndLeftAsItIs) {
   }
 }
 
+// The backup is always a file of the program's folder: a symbolic link
+// there is replaced by the file, and put back when the save fails.
+TEST_F(ReplacementTest, ABackupThatIsASymbolicLinkBecomesAFile) {
+  write("otra.bak", kB);
+  for (const bool lastRenameFails : {true, false}) {
+    write("analisis.len", kA);
+    std::filesystem::remove("analisis.bak");
+    std::filesystem::create_symlink("otra.bak", "analisis.bak");
+    test_support::FailingFileOperations failing(lastRenameFails ? "analisis.len" : "", true);
+    const InstalledFileOperations installed(failing);
+    EXPECT_EQ(static_cast<bool>(replaceKeepingBackup("analisis.len", "analisis.bak", kC)), !lastRenameFails);
+    EXPECT_EQ(std::filesystem::is_symlink("analisis.bak"), lastRenameFails);
+    EXPECT_EQ(text("analisis.bak"), lastRenameFails ? kB : kA);
+    EXPECT_EQ(text("otra.bak"), kB);
+    EXPECT_EQ(namesBut({"analisis.len", "analisis.bak", "otra.bak"}), std::vector<std::string>{});
+  }
+}
+
+// An unchanged file needs no replacement: its other links are no reason to
+// refuse, and a missing backup is made all the same.
+TEST_F(ReplacementTest, AnUnchangedFileWithOtherLinksIsNoFault) {
+  write("analisis.len", kA);
+  std::filesystem::create_hard_link("analisis.len", "otro-nombre");
+  ASSERT_TRUE(replaceKeepingBackup("analisis.len", "analisis.bak", kA));
+  EXPECT_EQ(text("analisis.bak"), kA);
+  ASSERT_TRUE(replaceKeepingBackup("analisis.len", "analisis.bak", kA));
+  EXPECT_EQ(statusOf("analisis.len").st_nlink, 2u);
+}
+
 // After a save killed between its two renames, the backup and a leftover
 // temporary name are links to the file: they are the program's own.
 TEST_F(ReplacementTest, LinksOfItsOwnDoNotCountAsOtherLinks) {
@@ -309,6 +338,16 @@ TEST_F(ReplacementTest, DevicesAndFifosAreWrittenStraight) {
   ASSERT_TRUE(writeWholeFile("nada", "<svg/>"));
   EXPECT_TRUE(S_ISCHR(statusOf("/dev/null").st_mode));
   EXPECT_TRUE(std::filesystem::is_symlink("nada"));
+  // A descriptor's own name, however reached, is written, not replaced.
+  const int output = ::open("salida", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(output, 0);
+  const auto inode = statusOf("salida").st_ino;
+  ASSERT_TRUE(writeWholeFile("/proc/self/fd/" + std::to_string(output), "<svg/>"));
+  ASSERT_TRUE(writeWholeFile("/dev/fd/" + std::to_string(output), "<svg/>"));
+  ::close(output);
+  EXPECT_EQ(statusOf("salida").st_ino, inode);
+  EXPECT_EQ(text("salida"), "<svg/>");
+  std::filesystem::remove("salida");
   const auto full = writeWholeFile("/dev/full", "<svg/>");
   ASSERT_FALSE(full);
   EXPECT_EQ(full.error().reason, ENOSPC);
