@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <regex>
 #include <string>
 #include <vector>
@@ -305,6 +306,19 @@ std::optional<ForestNode> forestIn(const std::string& latex) {
   if (from == std::string::npos || to == std::string::npos || to < from) return std::nullopt;
   const std::string_view body = std::string_view(latex).substr(from + begin.size(), to - from - begin.size());
   return ForestReader(body).tree();
+}
+
+// Numbers in a file format never follow the user's locale: under a
+// Spanish one, with its decimal comma, every picture is the same bytes.
+TEST_P(TreePictureTest, PicturesAreTheSameUnderASpanishLocale) {
+  const std::string svg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string latex = treeLatexDocument(drawn.labels(), drawn.line());
+  ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr) << "the set-up makes es_ES.UTF-8";
+  const std::string spanishSvg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string spanishLatex = treeLatexDocument(drawn.labels(), drawn.line());
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(spanishSvg, svg);
+  EXPECT_EQ(spanishLatex, latex);
 }
 
 TEST_P(TreePictureTest, LatexHoldsTheTreeAndCompiles) {
