@@ -21,9 +21,6 @@ struct FileError {
   std::string reasonText() const;
 };
 
-// The operation's name, for developers' diagnostics ("rename").
-std::string_view operationName(FileOperation operation);
-
 template <typename T>
 class [[nodiscard]] FileResult {
  public:

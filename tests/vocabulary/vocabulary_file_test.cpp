@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -235,11 +236,17 @@ TEST_F(FileTest, AFileThatCannotBeReadIsNotASyntaxFault) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->code, kUnreadableFileCode);
   EXPECT_FALSE(isSyntaxFaultCode(error->code));
+  ASSERT_TRUE(error->file.has_value());
+  EXPECT_EQ(error->file->path, folder + "/missing.len");
+  EXPECT_EQ(error->file->reason, ENOENT);
 }
 
 TEST_F(FileTest, SavingWhereNoFileCanBeWrittenFails) {
   vocabulary.appendWord(WordCategory::sust, "casa");
-  EXPECT_FALSE(saveVocabulary(vocabulary, folder + "/no/such/folder/analisis.len"));
+  const auto saved = saveVocabulary(vocabulary, folder + "/no/such/folder/analisis.len");
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error().path, folder + "/no/such/folder/analisis.len");
+  EXPECT_EQ(saved.error().reason, ENOENT);
 }
 
 TEST_F(FileTest, HugeLinesLoadOrFailCleanly) {
