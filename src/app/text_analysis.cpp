@@ -1,7 +1,6 @@
 #include "app/text_analysis.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory_resource>
 #include <optional>
 #include <ostream>
@@ -159,9 +158,9 @@ class AnalysisWriter {
     return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
   }
   bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
-  bool fileFault(const std::string& origin, int error) {
+  bool fileFault(const FileError& error) {
     out_.flush();
-    errors_ << "querval: " << shownName(origin) << ": " << std::strerror(error) << "\n";
+    errors_ << "querval: " << shownName(error.path) << ": " << error.reasonText() << "\n";
     errors_.flush();
     fault_ = true;
     return writing();
@@ -224,7 +223,7 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
     else if (!isBlankLine(line->text)) written = writer.sentence(line->text, origin);
     if (!written) return false;
   }
-  if (reader.readError() != 0) return writer.fileFault(source.origin, reader.readError());
+  if (reader.readError() != 0) return writer.fileFault(FileError{FileOperation::read, source.origin, reader.readError()});
   return true;
 }
 
