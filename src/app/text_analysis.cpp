@@ -9,6 +9,7 @@
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
 #include "pictures/bracket_notation.h"
+#include "system/file_error.h"
 #include "system/input_file.h"
 #include "system/line_reader.h"
 #include "app/vocabulary_loading.h"
