@@ -34,7 +34,6 @@ constexpr const char* kVocabulary =
     "art(\"el\")\r\nart(\"mi\")\r\nadj(\"gran\")\r\nadv(\"muy\")\r\nconjunc(\"y\")\r\nprepos(\"de\")\r\n"
     "verb(\"coger\")\r\nverb(\"coge\")\r\n";
 
-bool exists(const char* name) { return std::filesystem::exists(name); }
 
 void writeFile(const char* name, std::string_view text) { std::ofstream(name, std::ios::binary) << text; }
 
