@@ -34,7 +34,6 @@ constexpr const char* kVocabulary =
     "art(\"el\")\r\nart(\"mi\")\r\nadj(\"gran\")\r\nadv(\"muy\")\r\nconjunc(\"y\")\r\nprepos(\"de\")\r\n"
     "verb(\"coger\")\r\nverb(\"coge\")\r\n";
 
-
 void writeFile(const char* name, std::string_view text) { std::ofstream(name, std::ios::binary) << text; }
 
 std::optional<std::string> contentOf(const char* name) {
