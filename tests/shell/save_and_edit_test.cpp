@@ -53,7 +53,12 @@ class SaveCommandTest : public test_support::ShellFixture {
     return others;
   }
   // No temporary file is left behind.
-  void expectNoTemporaryFiles() { EXPECT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{}); }
+  void expectNoTemporaryFiles() {
+    EXPECT_EQ(namesBut({"analisis.len", "analisis.bak", "real"}), std::vector<std::string>{});
+    if (exists("real")) {
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator("real"), std::filesystem::directory_iterator()), 1);
+    }
+  }
   const std::string kStoreText = "sust(\"casa\")\r\nverb(\"ir\")\r\n";
   const std::string kOld = "sust(\"viejo\")\r\n";
   const std::string kOlder = "sust(\"antiguo\")\r\n";
@@ -163,6 +168,30 @@ TEST_F(SaveCommandTest, EditThenSaveFollowsTheBackupRule) {
     EXPECT_EQ(fileText("analisis.bak"), edited);
     expectNoTemporaryFiles();
   }
+}
+
+// A symbolic link analisis.len keeps receiving the saves and the edits; the
+// backup is a file of the program's folder; a private file stays private.
+TEST_F(SaveCommandTest, SavesAndEditsGoThroughALinkAndKeepTheMode) {
+  std::filesystem::create_directory("real");
+  writeFile("real/vocabulario.len", kOld);
+  ::chmod("real/vocabulario.len", 0600);
+  std::filesystem::create_symlink("real/vocabulario.len", "analisis.len");
+  saveCommand(console, vocabulary);
+  EXPECT_TRUE(std::filesystem::is_symlink("analisis.len"));
+  EXPECT_EQ(fileText("real/vocabulario.len"), kStoreText);
+  EXPECT_EQ(fileText("analisis.bak"), kOld);
+  EXPECT_FALSE(std::filesystem::is_symlink("analisis.bak"));
+  terminal.type("adj(\"gran\")");
+  terminal.press({keys::kEnter, keys::kF10, 's'});
+  editCommand(console, vocabulary);
+  EXPECT_EQ(fileText("real/vocabulario.len"), "adj(\"gran\")\r\n" + kStoreText);
+  EXPECT_TRUE(std::filesystem::is_symlink("analisis.len"));
+  struct stat info {};
+  ::stat("real/vocabulario.len", &info);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(terminal.bells(), 0);
+  expectNoTemporaryFiles();
 }
 
 // Ways in which a save cannot be completed. Each leaves both files exactly
