@@ -243,6 +243,7 @@ TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
   std::optional<test_support::FailingRenamesOnto> failing;
   if (way == "theLastRename") failing.emplace("analisis.len");
   if (way == "theBackupsRename") failing.emplace("analisis.bak");
+  if (way == "aFileWithOtherHardLinks") std::filesystem::create_hard_link("analisis.len", "otro-nombre");
   if (way == "aFolderWhereTheBackupGoes") {
     std::filesystem::remove("analisis.bak");
     std::filesystem::create_directory("analisis.bak");
@@ -263,11 +264,11 @@ TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
   if (way != "aFolderWhereTheBackupGoes") {
     EXPECT_EQ(fileText("analisis.bak"), kOlder);
   }
-  EXPECT_EQ(namesBut({"analisis.len", "analisis.bak", "filler"}), std::vector<std::string>{});
+  EXPECT_EQ(namesBut({"analisis.len", "analisis.bak", "filler", "otro-nombre"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FailedSaveTest,
-                         ::testing::Values("theLastRename", "theBackupsRename", "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
+                         ::testing::Values("theLastRename", "theBackupsRename", "aFileWithOtherHardLinks", "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
                                            "aFolderThatCannotBeWritten"),
                          [](const auto& test) { return std::string(test.param); });
 
