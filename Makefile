@@ -30,6 +30,10 @@ PACKAGES += libxml2-utils librsvg2-bin fonts-dejavu-core texlive-latex-base texl
 # The Debian package is built with debhelper and checked with lintian; the bash
 # completion is tested with bash-completion loaded.
 PACKAGES += debhelper dpkg-dev fakeroot lintian pkgconf bash-completion man-db
+# The writers of file formats are also tested under a Spanish locale, made
+# from the locales package's sources where the machine lacks it.
+PACKAGES += locales
+SPANISH_LOCALE := es_ES.UTF-8
 
 BUILD := build
 CHECK_BUILD := build-check
@@ -58,6 +62,16 @@ setup:
 	  else \
 	    echo "Some packages are missing. Install them with:"; \
 	    echo "  sudo apt-get update && sudo apt-get install -y$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi; \
+	if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then \
+	  if [ "$$(id -u)" -eq 0 ]; then \
+	    echo "Making the locale $(SPANISH_LOCALE)"; \
+	    localedef -i es_ES -f UTF-8 $(SPANISH_LOCALE); \
+	  else \
+	    echo "The locale $(SPANISH_LOCALE) is missing. Make it with:"; \
+	    echo "  sudo localedef -i es_ES -f UTF-8 $(SPANISH_LOCALE)"; \
 	    exit 1; \
 	  fi; \
 	fi

@@ -58,6 +58,9 @@ struct OptionRow {
 };
 
 std::span<const OptionRow> commandLineOptions();
+// The options' part of the help: each row's synopsis, then its help lines
+// in one column (a last help line without a line feed gets one).
+std::string optionLines(std::span<const OptionRow> options);
 
 // The arguments after the program's name.
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);

@@ -19,6 +19,7 @@
 #include "system/program_files.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/ncurses_terminal.h"
 #include "console/terminal_colours.h"
 #include "shell/main_loop.h"
@@ -50,6 +51,28 @@ ColourOutput colourOutput(int descriptor) {
   if (isatty(descriptor) != 1) return ColourOutput::notATerminal;
   return terminalTypeHasColours(std::getenv("TERM")) ? ColourOutput::colourTerminal
                                                      : ColourOutput::terminalWithoutColours;
+}
+
+// --init: copies the program's files into the folder, one line for each
+// file; false when something could not be done.
+bool initFolder(const std::string& folder, StandardStreams& streams) {
+  const auto copies = copyProgramFiles(programFilesFolder(), folder);
+  if (!copies) {
+    const FileError& error = copies.error();
+    streams.errors << "querval: " << (error.operation == FileOperation::read ? "no están los archivos del programa: " : "")
+                   << shownName(error.path) << ": " << error.reasonText() << "\n";
+    return false;
+  }
+  bool allDone = true;
+  for (const ProgramFileCopy& copy : *copies) {
+    if (copy.error) {
+      streams.errors << "querval: " << shownName(copy.target) << ": " << copy.error->reasonText() << "\n";
+      allDone = false;
+    } else {
+      streams.out << shownName(copy.target) << (copy.copied ? ": copiado\n" : ": ya existe; se deja como está\n");
+    }
+  }
+  return allDone;
 }
 
 int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
@@ -101,12 +124,11 @@ int run(int argc, char** argv, StandardStreams& streams) {
     return kExitRecognised;
   }
   if (line.directory && chdir(line.directory->c_str()) != 0) {
-    streams.errors << "querval: no se puede entrar en '" << *line.directory << "': " << std::strerror(errno) << "\n";
+    streams.errors << "querval: no se puede entrar en '" << shownName(*line.directory) << "': " << std::strerror(errno) << "\n";
     return kExitTrouble;
   }
   if (line.initFolder) {
-    const bool copied = copyProgramFiles(programFilesFolder(), *line.initFolder, streams.out, streams.errors);
-    return copied ? kExitRecognised : kExitTrouble;
+    return initFolder(*line.initFolder, streams) ? kExitRecognised : kExitTrouble;
   }
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);
   return runQuerval();

@@ -1,7 +1,6 @@
 #include "app/text_analysis.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory_resource>
 #include <optional>
 #include <ostream>
@@ -10,6 +9,7 @@
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
 #include "pictures/bracket_notation.h"
+#include "system/file_error.h"
 #include "system/input_file.h"
 #include "system/line_reader.h"
 #include "app/vocabulary_loading.h"
@@ -159,9 +159,9 @@ class AnalysisWriter {
     return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
   }
   bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
-  bool fileFault(const std::string& origin, int error) {
+  bool fileFault(const FileError& error) {
     out_.flush();
-    errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
+    errors_ << "querval: " << shownName(error.path) << ": " << error.reasonText() << "\n";
     errors_.flush();
     fault_ = true;
     return writing();
@@ -181,7 +181,7 @@ class AnalysisWriter {
     if (!analysis.recognised) allRecognised_ = false;
     if (!analysis.problem.empty()) {
       out_.flush();  // the message stands after the analyses and pictures before it
-      errors_ << "querval: " << origin << ": " << analysis.problem << "\n";
+      errors_ << "querval: " << shownName(origin) << ": " << analysis.problem << "\n";
       errors_.flush();
       return writing();
     }
@@ -224,7 +224,7 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
     else if (!isBlankLine(line->text)) written = writer.sentence(line->text, origin);
     if (!written) return false;
   }
-  if (reader.readError() != 0) return writer.fileFault(source.origin, reader.readError());
+  if (reader.readError() != 0) return writer.fileFault(FileError{FileOperation::read, source.origin, reader.readError()});
   return true;
 }
 
@@ -306,7 +306,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     }
     files.push_back({name, InputFile(name)});
     if (files.back().file.isOpen()) continue;
-    errors << "querval: " << name << ": " << std::strerror(files.back().file.openError()) << "\n";
+    errors << "querval: " << shownName(name) << ": " << files.back().file.openError()->reasonText() << "\n";
     errors.flush();
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }

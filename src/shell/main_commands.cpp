@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "system/file_replacement.h"
 #include "system/files.h"
 #include "widgets/text_editor.h"
 #include "widgets/key.h"
@@ -60,8 +61,7 @@ void clearCommand(Console& console, Vocabulary& vocabulary) {
 }
 
 void saveCommand(Console& console, const Vocabulary& vocabulary) {
-  if (replaceKeepingBackup(kVocabularyFileName, kBackupFileName, vocabularyText(vocabulary)) == SaveOutcome::failed)
-    showNotSaved(console);
+  if (!saveVocabulary(vocabulary, kVocabularyFileName, kBackupFileName)) showNotSaved(console);
 }
 
 namespace {
@@ -97,7 +97,7 @@ void editCommand(Console& console, Vocabulary& vocabulary) {
     text = editText(console, text);
     console.clearWindow();
     if (text == asRead || !wantsTheEditSaved(console)) return;
-    if (writeFileText(kVocabularyFileName, text)) break;
+    if (replaceFile(kVocabularyFileName, text)) break;
     if (!showNotSaved(console)) return;
     console.selectWindow(kWorkWindow);
     console.setAttribute(0x0E);

@@ -45,8 +45,7 @@ bool showTextFile(Console& console, const std::string& fileName) {
   console.selectWindow(kWorkWindow);
   console.clearWindow();
   console.setAttribute(0x1F);
-  std::optional<std::string> text;
-  if (fileExists(fileName)) text = readFileText(fileName);
+  const auto text = readFileText(fileName);
   if (!text) return showNotFoundPage(console, fileName);
   viewText(console, *text);
   return true;

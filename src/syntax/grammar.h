@@ -84,9 +84,10 @@ class Grammar {
   std::uint64_t stepsTaken() const { return stepsTaken_; }
 
  private:
-  // A set of positions, 0 to the number of words. Longer word lists (which
-  // no typed line can give) are searched without pruning.
-  static constexpr std::size_t kMaxPositions = 256;
+  // A set of positions, 0 to the number of words, for every sentence the
+  // program analyses. Longer word lists (which no line can give) are
+  // searched without pruning.
+  static constexpr std::size_t kMaxPositions = kMaxSentenceWords + 1;
   using Positions = std::bitset<kMaxPositions>;
 
   enum Rule { nounPhraseRule, complementRule, verbPhraseRule, determinerRule, kRuleCount };

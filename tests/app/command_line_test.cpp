@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,7 +117,13 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLine, ::testing::Values(
     BadCase{{"-l", "v.len"},          "la opción '--vocabulary' solo sirve con FRASE o con '--sentence-file'"},
     BadCase{{"--no-color"},           "la opción '--color' solo sirve con FRASE o con '--sentence-file'"},
     BadCase{{"--init", "-f", "a"},    "la opción '--init' no se combina con FRASE ni con '--sentence-file'"},
-    BadCase{{"--in", "nueva"},        "la opción '--init' no se combina con FRASE ni con '--sentence-file'"}));
+    BadCase{{"--in", "nueva"},        "la opción '--init' no se combina con FRASE ni con '--sentence-file'"},
+    BadCase{{"--svg=-", "--latex=-", "x"},
+            "'--svg=-' y '--latex=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
+    BadCase{{"--svg=-", "x", "y"},
+            "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"},
+    BadCase{{"--latex=-", "-f", "frases.txt"},
+            "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"}));
 
 TEST(CommandLine, TheValueOfAnOptionIsNeverASentence) {
   const CommandLine line = parsed({"-l", "mi abuelo", "-C", "--help", "coge"});
@@ -209,6 +217,17 @@ TEST(CommandLine, HelpNamesEveryOptionAndFitsATerminal) {
     EXPECT_LE(widthOf(line), 80u) << line;
     rest.remove_prefix(std::min(rest.size(), line.size() + 1));
   }
+}
+
+TEST(CommandLine, AHelpRowWithoutAFinalLineFeedEndsItsLine) {
+  const std::array<OptionRow, 2> rows = {{
+      {'a', "alfa", OptionValue::none, "", "primera línea\nsegunda, sin salto", nullptr},
+      {0, "beta", OptionValue::none, "", "una", nullptr},
+  }};
+  EXPECT_EQ(optionLines(rows),
+            "  -a, --alfa  primera línea\n"
+            "              segunda, sin salto\n"
+            "      --beta  una\n");
 }
 
 TEST(CommandLine, VersionInTheGnuForm) {

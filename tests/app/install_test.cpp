@@ -116,6 +116,9 @@ TEST_F(InstalledProgram, InitSaysWhatIsInTheWay) {
   EXPECT_EQ(init.status, 2);
   EXPECT_EQ(init.out, "");
   EXPECT_EQ(init.err, "querval: archivo/dentro: Not a directory\n");
+  // Control bytes of the name show as their glyphs.
+  const ProgramRun named = run({"--init=archivo/\x1B[1m\n"}, folder.path());
+  EXPECT_EQ(named.err, "querval: archivo/←[1m◙: Not a directory\n");
 }
 
 TEST_F(InstalledProgram, InitToAFullOutputSaysSo) {
