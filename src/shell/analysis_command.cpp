@@ -5,15 +5,25 @@
 #include "analysis/sentence_pass.h"
 #include "analysis/unknown_word_dialog.h"
 #include "analysis/word_report.h"
+#include "console/cp437.h"
 #include "widgets/key.h"
 #include "widgets/program_windows.h"
-#include "syntax/sentence_syntax.h"
 
 namespace querval {
 
 namespace {
 
 constexpr Attr kBackground = 0x00, kExample = 0x1E, kPrompt = 0x02, kInput = 0x0E;
+
+void writeUndrawnMessage(Console& console, std::string_view message) {
+  console.setAttribute(0x07);
+  console.newLine();
+  console.beep();
+  console.writeText(message);
+  console.writeText("\n");
+  console.writeText("      (F8 para editar la antigua frase) <<"_cp437);
+  console.writeText("\n");
+}
 
 void showExample(Console& console) {
   console.setAttribute(kExample);
@@ -56,10 +66,20 @@ PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, std::string_vi
   const SentencePass pass = beginSentencePass(
       console, vocabulary, line, [&](std::string_view word) { return checkWord(console, vocabulary, word); }, arena);
   showWordReport(console, pass.sentence);
-  if (!drawFirstParse(console, pass.sentence, pass.framedLine, arena)) return PassEnd::notRecognised;
+  if (!drawSentenceTree(console, pass.sentence, pass.framedLine, arena)) return PassEnd::notRecognised;
   if (!waitForKey(console)) return PassEnd::commandEnds;
   console.clearWindow();
   return PassEnd::drawn;
+}
+
+DrawnParse drawSentenceTree(Console& console, const SentenceWords& sentence, std::string_view text,
+                            std::pmr::memory_resource& arena) {
+  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, text, arena);
+  if (drawn.end == SearchEnd::budgetSpent)
+    writeUndrawnMessage(console, "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << "_cp437);
+  else if (!drawn)
+    writeUndrawnMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437);
+  return drawn;
 }
 
 }  // namespace querval
