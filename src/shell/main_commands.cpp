@@ -60,8 +60,7 @@ void clearCommand(Console& console, Vocabulary& vocabulary) {
 }
 
 void saveCommand(Console& console, const Vocabulary& vocabulary) {
-  if (replaceKeepingBackup(kVocabularyFileName, kBackupFileName, vocabularyText(vocabulary)) == SaveOutcome::failed)
-    showNotSaved(console);
+  if (!saveVocabulary(vocabulary, kVocabularyFileName, kBackupFileName)) showNotSaved(console);
 }
 
 namespace {

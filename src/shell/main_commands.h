@@ -26,7 +26,7 @@ void loadCommand(Console& console, Vocabulary& vocabulary);
 void clearCommand(Console& console, Vocabulary& vocabulary);
 
 // Writes the store as the vocabulary file and keeps the file it replaces as
-// the backup (replaceKeepingBackup, files.h): a store that the file already
+// the backup (saveVocabulary, vocabulary_file.h): a store that the file already
 // holds byte for byte changes neither file, and a save that cannot be
 // completed leaves both as they were and tells the user.
 void saveCommand(Console& console, const Vocabulary& vocabulary);

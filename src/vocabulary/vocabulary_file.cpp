@@ -208,8 +208,9 @@ std::string vocabularyText(const Vocabulary& vocabulary) {
   return text;
 }
 
-bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName) {
-  return writeFileText(fileName, vocabularyText(vocabulary));
+bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backupName) {
+  if (backupName.empty()) return writeFileText(fileName, vocabularyText(vocabulary));
+  return replaceKeepingBackup(fileName, backupName, vocabularyText(vocabulary)) != SaveOutcome::failed;
 }
 
 }  // namespace querval

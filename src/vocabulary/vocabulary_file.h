@@ -54,6 +54,9 @@ const LoadErrorPosition& loadErrorPosition();
 // The bytes of the file for the store.
 std::string vocabularyText(const Vocabulary& vocabulary);
 // Replaces the file with the store; false when the file could not be written.
-bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName);
+// Given a backup name, keeps what the file held as the backup, so that
+// neither is lost at any moment (replaceKeepingBackup, files.h); a store the
+// file already holds byte for byte then changes neither file.
+bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backupName = {});
 
 }  // namespace querval
