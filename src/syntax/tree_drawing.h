@@ -23,24 +23,10 @@
 #include "analysis/word_facts.h"
 #include "console/console.h"
 #include "syntax/drawability.h"
+#include "syntax/labelled_tree.h"
 #include "syntax/parse_tree.h"
 
 namespace querval {
-
-// A node of the tree as drawn. A phrase node has its label and its children
-// left to right; a word has its word label and the word. Labels are the
-// drawn ones without their blanks ("SN", "NúCL", "REL"), in code page 437.
-// The root is labelled "O" and holds the subject and the predicate, each
-// left out when it was drawn as nothing. `attr` is the attribute the label
-// is drawn in; the root's is that of the sentence text it shows instead.
-struct LabelNode {
-  std::string_view label;
-  std::string_view word;  // empty for a phrase
-  std::span<const LabelNode* const> children;
-  Attr attr = 0x07;
-};
-
-inline constexpr std::string_view kRootLabel = "O";
 
 // What drawing a parse gave. A drawn parse gives its labelled root. A
 // refused one gives how many of the parse's first nodes (numbered as in
