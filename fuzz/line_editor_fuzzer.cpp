@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "widget_fuzzing.h"
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "fuzz_keys.h"
 #include "shell/main_loop.h"

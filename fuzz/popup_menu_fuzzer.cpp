@@ -11,6 +11,7 @@
 
 #include "widgets/popup_menu.h"
 #include "widgets/program_windows.h"
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "fuzz_keys.h"
 

@@ -5,6 +5,7 @@
 #include "analysis/sentence_pass.h"
 #include "analysis/unknown_word_dialog.h"
 #include "analysis/word_report.h"
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
 #include "widgets/program_windows.h"

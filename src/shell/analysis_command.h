@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "analysis/sentence.h"
-#include "console/console.h"
 #include "syntax/sentence_syntax.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 // Runs in window 1 until the user ends the prompt loop (an empty line, Esc,
 // or Ctrl-Z), then clears the window and returns.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/console.h"
 #include "shell/analysis_command.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"

@@ -3,10 +3,11 @@
 // program ends inside the exit command, which throws ProgramExit.
 #pragma once
 
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 // Opens the title, work and message windows (in that order) and enters the
 // main loop. Nothing is read from disk; the store is used as it is.

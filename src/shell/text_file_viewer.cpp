@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "system/files.h"
 #include "widgets/text_viewer.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "console/console.h"
 #include "syntax/arena_copy.h"
 #include "syntax/drawable_search.h"
 

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "analysis/sentence.h"
-#include "console/console.h"
 #include "syntax/grammar.h"
 #include "syntax/parse_tree.h"
 #include "syntax/tree_drawing.h"
 
 namespace querval {
+
+class Console;
 
 // The parse that was drawn and the tree as it was labelled; both live in the
 // arena, and both are nullptr when no parse could be drawn. The search ended

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "syntax/arena_copy.h"
 #include "syntax/drawing_primitives.h"

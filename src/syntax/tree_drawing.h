@@ -21,12 +21,13 @@
 #include <string_view>
 
 #include "analysis/word_facts.h"
-#include "console/console.h"
 #include "syntax/drawability.h"
 #include "syntax/labelled_tree.h"
 #include "syntax/parse_tree.h"
 
 namespace querval {
+
+class Console;
 
 // What drawing a parse gave. A drawn parse gives its labelled root. A
 // refused one gives how many of the parse's first nodes (numbered as in

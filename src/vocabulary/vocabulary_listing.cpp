@@ -1,5 +1,6 @@
 #include "vocabulary/vocabulary_listing.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/message.h"
 #include "widgets/program_windows.h"

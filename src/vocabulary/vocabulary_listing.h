@@ -1,10 +1,11 @@
 // The "  Mostrar " command: the words of one category at a time.
 #pragma once
 
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 // The category menu " MOSTRAR " and each chosen list, until Esc.
 void listVocabulary(Console& console, const Vocabulary& vocabulary);

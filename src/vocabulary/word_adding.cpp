@@ -1,5 +1,6 @@
 #include "vocabulary/word_adding.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/program_windows.h"
 #include "vocabulary/category_menu.h"

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 // The category menu " AÑADIR " and a word prompt for each choice, until Esc.
 void addWords(Console& console, Vocabulary& vocabulary);

@@ -1,5 +1,6 @@
 #include "widgets/message.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
 #include "widgets/program_windows.h"

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "console/console.h"
-
 namespace querval {
+
+class Console;
 
 // The texts from the cursor on, one per row (a newLine between two texts).
 void writeRows(Console& console, std::initializer_list<std::string_view> rows);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
 #include "widgets/program_windows.h"

@@ -11,9 +11,11 @@
 #include <string_view>
 #include <span>
 
-#include "console/console.h"
+#include "console/screen.h"
 
 namespace querval {
+
+class Console;
 
 // The entries of a menu: a span of the table that holds them.
 using MenuEntries = std::span<const std::string_view>;

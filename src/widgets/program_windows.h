@@ -2,9 +2,9 @@
 // the whole run, and the temporary window of every pop-up menu.
 #pragma once
 
-#include "console/console.h"
-
 namespace querval {
+
+class Console;
 
 inline constexpr int kTitleWindow = 1;    // the whole screen, the title in its frame; the analysis works here
 inline constexpr int kWorkWindow = 2;     // the area inside the title window

@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "analysis/sentence.h"
-#include "console/console.h"
 #include "shell/analysis_command.h"
 #include "syntax/grammar.h"
 #include "syntax/parse_tree.h"
 
 namespace querval {
+
+class Console;
 
 // Calls onParse with each complete parse in order until it returns true or
 // the budget runs out.
