@@ -3,11 +3,9 @@
 // analysis from the command line and the copy of the program's files.
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -16,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "system/output_stream.h"
+#include "system/process.h"
 #include "system/program_files.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
@@ -53,7 +52,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.pictures = line.pictures;
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
-  request.colour = usesColor(line.color, isatty(analysesGoTo) == 1, std::getenv("NO_COLOR"));
+  request.colour = usesColor(line.color, isTerminal(analysesGoTo), environmentValue("NO_COLOR"));
   switch (runTextAnalysis(request, STDIN_FILENO, streams.out, streams.errors)) {
     case TextAnalysisOutcome::allRecognised: return kExitRecognised;
     case TextAnalysisOutcome::someNotRecognised:
@@ -93,9 +92,11 @@ int run(int argc, char** argv, StandardStreams& streams) {
     streams.out << versionText();
     return kExitRecognised;
   }
-  if (line.directory && chdir(line.directory->c_str()) != 0) {
-    streams.errors << "querval: no se puede entrar en '" << *line.directory << "': " << std::strerror(errno) << "\n";
-    return kExitTrouble;
+  if (line.directory) {
+    if (const int reason = enterFolder(*line.directory); reason != 0) {
+      streams.errors << "querval: no se puede entrar en '" << *line.directory << "': " << std::strerror(reason) << "\n";
+      return kExitTrouble;
+    }
   }
   if (line.initFolder) {
     const bool copied = copyProgramFiles(installedFilesFolder(), *line.initFolder, streams.out, streams.errors);
