@@ -15,7 +15,7 @@
 #include "app/vocabulary_loading.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "console/headless_terminal.h"
 #include "shell/analysis_command.h"
 #include "syntax/sentence_syntax.h"

@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 
 namespace querval {
 

@@ -6,7 +6,7 @@
 #include "shell/analysis_command.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
 
@@ -24,8 +24,8 @@ constexpr std::array<MainCommand, 13> kMainCommands = {
     analysisCommand,                                                //  1 "  ANALIZAR  "
     loadCommand,                                                    //  2 "  Cargar "
     clearCommand,                                                   //  3 "  Borrar "
-    [](Console& c, Vocabulary& v) { listVocabulary(c, v); },       //  4 "  Mostrar "
-    addWords,                                                       //  5 "  Actualizar "
+    [](Console& c, Vocabulary& v) { listVocabulary(c, kWorkWindow, v); },  //  4 "  Mostrar "
+    [](Console& c, Vocabulary& v) { addWords(c, kWorkWindow, v); },        //  5 "  Actualizar "
     [](Console& c, Vocabulary& v) { saveCommand(c, v); },          //  6 "  Grabar"
     noCommand,                                                      //  7 separator
     editCommand,                                                    //  8 "  Editar"

@@ -1,4 +1,4 @@
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 
 #include "console/console.h"
 #include "console/cp437.h"

@@ -8,7 +8,7 @@
 #include "widgets/text_viewer.h"
 #include "widgets/key.h"
 #include "widgets/message.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 
 namespace querval {
 

@@ -7,9 +7,10 @@ namespace querval {
 
 class Console;
 
-// The category menu " MOSTRAR " and each chosen list, until Esc.
-void listVocabulary(Console& console, const Vocabulary& vocabulary);
-// Writes the list of menu entry 1 to 10 in window 2 and waits for a key (0: nothing).
-void listCategory(Console& console, const Vocabulary& vocabulary, int entry);
+// The category menu " MOSTRAR " and each chosen list in the window (the
+// program's work window), until Esc.
+void listVocabulary(Console& console, int window, const Vocabulary& vocabulary);
+// Writes the list of menu entry 1 to 10 in the window and waits for a key (0: nothing).
+void listCategory(Console& console, int window, const Vocabulary& vocabulary, int entry);
 
 }  // namespace querval

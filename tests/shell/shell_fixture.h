@@ -18,7 +18,7 @@
 
 #include "console/console.h"
 #include "console/headless_terminal.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary.h"
 
