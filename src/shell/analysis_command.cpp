@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
+#include "widgets/line_editor.h"
 #include "shell/program_windows.h"
 
 namespace querval {
@@ -34,7 +35,7 @@ void showExample(Console& console) {
 
 // One pass of the prompt loop; false when the command ends. The arena is
 // the pass's memory: everything the pass builds goes back with it.
-bool promptAndAnalyse(Console& console, Vocabulary& vocabulary) {
+bool promptAndAnalyse(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary) {
   std::pmr::monotonic_buffer_resource arena;
   console.setAttribute(kPrompt);
   console.setCursor(4, 5);
@@ -43,20 +44,20 @@ bool promptAndAnalyse(Console& console, Vocabulary& vocabulary) {
   console.writeText("?");
   console.setCursor(6, 5);  // the first typed character replaces the "?"
   console.setAttribute(kInput);
-  const auto line = console.readLine();
+  const auto line = lineEditor.readLine(console);
   if (!line || line->empty()) return false;
   return analyseSentence(console, vocabulary, *line, arena) != PassEnd::commandEnds;
 }
 
 }  // namespace
 
-void analysisCommand(Console& console, Vocabulary& vocabulary) {
+void analysisCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary) {
   console.selectWindow(kTitleWindow);
   console.setAttribute(kBackground);
   console.clearWindow();
   showExample(console);
   console.setAttribute(kInput);
-  while (promptAndAnalyse(console, vocabulary)) {
+  while (promptAndAnalyse(console, lineEditor, vocabulary)) {
   }
   console.setAttribute(kInput);  // also after a drawing, which leaves its own attribute
   console.clearWindow();

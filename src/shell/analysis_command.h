@@ -12,10 +12,11 @@
 namespace querval {
 
 class Console;
+class LineEditor;
 
 // Runs in window 1 until the user ends the prompt loop (an empty line, Esc,
 // or Ctrl-Z), then clears the window and returns.
-void analysisCommand(Console& console, Vocabulary& vocabulary);
+void analysisCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary);
 
 // How the analysis of one sentence ended.
 enum class PassEnd {

@@ -11,6 +11,7 @@
 #include "support/screen_support.h"
 #include "syntax/expected_window.h"
 #include "syntax/sentence_fixture.h"
+#include "widgets/line_editor.h"
 
 namespace querval {
 namespace {
@@ -44,12 +45,12 @@ class AnalysisCommand : public ::testing::Test {
   // Runs the command until the script runs out and gives the screen as it
   // stood while the command waited for the next key.
   const Screen& screenWhenKeysRunOut() {
-    EXPECT_THROW(analysisCommand(console, vocabulary), ScriptExhausted);
+    EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary), ScriptExhausted);
     return terminal.lastShown();
   }
   // Runs the command to its end; no key may be left over or missing.
   void runToTheEnd() {
-    analysisCommand(console, vocabulary);
+    analysisCommand(console, lineEditor, vocabulary);
     EXPECT_EQ(terminal.keysLeft(), 0u);
   }
   std::string row(const Screen& screen, int interiorRow) { return screenText(screen, interiorRow + 1, 1, 78); }
@@ -59,6 +60,7 @@ class AnalysisCommand : public ::testing::Test {
 
   HeadlessTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
   Vocabulary vocabulary;
 };
 

@@ -10,6 +10,7 @@
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
+#include "widgets/line_editor.h"
 
 namespace querval {
 namespace {
@@ -49,6 +50,7 @@ class CommandTest : public ::testing::Test {
   }
   HeadlessTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
   Vocabulary vocabulary;
 };
 
@@ -171,7 +173,7 @@ TEST_F(CommandTest, AKeyThatCannotBeReadLeavesTheListAndShowsTheMenuAgain) {
 
 TEST_F(CommandTest, AddingPromptShowsNameInGreenAndTypingInYellow) {
   terminal.type("ca"_cp437);
-  const Screen& s = screenAtScriptEnd([&] { askNewWord(console, kWorkWindow, "sustantivo"); });
+  const Screen& s = screenAtScriptEnd([&] { askNewWord(console, lineEditor, kWorkWindow, "sustantivo"); });
   const std::string prompt = "   Nuevo sustantivo ?: ";
   EXPECT_EQ(screenText(s, kTop + 1, kLeft, 26), prompt + "ca ") << screenDump(s);
   EXPECT_TRUE(screenAttrIs(s, kTop + 1, kLeft, 23, 0x02));
@@ -183,23 +185,23 @@ TEST_F(CommandTest, AddingPromptShowsNameInGreenAndTypingInYellow) {
 TEST_F(CommandTest, AskNewWordGivesTheWordAsTypedAndClears) {
   terminal.type("Juan "_cp437);
   terminal.press(keys::kEnter);
-  EXPECT_EQ(askNewWord(console, kWorkWindow, "nombre propio"), "Juan ");
+  EXPECT_EQ(askNewWord(console, lineEditor, kWorkWindow, "nombre propio"), "Juan ");
   EXPECT_TRUE(workWindowBlank(console.screen()));
 
   terminal.press(keys::kEnter);
-  EXPECT_EQ(askNewWord(console, kWorkWindow, "verbo"), std::nullopt);
+  EXPECT_EQ(askNewWord(console, lineEditor, kWorkWindow, "verbo"), std::nullopt);
   EXPECT_TRUE(workWindowBlank(console.screen()));
 }
 
 TEST_F(CommandTest, AbandonedPromptStaysOnTheScreen) {
   terminal.type("xy"_cp437);
   terminal.press(keys::kEsc);
-  EXPECT_EQ(askNewWord(console, kWorkWindow, "adverbio"), std::nullopt);
+  EXPECT_EQ(askNewWord(console, lineEditor, kWorkWindow, "adverbio"), std::nullopt);
   EXPECT_EQ(screenText(console.screen(), kTop + 1, kLeft, 21), "   Nuevo adverbio ?: ");
 }
 
 TEST_F(CommandTest, AddingMenuEntriesAndPromptNames) {
-  Screen s = screenAtScriptEnd([&] { addWords(console, kWorkWindow, vocabulary); });
+  Screen s = screenAtScriptEnd([&] { addWords(console, lineEditor, kWorkWindow, vocabulary); });
   EXPECT_NE(screenText(s, 2, 2, 16).find(" AÑADIR "_cp437), std::string::npos) << screenDump(s);
   const std::string_view entries[] = {" Verbos", " Sustantivos", " N. Propios", " Pronombres",
                                       " Relativos", " Artículos"_cp437, " Adjetivos", " Adverbios",
@@ -215,7 +217,7 @@ TEST_F(CommandTest, AddingMenuEntriesAndPromptNames) {
   for (const auto& [entry, name] : prompts) {
     for (int down = 1; down < entry; ++down) terminal.press(keys::kDown);
     terminal.press(keys::kEnter);
-    s = screenAtScriptEnd([&] { addWords(console, kWorkWindow, vocabulary); });
+    s = screenAtScriptEnd([&] { addWords(console, lineEditor, kWorkWindow, vocabulary); });
     const std::string prompt = "   Nuevo " + std::string(name) + " ?: ";
     EXPECT_EQ(screenText(s, kTop + 1, kLeft, static_cast<int>(prompt.size()) + 1), prompt + " ") << entry;
   }
@@ -226,7 +228,7 @@ TEST_F(CommandTest, AddedNounIsStoredAndTheMenuComesBackAtEntryOne) {
   terminal.press({keys::kDown, keys::kEnter});
   terminal.type("casa"_cp437);
   terminal.press(keys::kEnter);
-  const Screen& s = screenAtScriptEnd([&] { addWords(console, kWorkWindow, vocabulary); });
+  const Screen& s = screenAtScriptEnd([&] { addWords(console, lineEditor, kWorkWindow, vocabulary); });
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), (Words{"perro", "casa"}));
   EXPECT_TRUE(screenAttrIs(s, 3, 3, 14, 0x47));
   EXPECT_TRUE(workWindowBlank(s, 13));
@@ -245,7 +247,7 @@ TEST_F(CommandTest, AddingWordsThroughTheMenuUntilEsc) {
   terminal.press({keys::kEnter, keys::kDown, keys::kEnter});
   terminal.type("casa"_cp437);
   terminal.press({keys::kEnter, keys::kEsc});
-  addWords(console, kWorkWindow, vocabulary);
+  addWords(console, lineEditor, kWorkWindow, vocabulary);
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::verb), (Words{"comer", "com", "no_com"}));
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::propio), Words{"Juan "});
@@ -254,7 +256,7 @@ TEST_F(CommandTest, AddingWordsThroughTheMenuUntilEsc) {
 
 TEST_F(CommandTest, EscInTheAddingMenuStoresNothing) {
   terminal.press(keys::kEsc);
-  addWords(console, kWorkWindow, vocabulary);
+  addWords(console, lineEditor, kWorkWindow, vocabulary);
   for (const WordCategory category : kDeclarationOrder) EXPECT_EQ(vocabulary.countOf(category), 0u);
 }
 
