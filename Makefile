@@ -22,6 +22,8 @@ PACKAGES := g++ clang libclang-rt-14-dev cmake make libncurses-dev libgtest-dev 
 # rsvg-convert in the font they name and compile them with pdflatex and forest
 # (about 100 MB to download on a fresh machine).
 PACKAGES += libxml2-utils librsvg2-bin fonts-dejavu-core texlive-latex-base texlive-pictures texlive-latex-extra
+# clang-format lays the code out as .clang-format says.
+PACKAGES += clang-format
 
 BUILD := build
 CHECK_BUILD := build-check
