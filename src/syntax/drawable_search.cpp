@@ -5,8 +5,8 @@
 
 #include "syntax/drawability.h"
 
-// The analysis's search. The analysis draws the first parse, in the order
-// above, that the drawing accepts, and the parses it refuses before it leave
+// The analysis draws the first parse, in the grammar's order, that the
+// drawing accepts, and the parses it refuses before it leave
 // their cells on the screen. Handing the drawing every parse in turn repeats
 // the same refusals many times over; the analysis's search leaves out exactly
 // the parses whose drawing cannot change the screen:
@@ -15,8 +15,9 @@
 //   always be drawn, if only as nothing). Whether it can draw a phrase
 //   depends on the phrase's shape and on whether it can draw the phrase's
 //   child (`drawability`), so the rules can be asked for results the drawing
-//   can draw (a RuleNeed) and can tell early that an alternative gives none; a
-//   rule, position and need found to have no such result is remembered. So
+//   can draw (a RuleNeed, rule_need.h) and can tell early that an alternative
+//   gives none; a rule, position and need found to have no such result is
+//   remembered (the rules report it through RuleTracker). So
 //   the first drawable predicate after a subject is found without handing
 //   on the others, and it is known at once where a drawable predicate starts.
 // - What a refused parse writes is what its subject's rules write, each in
@@ -130,8 +131,9 @@ void DrawableSearch::stopSkipping() {
 
 void DrawableSearch::entered(NodeIndex node) { path_.push_back(node); }
 
-// When the rule that decided the last node a refusal read returns, the next
-// parse differs from the refused one in a node it read: the skipping ends.
+// When the rules below the last one that decided a node a refusal read have
+// all returned, that rule tries its next alternative, and the next parse
+// differs from the refused one in a node it read: the skipping ends.
 void DrawableSearch::left() {
   path_.pop_back();
   if (skipping_ && path_.size() == skippingEndsAt_) stopSkipping();

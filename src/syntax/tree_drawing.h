@@ -16,8 +16,6 @@
 
 #include <cstddef>
 #include <memory_resource>
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "analysis/word_facts.h"
