@@ -34,6 +34,8 @@ PACKAGES += debhelper dpkg-dev fakeroot lintian pkgconf bash-completion man-db
 # from the locales package's sources where the machine lacks it.
 PACKAGES += locales
 SPANISH_LOCALE := es_ES.UTF-8
+# clang-format lays the code out as .clang-format says.
+PACKAGES += clang-format
 
 BUILD := build
 CHECK_BUILD := build-check

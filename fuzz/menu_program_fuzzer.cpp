@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "fuzz_keys.h"
 #include "shell/main_loop.h"

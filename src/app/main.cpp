@@ -3,11 +3,9 @@
 // analysis from the command line and the copy of the program's files.
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -16,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "system/output_stream.h"
+#include "system/process.h"
 #include "system/program_files.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
@@ -48,8 +47,8 @@ struct StandardStreams {
 };
 
 ColourOutput colourOutput(int descriptor) {
-  if (isatty(descriptor) != 1) return ColourOutput::notATerminal;
-  return terminalTypeHasColours(std::getenv("TERM")) ? ColourOutput::colourTerminal
+  if (!isTerminal(descriptor)) return ColourOutput::notATerminal;
+  return terminalTypeHasColours(environmentValue("TERM")) ? ColourOutput::colourTerminal
                                                      : ColourOutput::terminalWithoutColours;
 }
 
@@ -83,7 +82,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.pictures = line.pictures;
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
-  request.colour = usesColor(line.color, colourOutput(analysesGoTo), std::getenv("NO_COLOR"));
+  request.colour = usesColor(line.color, colourOutput(analysesGoTo), environmentValue("NO_COLOR"));
   switch (runTextAnalysis(request, STDIN_FILENO, streams.out, streams.errors)) {
     case TextAnalysisOutcome::allRecognised: return kExitRecognised;
     case TextAnalysisOutcome::someNotRecognised:
@@ -123,9 +122,11 @@ int run(int argc, char** argv, StandardStreams& streams) {
     streams.out << versionText();
     return kExitRecognised;
   }
-  if (line.directory && chdir(line.directory->c_str()) != 0) {
-    streams.errors << "querval: no se puede entrar en '" << shownName(*line.directory) << "': " << std::strerror(errno) << "\n";
-    return kExitTrouble;
+  if (line.directory) {
+    if (const int reason = enterFolder(*line.directory); reason != 0) {
+      streams.errors << "querval: no se puede entrar en '" << shownName(*line.directory) << "': " << std::strerror(reason) << "\n";
+      return kExitTrouble;
+    }
   }
   if (line.initFolder) {
     return initFolder(*line.initFolder, streams) ? kExitRecognised : kExitTrouble;

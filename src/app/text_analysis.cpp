@@ -15,8 +15,9 @@
 #include "app/vocabulary_loading.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "console/headless_terminal.h"
+#include "shell/analysis_command.h"
 #include "syntax/sentence_syntax.h"
 
 namespace querval {
@@ -277,7 +278,7 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
 
   console.setAttribute(kReportLeavesAttr);
   console.clearWindow();
-  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
+  const DrawnParse drawn = drawSentenceTree(console, sentence, pass.framedLine, arena);
 
   std::string output = "Frase: " + cp437ToUtf8(line.text, false) + "\n";
   output += reportLines(sentence);

@@ -5,6 +5,7 @@
 
 #include "pictures/tree_layout.h"
 #include "console/cp437.h"
+#include "console/screen.h"
 
 namespace querval {
 namespace {

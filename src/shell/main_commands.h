@@ -6,10 +6,11 @@
 
 #include <string_view>
 
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 inline constexpr std::string_view kVocabularyFile = "analisis.len";
 inline constexpr std::string_view kBackupFile = "analisis.bak";

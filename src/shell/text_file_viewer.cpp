@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "system/files.h"
 #include "widgets/text_viewer.h"
 #include "widgets/key.h"
 #include "widgets/message.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 
 namespace querval {
 

@@ -19,6 +19,7 @@
 #include "support/screen_support.h"
 #include "syntax/grammar.h"
 #include "syntax/parse_tree_text.h"
+#include "syntax/testing.h"
 #include "syntax/sentence_syntax.h"
 #include "vocabulary/vocabulary.h"
 
