@@ -448,8 +448,10 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
   if (!line.problem.empty()) return {notRead(line.problem)};
   if (const auto problem = lengthProblem(line.text)) return {notRead(*problem)};
 
+  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
+  if (sentences.empty()) return {notRead("la frase no tiene ninguna palabra")};
   std::vector<TextAnalysis> analyses;
-  for (const WrittenSentence& sentence : readWrittenText(utf8Line, vocabulary)) {
+  for (const WrittenSentence& sentence : sentences) {
     AnalysisScreen screen;
     std::pmr::monotonic_buffer_resource arena;
     const SentencePass pass = writtenSentencePass(vocabulary, sentence, arena);

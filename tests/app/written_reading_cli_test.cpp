@@ -104,6 +104,13 @@ TEST_F(WrittenReadingCommand, LettersCodePage437LacksAreRead) {
   EXPECT_EQ(refused.err, "querval: frase 1: el carácter '€' (U+20AC) no está en la página de códigos 437\n");
 }
 
+TEST_F(WrittenReadingCommand, ALineOfMarksAloneIsNoSentence) {
+  const ProgramRun result = run({"Juan come.", "¿...?"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "querval: frase 2: la frase no tiene ninguna palabra\n");
+  EXPECT_EQ(result.out.find("¿"), std::string::npos) << result.out;
+}
+
 TEST_F(WrittenReadingCommand, SentencesPipedInWithoutAFileAreSentToMinusF) {
   RunSetup setup;
   setup.input = SOURCE_FOLDER "/share/frases-reconocidas.txt";
