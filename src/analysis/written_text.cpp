@@ -38,8 +38,9 @@ constexpr std::array<NearestMark, 14> kNearestMarks = {{
     {U'…', '.'},
 }};
 
-// What stands for a byte that is not UTF-8 or a character without a nearest one.
-constexpr char kUnreadable = '?';
+// What stands for a byte that is not UTF-8 or a character without a nearest
+// one: "■", a symbol and no mark, so such a character is a word of its own.
+constexpr char kUnreadable = "■"_cp437[0];
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // One character of the line with its code page 437 stand-in.
@@ -160,7 +161,9 @@ class SentenceReader {
         ended = false;
       } else {
         addMark(token);
-        ended = ended || endsSentence(static_cast<unsigned char>(shown_[token.first]));
+        // A final mark before the sentence's first word ends nothing.
+        const bool hasWords = !sentences_.back().words.empty();
+        ended = ended || (hasWords && endsSentence(static_cast<unsigned char>(shown_[token.first])));
       }
     }
     if (open_) finish();

@@ -62,7 +62,7 @@ struct WrittenSentence {
 // The sentences of the line in their order, each with at least one word;
 // none for a line without words (blanks and marks only). A
 // byte that is not UTF-8 and a character that code page 437 lacks and has no
-// nearest character for are read as "?".
+// nearest character for are read as "■" (0xFE), a word of their own.
 std::vector<WrittenSentence> readWrittenText(std::string_view utf8Line, const Vocabulary& vocabulary);
 
 // The byte in code page 437 for the character, or for its nearest character

@@ -78,6 +78,10 @@ TEST_F(WrittenTextTest, ReadsWordsAndSetsTheMarksAside) {
       {"franco-alemán 3.5", {"franco=franco -=- alemán=alemán 3.5=3.5"}},
       {"  ", {}},
       {"¿...?", {}},
+      // A final mark before any word ends no sentence.
+      {"?! Juan come", {"<?>@0 <!>@0 Juan=Juan come=come"}},
+      // A character without a nearest one is a word of its own.
+      {"Juan€ come", {"Juan=Juan €=■ come=come"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> got;
