@@ -145,19 +145,22 @@ class SentenceReader {
       : utf8_(utf8), characters_(characters), shown_(shown), vocabulary_(vocabulary) {}
 
   std::vector<WrittenSentence> read(const std::vector<LineToken>& tokens) {
-    std::size_t wordsLeft = 0;
-    for (const LineToken& token : tokens) wordsLeft += token.kind == TokenKind::word;
-    if (wordsLeft == 0) return {};
+    // For each token, the first word at it or after it.
+    std::vector<const LineToken*> nextWord(tokens.size() + 1, nullptr);
+    for (std::size_t i = tokens.size(); i-- > 0;)
+      nextWord[i] = tokens[i].kind == TokenKind::word ? &tokens[i] : nextWord[i + 1];
+    if (!nextWord[0]) return {};
     bool ended = false;  // the sentence in hand has had its final mark
-    for (const LineToken& token : tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const LineToken& token = tokens[i];
       const char32_t first = characters_[token.first].ch;
-      if (ended && wordsLeft > 0 && (token.afterBlank || token.kind == TokenKind::word || opensSomething(first))) {
+      const bool startsHere = token.afterBlank || token.kind == TokenKind::word || opensSomething(first);
+      if (ended && startsHere && nextWord[i] && !startsInLowerCase(*nextWord[i])) {
         finish();
         ended = false;
       }
       if (token.kind == TokenKind::word) {
         addWord(token);
-        --wordsLeft;
         ended = false;
       } else {
         addMark(token);
@@ -172,6 +175,12 @@ class SentenceReader {
 
  private:
   std::size_t offsetOf(std::size_t character) const { return characters_[character].offset; }
+  // A word in lower case after a final mark goes on with its sentence, as
+  // after "?" in "¿Vienes? —preguntó Ana".
+  bool startsInLowerCase(const LineToken& word) const {
+    const LineCharacter& first = characters_[word.first];
+    return isLetter(first.shown) && lowerCase(first.ch) == first.ch;
+  }
   std::size_t endOf(const LineToken& token) const {
     const LineCharacter& last = characters_[token.first + token.count - 1];
     return last.offset + last.length;

@@ -7,7 +7,8 @@
 // tokeniser splits them; the sentence punctuation among them is set aside as
 // marks with their places, and the rest are the words. The line holds one
 // sentence, or several: a sentence ends after ". ? ! …" (and the marks
-// written right after them, such as a closing quote) when a word follows.
+// written right after them, such as a closing quote) when a word follows
+// that does not begin in lower case ("¿Vienes? —preguntó Ana." is one).
 //
 // Each word is looked up by the known-word test in this order: as written,
 // in lower case, then each of those two with every letter code page 437
