@@ -21,7 +21,8 @@
 // kMaxSentenceCharacters characters: far below the length at which the
 // grammar's recursion would exhaust the stack, and well above anything
 // written to be read. A longer one is a problem of that sentence and counts
-// as not recognised.
+// as not recognised. Read literally, every mark is a word; read as written,
+// the marks are no words, and the characters are counted on the whole line.
 #pragma once
 
 #include <cstddef>
