@@ -125,10 +125,10 @@ std::string latexText(std::string_view cp437) {
   return text;
 }
 
-// A node's text in braces, from code page 437.
-std::string braced(std::string_view cp437) {
+// A node's text in braces, from code page 437 or, when given, as written.
+std::string braced(std::string_view cp437, std::string_view written = {}) {
   std::string text = "{";
-  text += latexText(cp437);
+  text += written.empty() ? latexText(cp437) : texEscaped(written);
   return text + "}";
 }
 
@@ -137,10 +137,10 @@ std::string braced(std::string_view cp437) {
 void appendNode(std::string& out, const LabelNode& node, std::string_view text, int depth) {
   out.append(2 * static_cast<std::size_t>(depth), ' ');
   out += '[';
-  out += braced(text);
+  out += depth == 0 ? braced(text, node.written) : braced(text);
   if (!node.word.empty()) {
     out += " [";
-    out += braced(node.word);
+    out += braced(node.word, node.written);
     out += ']';
   }
   for (const LabelNode* child : node.children) {
@@ -168,7 +168,7 @@ std::string texEscaped(std::string_view utf8) {
 
 std::string treeLatex(const LabelNode& root, std::string_view sentence) {
   std::string out = "% ";
-  out += cp437ToUtf8(sentence, false);
+  out += root.written.empty() ? cp437ToUtf8(sentence, false) : std::string(root.written);
   out += "\n\\begin{forest}\n";
   appendNode(out, root, sentence, 0);
   return out + "\n\\end{forest}\n";

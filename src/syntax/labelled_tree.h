@@ -5,7 +5,9 @@
 // 437. The root is labelled "O" and holds the subject and the predicate,
 // each left out when it was drawn as nothing. `attr` is the screen attribute
 // the label is drawn in (a PC attribute byte); the root's is that of the
-// sentence text it shows instead.
+// sentence text it shows instead. `written` is UTF-8: a word as written
+// (SentenceWords::written), or on a root the sentence as written; empty when
+// it shows as the glyphs of its code page 437 text.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@ struct LabelNode {
   std::string_view word;  // empty for a phrase
   std::span<const LabelNode* const> children;
   std::uint8_t attr = 0x07;
+  std::string_view written = {};
 };
 
 inline constexpr std::string_view kRootLabel = "O";
