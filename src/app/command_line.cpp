@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
+#include <vector>
 
 #include "app/text_analysis.h"
 
@@ -21,10 +23,17 @@ struct ColorName {
   std::string_view name;
   ColorMode mode;
 };
-constexpr std::array<ColorName, 3> kColorNames = {{
-    {"auto", ColorMode::automatic},
+// The values ls and grep take, each group for one mode.
+constexpr std::array<ColorName, 9> kColorNames = {{
     {"always", ColorMode::always},
+    {"yes", ColorMode::always},
+    {"force", ColorMode::always},
     {"never", ColorMode::never},
+    {"no", ColorMode::never},
+    {"none", ColorMode::never},
+    {"auto", ColorMode::automatic},
+    {"tty", ColorMode::automatic},
+    {"if-tty", ColorMode::automatic},
 }};
 
 std::string invalidValue(const char* value, std::string_view option, std::string_view validValues) {
@@ -32,18 +41,39 @@ std::string invalidValue(const char* value, std::string_view option, std::string
          "'; valores válidos: " + std::string(validValues);
 }
 
+std::string colorNameList() {
+  std::string list;
+  for (const ColorName& name : kColorNames) list += (list.empty() ? "'" : ", '") + std::string(name.name) + "'";
+  return list;
+}
+
+// A value or an abbreviation of one; an abbreviation of names of different
+// modes ("a": always, auto) is ambiguous.
 ApplyResult chooseColor(CommandLine& line, const char* value) {
   line.colorChosen = true;
   if (!value) {
     line.color = ColorMode::always;  // "--color" alone, as in ls and grep
     return std::nullopt;
   }
+  const std::string_view given = value;
+  std::optional<ColorMode> mode;
+  bool ambiguous = false;
   for (const ColorName& name : kColorNames) {
-    if (name.name != value) continue;
-    line.color = name.mode;
+    if (name.name == given) {
+      line.color = name.mode;
+      return std::nullopt;
+    }
+    if (given.empty() || !name.name.starts_with(given)) continue;
+    ambiguous = ambiguous || (mode && *mode != name.mode);
+    mode = name.mode;
+  }
+  if (mode && !ambiguous) {
+    line.color = *mode;
     return std::nullopt;
   }
-  return invalidValue(value, "--color", "'auto', 'always', 'never'");
+  if (ambiguous)
+    return "argumento '" + std::string(given) + "' ambiguo para '--color'; valores válidos: " + colorNameList();
+  return invalidValue(value, "--color", colorNameList());
 }
 
 ApplyResult choosePictureColours(CommandLine& line, const char* value, std::string_view option) {
@@ -99,7 +129,7 @@ constexpr OptionRow kOptions[] = {
        return std::nullopt;
      }},
     {'f', "sentence-file", OptionValue::required, "ARCHIVO",
-     "analiza cada línea de ARCHIVO como una frase;\n"
+     "analiza las frases de cada línea de ARCHIVO;\n"
      "'-' es la entrada estándar; puede repetirse\n",
      [](CommandLine& line, const char* value) -> ApplyResult {
        line.sentenceFiles.emplace_back(value);
@@ -110,10 +140,21 @@ constexpr OptionRow kOptions[] = {
      "con la misma salida que con uno; p. ej.\n"
      "--jobs=$(nproc) para un corpus grande\n",
      chooseJobs},
+    {0, "literal", OptionValue::none, "",
+     "lee cada línea como una sola frase, cada\n"
+     "carácter tal cual, como el análisis del\n"
+     "programa interactivo: \"El\" no es \"el\" y \".\" es\n"
+     "una palabra\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.literal = true;
+       return std::nullopt;
+     }},
     {0, "color", OptionValue::optional, "CUÁNDO",
-     "colorea los árboles: 'always' (también si no\n"
-     "se da CUÁNDO), 'never' o 'auto' (por omisión:\n"
-     "solo en un terminal y sin la variable NO_COLOR)\n",
+     "colorea los árboles: 'always', 'yes' o 'force'\n"
+     "(también si no se da CUÁNDO); 'never', 'no' o\n"
+     "'none'; 'auto', 'tty' o 'if-tty' (por omisión:\n"
+     "solo en un terminal que tiene colores y sin la\n"
+     "variable NO_COLOR); vale una abreviatura\n",
      chooseColor},
     {0, "no-color", OptionValue::none, "",
      "lo mismo que --color=never\n",
@@ -147,7 +188,8 @@ constexpr OptionRow kOptions[] = {
      "(en blanco y negro, para fotocopiar)\n",
      [](CommandLine& line, const char* value) { return choosePictureColours(line, value, "--picture-colors"); }},
     {0, "svg-colors", OptionValue::required, "COLORES",
-     "el nombre antiguo de --picture-colors\n",
+     "el nombre antiguo de --picture-colors: 'print',\n"
+     "'screen' o 'mono'\n",
      [](CommandLine& line, const char* value) { return choosePictureColours(line, value, "--svg-colors"); }},
     {0, "picture-scale", OptionValue::required, "FACTOR",
      "el tamaño de las imágenes SVG, PNG y PDF, de\n"
@@ -253,6 +295,23 @@ std::string onlyWithSentences(std::string_view option) {
 }
 
 // Options that only make sense together with others.
+// Standard output holds one picture: one document of one format.
+std::optional<std::string> picturesStreamProblem(const CommandLine& line) {
+  const TreePictureRequest& pictures = line.pictures;
+  const std::pair<const std::optional<std::string>*, std::string_view> files[] = {
+      {&pictures.svgFile, "--svg"}, {&pictures.latexFile, "--latex"}, {&pictures.pngFile, "--png"},
+      {&pictures.pdfFile, "--pdf"}};
+  std::vector<std::string_view> toStandardOutput;
+  for (const auto& [file, option] : files)
+    if (*file == kStandardOutputName) toStandardOutput.push_back(option);
+  if (toStandardOutput.size() > 1)
+    return "'" + std::string(toStandardOutput[0]) + "=-' y '" + std::string(toStandardOutput[1]) +
+           "=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas";
+  if (pictures.usesStandardOutput() && pictureNumberDigits(line.sentences.size(), line.sentenceFiles.size()) > 0)
+    return "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'";
+  return std::nullopt;
+}
+
 std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.help || line.version) return std::nullopt;
   if (line.pictures.latexStandalone && !line.pictures.latexFile)
@@ -265,12 +324,13 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
     return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'";
   if (line.initFolder && line.analysesFromCommandLine())
     return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
-  if (line.analysesFromCommandLine()) return std::nullopt;
+  if (line.analysesFromCommandLine()) return picturesStreamProblem(line);
   // These only shape the analysis from the command line; the interactive program
   // loads analisis.len when asked, draws in its own colours and writes no picture.
   if (line.vocabularyFile) return onlyWithSentences("--vocabulary");
   if (line.jobs != 1) return onlyWithSentences("--jobs");
   if (line.colorChosen) return onlyWithSentences("--color");
+  if (line.literal) return onlyWithSentences("--literal");
   if (line.pictures.svgFile) return onlyWithSentences("--svg");
   if (line.pictures.latexFile) return onlyWithSentences("--latex");
   if (line.pictures.pngFile) return onlyWithSentences("--png");
@@ -300,22 +360,27 @@ std::string synopsisOf(const OptionRow& option) {
 }
 
 // The options part of the help: each synopsis, then its lines in a column.
-std::string optionLines() {
+}  // namespace
+
+std::string optionLines(std::span<const OptionRow> options) {
   std::size_t column = 0;
-  for (const OptionRow& option : kOptions) column = std::max(column, widthOf(synopsisOf(option)) + 4);
+  for (const OptionRow& option : options) column = std::max(column, widthOf(synopsisOf(option)) + 4);
   std::string text;
-  for (const OptionRow& option : kOptions) {
+  for (const OptionRow& option : options) {
     std::string lead = "  " + synopsisOf(option);
     std::string_view lines = option.help;
     while (!lines.empty()) {
-      const std::size_t end = lines.find('\n') + 1;
-      text += lead + std::string(column - widthOf(lead), ' ') + std::string(lines.substr(0, end));
-      lines.remove_prefix(end);
+      const std::size_t feed = lines.find('\n');
+      const std::string_view helpLine = lines.substr(0, feed);  // a last line may lack its line feed
+      text += lead + std::string(column - widthOf(lead), ' ') + std::string(helpLine) + "\n";
+      lines.remove_prefix(feed == std::string_view::npos ? lines.size() : feed + 1);
       lead.clear();
     }
   }
   return text;
 }
+
+namespace {
 
 std::string buildHelp() {
   return R"(Uso: querval [OPCIÓN]... [FRASE]...
@@ -327,7 +392,18 @@ categoría de cada palabra, el árbol tal como lo dibuja el programa y el árbol
 en notación de corchetes etiquetados. Las palabras desconocidas se nombran y
 nunca se guardan; el vocabulario solo se lee.
 
-)" + optionLines() +
+Las frases se leen como se escriben: los signos (. , ; : ¿ ? ¡ ! " ' « » “ ”
+‘ ’ ( ) … y las rayas) no son palabras, y cada palabra se busca tal cual, en
+minúsculas y con las letras que la página de códigos 437 no tiene (Á, Í, Ó,
+Ú...) cambiadas por la más parecida. El informe muestra la forma leída:
+"El (el) : artículo", "África (Africa) : nombre propio". Una línea puede
+tener varias frases ("Juan come. Ana bebe."). Con --literal, cada línea es
+una frase leída carácter a carácter, como en el programa interactivo.
+
+Si el árbol dibujado no muestra todas las palabras de la frase, la salida de
+errores nombra las que faltan ("el árbol no muestra «el niño»").
+
+)" + optionLines(kOptions) +
          R"(
 Las frases se leen en UTF-8 y todo se escribe en UTF-8. En un archivo de
 frases se saltan la marca de orden de bytes del principio y las líneas vacías
@@ -341,7 +417,8 @@ la frase antes de la extensión, con ceros delante para que los nombres se
 ordenen: con doce FRASE, arbol.svg da arbol-01.svg ... arbol-12.svg; con -f,
 arbol-001.svg, arbol-002.svg... Una frase no reconocida cuenta, pero no tiene
 imagen. Un ARCHIVO '-' de --svg, --png, --pdf o --latex es la salida
-estándar, y los análisis van entonces a la salida de errores.
+estándar, y los análisis van entonces a la salida de errores; solo cabe allí
+una imagen, de una sola frase.
 
 En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
 cada blanco de una palabra.
@@ -351,11 +428,15 @@ convierte con 'iconv -f UTF-8 -t CP437'.
 
 Estado de salida:
   0  se reconocieron todas las frases (el programa interactivo: fin normal)
-  1  alguna frase no se reconoció o no se pudo leer, o no se pudo escribir
-     una imagen
+  1  alguna frase no se reconoció o no se pudo leer, o su árbol no tiene
+     todas sus palabras, o no se pudo escribir una imagen
   2  error en la línea de órdenes, en una carpeta, en un archivo (que falta,
      no se puede leer o tiene un registro erróneo), al escribir la salida o
-     con el terminal (el programa interactivo no puede usarlo)
+     con el terminal (el programa interactivo no puede usarlo; si la entrada
+     estándar no es un terminal, usa -f - para analizar sus líneas)
+
+Informa de los errores a los autores: querval@example.org (ver ERRORES en
+'man querval').
 )";
 }
 
@@ -398,14 +479,14 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
   return line;
 }
 
-bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariable) {
+bool usesColor(ColorMode mode, ColourOutput output, const char* noColorVariable) {
   switch (mode) {
     case ColorMode::always: return true;
     case ColorMode::never: return false;
     case ColorMode::automatic: break;
   }
   const bool noColor = noColorVariable != nullptr && noColorVariable[0] != '\0';
-  return outputIsTerminal && !noColor;
+  return output == ColourOutput::colourTerminal && !noColor;
 }
 
 const std::string& helpText() {

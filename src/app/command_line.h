@@ -34,6 +34,7 @@ struct CommandLine {
   bool colorChosen = false;               // --color or --no-color was given
   std::optional<std::string> initFolder;  // --init: the folder to give the program's files
   TreePictureRequest pictures;            // --svg, --png, --pdf, --latex and how they look
+  bool literal = false;                   // --literal: every byte as typed, as the analysis command reads
   unsigned jobs = 1;                      // --jobs: threads of the analysis from the command line
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
@@ -59,16 +60,27 @@ struct OptionRow {
 };
 
 std::span<const OptionRow> commandLineOptions();
+// The options' part of the help: each row's synopsis, then its help lines
+// in one column (a last help line without a line feed gets one).
+std::string optionLines(std::span<const OptionRow> options);
 
 // The arguments after the program's name.
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);
 
+// Why the interactive program does not start when standard input is not a
+// terminal, and how to analyse what comes in there.
+inline constexpr std::string_view kStandardInputNotTerminal =
+    "QUERVAL necesita un terminal y la entrada estándar no lo es; para analizar sus líneas, usa 'querval -f -'";
+
 // The line after a usage error's message.
 inline constexpr std::string_view kHelpHint = "Prueba 'querval --help' para más información.";
 
-// Colour in auto mode: only on a terminal, and not when NO_COLOR is set to
-// a non-empty value.
-bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariable);
+// Where the trees are written, for --color=auto.
+enum class ColourOutput { notATerminal, terminalWithoutColours, colourTerminal };
+
+// Colour in auto mode: only on a terminal whose terminfo entry has colours,
+// and not when NO_COLOR is set to a non-empty value.
+bool usesColor(ColorMode mode, ColourOutput output, const char* noColorVariable);
 
 const std::string& helpText();
 std::string_view versionText();  // "querval 1.0.0", the copyright, the licence

@@ -6,23 +6,27 @@
 #include <cstring>
 #include <memory_resource>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <thread>
 #include <utility>
-#include <ostream>
 
 #include "analysis/sentence_pass.h"
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
+#include "analysis/written_text.h"
 #include "pictures/bracket_notation.h"
+#include "system/file_error.h"
 #include "system/input_file.h"
 #include "system/line_reader.h"
 #include "app/vocabulary_loading.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "console/headless_terminal.h"
+#include "shell/analysis_command.h"
 #include "syntax/sentence_syntax.h"
+#include "syntax/tree_words.h"
 
 namespace querval {
 
@@ -61,13 +65,16 @@ std::string tooLongProblem() {
   return "la frase tiene más de " + std::to_string(kMaxSentenceCharacters) + " caracteres; no se analiza";
 }
 
+std::string tooManyWordsProblem() {
+  return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
+}
+
 // The problem of a sentence too long for the analysis, or nothing.
 std::optional<std::string> lengthProblem(std::string_view cp437) {
   if (cp437.size() > kMaxSentenceCharacters) return tooLongProblem();
   std::size_t words = 0;
   for (auto token = nextToken(cp437); token; token = nextToken(token->rest))
-    if (++words > kMaxSentenceWords)
-      return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
+    if (++words > kMaxSentenceWords) return tooManyWordsProblem();
   return std::nullopt;
 }
 
@@ -99,6 +106,51 @@ bool showsBlank(const Cell& cell) { return kCp437Glyphs[cell.ch] == U' '; }
 // A blank cell shows nothing, unless colour shows its background.
 bool showsNothing(const Cell& cell, bool colour) { return showsBlank(cell) && (!colour || (cell.attr & 0x70) == 0); }
 
+// A text the output shows as written where the screen shows it in code page
+// 437, the letters the code page lacks replaced: one character a cell.
+struct WrittenCells {
+  int row;
+  int column;
+  std::u32string glyphs;
+};
+using WrittenTexts = std::vector<WrittenCells>;
+
+std::u32string charactersOf(std::string_view utf8) {
+  std::u32string characters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto decoded = decodeUtf8(utf8, at);
+    characters += decoded ? decoded->ch : U'\uFFFD';
+    at += decoded ? decoded->length : 1;
+  }
+  return characters;
+}
+
+// The column where the root row shows the whole root text in its attribute.
+std::optional<int> rootColumn(const Console& console, Attr attr, std::string_view shown) {
+  const int length = static_cast<int>(shown.size());
+  for (int start = 0; start + length <= console.windowWidth(); ++start) {
+    bool matches = true;
+    for (int i = 0; i < length && matches; ++i) {
+      const Cell cell = console.cellAt(0, start + i);
+      matches = cell.attr == attr && cell.ch == static_cast<unsigned char>(shown[i]);
+    }
+    if (matches) return start;
+  }
+  return std::nullopt;
+}
+
+const char32_t* writtenGlyphAt(const WrittenTexts& written, int row, int column) {
+  for (const WrittenCells& text : written) {
+    const int index = column - text.column;
+    if (text.row == row && index >= 0 && index < static_cast<int>(text.glyphs.size())) return &text.glyphs[index];
+  }
+  return nullptr;
+}
+
+bool showsWrittenOn(const WrittenTexts& written, int row) {
+  return std::any_of(written.begin(), written.end(), [row](const WrittenCells& text) { return text.row == row; });
+}
+
 // Whether the row is as the report's clearing left it, which shows nothing,
 // with colour or without: most rows under a tree are (compared as bytes,
 // which is quicker than cell by cell).
@@ -109,19 +161,23 @@ bool isClearedRow(std::span<const Cell> cells) {
 }
 
 // Appends one interior row of the current window, without the cells that
-// show nothing at its end.
-void appendWindowRow(std::string& text, std::span<const Cell> cells, bool colour) {
+// show nothing at its end, and with the texts on it shown as written.
+void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, bool colour,
+                     const WrittenTexts& written) {
   if (isClearedRow(cells)) return;
   std::size_t end = cells.size();
   while (end > 0 && showsNothing(cells[end - 1], colour)) --end;
   Attr inForce = kPlainAttr;  // each row starts and ends in the terminal's defaults
   text.reserve(text.size() + 3 * end + 1);  // most glyphs of a tree's lines take three bytes
-  for (const Cell cell : cells.first(end)) {
+  const bool showsWritten = showsWrittenOn(written, row);
+  for (std::size_t col = 0; col < end; ++col) {
+    const Cell cell = cells[col];
     if (colour && cell.attr != inForce) {
       text += sgrFor(cell.attr);
       inForce = cell.attr;
     }
-    const char32_t glyph = kCp437Glyphs[cell.ch];
+    const char32_t* writtenGlyph = showsWritten ? writtenGlyphAt(written, row, static_cast<int>(col)) : nullptr;
+    const char32_t glyph = writtenGlyph ? *writtenGlyph : kCp437Glyphs[cell.ch];
     if (glyph < 0x80) text += static_cast<char>(glyph);  // the letters and blanks, quicker than appendUtf8
     else appendUtf8(text, glyph);
   }
@@ -130,11 +186,11 @@ void appendWindowRow(std::string& text, std::span<const Cell> cells, bool colour
 
 // Appends every interior row of the current window as a line, trailing
 // empty rows left out.
-void appendWindowRows(std::string& text, const Console& console, bool colour) {
+void appendWindowRows(std::string& text, const Console& console, bool colour, const WrittenTexts& written) {
   std::size_t keptEnd = text.size();
   for (int row = 0; row < console.windowHeight(); ++row) {
     const std::size_t rowStart = text.size();
-    appendWindowRow(text, console.rowCells(row), colour);
+    appendWindowRow(text, row, console.rowCells(row), colour, written);
     const bool empty = text.size() == rowStart;
     text += '\n';
     if (!empty) keptEnd = text.size();
@@ -142,14 +198,110 @@ void appendWindowRows(std::string& text, const Console& console, bool colour) {
   text.resize(keptEnd);
 }
 
-std::string reportLines(const SentenceWords& sentence) {
+// --- One sentence -------------------------------------------------------------
+
+// A word of the report as written, with the form it was read as when the
+// reading changed it.
+struct ReportWord {
+  std::string written;
+  std::string read;  // empty: read as written
+};
+
+// What the output shows of the sentence as written (UTF-8).
+struct WrittenForm {
+  std::string_view echo;
+  const std::vector<ReportWord>& words;
+  bool asWritten;  // the tree and the pictures show the sentence and its words as written
+};
+
+TextAnalysis notRead(std::string problem) {
+  TextAnalysis analysis;
+  analysis.problem = std::move(problem);
+  return analysis;
+}
+
+std::string reportLines(const SentenceWords& sentence, const std::vector<ReportWord>& words) {
   std::string text;
   for (std::size_t i = 0; i < sentence.words.size(); ++i) {
-    text += "   " + cp437ToUtf8(sentence.words[i], false) + " : ";
-    text += cp437ToUtf8(withoutTrailingBlanks(categoryName(sentence.facts[i])));
-    text += "\n";
+    text += "   " + words[i].written;
+    if (!words[i].read.empty()) text += " (" + words[i].read + ")";
+    text += " : " + cp437ToUtf8(withoutTrailingBlanks(categoryName(sentence.facts[i]))) + "\n";
   }
   return text;
+}
+
+// The words that are not held, as runs of neighbours: «el niño», «come».
+std::string missingWords(const std::vector<bool>& held, const std::vector<ReportWord>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (held[i]) continue;
+    const bool runStarts = i == 0 || held[i - 1];
+    const bool runEnds = i + 1 == held.size() || held[i + 1];
+    text += runStarts ? (text.empty() ? "«" : ", «") : " ";
+    text += words[i].written;
+    if (runEnds) text += "»";
+  }
+  return text;
+}
+
+bool holdsAll(const std::vector<bool>& held) { return std::find(held.begin(), held.end(), false) == held.end(); }
+
+// Warns of the words the labelled tree lacks and of those it holds that the
+// screen clipped; whether the labelled tree holds them all.
+bool checkTreeWords(const SentencePass& pass, const LabelNode& labels,
+                    const std::vector<std::optional<ScreenPlace>>& places, const std::vector<ReportWord>& words,
+                    std::vector<std::string>& warnings) {
+  const std::vector<bool> inTree = wordsInTree(labels, pass.sentence);
+  if (!holdsAll(inTree)) warnings.push_back("el árbol no muestra " + missingWords(inTree, words));
+  std::vector<bool> shownOrLeftOut(inTree.size());
+  for (std::size_t i = 0; i < inTree.size(); ++i) shownOrLeftOut[i] = places[i] || !inTree[i];
+  if (!holdsAll(shownOrLeftOut))
+    warnings.push_back("el árbol no cabe en la pantalla y no muestra " + missingWords(shownOrLeftOut, words));
+  return holdsAll(inTree);
+}
+
+// The root and the words that the drawn tree shows whole, as written.
+WrittenTexts writtenTexts(const Console& console, const SentencePass& pass, const LabelNode& root,
+                          const std::vector<std::optional<ScreenPlace>>& places) {
+  WrittenTexts written;
+  if (const auto column = rootColumn(console, root.attr, pass.framedLine)) {
+    std::u32string framed = U" ";
+    framed.append(charactersOf(root.written)).push_back(U' ');
+    written.push_back({0, *column, std::move(framed)});
+  }
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (places[i])
+      written.push_back({places[i]->row, places[i]->column, charactersOf(pass.sentence.writtenWord(i))});
+  return written;
+}
+
+TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const WrittenForm& written, bool colour,
+                             const TreePictureRequest& pictures, std::pmr::memory_resource& arena) {
+  const SentenceWords& sentence = pass.sentence;
+  console.setAttribute(kReportLeavesAttr);
+  console.clearWindow();
+  const DrawnParse drawn = drawSentenceTree(console, sentence, pass.framedLine, arena);
+
+  TextAnalysis analysis;
+  analysis.output = "Frase: " + std::string(written.echo) + "\n";
+  analysis.output += reportLines(sentence, written.words);
+  analysis.output += "\n";
+  if (!drawn) {
+    appendWindowRows(analysis.output, console, colour, {});
+    return analysis;
+  }
+  LabelNode root = *drawn.labels;
+  if (written.asWritten) root.written = written.echo;
+  const std::vector<std::optional<ScreenPlace>> places = wordPlaces(console, sentence);
+  const WrittenTexts asWritten = written.asWritten ? writtenTexts(console, pass, root, places) : WrittenTexts{};
+  appendWindowRows(analysis.output, console, colour, asWritten);
+  analysis.drawn = true;
+  analysis.recognised = checkTreeWords(pass, root, places, written.words, analysis.warnings);
+  analysis.output += "\n";
+  analysis.output += labelledBrackets(root);
+  analysis.output += "\n";
+  analysis.pictures = drawTreePictures(pictures, root, pass.framedLine.substr(1, pass.framedLine.size() - 2));
+  return analysis;
 }
 
 // --- Sentence sources ----------------------------------------------------------
@@ -162,29 +314,38 @@ struct SentenceFile {
   InputFile file;
 };
 
-// A sentence read but not yet analysed.
-struct PendingSentence {
+// The number of sentences the arguments hold: a line read as written may
+// hold several.
+std::size_t sentencesGiven(const Vocabulary& vocabulary, const TextAnalysisRequest& request) {
+  if (request.reading == TextReading::literal) return request.sentences.size();
+  std::size_t count = 0;
+  for (const std::string& line : request.sentences)
+    count += std::max<std::size_t>(1, readWrittenText(line, vocabulary).size());
+  return count;
+}
+
+// A line read but not yet analysed.
+struct PendingLine {
   std::string utf8;
   std::string origin;
   bool tooLong;
 };
 
-TextAnalysis tooLongAnalysis() { return {false, {}, tooLongProblem(), {}}; }
-
-// Sentences and their analyses, in the same order.
+// Lines and their analyses, in the same order.
 struct AnalysedBatch {
-  std::vector<PendingSentence> sentences;
-  std::vector<TextAnalysis> analyses;
+  std::vector<PendingLine> lines;
+  std::vector<std::vector<TextAnalysis>> analyses;
 };
 
-// One analyser for each job. With one, each sentence is analysed when it
-// comes; with more, a batch of sentences is shared out among as many
-// threads, each taking the next sentence not yet taken, while the caller
-// writes the batch before it.
+// One analyser for each job. With one, each line is analysed when it
+// comes; with more, a batch of lines is shared out among as many threads,
+// each taking the next line not yet taken, while the caller writes the
+// batch before it.
 class AnalyserPool {
  public:
-  AnalyserPool(const Vocabulary& vocabulary, unsigned jobs) {
-    for (unsigned i = 0; i < std::max(jobs, 1u); ++i)
+  AnalyserPool(const Vocabulary& vocabulary, const TextAnalysisRequest& request)
+      : reading_(request.reading), colour_(request.colour), pictures_(request.pictures) {
+    for (unsigned i = 0; i < std::max(request.jobs, 1u); ++i)
       analysers_.push_back(std::make_unique<SentenceAnalyser>(vocabulary));
   }
   ~AnalyserPool() { threads_.clear(); }  // joins them, before the batch they work on goes
@@ -194,20 +355,17 @@ class AnalyserPool {
   bool parallel() const { return analysers_.size() > 1; }
   std::size_t batchSize() const { return kBatchPerJob * analysers_.size(); }
 
-  TextAnalysis analyse(std::string_view utf8, bool colour, const TreePictureRequest& pictures) {
-    return analysers_.front()->analyse(utf8, colour, pictures);
-  }
+  std::vector<TextAnalysis> analyse(std::string_view utf8) { return analyseWith(*analysers_.front(), utf8); }
 
   // Starts analysing the batch; the one before must have been taken.
-  void start(std::vector<PendingSentence> sentences, bool colour, const TreePictureRequest& pictures) {
-    inFlight_.analyses.assign(sentences.size(), {});
-    inFlight_.sentences = std::move(sentences);
+  void start(std::vector<PendingLine> lines) {
+    inFlight_.analyses.assign(lines.size(), {});
+    inFlight_.lines = std::move(lines);
     next_ = 0;
-    for (const auto& analyser : analysers_) threads_.emplace_back([this, &analyser, colour, &pictures] {
-      for (std::size_t i; (i = next_++) < inFlight_.sentences.size();) {
-        const PendingSentence& sentence = inFlight_.sentences[i];
-        inFlight_.analyses[i] =
-            sentence.tooLong ? tooLongAnalysis() : analyser->analyse(sentence.utf8, colour, pictures);
+    for (const auto& analyser : analysers_) threads_.emplace_back([this, &analyser] {
+      for (std::size_t i; (i = next_++) < inFlight_.lines.size();) {
+        const PendingLine& line = inFlight_.lines[i];
+        inFlight_.analyses[i] = line.tooLong ? std::vector{notRead(tooLongProblem())} : analyseWith(*analyser, line.utf8);
       }
     });
   }
@@ -219,10 +377,18 @@ class AnalyserPool {
   }
 
  private:
-  // Enough sentences that starting the threads costs nothing beside them,
-  // few enough that the output keeps coming.
+  // Enough lines that starting the threads costs nothing beside them, few
+  // enough that the output keeps coming.
   static constexpr std::size_t kBatchPerJob = 256;
 
+  std::vector<TextAnalysis> analyseWith(SentenceAnalyser& analyser, std::string_view utf8) const {
+    if (reading_ == TextReading::literal) return {analyser.analyseText(utf8, colour_, pictures_)};
+    return analyser.analyseWrittenText(utf8, colour_, pictures_);
+  }
+
+  TextReading reading_;
+  bool colour_;
+  const TreePictureRequest& pictures_;
   std::vector<std::unique_ptr<SentenceAnalyser>> analysers_;
   std::vector<std::jthread> threads_;
   AnalysedBatch inFlight_;
@@ -235,33 +401,30 @@ class AnalysisWriter {
  public:
   AnalysisWriter(const Vocabulary& vocabulary, const TextAnalysisRequest& request, std::ostream& out,
                  std::ostream& errors)
-      : analysers_(vocabulary, request.jobs),
-        colour_(request.colour),
+      : analysers_(vocabulary, request),
         pictures_(request.pictures),
-        numberDigits_(pictureNumberDigits(request.sentences.size(), request.sentenceFiles.size())),
+        numberDigits_(pictureNumberDigits(sentencesGiven(vocabulary, request), request.sentenceFiles.size())),
         out_(out),
         errors_(errors),
         analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
 
-  // False once a write failed. With one job each sentence is analysed and
+  // False once a write failed. With one job each line is analysed and
   // written at once; with more they wait for a batch (finish() writes the
   // last one).
   bool sentence(std::string_view utf8, std::string origin) {
-    if (!analysers_.parallel()) return report(analysers_.analyse(utf8, colour_, pictures_), origin);
-    pending_.push_back({std::string(utf8), std::move(origin), false});
-    return pending_.size() < analysers_.batchSize() || handOn();
+    if (!analysers_.parallel()) return reportLine(analysers_.analyse(utf8), origin);
+    return wait({std::string(utf8), std::move(origin), false});
   }
   bool tooLong(std::string origin) {
-    if (!analysers_.parallel()) return report(tooLongAnalysis(), origin);
-    pending_.push_back({{}, std::move(origin), true});
-    return pending_.size() < analysers_.batchSize() || handOn();
+    if (!analysers_.parallel()) return report(notRead(tooLongProblem()), origin);
+    return wait({{}, std::move(origin), true});
   }
-  // Analyses and writes every sentence that waits.
+  // Analyses and writes every line that waits.
   bool finish() { return !analysers_.parallel() || (handOn() && write(analysers_.take())); }
-  bool fileFault(const std::string& origin, int error) {
+  bool fileFault(const FileError& error) {
     if (!finish()) return false;
     out_.flush();
-    errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
+    errors_ << "querval: " << shownName(error.path) << ": " << error.reasonText() << "\n";
     errors_.flush();
     fault_ = true;
     return writing();
@@ -276,12 +439,23 @@ class AnalysisWriter {
   }
 
  private:
+  bool wait(PendingLine line) {
+    pending_.push_back(std::move(line));
+    return pending_.size() < analysers_.batchSize() || handOn();
+  }
+
+  bool reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
+    for (const TextAnalysis& analysis : analyses)
+      if (!report(analysis, origin)) return false;
+    return true;
+  }
+
   bool report(const TextAnalysis& analysis, const std::string& origin) {
     ++number_;
     if (!analysis.recognised) allRecognised_ = false;
     if (!analysis.problem.empty()) {
       out_.flush();  // the message stands after the analyses and pictures before it
-      errors_ << "querval: " << origin << ": " << analysis.problem << "\n";
+      errors_ << "querval: " << shownName(origin) << ": " << analysis.problem << "\n";
       errors_.flush();
       return writing();
     }
@@ -289,22 +463,24 @@ class AnalysisWriter {
     first_ = false;
     analyses_ << analysis.output;
     if (!analysers_.parallel()) analyses_.flush();  // each analysis appears as soon as it is made
-    if (analysis.recognised) writePictures(analysis.pictures);
+    if (analysis.drawn) writePictures(analysis.pictures);
+    for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
+    errors_.flush();
     return writing();
   }
 
-  // Starts analysing the sentences that wait and meanwhile writes the batch
+  // Starts analysing the lines that wait and meanwhile writes the batch
   // before them.
   bool handOn() {
     AnalysedBatch analysed = analysers_.take();
-    analysers_.start(std::exchange(pending_, {}), colour_, pictures_);
+    analysers_.start(std::exchange(pending_, {}));
     return write(analysed);
   }
 
   bool write(const AnalysedBatch& batch) {
     bool written = true;
     for (std::size_t i = 0; i < batch.analyses.size() && written; ++i)
-      written = report(batch.analyses[i], batch.sentences[i].origin);
+      written = reportLine(batch.analyses[i], batch.lines[i].origin);
     analyses_.flush();  // a batch appears as a whole
     return written && writing();
   }
@@ -317,8 +493,7 @@ class AnalysisWriter {
   }
 
   AnalyserPool analysers_;
-  std::vector<PendingSentence> pending_;
-  bool colour_;
+  std::vector<PendingLine> pending_;
   const TreePictureRequest& pictures_;
   int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
   std::ostream& out_;
@@ -341,13 +516,13 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
     else if (!isBlankLine(line->text)) written = writer.sentence(line->text, std::move(origin));
     if (!written) return false;
   }
-  if (reader.readError() != 0) return writer.fileFault(source.origin, reader.readError());
+  if (reader.readError() != 0) return writer.fileFault(FileError{FileOperation::read, source.origin, reader.readError()});
   return true;
 }
 
 }  // namespace
 
-Cp437Text utf8ToCp437(std::string_view utf8) {
+Cp437Text utf8ToCp437(std::string_view utf8, bool nearest) {
   Cp437Text result;
   for (std::size_t at = 0; at < utf8.size();) {
     const auto decoded = decodeUtf8(utf8, at);
@@ -356,7 +531,7 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
       std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
       return {{}, "el byte " + std::string(byte) + " de la posición " + std::to_string(at + 1) + " no es UTF-8 válido"};
     }
-    const auto byte = toCp437(decoded->ch);
+    const auto byte = nearest ? nearestCp437(decoded->ch) : toCp437(decoded->ch);
     if (!byte) {
       std::string problem = "el carácter ";
       if (showsAsItself(decoded->ch)) {
@@ -375,6 +550,19 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
   return result;
 }
 
+TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                         const TreePictureRequest& pictures) {
+  return SentenceAnalyser(vocabulary).analyseText(utf8Line, colour, pictures);
+}
+
+std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                                             const TreePictureRequest& pictures) {
+  return SentenceAnalyser(vocabulary).analyseWrittenText(utf8Line, colour, pictures);
+}
+
+// The screen has no keys: nothing here reads one. Each analysis clears the
+// window in one attribute before it draws, so what the one before left
+// there never shows.
 SentenceAnalyser::SentenceAnalyser(const Vocabulary& vocabulary)
     : vocabulary_(vocabulary),
       terminal_(std::make_unique<HeadlessTerminal>()),
@@ -386,39 +574,45 @@ SentenceAnalyser::SentenceAnalyser(const Vocabulary& vocabulary)
 
 SentenceAnalyser::~SentenceAnalyser() = default;
 
-TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
-                         const TreePictureRequest& pictures) {
-  return SentenceAnalyser(vocabulary).analyse(utf8Line, colour, pictures);
-}
-
-// Each analysis clears the window in one attribute before it draws, so what
-// the one before left there never shows.
-TextAnalysis SentenceAnalyser::analyse(std::string_view utf8Line, bool colour, const TreePictureRequest& pictures) {
+TextAnalysis SentenceAnalyser::analyseText(std::string_view utf8Line, bool colour, const TreePictureRequest& pictures) {
   const Cp437Text line = utf8ToCp437(utf8Line);
-  if (!line.problem.empty()) return {false, {}, line.problem, {}};
-  if (const auto problem = lengthProblem(line.text)) return {false, {}, *problem, {}};
+  if (!line.problem.empty()) return notRead(line.problem);
+  if (const auto problem = lengthProblem(line.text)) return notRead(*problem);
 
-  Console& console = *console_;
-  const Vocabulary& vocabulary = vocabulary_;
   std::pmr::monotonic_buffer_resource arena(arenaBuffer_.data(), arenaBuffer_.size());
   // Every word is taken as it is: an unknown word stays unknown.
   const SentencePass pass =
-      beginSentencePass(console, vocabulary, line.text, [](std::string_view) { return true; }, arena);
-  const SentenceWords& sentence = pass.sentence;
+      beginSentencePass(*console_, vocabulary_, line.text, [](std::string_view) { return true; }, arena);
+  std::vector<ReportWord> words;
+  for (std::string_view word : pass.sentence.words) words.push_back({cp437ToUtf8(word, false), {}});
+  const std::string echo = cp437ToUtf8(line.text, false);
+  return analyseSentence(*console_, pass, {echo, words, false}, colour, pictures, arena);
+}
 
-  console.setAttribute(kReportLeavesAttr);
-  console.clearWindow();
-  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
+std::vector<TextAnalysis> SentenceAnalyser::analyseWrittenText(std::string_view utf8Line, bool colour,
+                                                               const TreePictureRequest& pictures) {
+  const Cp437Text line = utf8ToCp437(utf8Line, true);
+  if (!line.problem.empty()) return {notRead(line.problem)};
+  if (line.text.size() > kMaxSentenceCharacters) return {notRead(tooLongProblem())};
 
-  std::string output = "Frase: " + cp437ToUtf8(line.text, false) + "\n";
-  output += reportLines(sentence);
-  output += "\n";
-  appendWindowRows(output, console, colour);
-  if (!drawn) return {false, output, {}, {}};
-  output += "\n";
-  output += labelledBrackets(*drawn.labels);
-  output += "\n";
-  return {true, output, {}, drawTreePictures(pictures, *drawn.labels, line.text)};
+  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary_);
+  if (sentences.empty()) return {notRead("la frase no tiene ninguna palabra")};
+  std::vector<TextAnalysis> analyses;
+  for (const WrittenSentence& sentence : sentences) {
+    if (sentence.words.size() > kMaxSentenceWords) {
+      analyses.push_back(notRead(tooManyWordsProblem()));
+      continue;
+    }
+    std::pmr::monotonic_buffer_resource arena(arenaBuffer_.data(), arenaBuffer_.size());
+    const SentencePass pass = writtenSentencePass(vocabulary_, sentence, arena);
+    std::vector<ReportWord> words;
+    for (const WrittenWord& word : sentence.words)
+      words.push_back(
+          {utf8AsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
+    const std::string echo = utf8AsGlyphs(sentence.text);
+    analyses.push_back(analyseSentence(*console_, pass, {echo, words, true}, colour, pictures, arena));
+  }
+  return analyses;
 }
 
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
@@ -437,7 +631,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     }
     files.push_back({name, InputFile(name)});
     if (files.back().file.isOpen()) continue;
-    errors << "querval: " << name << ": " << std::strerror(files.back().file.openError()) << "\n";
+    errors << "querval: " << shownName(name) << ": " << files.back().file.openError()->reasonText() << "\n";
     errors.flush();
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }

@@ -13,7 +13,6 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,12 +53,6 @@ class Console {
   // One key: a code page 437 byte, or 0 followed (next call) by the scan code
   // of an extended key. Ctrl-Z makes the read fail.
   std::optional<unsigned char> readChar();
-
-  // The line editor at the cursor (at most 127 characters). Enter, F10 or
-  // Ctrl-Z give the line; Esc, or Ctrl-Z on an empty line, fail. The last
-  // line given is kept for the whole run: F8 replaces the line from the
-  // cursor on with the kept line from that position on, if that is longer.
-  std::optional<std::string> readLine();
 
   void paintAttr(int row, int col, int length, Attr attr);
   void putCharAt(int row, int col, unsigned char ch);  // keeps the attribute
@@ -111,7 +104,6 @@ class Console {
   std::vector<Window> windows_;  // back to front; windows_[0] is the screen itself
   Screen composed_;
   std::optional<unsigned char> pendingScanCode_;
-  std::string keptLine_;
 };
 
 }  // namespace querval

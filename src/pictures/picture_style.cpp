@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "console/screen.h"
+
 namespace querval {
 namespace {
 

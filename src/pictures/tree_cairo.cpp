@@ -8,7 +8,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "console/cp437.h"
 #include "pictures/tree_layout.h"
 
 namespace querval {
@@ -64,7 +63,7 @@ void drawBox(cairo_t* cr, const PictureBox& box, const PictureStyle& style) {
     cairo_fill(cr);
   }
   if (!look.showsText) return;
-  const std::string text = cp437ToUtf8(box.text, false);
+  const std::string text = box.shownText();
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text.c_str(), &extents);
   setColour(cr, look.text);
@@ -115,7 +114,7 @@ std::string treePdf(const LabelNode& root, std::string_view sentence, const Pict
     const Surface surface(
         cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.width * unit, layout.height * unit));
     check(cairo_surface_status(surface.get()));
-    const std::string title = cp437ToUtf8(sentence, false);
+    const std::string title = shownText(sentence, root.written);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "querval");
     drawOn(surface.get(), layout, style, unit);

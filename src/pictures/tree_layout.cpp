@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/cp437.h"
+#include "console/screen.h"
 #include "syntax/drawing_primitives.h"
 
 namespace querval {
@@ -66,14 +68,14 @@ class Placer {
     const double top = kMargin + depth * kLevelPitch;
     const bool isRoot = depth == 0;
     if (isRoot) {
-      box(sentence_, node.attr, PictureTextKind::sentence, centre, top);
+      box(sentence_, node.attr, PictureTextKind::sentence, centre, top, node.written);
     } else if (isWord(node)) {
-      const PictureBox& label = box(node.label, node.attr, PictureTextKind::wordLabel, centre, top);
+      const PictureBox& label = box(node.label, node.attr, PictureTextKind::wordLabel, centre, top, {});
       const double underline = top + kBoxHeight + kUnderlineGap / 2;
       layout_.lines.push_back({label.left, underline, underline, label.right(), underline});
-      box(node.word, kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap);
+      box(node.word, kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap, node.written);
     } else {
-      box(node.label, node.attr, PictureTextKind::phraseLabel, centre, top);
+      box(node.label, node.attr, PictureTextKind::phraseLabel, centre, top, {});
     }
     for (std::size_t i = 0; i < node.children.size(); ++i) {
       const double childCentre = centre + extent.childOffsets[i];
@@ -84,9 +86,11 @@ class Placer {
   }
 
  private:
-  const PictureBox& box(std::string_view text, Attr attr, PictureTextKind kind, double centre, double top) {
+  // `written` has as many characters as `text` has bytes, so the box fits either.
+  const PictureBox& box(std::string_view text, Attr attr, PictureTextKind kind, double centre, double top,
+                        std::string_view written) {
     const double width = boxWidth(text);
-    layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind});
+    layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind, written});
     bottom_ = std::max(bottom_, top + kBoxHeight);
     return layout_.boxes.back();
   }
@@ -97,6 +101,12 @@ class Placer {
 };
 
 }  // namespace
+
+std::string shownText(std::string_view cp437, std::string_view written) {
+  return written.empty() ? cp437ToUtf8(cp437, false) : std::string(written);
+}
+
+std::string PictureBox::shownText() const { return querval::shownText(text, written); }
 
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
   const Extent extent = measure(root, boxWidth(sentence));

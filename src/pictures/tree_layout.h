@@ -10,11 +10,12 @@
 // overlap and the words keep the order of the sentence.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/screen.h"
-#include "syntax/tree_drawing.h"
+#include "syntax/labelled_tree.h"
 
 namespace querval {
 
@@ -25,13 +26,22 @@ enum class PictureTextKind { sentence, phraseLabel, wordLabel, word };
 struct PictureBox {
   double left, top, width, height;
   std::string_view text;  // code page 437
-  Attr attr;              // the screen's attribute for the text
+  std::uint8_t attr;      // the screen's attribute byte for the text
   PictureTextKind kind;
+  std::string_view written;  // UTF-8, the text as written; empty: the glyphs of `text`
+
+  // The text as the picture shows it, in UTF-8.
+  std::string shownText() const;
 
   double centre() const { return left + width / 2; }
   double bottom() const { return top + height; }
   double right() const { return left + width; }
 };
+
+// A text as the pictures show it, in UTF-8: as written when that is given,
+// else the glyphs of its code page 437. The title of a picture is the
+// sentence so: shownText(sentence, root.written).
+std::string shownText(std::string_view cp437, std::string_view written);
 
 // A line between two boxes: down from (x1, y1) to `bendY`, across to x2 and
 // down to y2; straight down when x1 equals x2. The underline of a word label
@@ -53,8 +63,9 @@ inline constexpr double kPictureFontSize = 14;
 inline constexpr double kPictureCharWidth = 8.6;
 
 // The root's label is not shown: the sentence (code page 437, as it is to be
-// shown) stands in its place. The boxes view the texts of the tree and the
-// sentence, which must outlive the layout.
+// shown, or as the root's `written` text has it) stands in its place. The
+// boxes view the texts of the tree and the sentence, which must outlive the
+// layout.
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence);
 
 }  // namespace querval

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <ostream>
 
-#include "system/output_stream.h"
+#include "console/cp437.h"
+#include "system/file_replacement.h"
 #include "pictures/tree_cairo.h"
 #include "pictures/tree_latex.h"
 #include "pictures/tree_svg.h"
@@ -30,9 +30,9 @@ bool writePicture(const std::optional<std::string>& file, std::optional<PictureN
     return true;
   }
   const std::string name = number ? numberedFileName(*file, *number) : *file;
-  const int error = writeWholeFile(name, text);
-  if (error == 0) return true;
-  errors << "querval: " << name << ": " << std::strerror(error) << "\n";
+  const auto written = writeWholeFile(name, text);
+  if (written) return true;
+  errors << "querval: " << shownName(name) << ": " << written.error().reasonText() << "\n";
   return false;
 }
 

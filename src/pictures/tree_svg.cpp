@@ -1,18 +1,18 @@
 #include "pictures/tree_svg.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "pictures/tree_layout.h"
-#include "console/cp437.h"
 
 namespace querval {
 namespace {
 
-// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25".
+// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25"; the
+// decimal point whatever the locale.
 std::string number(double value) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  std::string text = buffer;
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  std::string text(buffer, written.ptr);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;
@@ -90,7 +90,7 @@ std::string boxOf(const PictureBox& box, const PictureStyle& style) {
               .attribute("y", textBaseline(box))
               .attribute("fill", hexColour(look.text))
               .open();
-  text += xmlEscaped(cp437ToUtf8(box.text, false));
+  text += xmlEscaped(box.shownText());
   return text + "</text>";
 }
 
@@ -128,7 +128,7 @@ std::string treeSvg(const LabelNode& root, std::string_view sentence, const Pict
              .attribute("font-size", kPictureFontSize)
              .open();
   svg += "\n<title>";
-  svg += xmlEscaped(cp437ToUtf8(sentence, false));
+  svg += xmlEscaped(shownText(sentence, root.written));
   svg += "</title>\n";
   svg += Tag("rect").attribute("width", layout.width).attribute("height", layout.height).attribute("fill", hexColour(page.background)).empty();
   svg += "\n";

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "pictures/picture_style.h"
-#include "syntax/tree_drawing.h"
+#include "syntax/labelled_tree.h"
 
 namespace querval {
 

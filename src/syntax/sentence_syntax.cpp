@@ -1,9 +1,11 @@
 #include "syntax/sentence_syntax.h"
 
 #include <memory>
+#include <span>
 
+#include "console/console.h"
 #include "syntax/arena_copy.h"
-#include "syntax/grammar.h"
+#include "syntax/drawable_search.h"
 
 namespace querval {
 namespace {
@@ -16,7 +18,8 @@ constexpr std::size_t kAttemptBlock = 64 * 1024;
 const LabelNode* copyLabels(const LabelNode& node, std::pmr::memory_resource& arena) {
   const auto children = arenaArray<const LabelNode*>(arena, node.children.size());
   for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = copyLabels(*node.children[i], arena);
-  return copyToArena(arena, LabelNode{node.label, node.word, {children, node.children.size()}, node.attr});
+  const std::span<const LabelNode* const> copied{children, node.children.size()};
+  return copyToArena(arena, LabelNode{node.label, node.word, copied, node.attr, node.written});
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   const auto firstBlock = std::make_unique_for_overwrite<std::byte[]>(kAttemptBlock);
   std::pmr::monotonic_buffer_resource attempt{firstBlock.get(), kAttemptBlock, std::pmr::new_delete_resource()};
   DrawnParse drawn;
-  parseSentence(console, sentence, attempt, [&](const Parse& parse) {
+  const SearchEnd end = DrawableSearch(sentence, attempt).run([&](const Parse& parse) {
     const TreeDrawing tree = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);
     if (!tree) {
       attempt.release();
@@ -46,12 +49,8 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
     drawn = {copyParse(parse, arena).words, copyLabels(*tree.labels, arena)};
     return tree;
   });
+  drawn.end = end;
   return drawn;
-}
-
-const Sentence* drawFirstParse(Console& console, const SentenceWords& sentence, std::string_view text,
-                               std::pmr::memory_resource& arena) {
-  return drawFirstLabelledParse(console, sentence, text, arena).parse;
 }
 
 }  // namespace querval

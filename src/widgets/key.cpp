@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "console/console.h"
+
 namespace querval {
 
 namespace {

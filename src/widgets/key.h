@@ -7,9 +7,9 @@
 
 #include <optional>
 
-#include "console/console.h"
-
 namespace querval {
+
+class Console;
 
 struct Key {
   // In this order; `fkey` carries the function-key number (1 to 30), `character`

@@ -100,6 +100,45 @@ TEST_F(CorpusJobs, FaultyLinesAndPicturesComeInTheOrderOfOneThread) {
   EXPECT_TRUE(picturesIn(folder) == onePictures);
 }
 
+// Read as written, a line may hold several sentences, each with its own
+// analysis, picture number and warnings of the words its tree leaves out;
+// read literally, one. Either way the threads give one thread's bytes.
+TEST_F(CorpusJobs, SentencesReadAsWrittenAndTheirWarningsComeAsWithOneThread) {
+  std::string corpus;
+  for (int i = 0; i < 200; ++i) {  // more lines than a batch of two threads
+    corpus += "Juan come. ¿Ana bebe?\n";
+    corpus += "Los camellos viven en África.\n";
+    corpus += i % 5 == 0 ? "el niño que lee el libro de su abuelo come\n" : "mi abuelo coge el abrigo\n";
+  }
+  folder.write("corpus.txt", corpus);
+  const std::string vocabulary = SOURCE_FOLDER "/share/analisis.len";
+  for (const std::string reading : {"", "--literal"}) {
+    const auto both = [&](const std::string& jobs) {
+      std::filesystem::remove_all(folder.file("pictures"));
+      folder.makeFolder("pictures");
+      const std::string command = "cd " + shellQuoted(folder.path()) + " && LC_ALL=C " +
+                                  shellQuoted(QUERVAL_BINARY) + " " + reading + " --jobs=" + jobs + " -l " +
+                                  shellQuoted(vocabulary) +
+                                  " --svg=pictures/a.svg --latex=pictures/a.tex -f corpus.txt >both 2>&1";
+      const int status = shellStatus(command);
+      return std::pair{status, folder.read("both")};
+    };
+    const auto one = both("1");
+    const auto onePictures = picturesIn(folder);
+    const auto many = both("2");
+    EXPECT_EQ(many.first, one.first) << reading;
+    EXPECT_TRUE(many.second == one.second) << reading << ": standard output and error interleave otherwise";
+    EXPECT_TRUE(picturesIn(folder) == onePictures) << reading;
+    if (reading.empty()) {
+      EXPECT_NE(one.second.find("\nFrase: ¿Ana bebe?\n"), std::string::npos);
+      EXPECT_NE(one.second.find("querval: corpus.txt:3: el árbol no muestra «el niño que lee el libro de su abuelo»\n"),
+                std::string::npos);
+      // Four sentences a round: the pictures are numbered by sentence, not by line.
+      EXPECT_TRUE(std::filesystem::exists(folder.file("pictures/a-800.svg")));
+    }
+  }
+}
+
 TEST_F(CorpusJobs, AnOutputThatFailsStopsTheRunAsWithOneThread) {
   folder.write("analisis.len", smallVocabularyFile());
   std::string corpus;

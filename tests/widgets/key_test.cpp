@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/console.h"
 #include "console/headless_terminal.h"
 
 namespace querval {
