@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (data.ConsumeBool()) writeFile("analisis.bak", "sust(\"antes\")\r\n");
   if (data.ConsumeBool()) writeFile("analisis.tut", "Tutorial\r\nde prueba\r\n");
   CheckingTerminal terminal;
-  for (const int key : fuzzing::nextKeys(data, 3000)) terminal.press(key);
+  for (const Key& key : fuzzing::nextKeys(data, 3000)) terminal.press(key);
   Console console{terminal};
   Vocabulary vocabulary;
   try {

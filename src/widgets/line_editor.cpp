@@ -2,6 +2,8 @@
 // read starts, in the current attribute, wrapping onto the next rows of the
 // window; cells past the end of the line show what stood there before, so a
 // prompt character under the start reappears when the line is emptied.
+// A paste types its first line: its first line end leaves the line for the
+// user to accept, and the rest of the paste is dropped with a beep.
 #include <algorithm>
 
 #include "console/console.h"
@@ -45,13 +47,14 @@ std::optional<std::string> Console::readLine() {
 
   render();
   for (;;) {
-    const auto key = readKey(*this);
+    const auto key = readKeyOrPaste();
     if (!key) {  // Ctrl-Z
       if (line.empty()) return std::nullopt;
       return accept();
     }
     if (key->isFunction(10) || key->kind == Key::cr) return accept();
     if (key->kind == Key::esc) return std::nullopt;
+    if (isPastedLineEnd(*key)) dropPaste();
     switch (key->kind) {
       case Key::left:
         if (cursor > 0) --cursor;
@@ -92,6 +95,7 @@ std::optional<std::string> Console::readLine() {
           line.insert(cursor++, 1, static_cast<char>(key->ch));
         } else {
           beep();
+          if (key->pasted) dropPaste();  // what is left of a paste that overflows goes too
         }
     }
     render();

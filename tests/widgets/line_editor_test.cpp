@@ -12,7 +12,7 @@ namespace {
 class LineEditorTest : public ::testing::Test {
  protected:
   LineEditorTest() { console.openWindow(1, 0x0E, 0, "", 0, 0, 4, 40); }
-  std::optional<std::string> read(std::initializer_list<int> keys) {
+  std::optional<std::string> read(std::initializer_list<ScriptedKey> keys) {
     terminal.press(keys);
     console.setCursor(0, 0);
     return console.readLine();

@@ -15,13 +15,13 @@ using test_support::windowText;
 class TextEditorTest : public ::testing::Test {
  protected:
   TextEditorTest() { console.openWindow(2, 0x0E, 0x1E, "", 1, 1, 7, 22); }
-  std::string edit(std::string_view text, std::initializer_list<int> keys) {
+  std::string edit(std::string_view text, std::initializer_list<ScriptedKey> keys) {
     terminal.press(keys);
     terminal.press(keys::kF10);
     return editText(console, text);
   }
   // The text rows as they show when the editor reads the key after `keys`.
-  std::string rowShownAfter(std::string_view text, std::initializer_list<int> keys, int row) {
+  std::string rowShownAfter(std::string_view text, std::initializer_list<ScriptedKey> keys, int row) {
     terminal.press(keys);
     try {
       editText(console, text);
