@@ -33,9 +33,9 @@ void writeFile(const char* name, std::string_view text) { std::ofstream(name, st
 // Looks at the files before it hands out each key.
 class CheckingTerminal : public HeadlessTerminal {
  public:
-  int nextKey() override {
+  Key nextKey(Pastes pastes) override {
     if (!exists("analisis.len") && !exists("analisis.bak")) std::abort();
-    return HeadlessTerminal::nextKey();
+    return HeadlessTerminal::nextKey(pastes);
   }
 };
 

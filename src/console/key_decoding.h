@@ -90,6 +90,8 @@ class KeyDecoder {
   // dropped whole, what is still to arrive of it included, and counted as
   // one refusal.
   std::optional<Key> takeKey(Pastes pastes);
+  // True while a decoded key waits to be taken.
+  bool hasKey() const { return !keys_.empty(); }
   // What is left of the paste whose key was taken last is dropped, what is
   // still to arrive of it included; one refusal if it held anything.
   void dropPaste();

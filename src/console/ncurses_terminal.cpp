@@ -38,6 +38,9 @@ constexpr long kLongestEscDelayMs = 10000;
 // While the terminal is too small, its size is looked at this often, in
 // case a size change was not signalled.
 constexpr int kSizeCheckMs = 250;
+// A key typed while the notice is up is kept this long, for a size change
+// on its way (a terminal may tell of it late); then it is dropped.
+constexpr std::chrono::milliseconds kTooSmallGrace{500};
 // After a read error that may pass, the next read waits this long.
 constexpr int kRetryDelayMs = 50;
 
@@ -176,6 +179,7 @@ struct NcursesTerminal::State {
   std::optional<KeyDecoder> decoder;  // made once the terminfo entry is known
   bool tooSmall = false;
   bool brightColours = false;  // 16 colours: bright foregrounds are colours, else bold
+  std::optional<KeyDecoder::Clock::time_point> keyKeptSince;  // a key typed while the notice is up
   std::optional<Screen> wanted;  // the last screen the program showed
   std::optional<Screen> drawn;   // what the terminal holds now; nothing: draw it all
   std::map<int, short> pairs;    // (foreground, background) -> colour pair
@@ -188,7 +192,8 @@ struct NcursesTerminal::State {
   void fitToSize();
   void followSize();
   void takeTheTerminalBack();
-  void waitForInput();
+  void waitForInput(std::optional<KeyDecoder::Clock::time_point> wakeBy);
+  bool dropKeysKeptTooLong();
   void readInput();
   void bellForRefusals();
 };
@@ -282,8 +287,9 @@ void NcursesTerminal::State::takeTheTerminalBack() {
 // signal; while the notice is up, for a while at most. Bytes that are there
 // are read before a deadline is judged: however late they are read, they
 // came in time.
-void NcursesTerminal::State::waitForInput() {
-  const auto deadline = decoder->deadline();
+void NcursesTerminal::State::waitForInput(std::optional<KeyDecoder::Clock::time_point> wakeBy) {
+  auto deadline = decoder->deadline();
+  if (wakeBy && (!deadline || *wakeBy < *deadline)) deadline = wakeBy;
   int timeoutMs = deadline ? millisecondsUntil(*deadline) : -1;
   if (tooSmall && (timeoutMs < 0 || timeoutMs > kSizeCheckMs)) timeoutMs = kSizeCheckMs;
   const timespec timeout = milliseconds(timeoutMs);
@@ -374,18 +380,36 @@ void NcursesTerminal::show(const Screen& screen) {
 }
 
 // The size is looked at before every key; a key that comes while the screen
-// is too small is dropped with a bell, since the user cannot see what it
-// would do.
+// is too small, and stays too small, is dropped with a bell, since the user
+// cannot see what it would do.
 Key NcursesTerminal::nextKey(Pastes pastes) {
   for (;;) {
     if (takeContinued()) state_->takeTheTerminalBack();
     state_->followSize();
-    const auto key = state_->decoder->takeKey(state_->tooSmall ? Pastes::dropped : pastes);
-    state_->bellForRefusals();
-    if (key && !state_->tooSmall) return *key;
-    if (key) ::beep();
-    else state_->waitForInput();
+    if (!state_->tooSmall) {
+      state_->keyKeptSince.reset();
+      const auto key = state_->decoder->takeKey(pastes);
+      state_->bellForRefusals();
+      if (key) return *key;
+      state_->waitForInput(std::nullopt);
+    } else if (!state_->dropKeysKeptTooLong()) {
+      state_->waitForInput(state_->keyKeptSince ? std::optional(*state_->keyKeptSince + kTooSmallGrace) : std::nullopt);
+    }
   }
+}
+
+// While the notice is up, keys are kept a moment, then dropped with a bell.
+bool NcursesTerminal::State::dropKeysKeptTooLong() {
+  if (!decoder->hasKey()) return false;
+  const auto now = KeyDecoder::Clock::now();
+  if (!keyKeptSince) keyKeptSince = now;
+  if (now < *keyKeptSince + kTooSmallGrace) return false;
+  while (decoder->takeKey(Pastes::dropped)) {
+  }
+  decoder->takeRefusals();
+  ::beep();
+  keyKeptSince.reset();
+  return true;
 }
 
 void NcursesTerminal::dropPaste() {

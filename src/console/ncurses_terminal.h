@@ -5,8 +5,9 @@
 //
 // The size is looked at before every key. While the terminal is smaller
 // than 80 x 25 it shows a notice instead of the screen, looks at the size
-// again a few times a second, and drops each key typed meanwhile with a
-// bell; the screen comes back as soon as the terminal is large enough.
+// again a few times a second; a key typed meanwhile is kept half a second,
+// in case the terminal is large again by then, and is otherwise dropped with
+// a bell. The screen comes back as soon as the terminal is large enough.
 // Bytes that decode to nothing ring the bell. After a stop (SIGTSTP or
 // SIGSTOP) and a continue, the terminal's modes are set again and the whole
 // screen drawn anew. Only a terminal that has gone (end of input, a hang-up)

@@ -150,6 +150,7 @@ TEST_P(ProbeTest, ASmallerTerminalShowsAMessageUntilItIsLargeEnough) {
   session.resize(70, 20);
   ASSERT_TRUE(session.waitForText("QUERVAL necesita una pantalla de 80 x 25"));
   session.sendKeys({"y"});  // not taken while the screen cannot be seen
+  std::this_thread::sleep_for(800ms);  // longer than a key is kept for a size change on its way
   session.resize(80, 25);
   ASSERT_TRUE(session.waitForText("keys:"));
   EXPECT_EQ(session.text().find("necesita"), std::string::npos);

@@ -57,6 +57,11 @@ class TmuxSession {
   void typeText(std::string_view utf8);
   // Raw bytes, as a terminal would send them (escape sequences).
   void sendBytes(std::string_view bytes);
+  // Text pasted as a terminal pastes it: between paste marks when the
+  // program has asked for them; line feeds arrive as carriage returns.
+  void paste(std::string_view utf8);
+  // The pane's terminal device.
+  std::string paneTty();
   void resize(int width, int height);
   // Closes the pane: its programs lose their terminal (and get SIGHUP).
   void closePane();
