@@ -61,7 +61,7 @@ class Run {
     return keys;
   }
   // The bytes cut at random points, the pieces arriving within `most`
-  // after the first; the first cut, if right after Esc, within the delay.
+  // after the first; a cut right after an Esc, within the Esc delay.
   void feedCut(const std::string& bytes, std::chrono::milliseconds most) {
     std::size_t at = 0;
     auto spent = 0ms;
@@ -69,7 +69,7 @@ class Run {
       const std::size_t length = data_.ConsumeIntegralInRange<std::size_t>(1, bytes.size() - at);
       decoder_.feed(std::string_view(bytes).substr(at, length), now_);
       at += length;
-      const bool afterEsc = at == 1;
+      const bool afterEsc = bytes[at - 1] == '\033';
       const auto gap = std::chrono::milliseconds(data_.ConsumeIntegralInRange(0, afterEsc ? 39 : 300));
       if (spent + gap >= most) continue;
       spent += gap;
