@@ -10,6 +10,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -92,13 +93,10 @@ std::string reenterSequence() {
   return bytes;
 }
 
-void writeToTerminal(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+// At once: curses keeps what it draws until the next refresh.
+void sendToTerminal(const std::string& bytes) {
+  std::fputs(bytes.c_str(), stdout);
+  std::fflush(stdout);
 }
 
 // ESCDELAY, as curses reads it: the lone-Esc delay in milliseconds.
@@ -277,7 +275,7 @@ void NcursesTerminal::State::followSize() {
 // the screen: the program's modes come back, and the whole screen.
 void NcursesTerminal::State::takeTheTerminalBack() {
   reset_prog_mode();
-  writeToTerminal(reenterSequence());
+  sendToTerminal(reenterSequence());
   clearok(stdscr, TRUE);
   drawn.reset();
   fitToSize();
@@ -361,12 +359,12 @@ NcursesTerminal::NcursesTerminal() : state_(std::make_unique<State>()) {
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     state_->brightColours = COLORS >= 16;
   }
-  writeToTerminal(kBracketedPasteOn);
+  sendToTerminal(std::string(kBracketedPasteOn));
   state_->fitToSize();
 }
 
 NcursesTerminal::~NcursesTerminal() {
-  writeToTerminal(kBracketedPasteOff);
+  sendToTerminal(std::string(kBracketedPasteOff));
   endwin();
   state_->sizeSignal.remove();
   disarmFatalSignals();

@@ -289,7 +289,7 @@ TEST_P(HostileBytesTest, AreDroppedAndEveryLaterKeyArrives) {
   for (const std::string_view key : GetParam().keysAfter) {
     session.sendKeys({key});
     if (key == "Escape") {
-      ASSERT_TRUE(logEndsWith(session, code(keys::kEsc)));  // alone, not Alt with the next key
+      ASSERT_TRUE(logEndsWith(session, code(keys::kEsc)));  // alone, before the next key
     }
   }
   if (GetParam().keysAfter.back() == "F10") {

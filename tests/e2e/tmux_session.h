@@ -50,8 +50,6 @@ class TmuxSession {
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   // tmux key names: "Escape", "Enter", "F10", "Up", "C-Left", "BSpace"...
-  // As on any terminal, Esc followed at once by a letter or digit reads as
-  // Alt with it: wait for what Esc does before sending the next key.
   void sendKeys(std::initializer_list<std::string_view> names);
   // UTF-8 text typed literally.
   void typeText(std::string_view utf8);

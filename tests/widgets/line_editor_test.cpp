@@ -34,6 +34,25 @@ TEST_F(LineEditorTest, EditingKeysShapeTheLine) {
   EXPECT_EQ(read({'a', 1, 31, 'b', keys::kEnter}), "ab");
 }
 
+TEST_F(LineEditorTest, APasteTypesItsFirstLineToAcceptAndDropsTheRestWithABeep) {
+  terminal.paste("el perro\nzzq come\ns\n");
+  EXPECT_EQ(read({keys::kHome, 'x', keys::kEnter}), "xel perro");
+  EXPECT_EQ(terminal.bells(), 1);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+}
+
+TEST_F(LineEditorTest, APasteOfOneLineDropsNothingAndAPasteTooLongForTheLineStopsWithABeep) {
+  terminal.paste("hola\n");
+  EXPECT_EQ(read({keys::kEnter}), "hola");
+  EXPECT_EQ(terminal.bells(), 0);
+  terminal.paste("a\tb");  // a tab types nothing in a line
+  EXPECT_EQ(read({keys::kEnter}), "ab");
+  terminal.paste(std::string(200, 'z'));
+  EXPECT_EQ(read({keys::kEnter}), std::string(127, 'z'));
+  EXPECT_GE(terminal.bells(), 1);
+  EXPECT_EQ(terminal.keysLeft(), 0u);  // the rest of the paste went with the first beep
+}
+
 TEST_F(LineEditorTest, EscAndCtrlZOnAnEmptyLineFailAndCtrlZOtherwiseGivesTheLine) {
   EXPECT_EQ(read({'a', keys::kEsc}), std::nullopt);
   EXPECT_EQ(read({keys::kCtrlZ}), std::nullopt);

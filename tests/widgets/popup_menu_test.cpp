@@ -51,6 +51,14 @@ struct MenuKeysCase {
 
 class MenuKeyTableTest : public PopupMenuTest, public ::testing::WithParamInterface<MenuKeysCase> {};
 
+TEST_F(PopupMenuTest, APasteChoosesNothingItIsDroppedWithABeep) {
+  terminal.paste("t\n");
+  terminal.press(keys::kDown);
+  terminal.press(keys::kEnter);
+  EXPECT_EQ(menu(kFiveEntries, 1), 2);
+  EXPECT_EQ(terminal.bells(), 1);
+}
+
 TEST_P(MenuKeyTableTest, GivesTheChoiceAfterExactlyTheseKeys) {
   for (const ScriptedKey key : GetParam().keys) terminal.press(key);
   EXPECT_EQ(menu(kFiveEntries, GetParam().startEntry), GetParam().choice);
@@ -261,6 +269,16 @@ TEST(PressAnyKey, WritesThePromptTwoRowsDownAndConsumesAnExtendedKeyWhole) {
   EXPECT_TRUE(screenAttrIs(screen, 4, 2, prompt.size(), 0x0E));
   EXPECT_EQ(screen.at(3, 2).ch, ' ');
   EXPECT_EQ(console.readChar(), 'x');
+}
+
+TEST(PressAnyKey, APasteDoesNotGoOnItIsDroppedWithABeep) {
+  HeadlessTerminal terminal;
+  Console console{terminal};
+  terminal.paste("s\n");
+  terminal.press('x');
+  EXPECT_TRUE(pressAnyKey(console));
+  EXPECT_EQ(terminal.keysLeft(), 0u);  // the wait ended on the typed key
+  EXPECT_EQ(terminal.bells(), 1);
 }
 
 TEST(PressAnyKey, FailsOnCtrlZ) {

@@ -53,6 +53,12 @@ TEST_F(TextEditorTest, EnterSplitsTheLineWithTheTextsOwnLineEnd) {
   EXPECT_EQ(edit("", {'a', keys::kEnter, 'b'}), "a\nb");
 }
 
+TEST_F(TextEditorTest, APasteIsTypedWholeItsLineEndsSplittingLinesAsEnterDoes) {
+  terminal.paste("uno\ndos\ttres\n");
+  EXPECT_EQ(edit("hola\r\n", {}), "uno\r\ndos\ttres\r\nhola\r\n");
+  EXPECT_EQ(terminal.bells(), 0);
+}
+
 TEST_F(TextEditorTest, BackspaceAndDelDeleteAndJoinLines) {
   EXPECT_EQ(edit("uno\r\ndos\n", {keys::kDown, keys::kBackspace}), "unodos\n");
   EXPECT_EQ(edit("uno\r\ndos\n", {keys::kEnd, keys::kDel}), "unodos\n");
