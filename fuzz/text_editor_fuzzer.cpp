@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "widgets/text_editor.h"
 #include "widget_fuzzing.h"

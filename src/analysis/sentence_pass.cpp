@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/word_facts.h"
+#include "console/console.h"
 
 namespace querval {
 

@@ -9,10 +9,11 @@
 
 #include "analysis/sentence.h"
 #include "analysis/tokenizer.h"
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 struct SentencePass {
   // The line framed by one blank on each side, as the tree's root shows it.

@@ -1,7 +1,6 @@
 #include "app/text_analysis.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory_resource>
 #include <optional>
 #include <ostream>
@@ -10,13 +9,15 @@
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
 #include "pictures/bracket_notation.h"
+#include "system/file_error.h"
 #include "system/input_file.h"
 #include "system/line_reader.h"
 #include "app/vocabulary_loading.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "console/headless_terminal.h"
+#include "shell/analysis_command.h"
 #include "syntax/sentence_syntax.h"
 
 namespace querval {
@@ -159,9 +160,9 @@ class AnalysisWriter {
     return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
   }
   bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
-  bool fileFault(const std::string& origin, int error) {
+  bool fileFault(const FileError& error) {
     out_.flush();
-    errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
+    errors_ << "querval: " << shownName(error.path) << ": " << error.reasonText() << "\n";
     errors_.flush();
     fault_ = true;
     return writing();
@@ -181,7 +182,7 @@ class AnalysisWriter {
     if (!analysis.recognised) allRecognised_ = false;
     if (!analysis.problem.empty()) {
       out_.flush();  // the message stands after the analyses and pictures before it
-      errors_ << "querval: " << origin << ": " << analysis.problem << "\n";
+      errors_ << "querval: " << shownName(origin) << ": " << analysis.problem << "\n";
       errors_.flush();
       return writing();
     }
@@ -224,7 +225,7 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
     else if (!isBlankLine(line->text)) written = writer.sentence(line->text, origin);
     if (!written) return false;
   }
-  if (reader.readError() != 0) return writer.fileFault(source.origin, reader.readError());
+  if (reader.readError() != 0) return writer.fileFault(FileError{FileOperation::read, source.origin, reader.readError()});
   return true;
 }
 
@@ -277,7 +278,7 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
 
   console.setAttribute(kReportLeavesAttr);
   console.clearWindow();
-  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
+  const DrawnParse drawn = drawSentenceTree(console, sentence, pass.framedLine, arena);
 
   std::string output = "Frase: " + cp437ToUtf8(line.text, false) + "\n";
   output += reportLines(sentence);
@@ -306,7 +307,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     }
     files.push_back({name, InputFile(name)});
     if (files.back().file.isOpen()) continue;
-    errors << "querval: " << name << ": " << std::strerror(files.back().file.openError()) << "\n";
+    errors << "querval: " << shownName(name) << ": " << files.back().file.openError()->reasonText() << "\n";
     errors.flush();
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }

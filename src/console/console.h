@@ -12,7 +12,6 @@
 
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,12 +64,6 @@ class Console {
   // beep if it held anything.
   void dropPaste();
 
-  // The line editor at the cursor (at most 127 characters). Enter, F10 or
-  // Ctrl-Z give the line; Esc, or Ctrl-Z on an empty line, fail. The last
-  // line given is kept for the whole run: F8 replaces the line from the
-  // cursor on with the kept line from that position on, if that is longer.
-  std::optional<std::string> readLine();
-
   void paintAttr(int row, int col, int length, Attr attr);
   void putCharAt(int row, int col, unsigned char ch);  // keeps the attribute
   void putAttrAt(int row, int col, Attr attr);         // keeps the character
@@ -120,7 +113,6 @@ class Console {
   std::optional<Key> readKey(Pastes pastes);
 
   std::optional<Key> extendedKeyRead_;  // readChar has given its 0, not yet its scan code
-  std::string keptLine_;
 };
 
 }  // namespace querval

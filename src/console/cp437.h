@@ -107,6 +107,11 @@ constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::si
 // than the line feed show as their glyphs).
 std::string cp437ToUtf8(std::string_view cp437, bool keepLineFeeds = true);
 
+// A name from the system (a file name) as messages show it: its control
+// bytes (0x00 to 0x1F and 0x7F) as their glyphs, as in a sentence, and every
+// other byte as it is, so that a UTF-8 name reads as typed.
+std::string shownName(std::string_view name);
+
 // Appends the UTF-8 bytes of one Unicode character.
 void appendUtf8(std::string& out, char32_t ch);
 

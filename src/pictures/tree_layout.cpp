@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/screen.h"
 #include "syntax/drawing_primitives.h"
 
 namespace querval {

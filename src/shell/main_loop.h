@@ -3,21 +3,24 @@
 // program ends inside the exit command, which throws ProgramExit.
 #pragma once
 
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
 
+class Console;
+class LineEditor;
+
 // Opens the title, work and message windows (in that order) and enters the
-// main loop. Nothing is read from disk; the store is used as it is.
+// main loop with one line editor for the run. Nothing is read from disk; the
+// store is used as it is.
 [[noreturn]] void startUp(Console& console, Vocabulary& vocabulary);
 
 // Clears the work window, shows the main menu with "  Cargar " highlighted
 // and runs the chosen command; again and again.
-[[noreturn]] void mainLoop(Console& console, Vocabulary& vocabulary);
+[[noreturn]] void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary);
 
 // Runs the command of main-menu entry `choice` (0, from Esc, is the exit
 // command like entry 12; the separators 7 and 9 do nothing).
-void runMainCommand(Console& console, Vocabulary& vocabulary, int choice);
+void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, int choice);
 
 }  // namespace querval

@@ -2,6 +2,8 @@
 
 #include "console/console.h"
 
+#include "console/console.h"
+
 namespace querval {
 
 std::optional<Key> readKey(Console& console) { return console.readKey(); }

@@ -18,9 +18,10 @@
 
 #include "console/console.h"
 #include "console/headless_terminal.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary.h"
+#include "widgets/line_editor.h"
 
 namespace querval::test_support {
 
@@ -87,6 +88,7 @@ class ShellFixture : public ::testing::Test {
 
   ActingTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
   Vocabulary vocabulary;
 
  private:

@@ -1,3 +1,5 @@
+#include "widgets/line_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -15,10 +17,11 @@ class LineEditorTest : public ::testing::Test {
   std::optional<std::string> read(std::initializer_list<ScriptedKey> keys) {
     terminal.press(keys);
     console.setCursor(0, 0);
-    return console.readLine();
+    return lineEditor.readLine(console);
   }
   HeadlessTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
 };
 
 TEST_F(LineEditorTest, EditingKeysShapeTheLine) {
@@ -93,12 +96,12 @@ TEST_F(LineEditorTest, EchoesInTheCurrentAttributeAndRestoresWhatTheLineCovered)
   console.setCursor(0, 0);
   terminal.press({keys::kBackspace, keys::kEsc});
   // Before the Esc the line was emptied again, so the prompt shows.
-  EXPECT_EQ(console.readLine(), std::nullopt);
+  EXPECT_EQ(lineEditor.readLine(console), std::nullopt);
   EXPECT_EQ(console.cellAt(0, 0).ch, '?');
   EXPECT_EQ(console.cellAt(0, 0).attr, 0x02);
   terminal.press({'w', keys::kEnter});
   console.setCursor(0, 0);
-  console.readLine();
+  lineEditor.readLine(console);
   EXPECT_EQ(console.cellAt(0, 0).ch, 'w');
   EXPECT_EQ(console.cellAt(0, 0).attr, 0x0E);
 }
