@@ -268,6 +268,31 @@ TEST_F(KeyboardTest, AfterStopAndContinueRawModeAndTheSameScreenComeBack) {
   EXPECT_TRUE(highlightOn(4));
 }
 
+TEST_F(KeyboardTest, UnderAShellWithJobsSigTstpGivesTheTerminalBackAndFgTakesItAgain) {
+  folder.writeFile("analisis.len", kRecords);
+  TmuxSession::Options options;
+  options.workingDirectory = folder.path();
+  session.emplace("PS1='listo$ ' bash --norc --noprofile -i", options);
+  ASSERT_TRUE(session->waitForText("listo$"));
+  session->typeText(std::string("sh -c 'echo $$ > pid; exec ") + QUERVAL_BINARY + "'");
+  session->sendKeys({"Enter"});
+  ASSERT_TRUE(atMainMenu());
+  session->sendKeys({"Down"});
+  ASSERT_TRUE(highlightOn(5));
+  const PaneCells before = session->cells();
+  const pid_t pid = std::stoi(folder.readFile("pid").value_or("0"));
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(::kill(pid, SIGTSTP), 0);
+  // The shell's own screen, and its prompt, with the program stopped.
+  ASSERT_TRUE(session->waitForText("listo$ sh -c"));
+  EXPECT_EQ(session->text().find("VOCABULARIO"), std::string::npos);
+  session->typeText("fg");
+  session->sendKeys({"Enter"});
+  EXPECT_TRUE(session->waitUntil([&] { return sameCells(session->cells(), before); }, "the screen as before the stop"));
+  session->sendKeys({"Up"});
+  EXPECT_TRUE(highlightOn(4));
+}
+
 TEST_F(KeyboardTest, KeysTyped50MsAfterAResizeBackTo80By25Arrive) {
   startAnalysis();
   session->typeText("mi ");
