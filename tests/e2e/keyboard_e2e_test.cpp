@@ -148,7 +148,9 @@ TEST_F(KeyboardTest, EscDelayMakesALoneEscWaitThatLong) {
   const auto sent = std::chrono::steady_clock::now();
   session->sendKeys({"Escape"});
   std::this_thread::sleep_until(sent + 150ms);
-  EXPECT_EQ(session->text().find("Estás seguro"), std::string::npos) << "Esc acted before its delay";
+  const std::string at150Ms = session->text();
+  if (std::chrono::steady_clock::now() < sent + 290ms)  // else the pane was read too late to tell
+    EXPECT_EQ(at150Ms.find("Estás seguro"), std::string::npos) << "Esc acted before its delay";
   EXPECT_TRUE(session->waitForText("Estás seguro", 1000ms));
   session->sendKeys({"n"});
   EXPECT_TRUE(highlightOn(4));
