@@ -149,8 +149,9 @@ TEST_F(KeyboardTest, EscDelayMakesALoneEscWaitThatLong) {
   session->sendKeys({"Escape"});
   std::this_thread::sleep_until(sent + 150ms);
   const std::string at150Ms = session->text();
-  if (std::chrono::steady_clock::now() < sent + 290ms)  // else the pane was read too late to tell
+  if (std::chrono::steady_clock::now() < sent + 290ms) {  // else the pane was read too late to tell
     EXPECT_EQ(at150Ms.find("Estás seguro"), std::string::npos) << "Esc acted before its delay";
+  }
   EXPECT_TRUE(session->waitForText("Estás seguro", 1000ms));
   session->sendKeys({"n"});
   EXPECT_TRUE(highlightOn(4));
