@@ -64,9 +64,9 @@ bool followsTheBackupRule(const Files& before, const Files& after) {
 class CheckingTerminal : public HeadlessTerminal {
  public:
   explicit CheckingTerminal(const Vocabulary& vocabulary) : vocabulary_(vocabulary), last_(now()) {}
-  int nextKey() override {
+  Key nextKey(Pastes pastes) override {
     check();
-    return HeadlessTerminal::nextKey();
+    return HeadlessTerminal::nextKey(pastes);
   }
   void check() {
     const Files files = now();
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const InstalledFileOperations installed(operations);
   Vocabulary vocabulary;
   CheckingTerminal terminal(vocabulary);
-  for (const int key : fuzzing::nextKeys(data, 3000)) terminal.press(key);
+  for (const Key& key : fuzzing::nextKeys(data, 3000)) terminal.press(key);
   Console console{terminal};
   try {
     startUp(console, vocabulary);

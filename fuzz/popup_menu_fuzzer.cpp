@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int start = data.ConsumeIntegralInRange(-2, 32);
   HeadlessTerminal terminal;
   Console console{terminal};
-  for (const int key : fuzzing::nextKeys(data, 300)) terminal.press(key);
+  for (const Key& key : fuzzing::nextKeys(data, 300)) terminal.press(key);
   const Screen before = console.screen();
   try {
     for (;;) {

@@ -48,13 +48,14 @@ std::optional<std::string> LineEditor::readLine(Console& console) {
 
   render();
   for (;;) {
-    const auto key = readKey(console);
+    const auto key = console.readKeyOrPaste();
     if (!key) {  // Ctrl-Z
       if (line.empty()) return std::nullopt;
       return accept();
     }
     if (key->isFunction(10) || key->kind == Key::cr) return accept();
     if (key->kind == Key::esc) return std::nullopt;
+    if (isPastedLineEnd(*key)) console.dropPaste();
     switch (key->kind) {
       case Key::left:
         if (cursor > 0) --cursor;
@@ -95,6 +96,7 @@ std::optional<std::string> LineEditor::readLine(Console& console) {
           line.insert(cursor++, 1, static_cast<char>(key->ch));
         } else {
           console.beep();
+          if (key->pasted) console.dropPaste();  // what is left of a paste that overflows goes too
         }
     }
     render();

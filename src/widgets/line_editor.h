@@ -15,7 +15,9 @@ class LineEditor {
   // The line editor at the cursor (at most 127 characters). Enter, F10 or
   // Ctrl-Z give the line; Esc, or Ctrl-Z on an empty line, fail. The last
   // line given is kept: F8 replaces the line from the cursor on with the
-  // kept line from that position on, if that is longer.
+  // kept line from that position on, if that is longer. A paste types its
+  // first line: its first line end leaves the line for the user to accept,
+  // and the rest of the paste is dropped with a beep.
   std::optional<std::string> readLine(Console& console);
 
  private:

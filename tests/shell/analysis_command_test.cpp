@@ -88,7 +88,7 @@ TEST_F(AnalysisCommand, TypingReplacesTheQuestionMarkInYellow) {
 
 struct EndingCase {
   const char* name;
-  std::initializer_list<int> keys;
+  std::initializer_list<ScriptedKey> keys;
 };
 
 TEST_F(AnalysisCommand, EscAnEmptyLineOrCtrlZEndTheCommand) {

@@ -113,7 +113,7 @@ TEST_F(MainLoopTest, EscLeadsToTheExitQuestionAndAnyOtherAnswerBackToTheMenu) {
             " ¿ Estás seguro (s/n): ?  "_cp437);
 }
 
-class ExitRefusalInTheLoopTest : public MainLoopTest, public ::testing::WithParamInterface<int> {};
+class ExitRefusalInTheLoopTest : public MainLoopTest, public ::testing::WithParamInterface<ScriptedKey> {};
 
 TEST_P(ExitRefusalInTheLoopTest, AnAnswerOtherThanSRedrawsTheMenu) {
   freshTerminal.press({keys::kEsc, GetParam()});

@@ -395,7 +395,7 @@ TEST_P(EditConfirmationTest, YesWritesTheTextAndReloadsTheStoreFromIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothCases, EditConfirmationTest, ::testing::Values('s', 'S'));
 
-class EditRefusalTest : public EditCommandTest, public ::testing::WithParamInterface<int> {};
+class EditRefusalTest : public EditCommandTest, public ::testing::WithParamInterface<ScriptedKey> {};
 
 TEST_P(EditRefusalTest, AnyOtherAnswerDropsTheEditedText) {
   writeFile("analisis.len", kFile);
@@ -524,7 +524,7 @@ TEST_F(ExitCommandTest, AsksInARedBandWithTheCursorOnTheQuestionMark) {
   EXPECT_EQ(shown.at(top + 3, left + 29).ch, '?');
 }
 
-class ExitRefusalTest : public ExitCommandTest, public ::testing::WithParamInterface<int> {};
+class ExitRefusalTest : public ExitCommandTest, public ::testing::WithParamInterface<ScriptedKey> {};
 
 TEST_P(ExitRefusalTest, AnythingButLowerCaseSReturnsToTheMenu) {
   terminal.press(GetParam());

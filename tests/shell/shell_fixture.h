@@ -37,9 +37,9 @@ class ActingTerminal : public HeadlessTerminal {
     keysLeft_ = keysLeft;
     action_ = std::move(action);
   }
-  int nextKey() override {
+  Key nextKey(Pastes pastes) override {
     if (action_ && keysLeft() == keysLeft_) std::exchange(action_, nullptr)();
-    return HeadlessTerminal::nextKey();
+    return HeadlessTerminal::nextKey(pastes);
   }
 
  private:

@@ -14,7 +14,7 @@ namespace {
 class LineEditorTest : public ::testing::Test {
  protected:
   LineEditorTest() { console.openWindow(1, 0x0E, 0, "", 0, 0, 4, 40); }
-  std::optional<std::string> read(std::initializer_list<int> keys) {
+  std::optional<std::string> read(std::initializer_list<ScriptedKey> keys) {
     terminal.press(keys);
     console.setCursor(0, 0);
     return lineEditor.readLine(console);
@@ -35,6 +35,25 @@ TEST_F(LineEditorTest, EditingKeysShapeTheLine) {
             "os");
   // Control codes other than the editing keys type nothing.
   EXPECT_EQ(read({'a', 1, 31, 'b', keys::kEnter}), "ab");
+}
+
+TEST_F(LineEditorTest, APasteTypesItsFirstLineToAcceptAndDropsTheRestWithABeep) {
+  terminal.paste("el perro\nzzq come\ns\n");
+  EXPECT_EQ(read({keys::kHome, 'x', keys::kEnter}), "xel perro");
+  EXPECT_EQ(terminal.bells(), 1);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+}
+
+TEST_F(LineEditorTest, APasteOfOneLineDropsNothingAndAPasteTooLongForTheLineStopsWithABeep) {
+  terminal.paste("hola\n");
+  EXPECT_EQ(read({keys::kEnter}), "hola");
+  EXPECT_EQ(terminal.bells(), 0);
+  terminal.paste("a\tb");  // a tab types nothing in a line
+  EXPECT_EQ(read({keys::kEnter}), "ab");
+  terminal.paste(std::string(200, 'z'));
+  EXPECT_EQ(read({keys::kEnter}), std::string(127, 'z'));
+  EXPECT_GE(terminal.bells(), 1);
+  EXPECT_EQ(terminal.keysLeft(), 0u);  // the rest of the paste went with the first beep
 }
 
 TEST_F(LineEditorTest, EscAndCtrlZOnAnEmptyLineFailAndCtrlZOtherwiseGivesTheLine) {
