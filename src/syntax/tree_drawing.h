@@ -35,11 +35,15 @@ enum class NounPhraseRole { subject, object };  // object: of a verb, or after a
 // The root is labelled "O" and holds the subject and the predicate, each
 // left out when it was drawn as nothing. `attr` is the attribute the label
 // is drawn in; the root's is that of the sentence text it shows instead.
+// Other trees drawn as pictures (the school analysis) may give a node a
+// function, shown above its label as school books print it ("Suj" over
+// "SN"); the program's own trees never do.
 struct LabelNode {
   std::string_view label;
   std::string_view word;  // empty for a phrase
   std::span<const LabelNode* const> children;
   Attr attr = 0x07;
+  std::string_view function = {};  // empty: the label alone
 };
 
 inline constexpr std::string_view kRootLabel = "O";
