@@ -30,6 +30,7 @@ constexpr int shiftFunction(int n) { return kExtendedKey + 83 + n; }
 constexpr int ctrlFunction(int n) { return kExtendedKey + 93 + n; }
 constexpr int altFunction(int n) { return kExtendedKey + 103 + n; }
 inline constexpr int kF8 = function(8), kF10 = function(10);
+inline constexpr int kF2 = function(2);
 }  // namespace keys
 
 class Terminal {

@@ -15,7 +15,9 @@ constexpr std::size_t kMaxLineLength = 127;
 
 }  // namespace
 
-std::optional<std::string> Console::readLine() {
+std::optional<std::string> Console::readLine() { return readLineOrFunctionKey(0).line; }
+
+Console::LineOrFunctionKey Console::readLineOrFunctionKey(int number) {
   const int startRow = cursorRow(), startCol = cursorCol();
   const int width = std::max(1, windowWidth());  // a window of no columns shows nothing, but still reads
   auto rowOf = [&](std::size_t pos) { return startRow + static_cast<int>((startCol + pos) / width); };
@@ -27,6 +29,7 @@ std::optional<std::string> Console::readLine() {
   std::string line;
   std::size_t cursor = 0;
   bool insert = true;
+  bool typedInto = false;  // the line has held a character
 
   auto render = [&] {
     for (std::size_t pos = 0; pos <= kMaxLineLength; ++pos) {
@@ -36,22 +39,23 @@ std::optional<std::string> Console::readLine() {
     }
     setCursor(std::min(rowOf(cursor), windowHeight() - 1), colOf(cursor));
   };
-  auto accept = [&]() -> std::optional<std::string> {
+  auto accept = [&]() -> LineOrFunctionKey {
     keptLine_ = line;
     cursor = line.size();
     render();
-    return line;
+    return {line};
   };
 
   render();
   for (;;) {
     const auto key = readKey(*this);
     if (!key) {  // Ctrl-Z
-      if (line.empty()) return std::nullopt;
+      if (line.empty()) return {};
       return accept();
     }
     if (key->isFunction(10) || key->kind == Key::cr) return accept();
-    if (key->kind == Key::esc) return std::nullopt;
+    if (key->kind == Key::esc) return {};
+    if (number != 0 && key->isFunction(number) && !typedInto) return {std::nullopt, true};
     switch (key->kind) {
       case Key::left:
         if (cursor > 0) --cursor;
@@ -94,6 +98,7 @@ std::optional<std::string> Console::readLine() {
           beep();
         }
     }
+    typedInto = typedInto || !line.empty();
     render();
   }
 }
