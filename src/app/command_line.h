@@ -34,6 +34,8 @@ struct CommandLine {
   bool colorChosen = false;               // --color or --no-color was given
   std::optional<std::string> initFolder;  // --init: the folder to give the program's files
   TreePictureRequest pictures;            // --svg, --svg-colors, --latex, --latex-standalone
+  bool school = false;                    // --escolar: the school analysis instead of the program's tree
+  std::optional<std::string> schoolKnowledgeFile;  // --knowledge: what the school analysis knows
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }
