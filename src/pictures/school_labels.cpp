@@ -1,0 +1,44 @@
+#include "pictures/school_labels.h"
+
+namespace querval {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}
+
+}  // namespace
+
+SchoolLabelTree::SchoolLabelTree(const school::SchoolNode& root) : root_(add(root)) {
+  nodes_.back().attr = kSchoolSentenceAttr;  // the root shows the sentence
+}
+
+const LabelNode* SchoolLabelTree::add(const school::SchoolNode& node) {
+  std::vector<const LabelNode*>& children = children_.emplace_back();
+  for (const school::SchoolNode& child : node.children) children.push_back(add(child));
+  const std::string_view label = texts_.emplace_back(node.label);
+  const auto colon = label.find(':');
+  LabelNode labelled;
+  if (colon == std::string_view::npos) {
+    labelled.label = label;
+  } else {
+    labelled.function = label.substr(0, colon);
+    labelled.label = label.substr(colon + 1);
+  }
+  labelled.children = children;
+  if (node.children.empty()) {
+    labelled.word = texts_.emplace_back(joined(node.words));
+    labelled.attr = kSchoolWordLabelAttr;
+  } else {
+    labelled.attr = kSchoolPhraseAttr;
+  }
+  return &nodes_.emplace_back(labelled);
+}
+
+}  // namespace querval

@@ -1,0 +1,39 @@
+// The school analysis' tree as a labelled tree for the pictures: a phrase
+// "Suj:SN" becomes the label "SN" with the function "Suj" above it, a
+// word-level part ("N", "Det", "CD", "SO"...) a word label with its words
+// under it. The root shows the sentence, as in the program's pictures.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "school/school_analysis.h"
+#include "syntax/tree_drawing.h"
+
+namespace querval {
+
+// The screen's attributes the pictures give the school tree's texts: those
+// of the program's sentence, phrase and word labels.
+inline constexpr Attr kSchoolSentenceAttr = 0x70;
+inline constexpr Attr kSchoolPhraseAttr = 0x4F;
+inline constexpr Attr kSchoolWordLabelAttr = 0x21;
+
+class SchoolLabelTree {
+ public:
+  explicit SchoolLabelTree(const school::SchoolNode& root);
+  SchoolLabelTree(const SchoolLabelTree&) = delete;  // the nodes point into the tree
+  SchoolLabelTree& operator=(const SchoolLabelTree&) = delete;
+
+  const LabelNode& root() const { return *root_; }
+
+ private:
+  const LabelNode* add(const school::SchoolNode& node);
+
+  std::deque<std::string> texts_;  // the labels, and each word-level part's words joined by blanks
+  std::deque<std::vector<const LabelNode*>> children_;
+  std::deque<LabelNode> nodes_;
+  const LabelNode* root_;
+};
+
+}  // namespace querval
