@@ -51,6 +51,8 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.sentences = line.sentences;
   request.sentenceFiles = line.sentenceFiles;
   request.pictures = line.pictures;
+  request.school = line.school;
+  if (line.schoolKnowledgeFile) request.schoolKnowledgeFile = *line.schoolKnowledgeFile;
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
   request.colour = usesColor(line.color, isatty(analysesGoTo) == 1, std::getenv("NO_COLOR"));

@@ -9,6 +9,7 @@
 #include "analysis/sentence_pass.h"
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
+#include "app/school_text_analysis.h"
 #include "pictures/bracket_notation.h"
 #include "system/input_file.h"
 #include "system/line_reader.h"
@@ -18,6 +19,7 @@
 #include "widgets/program_windows.h"
 #include "console/headless_terminal.h"
 #include "syntax/sentence_syntax.h"
+#include "school/school_knowledge.h"
 
 namespace querval {
 
@@ -53,7 +55,8 @@ std::string tooLongProblem() {
   return "la frase tiene más de " + std::to_string(kMaxSentenceCharacters) + " caracteres; no se analiza";
 }
 
-// The problem of a sentence too long for the analysis, or nothing.
+}  // namespace
+
 std::optional<std::string> lengthProblem(std::string_view cp437) {
   if (cp437.size() > kMaxSentenceCharacters) return tooLongProblem();
   std::size_t words = 0;
@@ -62,6 +65,8 @@ std::optional<std::string> lengthProblem(std::string_view cp437) {
       return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
   return std::nullopt;
 }
+
+namespace {
 
 // --- Text out ------------------------------------------------------------------
 
@@ -144,9 +149,11 @@ struct SentenceFile {
 // sentences and keeps the outcome.
 class AnalysisWriter {
  public:
-  AnalysisWriter(const Vocabulary& vocabulary, const TextAnalysisRequest& request, std::ostream& out,
-                 std::ostream& errors)
+  // Without knowledge, the program's own analysis; with it, the school analysis.
+  AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
+                 const TextAnalysisRequest& request, std::ostream& out, std::ostream& errors)
       : vocabulary_(vocabulary),
+        knowledge_(knowledge),
         colour_(request.colour),
         pictures_(request.pictures),
         numbered_(picturesNumbered(request.sentences.size(), request.sentenceFiles.size())),
@@ -156,6 +163,7 @@ class AnalysisWriter {
 
   // False once a write failed.
   bool sentence(std::string_view utf8, const std::string& origin) {
+    if (knowledge_) return reportAll(analyseSchoolText(vocabulary_, *knowledge_, utf8, pictures_), origin);
     return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
   }
   bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
@@ -193,6 +201,12 @@ class AnalysisWriter {
     return writing();
   }
 
+  bool reportAll(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
+    for (const TextAnalysis& analysis : analyses)
+      if (!report(analysis, origin)) return false;
+    return true;
+  }
+
   void writePictures(const TreePictures& pictures) {
     const std::optional<int> number = numbered_ ? std::optional<int>(number_) : std::nullopt;
     if (!writeTreePictures(pictures_, number, pictures, out_, errors_)) pictureFault_ = true;
@@ -201,6 +215,7 @@ class AnalysisWriter {
   }
 
   const Vocabulary& vocabulary_;
+  const school::SchoolKnowledge* knowledge_;
   bool colour_;
   const TreePictureRequest& pictures_;
   bool numbered_;  // decided by the arguments, before any sentence is read
@@ -311,7 +326,18 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }
 
-  AnalysisWriter writer(vocabulary, request, out, errors);
+  std::optional<school::SchoolKnowledge> knowledge;
+  if (request.school) {
+    school::KnowledgeLoad load = school::loadSchoolKnowledge(request.schoolKnowledgeFile);
+    if (!load.knowledge) {
+      errors << "querval: " << cp437ToUtf8(load.problem, false) << "\n";
+      errors.flush();
+      return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
+    }
+    knowledge = std::move(load.knowledge);
+  }
+
+  AnalysisWriter writer(vocabulary, knowledge ? &*knowledge : nullptr, request, out, errors);
   for (std::size_t i = 0; i < request.sentences.size(); ++i)
     if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
   for (SentenceFile& file : files)

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ struct TextAnalysis {
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures = {});
 
+// The problem of a sentence (code page 437) too long for the analysis, or nothing.
+std::optional<std::string> lengthProblem(std::string_view cp437);
+
 // The UTF-8 text in code page 437, or a description of the first character
 // that has no code page 437 form or is not valid UTF-8 (`problem`).
 struct Cp437Text {
@@ -58,6 +62,8 @@ struct TextAnalysisRequest {
   std::vector<std::string> sentenceFiles;  // one sentence a line; "-" is standard input
   bool colour = false;
   TreePictureRequest pictures;
+  bool school = false;  // the school analysis (school_text_analysis.h) instead of the program's tree
+  std::string schoolKnowledgeFile = "analisis.esc";
 };
 
 enum class TextAnalysisOutcome {
@@ -68,8 +74,9 @@ enum class TextAnalysisOutcome {
   writeFailed,        // `out` or `errors` failed; the analysis stopped there
 };
 
-// Loads the vocabulary and opens every sentence file (a fault there stops
-// everything before the first analysis), then analyses the sentences and
+// Loads the vocabulary (and for the school analysis its knowledge file) and
+// opens every sentence file (a fault there stops everything before the
+// first analysis), then analyses the sentences and
 // the lines of the files one at a time, each printed as soon as it is
 // analysed. Lines that are empty or only blanks are skipped. Writes the
 // analyses to `out`, one blank line between two, and each problem to

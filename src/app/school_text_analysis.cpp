@@ -1,0 +1,69 @@
+#include "app/school_text_analysis.h"
+
+#include "console/cp437.h"
+#include "pictures/school_labels.h"
+#include "pictures/school_outline.h"
+
+namespace querval {
+
+namespace {
+
+std::string wordReport(const std::vector<school::SchoolWord>& words) {
+  std::string text;
+  for (const school::SchoolWord& word : words) {
+    text += "   ";
+    text += cp437ToUtf8(word.written, false);
+    text += " : ";
+    text += cp437ToUtf8(word.category, false);
+    if (word.guessed) {
+      text += ' ';
+      text += cp437ToUtf8(kGuessedMark);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+TextAnalysis notAnalysed(std::string problem) {
+  TextAnalysis analysis;
+  analysis.problem = std::move(problem);
+  return analysis;
+}
+
+}  // namespace
+
+TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const TreePictureRequest& pictures) {
+  const school::SchoolAnalysis& analysis = written.analysis;
+  TextAnalysis text;
+  text.output = "Frase: " + written.text + "\n";
+  text.output += wordReport(analysis.words);
+  text.output += "\n";
+  if (!analysis.tree) {
+    text.output += cp437ToUtf8(analysis.refusal, false) + "\n";
+    return text;
+  }
+  for (const std::string& line : schoolOutline(*analysis.tree)) text.output += cp437ToUtf8(line, false) + "\n";
+  text.output += '\n';
+  text.output += cp437ToUtf8(school::bracketLine(*analysis.tree), false);
+  text.output += '\n';
+  text.recognised = true;
+  const SchoolLabelTree labels(*analysis.tree);
+  text.pictures = drawTreePictures(pictures, labels.root(), written.shown);
+  return text;
+}
+
+std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
+                                            std::string_view utf8Line, const TreePictureRequest& pictures) {
+  std::vector<TextAnalysis> analyses;
+  for (const WrittenSentence& written : readWrittenText(utf8Line, vocabulary)) {
+    if (auto problem = lengthProblem(written.shownText)) {
+      analyses.push_back(notAnalysed(std::move(*problem)));
+      continue;
+    }
+    const school::SchoolAnalysis analysis = analyseSchool(school::schoolSentence(written), vocabulary, knowledge);
+    analyses.push_back(schoolTextAnalysis({written.text, written.shownText, analysis}, pictures));
+  }
+  return analyses;
+}
+
+}  // namespace querval
