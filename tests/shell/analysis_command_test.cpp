@@ -8,6 +8,7 @@
 
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
+#include "shell/school_view.h"
 #include "support/screen_support.h"
 
 namespace querval {
@@ -42,12 +43,12 @@ class AnalysisCommand : public ::testing::Test {
   // Runs the command until the script runs out and gives the screen as it
   // stood while the command waited for the next key.
   const Screen& screenWhenKeysRunOut() {
-    EXPECT_THROW(analysisCommand(console, vocabulary), ScriptExhausted);
+    EXPECT_THROW(analysisCommand(console, vocabulary, knowledge), ScriptExhausted);
     return terminal.lastShown();
   }
   // Runs the command to its end; no key may be left over or missing.
   void runToTheEnd() {
-    analysisCommand(console, vocabulary);
+    analysisCommand(console, vocabulary, knowledge);
     EXPECT_EQ(terminal.keysLeft(), 0u);
   }
   std::string row(const Screen& screen, int interiorRow) { return screenText(screen, interiorRow + 1, 1, 78); }
@@ -58,6 +59,7 @@ class AnalysisCommand : public ::testing::Test {
   HeadlessTerminal terminal;
   Console console{terminal};
   Vocabulary vocabulary;
+  school::KnowledgeLoad knowledge = schoolKnowledgeNotLoaded();
 };
 
 TEST_F(AnalysisCommand, ShowsTheExampleAndThePrompt) {
@@ -271,7 +273,7 @@ TEST_F(AnalysisCommand, APassAllocatesFromItsArena) {
   PassEnd end;
   {
     std::pmr::monotonic_buffer_resource arena{&counting};
-    end = analyseSentence(console, vocabulary, "mi abuelo coge el abrigo", arena);
+    end = analyseSentence(console, vocabulary, knowledge, "mi abuelo coge el abrigo", arena);
   }
   std::pmr::set_default_resource(previous);
   EXPECT_EQ(end, PassEnd::drawn);
