@@ -224,7 +224,11 @@ class SentenceReader {
 
 }  // namespace
 
-bool WrittenWord::readAsWritten() const { return cp437ToUtf8(read, false) == written; }
+bool WrittenWord::readAsWritten() const {
+  std::u32string characters;
+  for (const LineCharacter& character : charactersOf(written)) characters += character.ch;
+  return formOf(characters, false, false) == read;
+}
 
 std::optional<unsigned char> nearestCp437(char32_t ch) {
   if (const auto byte = toCp437(ch)) return *byte;

@@ -76,6 +76,15 @@ constexpr OptionRow kOptions[] = {
        line.sentenceFiles.emplace_back(value);
        return std::nullopt;
      }},
+    {0, "literal", OptionValue::none, "",
+     "lee cada línea como una sola frase, cada\n"
+     "carácter tal cual, como el análisis del\n"
+     "programa interactivo: \"El\" no es \"el\" y \".\" es\n"
+     "una palabra\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.literal = true;
+       return std::nullopt;
+     }},
     {0, "color", OptionValue::optional, "CUÁNDO",
      "colorea los árboles: 'always' (también si no\n"
      "se da CUÁNDO), 'never' o 'auto' (por omisión:\n"
@@ -211,6 +220,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
     return "la opción '--latex-standalone' solo sirve con '--latex'";
   if (line.pictures.svgColours && !line.pictures.svgFile) return "la opción '--svg-colors' solo sirve con '--svg'";
   if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
+  if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.initFolder && line.analysesFromCommandLine())
     return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
   if (line.analysesFromCommandLine()) return std::nullopt;
@@ -218,6 +228,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   // loads analisis.len when asked, draws in its own colours and writes no picture.
   if (line.vocabularyFile) return onlyWithSentences("--vocabulary");
   if (line.colorChosen) return onlyWithSentences("--color");
+  if (line.literal) return onlyWithSentences("--literal");
   if (line.pictures.svgFile) return onlyWithSentences("--svg");
   if (line.pictures.latexFile) return onlyWithSentences("--latex");
   if (line.school) return onlyWithSentences("--escolar");

@@ -51,6 +51,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.sentences = line.sentences;
   request.sentenceFiles = line.sentenceFiles;
   request.pictures = line.pictures;
+  request.reading = line.literal ? TextReading::literal : TextReading::written;
   request.school = line.school;
   if (line.schoolKnowledgeFile) request.schoolKnowledgeFile = *line.schoolKnowledgeFile;
   // The trees are coloured for the stream they go to.
@@ -104,6 +105,11 @@ int run(int argc, char** argv, StandardStreams& streams) {
     return copied ? kExitRecognised : kExitTrouble;
   }
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);
+  if (isatty(STDIN_FILENO) != 1) {
+    // Sentences piped in are the usual reason.
+    streams.errors << "querval: " << kStandardInputNotTerminal << "\n";
+    return kExitTrouble;
+  }
   return runQuerval();
 }
 

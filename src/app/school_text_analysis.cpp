@@ -47,6 +47,7 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   text.output += cp437ToUtf8(school::bracketLine(*analysis.tree), false);
   text.output += '\n';
   text.recognised = true;
+  text.drawn = true;
   const SchoolLabelTree labels(*analysis.tree);
   text.pictures = drawTreePictures(pictures, labels.root(), written.shown);
   return text;

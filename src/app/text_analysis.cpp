@@ -1,5 +1,6 @@
 #include "app/text_analysis.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory_resource>
@@ -9,6 +10,7 @@
 #include "analysis/sentence_pass.h"
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
+#include "analysis/written_text.h"
 #include "app/school_text_analysis.h"
 #include "pictures/bracket_notation.h"
 #include "system/input_file.h"
@@ -19,6 +21,7 @@
 #include "widgets/program_windows.h"
 #include "console/headless_terminal.h"
 #include "syntax/sentence_syntax.h"
+#include "syntax/tree_words.h"
 #include "school/school_knowledge.h"
 
 namespace querval {
@@ -96,9 +99,45 @@ bool showsBlank(const Cell& cell) { return kCp437Glyphs[cell.ch] == U' '; }
 // A blank cell shows nothing, unless colour shows its background.
 bool showsNothing(const Cell& cell, bool colour) { return showsBlank(cell) && (!colour || (cell.attr & 0x70) == 0); }
 
+// The sentence on the tree's root: the screen shows it in code page 437,
+// letters the code page lacks replaced; the output shows it as written.
+struct RootText {
+  Attr attr;
+  std::string_view shown;  // code page 437, framed by blanks
+  std::string written;     // UTF-8, the same characters as written
+};
+
+// Characters of a row that are shown as other glyphs than their cells'.
+struct GlyphsAt {
+  int column = 0;
+  std::u32string glyphs;
+};
+
+// Where the root row shows the whole root text, its written characters.
+GlyphsAt writtenRootGlyphs(const Console& console, const RootText& root) {
+  std::u32string glyphs;
+  for (std::size_t at = 0; at < root.written.size();) {
+    const auto decoded = decodeUtf8(root.written, at);
+    if (!decoded) return {};
+    glyphs += decoded->ch;
+    at += decoded->length;
+  }
+  const int length = static_cast<int>(root.shown.size());
+  if (glyphs.size() != root.shown.size()) return {};
+  for (int start = 0; start + length <= console.windowWidth(); ++start) {
+    bool matches = true;
+    for (int i = 0; i < length && matches; ++i) {
+      const Cell cell = console.cellAt(0, start + i);
+      matches = cell.attr == root.attr && cell.ch == static_cast<unsigned char>(root.shown[i]);
+    }
+    if (matches) return {start, glyphs};
+  }
+  return {};
+}
+
 // One interior row of the current window, without the cells that show
 // nothing at its end.
-std::string windowRow(const Console& console, int row, bool colour) {
+std::string windowRow(const Console& console, int row, bool colour, const GlyphsAt& written) {
   int end = console.windowWidth();
   while (end > 0 && showsNothing(console.cellAt(row, end - 1), colour)) --end;
   std::string text;
@@ -109,30 +148,134 @@ std::string windowRow(const Console& console, int row, bool colour) {
       text += sgrFor(cell.attr);
       inForce = cell.attr;
     }
-    appendUtf8(text, kCp437Glyphs[cell.ch]);
+    const int glyph = col - written.column;
+    const bool asWritten = glyph >= 0 && glyph < static_cast<int>(written.glyphs.size());
+    appendUtf8(text, asWritten ? written.glyphs[glyph] : kCp437Glyphs[cell.ch]);
   }
   if (inForce != kPlainAttr) text += kSgrReset;
   return text;
 }
 
-// Every interior row of the current window as text, trailing empty rows left out.
-std::string windowRows(const Console& console, bool colour) {
+// Every interior row of the current window as text, trailing empty rows
+// left out; the root row of a drawn tree shows its sentence as written.
+std::string windowRows(const Console& console, bool colour, const RootText* root) {
+  const GlyphsAt written = root ? writtenRootGlyphs(console, *root) : GlyphsAt{};
   std::vector<std::string> rows;
-  for (int row = 0; row < console.windowHeight(); ++row) rows.push_back(windowRow(console, row, colour));
+  for (int row = 0; row < console.windowHeight(); ++row)
+    rows.push_back(windowRow(console, row, colour, row == 0 ? written : GlyphsAt{}));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   std::string text;
   for (const std::string& row : rows) text += row + "\n";
   return text;
 }
 
-std::string reportLines(const SentenceWords& sentence) {
+// --- One sentence -------------------------------------------------------------
+
+// The virtual screen of one analysis, window 1 current. It has no keys:
+// nothing here reads one.
+struct AnalysisScreen {
+  AnalysisScreen() {
+    openFixedWindows(console);
+    console.selectWindow(kTitleWindow);
+  }
+  HeadlessTerminal terminal;
+  Console console{terminal};
+};
+
+// A word of the report as written, with the form it was read as when the
+// reading changed it.
+struct ReportWord {
+  std::string written;
+  std::string read;  // empty: read as written
+};
+
+// What the output shows of the sentence as written (UTF-8).
+struct WrittenForm {
+  std::string_view echo;
+  const std::vector<ReportWord>& words;
+};
+
+// Written text as the output shows it: a character code page 437 has shows
+// as its glyph there (control characters too), any other as itself.
+std::string shownAsGlyphs(std::string_view utf8) {
   std::string text;
-  for (std::size_t i = 0; i < sentence.words.size(); ++i) {
-    text += "   " + cp437ToUtf8(sentence.words[i], false) + " : ";
-    text += cp437ToUtf8(withoutTrailingBlanks(categoryName(sentence.facts[i])));
-    text += "\n";
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto decoded = decodeUtf8(utf8, at);
+    const auto byte = decoded ? toCp437(decoded->ch) : std::nullopt;
+    if (decoded) appendUtf8(text, byte ? kCp437Glyphs[*byte] : decoded->ch);
+    at += decoded ? decoded->length : 1;
   }
   return text;
+}
+
+TextAnalysis notRead(std::string problem) {
+  TextAnalysis analysis;
+  analysis.problem = std::move(problem);
+  return analysis;
+}
+
+std::string reportLines(const SentenceWords& sentence, const std::vector<ReportWord>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < sentence.words.size(); ++i) {
+    text += "   " + words[i].written;
+    if (!words[i].read.empty()) text += " (" + words[i].read + ")";
+    text += " : " + cp437ToUtf8(withoutTrailingBlanks(categoryName(sentence.facts[i]))) + "\n";
+  }
+  return text;
+}
+
+// The words that are not held, as runs of neighbours: «el niño», «come».
+std::string missingWords(const std::vector<bool>& held, const std::vector<ReportWord>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (held[i]) continue;
+    const bool runStarts = i == 0 || held[i - 1];
+    const bool runEnds = i + 1 == held.size() || held[i + 1];
+    text += runStarts ? (text.empty() ? "«" : ", «") : " ";
+    text += words[i].written;
+    if (runEnds) text += "»";
+  }
+  return text;
+}
+
+bool holdsAll(const std::vector<bool>& held) { return std::find(held.begin(), held.end(), false) == held.end(); }
+
+// Warns of the words the labelled tree lacks and of those it holds that the
+// screen clipped; whether the labelled tree holds them all.
+bool checkTreeWords(const Console& console, const SentencePass& pass, const LabelNode& labels,
+                    const std::vector<ReportWord>& words, std::vector<std::string>& warnings) {
+  const std::vector<bool> inTree = wordsInTree(labels, pass.sentence);
+  if (!holdsAll(inTree)) warnings.push_back("el árbol no muestra " + missingWords(inTree, words));
+  std::vector<bool> shownOrLeftOut = wordsOnScreen(console, pass.sentence);
+  for (std::size_t i = 0; i < inTree.size(); ++i) shownOrLeftOut[i] = shownOrLeftOut[i] || !inTree[i];
+  if (!holdsAll(shownOrLeftOut))
+    warnings.push_back("el árbol no cabe en la pantalla y no muestra " + missingWords(shownOrLeftOut, words));
+  return holdsAll(inTree);
+}
+
+TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const WrittenForm& written, bool colour,
+                             const TreePictureRequest& pictures, std::pmr::memory_resource& arena) {
+  const SentenceWords& sentence = pass.sentence;
+  console.setAttribute(kReportLeavesAttr);
+  console.clearWindow();
+  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
+
+  TextAnalysis analysis;
+  analysis.output = "Frase: " + std::string(written.echo) + "\n";
+  analysis.output += reportLines(sentence, written.words);
+  analysis.output += "\n";
+  std::string framedEcho = " ";
+  framedEcho.append(written.echo).push_back(' ');
+  const RootText root{drawn ? drawn.labels->attr : Attr{0}, pass.framedLine, framedEcho};
+  analysis.output += windowRows(console, colour, drawn ? &root : nullptr);
+  if (!drawn) return analysis;
+  analysis.drawn = true;
+  analysis.recognised = checkTreeWords(console, pass, *drawn.labels, written.words, analysis.warnings);
+  analysis.output += "\n";
+  analysis.output += labelledBrackets(*drawn.labels);
+  analysis.output += "\n";
+  analysis.pictures = drawTreePictures(pictures, *drawn.labels, pass.framedLine.substr(1, pass.framedLine.size() - 2));
+  return analysis;
 }
 
 // --- Sentence sources ----------------------------------------------------------
@@ -145,6 +288,16 @@ struct SentenceFile {
   InputFile file;
 };
 
+// The number of sentences the arguments hold: a line read as written may
+// hold several.
+std::size_t sentencesGiven(const Vocabulary& vocabulary, const TextAnalysisRequest& request) {
+  if (request.reading == TextReading::literal) return request.sentences.size();
+  std::size_t count = 0;
+  for (const std::string& line : request.sentences)
+    count += std::max<std::size_t>(1, readWrittenText(line, vocabulary).size());
+  return count;
+}
+
 // Writes the analyses, the pictures and the problems in the order of the
 // sentences and keeps the outcome.
 class AnalysisWriter {
@@ -156,7 +309,8 @@ class AnalysisWriter {
         knowledge_(knowledge),
         colour_(request.colour),
         pictures_(request.pictures),
-        numbered_(picturesNumbered(request.sentences.size(), request.sentenceFiles.size())),
+        reading_(request.reading),
+        numbered_(picturesNumbered(sentencesGiven(vocabulary, request), request.sentenceFiles.size())),
         out_(out),
         errors_(errors),
         analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
@@ -164,9 +318,10 @@ class AnalysisWriter {
   // False once a write failed.
   bool sentence(std::string_view utf8, const std::string& origin) {
     if (knowledge_) return reportAll(analyseSchoolText(vocabulary_, *knowledge_, utf8, pictures_), origin);
-    return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
+    if (reading_ == TextReading::literal) return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
+    return reportAll(analyseWrittenText(vocabulary_, utf8, colour_, pictures_), origin);
   }
-  bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
+  bool tooLong(const std::string& origin) { return report(notRead(tooLongProblem()), origin); }
   bool fileFault(const std::string& origin, int error) {
     out_.flush();
     errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
@@ -197,7 +352,9 @@ class AnalysisWriter {
     first_ = false;
     analyses_ << analysis.output;
     analyses_.flush();  // each analysis appears as soon as it is made
-    if (analysis.recognised) writePictures(analysis.pictures);
+    if (analysis.drawn) writePictures(analysis.pictures);
+    for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
+    errors_.flush();
     return writing();
   }
 
@@ -218,6 +375,7 @@ class AnalysisWriter {
   const school::SchoolKnowledge* knowledge_;
   bool colour_;
   const TreePictureRequest& pictures_;
+  TextReading reading_;
   bool numbered_;  // decided by the arguments, before any sentence is read
   std::ostream& out_;
   std::ostream& errors_;
@@ -245,7 +403,7 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
 
 }  // namespace
 
-Cp437Text utf8ToCp437(std::string_view utf8) {
+Cp437Text utf8ToCp437(std::string_view utf8, bool nearest) {
   Cp437Text result;
   for (std::size_t at = 0; at < utf8.size();) {
     const auto decoded = decodeUtf8(utf8, at);
@@ -254,7 +412,7 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
       std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
       return {{}, "el byte " + std::string(byte) + " de la posición " + std::to_string(at + 1) + " no es UTF-8 válido"};
     }
-    const auto byte = toCp437(decoded->ch);
+    const auto byte = nearest ? nearestCp437(decoded->ch) : toCp437(decoded->ch);
     if (!byte) {
       std::string problem = "el carácter ";
       if (showsAsItself(decoded->ch)) {
@@ -276,33 +434,38 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures) {
   const Cp437Text line = utf8ToCp437(utf8Line);
-  if (!line.problem.empty()) return {false, {}, line.problem, {}};
-  if (const auto problem = lengthProblem(line.text)) return {false, {}, *problem, {}};
+  if (!line.problem.empty()) return notRead(line.problem);
+  if (const auto problem = lengthProblem(line.text)) return notRead(*problem);
 
-  HeadlessTerminal terminal;  // no keys: nothing here reads one
-  Console console{terminal};
-  openFixedWindows(console);
-  console.selectWindow(kTitleWindow);
-
+  AnalysisScreen screen;
   std::pmr::monotonic_buffer_resource arena;
   // Every word is taken as it is: an unknown word stays unknown.
   const SentencePass pass =
-      beginSentencePass(console, vocabulary, line.text, [](std::string_view) { return true; }, arena);
-  const SentenceWords& sentence = pass.sentence;
+      beginSentencePass(screen.console, vocabulary, line.text, [](std::string_view) { return true; }, arena);
+  std::vector<ReportWord> words;
+  for (std::string_view word : pass.sentence.words) words.push_back({cp437ToUtf8(word, false), {}});
+  const std::string echo = cp437ToUtf8(line.text, false);
+  return analyseSentence(screen.console, pass, {echo, words}, colour, pictures, arena);
+}
 
-  console.setAttribute(kReportLeavesAttr);
-  console.clearWindow();
-  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
+std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                                             const TreePictureRequest& pictures) {
+  const Cp437Text line = utf8ToCp437(utf8Line, true);
+  if (!line.problem.empty()) return {notRead(line.problem)};
+  if (const auto problem = lengthProblem(line.text)) return {notRead(*problem)};
 
-  std::string output = "Frase: " + cp437ToUtf8(line.text, false) + "\n";
-  output += reportLines(sentence);
-  output += "\n";
-  output += windowRows(console, colour);
-  if (!drawn) return {false, output, {}, {}};
-  output += "\n";
-  output += labelledBrackets(*drawn.labels);
-  output += "\n";
-  return {true, output, {}, drawTreePictures(pictures, *drawn.labels, line.text)};
+  std::vector<TextAnalysis> analyses;
+  for (const WrittenSentence& sentence : readWrittenText(utf8Line, vocabulary)) {
+    AnalysisScreen screen;
+    std::pmr::monotonic_buffer_resource arena;
+    const SentencePass pass = writtenSentencePass(vocabulary, sentence, arena);
+    std::vector<ReportWord> words;
+    for (const WrittenWord& word : sentence.words)
+      words.push_back({shownAsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
+    const std::string echo = shownAsGlyphs(sentence.text);
+    analyses.push_back(analyseSentence(screen.console, pass, {echo, words}, colour, pictures, arena));
+  }
+  return analyses;
 }
 
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,

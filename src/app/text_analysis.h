@@ -34,14 +34,26 @@ inline constexpr std::size_t kMaxSentenceWords = 300;
 inline constexpr std::size_t kMaxSentenceCharacters = 4000;
 
 struct TextAnalysis {
-  bool recognised = false;
+  bool recognised = false;  // drawn, and its labelled tree holds every word
+  bool drawn = false;
   std::string output;  // UTF-8 lines; empty when the sentence could not be read
   std::string problem; // why the sentence could not be read, or empty
+  std::vector<std::string> warnings;  // the words the drawn tree does not show
   TreePictures pictures;  // of the drawn tree, those asked for
 };
 
-// One sentence line in UTF-8. With colour, the rows of the tree carry ANSI
-// SGR sequences for the PC attributes of their cells.
+// The sentences of a UTF-8 line read as written (written_text.h), one
+// analysis each: the echo, the tree's root and the pictures show the
+// sentence as written, the word report each word as written and, when the
+// reading changed it, the form it was read as ("El (el) : artículo"). With
+// colour, the rows of the tree carry ANSI SGR sequences for the PC
+// attributes of their cells. A line that cannot be read gives one analysis
+// with its problem.
+std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                                             const TreePictureRequest& pictures = {});
+
+// The line as one sentence, every byte of it as typed in the analysis
+// command: "El" is not "el", and "." is a word.
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures = {});
 
@@ -49,12 +61,15 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
 std::optional<std::string> lengthProblem(std::string_view cp437);
 
 // The UTF-8 text in code page 437, or a description of the first character
-// that has no code page 437 form or is not valid UTF-8 (`problem`).
+// that has no code page 437 form (nor, with `nearest`, a nearest one:
+// nearestCp437) or is not valid UTF-8 (`problem`).
 struct Cp437Text {
   std::string text;
   std::string problem;
 };
-Cp437Text utf8ToCp437(std::string_view utf8);
+Cp437Text utf8ToCp437(std::string_view utf8, bool nearest = false);
+
+enum class TextReading { written, literal };
 
 struct TextAnalysisRequest {
   std::string vocabularyFile = "analisis.len";
@@ -62,6 +77,7 @@ struct TextAnalysisRequest {
   std::vector<std::string> sentenceFiles;  // one sentence a line; "-" is standard input
   bool colour = false;
   TreePictureRequest pictures;
+  TextReading reading = TextReading::written;
   bool school = false;  // the school analysis (school_text_analysis.h) instead of the program's tree
   std::string schoolKnowledgeFile = "analisis.esc";
 };

@@ -332,7 +332,7 @@ class TreePainter {
     const VerbPhraseRule* rule = ruleFor(phrase, row == step_);
     if (!rule) return std::nullopt;
     if (rule->layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
-    const WordChild verb{columns.verb, kVerbLabel, phrase.verb.text()};
+    const WordChild verb{columns.verb, kVerbLabel, phrase.verb.shown()};
     if (rule->layout == Layout::single) return single(row, verb, kNodeLabel, kPhraseAttr);
     const auto object = [&](int childRow) {
       return firstNounPhrase(childRow, childNodeOf(node), *columns.object, *phrase.object, kObject);
@@ -343,12 +343,12 @@ class TreePainter {
   std::optional<DrawnPhrase> nounPhraseBy(const NounPhraseRule& rule, int row, NodeIndex node,
                                           const ColumnNounPhrase& columns, const NounPhrase& phrase) {
     if (rule.layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
-    const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.text()};
+    const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.shown()};
     if (rule.layout == Layout::single) return single(row, nucleus, rule.nodeLabel, rule.nodeAttr);
     std::array<WordChild, 2> children{};
     std::size_t count = 0;
     if (phrase.determiner->kind == DeterminerKind::determ)
-      children[count++] = {columns.determiner->word, rule.determinerLabel, phrase.determiner->word.text()};
+      children[count++] = {columns.determiner->word, rule.determinerLabel, phrase.determiner->word.shown()};
     children[count++] = nucleus;
     const std::span<const WordChild> words(children.data(), count);
     if (phrase.complement->kind == ComplementKind::none)
@@ -361,7 +361,7 @@ class TreePainter {
 
   std::optional<DrawnPhrase> complementBy(const ComplementRule& rule, int row, NodeIndex node,
                                           const ColumnComplement& columns, const Complement& complement) {
-    const WordChild link{columns.link, rule.linkLabel, complement.link.text()};
+    const WordChild link{columns.link, rule.linkLabel, complement.link.shown()};
     if (rule.layout == Layout::wordAsNode) return wordAsNode(row, link);
     if (complement.kind == ComplementKind::apos) {
       const auto object = [&](int childRow) {

@@ -135,6 +135,8 @@ TEST(CommandLine, TheSchoolAnalysisAndItsKnowledgeFile) {
                   "la opción '--escolar' solo sirve con FRASE o con '--sentence-file'"},
         std::pair{std::vector<std::string_view>{"--knowledge", "a.esc", "hola"},
                   "la opción '--knowledge' solo sirve con '--escolar'"},
+        std::pair{std::vector<std::string_view>{"--escolar", "--literal", "hola"},
+                  "la opción '--escolar' no se combina con '--literal'"},
         std::pair{std::vector<std::string_view>{"--escolar=si", "hola"},
                   "la opción '--escolar' no admite ningún argumento"}}) {
     const auto result = parse(arguments);
