@@ -175,6 +175,21 @@ TEST_F(RunMainCommandTest, ZeroAndTwelveAskTheExitQuestion) {
   }
 }
 
+TEST_F(RunMainCommandTest, CargarReadsTheSchoolKnowledgeWithTheVocabularyAndSaysNothingOfIt) {
+  writeFile("analisis.len", "sust(\"casa\")\r\n");
+  runMainCommand(console, vocabulary, knowledge, 2);
+  const Screen withoutKnowledge = terminal.lastShown();
+  EXPECT_FALSE(knowledge.knowledge);
+  EXPECT_EQ(knowledge.problem, "El análisis escolar no está disponible: no se puede leer analisis.esc"_cp437);
+
+  writeFile("analisis.esc", "% nada\r\n");
+  vocabulary.clearVocabulary();
+  runMainCommand(console, vocabulary, knowledge, 2);
+  EXPECT_TRUE(knowledge.knowledge);
+  EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 1u);
+  EXPECT_EQ(terminal.lastShown().cells, withoutKnowledge.cells);  // the same screens either way
+}
+
 TEST_F(RunMainCommandTest, TheShellsOwnCommands) {
   writeFile("analisis.len", "sust(\"casa\")\r\n");
   runMainCommand(console, vocabulary, knowledge, 2);
