@@ -46,6 +46,7 @@ constexpr std::array<LabelName, 27> kLabelNames = {{
     {"PSAdj", "proposición adjetiva"_cp437},
 }};
 
+constexpr std::string_view kOmittedSubject = "SO";
 constexpr std::size_t kIndentStep = 2;
 constexpr std::size_t kColumnGap = 2;
 
@@ -65,7 +66,8 @@ void appendWords(const school::SchoolNode& node, bool marked, std::string& words
       words += kGuessedMark;
     }
   }
-  for (const school::SchoolNode& child : node.children) appendWords(child, false, words);
+  for (const school::SchoolNode& child : node.children)
+    if (child.label != kOmittedSubject) appendWords(child, false, words);  // its "(yo)" is no word of the sentence
 }
 
 void collect(const school::SchoolNode& node, std::size_t depth, std::vector<OutlineLine>& lines) {

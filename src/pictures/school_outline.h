@@ -3,19 +3,22 @@
 // more than the phrase, in sentence order. Each line gives what the part is
 // in words, its label, and its words, in three columns:
 //
-//   oración                     O         Los patos nadan en el estanque
-//     sujeto                    Suj:SN    Los patos
-//       determinante            Det       Los
-//       núcleo                  N         patos
-//     predicado verbal          PV:SV     nadan en el estanque
-//       núcleo                  N         nadan
-//       complemento circunst.   CC:SP     en el estanque
-//       ...
+//   oración                         O        Los patos nadan en el estanque
+//     sujeto                        Suj:SN   Los patos
+//       determinante                Det      Los
+//       núcleo                      N        patos
+//     predicado verbal              PV:SV    nadan en el estanque
+//       núcleo                      N        nadan
+//       complemento circunstancial  CC:SP    en el estanque
+//         enlace                    E        en
+//         ...
 //
 // A phrase with a function is named by its function ("sujeto"), a phrase
 // without one by its kind ("sintagma nominal", a member of a coordination).
 // A word whose category was guessed is followed by "(supuesto)" on the
-// lines of its word-level part. The texts are code page 437.
+// line of its word-level part. The omitted subject's "(yo)" stands on its
+// own line only, since it is no word of the sentence. The texts are code
+// page 437.
 #pragma once
 
 #include <string>

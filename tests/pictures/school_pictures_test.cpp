@@ -56,7 +56,7 @@ const std::vector<SchoolCase>& schoolCases() {
        "[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N ?cocinamos] [CD:SN [N paella]] "
        "[CC:SP [E con] [Térm:SN [Det los] [N abuelos]]]]]",
        {
-           "oración                         O        (nosotros) Ayer cocinamos paella con los abuelos",
+           "oración                         O        Ayer cocinamos paella con los abuelos",
            "  sujeto omitido                SO       (nosotros)",
            "  predicado verbal              PV:SV    Ayer cocinamos paella con los abuelos",
            "    complemento circunstancial  CC:SAdv  Ayer",
