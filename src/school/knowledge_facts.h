@@ -29,9 +29,16 @@ struct VerbReading {
   Inflection inflection;
 };
 
+// A stem that is not the infinitive less its ending; it takes the endings of
+// `conjugation` (the infinitive's own, or "pret" for a strong preterite).
+struct IrregularStem {
+  std::string lemma;
+  std::string conjugation;
+};
+
 struct Ending {
   std::string text;         // "ábamos"
-  std::string conjugation;  // the infinitive ending it belongs to: "ar", "er", "ir"
+  std::string conjugation;  // the infinitive ending it belongs to ("ar", "er", "ir"), or "pret"
   Inflection inflection;
 };
 
@@ -71,26 +78,27 @@ enum class WordList : std::uint8_t {
   weatherNoun,    // meteonom("calor"): hace + this noun is impersonal
   movement,       // movim("ir"): a place after it is a circumstance
   dative,         // dativo("gustar"): a + person is its indirect object
-  intransitive,   // intrans("sonreír"): takes no direct object
+  intransitive,   // intrans("llegar"): takes no direct object; its subject may follow it
   timeNoun,       // tiempo("lunes"): a phrase of it needs no preposition
   personNoun,     // persona("hermano"): persons, collectives and animals
   course,         // curso("quinto"): names of school years
   quantifier,     // cuant("muy"): a quantifier adverb
   coordinator,    // coord("y")
   subordinator,   // subord("cuando"): introduces a subordinate clause
+  determiner,     // det("veinticinco"): a determiner before a noun, beside the vocabulary's
   questionAdverb, // interradv("dónde")
   questionPronoun,// interrpron("qué")
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul", "pronominal", "anticaus", "meteo",  "meteonom", "movim",   "dativo",    "intrans",
-    "tiempo", "persona",   "curso",    "cuant",  "coord",    "subord",  "interradv", "interrpron"};
+    "copul", "pronominal", "anticaus", "meteo",  "meteonom", "movim",   "dativo",  "intrans",
+    "tiempo", "persona",   "curso",    "cuant",  "coord",    "subord",  "det",      "interradv", "interrpron"};
 
 struct SchoolKnowledge::Facts {
   std::array<std::unordered_set<std::string>, static_cast<std::size_t>(WordList::count)> lists;
   std::unordered_map<std::string, std::vector<VerbReading>> forms;  // forma("fuimos","ir","1","pl")
-  std::unordered_map<std::string, std::vector<std::string>> stems;  // raiz("piens","pensar")
+  std::unordered_map<std::string, std::vector<IrregularStem>> stems;  // raiz("piens","pensar"), raiz("tuv","tener","pret")
   std::vector<Ending> endings;                                      // final("aba","ar","1/3","sg"), longest first
   std::vector<Periphrasis> periphrases;                             // perif("ir","a","infinitivo")
   std::unordered_multimap<std::string, std::string> regimes;        // regimen("hablar","de")

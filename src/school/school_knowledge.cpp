@@ -72,7 +72,7 @@ std::optional<Inflection> inflectionOf(const std::vector<std::string>& arguments
     if (!form) return std::nullopt;
     return Inflection{*form, 0, false};
   }
-  if (arguments.size() != from + 2) return std::nullopt;
+  if (arguments.size() < from + 2) return std::nullopt;
   const auto persons = personsOf(arguments[from]);
   if (!persons || (arguments[from + 1] != "sg" && arguments[from + 1] != "pl")) return std::nullopt;
   return Inflection{VerbForm::finite, *persons, arguments[from + 1] == "pl"};
@@ -95,6 +95,12 @@ std::optional<Person> personOf(const std::vector<std::string>& arguments, std::s
   return Person{person, inflection->plural};
 }
 
+// "ar", "er" or "ir" ("reír" takes the endings of "ir").
+std::string infinitiveEnding(std::string_view infinitive) {
+  if (infinitive.ends_with("ír"_cp437)) return "ir";
+  return std::string(infinitive.substr(infinitive.size() < 2 ? 0 : infinitive.size() - 2));
+}
+
 // Stores the record; false when it is not one the file may hold.
 bool storeRecord(SchoolKnowledge::Facts& facts, const Record& record) {
   const auto& a = record.arguments;
@@ -104,20 +110,20 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const Record& record) {
     facts.lists[static_cast<std::size_t>(list - kWordListRecords.begin())].insert(a[0]);
     return true;
   }
-  if (record.name == "forma" && a.size() >= 3) {
+  if (record.name == "forma" && (a.size() == 3 || a.size() == 4)) {
     const auto inflection = inflectionOf(a, 2);
     if (!inflection) return false;
     facts.forms[a[0]].push_back({a[1], *inflection});
     return true;
   }
-  if (record.name == "final" && a.size() >= 3) {
+  if (record.name == "final" && (a.size() == 3 || a.size() == 4)) {
     const auto inflection = inflectionOf(a, 2);
     if (!inflection) return false;
     facts.endings.push_back({a[0], a[1], *inflection});
     return true;
   }
-  if (record.name == "raiz" && a.size() == 2) {
-    facts.stems[a[0]].push_back(a[1]);
+  if (record.name == "raiz" && (a.size() == 2 || a.size() == 3)) {
+    facts.stems[a[0]].push_back({a[1], a.size() == 3 ? a[2] : infinitiveEnding(a[1])});
     return true;
   }
   if (record.name == "perif" && a.size() == 3) {

@@ -1,0 +1,213 @@
+#include "school/school_word.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "console/cp437.h"
+#include "vocabulary/vocabulary.h"
+
+namespace querval::school {
+
+bool SchoolWordReading::finiteVerb() const { return verbOf(VerbForm::finite); }
+
+bool SchoolWordReading::verbOf(VerbForm form) const {
+  return std::any_of(verbs.begin(), verbs.end(), [&](const VerbReading& v) { return v.inflection.form == form; });
+}
+
+std::string lowerCp437(std::string_view text) {
+  // The capitals of code page 437 that have a lower-case letter in it.
+  static constexpr std::array<std::pair<unsigned char, unsigned char>, 8> kAccentedCapitals = {{
+      {0x90, 0x82}, {0xA5, 0xA4}, {0x9A, 0x81}, {0x8E, 0x84}, {0x8F, 0x86}, {0x80, 0x87}, {0x99, 0x94}, {0x92, 0x91}}};
+  std::string out(text);
+  for (auto& ch : out) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 'A' && byte <= 'Z') ch = static_cast<char>(byte - 'A' + 'a');
+    for (const auto& [capital, small] : kAccentedCapitals)
+      if (byte == capital) ch = static_cast<char>(small);
+  }
+  return out;
+}
+
+namespace {
+
+bool endsWith(std::string_view word, std::string_view end) { return word.size() >= end.size() && word.ends_with(end); }
+
+void addReading(std::vector<VerbReading>& readings, VerbReading reading) {
+  const bool known = std::any_of(readings.begin(), readings.end(), [&](const VerbReading& r) {
+    return r.lemma == reading.lemma && r.inflection.form == reading.inflection.form &&
+           r.inflection.persons == reading.inflection.persons && r.inflection.plural == reading.inflection.plural;
+  });
+  if (!known) readings.push_back(std::move(reading));
+}
+
+// The verb forms the word is, by the knowledge's forms, its stems and the
+// endings of the verbs the vocabulary holds.
+std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary& vocabulary,
+                                      const SchoolKnowledge::Facts& facts) {
+  std::vector<VerbReading> readings;
+  if (const auto forms = facts.forms.find(word); forms != facts.forms.end())
+    for (const auto& reading : forms->second) addReading(readings, reading);
+  if (vocabulary.contains(WordCategory::verb, word) && verbStem(word))
+    addReading(readings, {word, {VerbForm::infinitive, 0, false}});
+  for (const auto& ending : facts.endings) {
+    if (!endsWith(word, ending.text) || word.size() == ending.text.size()) continue;
+    const std::string stem = word.substr(0, word.size() - ending.text.size());
+    if (const auto stems = facts.stems.find(stem); stems != facts.stems.end())
+      for (const auto& irregular : stems->second)
+        if (irregular.conjugation == ending.conjugation) addReading(readings, {irregular.lemma, ending.inflection});
+    if (ending.conjugation == "pret" || !vocabulary.contains(WordCategory::verb, stem)) continue;
+    std::vector<std::string> infinitives{stem + ending.conjugation};
+    if (ending.conjugation == "ir") infinitives.push_back(stem + std::string("ír"_cp437));
+    for (const auto& infinitive : infinitives)
+      if (vocabulary.contains(WordCategory::verb, infinitive)) addReading(readings, {infinitive, ending.inflection});
+  }
+  return readings;
+}
+
+// A word no category holds: its readings guessed from its ending.
+std::vector<VerbReading> guessedVerbReadings(const std::string& word, const SchoolKnowledge::Facts& facts) {
+  std::vector<VerbReading> readings;
+  for (const auto& ending : facts.endings) {
+    if (ending.conjugation == "pret" || !endsWith(word, ending.text) || word.size() < ending.text.size() + 3) continue;
+    addReading(readings, {word.substr(0, word.size() - ending.text.size()) + ending.conjugation, ending.inflection});
+  }
+  // An ending that fits one person (canta) before one that fits two (cante).
+  std::stable_sort(readings.begin(), readings.end(), [](const VerbReading& a, const VerbReading& b) {
+    return std::popcount(a.inflection.persons) < std::popcount(b.inflection.persons);
+  });
+  return readings;
+}
+
+bool isPluralOf(const std::string& word, const Vocabulary& vocabulary, WordCategory category) {
+  if (!endsWith(word, "s") || word.size() < 3) return false;
+  const std::string less = word.substr(0, word.size() - 1);
+  if (vocabulary.contains(category, less)) return true;
+  if (!endsWith(less, "e")) return false;
+  const std::string lessEs = less.substr(0, less.size() - 1);
+  if (vocabulary.contains(category, lessEs)) return true;
+  if (endsWith(lessEs, "c") && vocabulary.contains(category, lessEs.substr(0, lessEs.size() - 1) + "z")) return true;
+  // camión, camiones: the singular has the accent the plural loses.
+  static constexpr std::array<std::pair<char, std::string_view>, 5> kAccented = {
+      {{'a', "á"_cp437}, {'e', "é"_cp437}, {'i', "í"_cp437}, {'o', "ó"_cp437}, {'u', "ú"_cp437}}};
+  const auto vowel = lessEs.find_last_of("aeiou");
+  if (vowel == std::string::npos) return false;
+  for (const auto& [plain, accented] : kAccented)
+    if (lessEs[vowel] == plain)
+      return vocabulary.contains(category, lessEs.substr(0, vowel) + std::string(accented) + lessEs.substr(vowel + 1));
+  return false;
+}
+
+std::uint8_t genderByEnding(std::string_view word) {
+  std::string_view singular = word;
+  if (endsWith(singular, "s")) singular.remove_suffix(1);
+  if (endsWith(singular, "a")) return kFeminine;
+  if (endsWith(singular, "o")) return kMasculine;
+  for (const auto end : {"ión"_cp437, "dad"_cp437, "tad"_cp437, "tud"_cp437, "umbre"_cp437})
+    if (endsWith(word, end) || endsWith(singular, end)) return kFeminine;
+  return kAnyGender;
+}
+
+// The gender and number the determiners and pronouns show by their form.
+void inflectByEnding(SchoolWordReading& word, bool storedSingular) {
+  const auto& lower = word.lower;
+  word.gender = genderByEnding(lower);
+  if (lower == "el" || lower == "un" || lower == "al" || lower == "del") word.gender = kMasculine;
+  if (!endsWith(lower, "s")) word.number = kSingular;
+  else if (!storedSingular) word.number = kPlural;
+  else if (endsWith(lower, "ás"_cp437) || endsWith(lower, "és"_cp437) || endsWith(lower, "ís"_cp437) ||
+           endsWith(lower, "ós"_cp437) || endsWith(lower, "ús"_cp437))
+    word.number = kSingular;
+  else word.number = kAnyNumber;
+  static constexpr std::array kSingularDeterminers = {"mi", "tu", "su", "cada", "cualquier"};
+  if (std::find(kSingularDeterminers.begin(), kSingularDeterminers.end(), lower) != kSingularDeterminers.end())
+    word.gender = kAnyGender;
+}
+
+void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocabulary& vocabulary) {
+  const auto& lower = word.lower;
+  word.determiner = vocabulary.contains(WordCategory::art, lower);
+  const bool storedNoun = vocabulary.contains(WordCategory::sust, lower);
+  word.noun = storedNoun || isPluralOf(lower, vocabulary, WordCategory::sust);
+  word.properNoun = vocabulary.contains(WordCategory::propio, word.written) ||
+                    (!sentenceStart && word.written != lower && !word.noun && !vocabulary.contains(WordCategory::pronom, lower));
+  word.pronoun = vocabulary.contains(WordCategory::pronom, lower);
+  word.adjective = vocabulary.contains(WordCategory::adj, lower);
+  word.adverb = vocabulary.contains(WordCategory::adv, lower);
+  word.preposition = vocabulary.contains(WordCategory::prepos, lower);
+  word.relative = vocabulary.contains(WordCategory::rel, lower);
+  word.subordinator = vocabulary.contains(WordCategory::conjunc, lower);
+  inflectByEnding(word, storedNoun || word.adjective || word.determiner);
+  if (word.properNoun && !word.noun) word.number = kSingular;
+}
+
+void readFromKnowledge(SchoolWordReading& word, const SchoolKnowledge::Facts& facts) {
+  const auto& lower = word.lower;
+  if (facts.has(WordList::coordinator, lower)) {
+    word.coordinator = true;
+    word.subordinator = false;
+  }
+  if (facts.has(WordList::subordinator, lower)) word.subordinator = true;
+  if (facts.has(WordList::quantifier, lower)) word.quantifier = word.adverb = true;
+  if (facts.has(WordList::questionAdverb, lower)) word.questionAdverb = word.adverb = true;
+  if (facts.has(WordList::questionPronoun, lower)) word.questionPronoun = true;
+  if (facts.has(WordList::determiner, lower)) word.determiner = true;
+  if (facts.contractions.contains(lower)) word.preposition = true;
+  if (const auto clitic = facts.clitics.find(lower); clitic != facts.clitics.end()) {
+    word.clitic = true;
+    word.pronoun = false;
+    word.person = {clitic->second.person, clitic->second.plural};
+    word.cliticCase = clitic->second.kind;
+  }
+  if (const auto subject = facts.subjectPronouns.find(lower); subject != facts.subjectPronouns.end()) {
+    word.subjectPronoun = true;
+    word.pronoun = false;
+    word.person = subject->second;
+    word.number = subject->second.plural ? kPlural : kSingular;
+  }
+}
+
+bool anyCategory(const SchoolWordReading& w) {
+  return w.determiner || w.nominal() || w.adjective || w.adverb || w.preposition || w.coordinator ||
+         w.subordinator || w.relative || w.clitic || !w.verbs.empty();
+}
+
+void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnowledge::Facts& facts) {
+  word.guessed = true;
+  if (endsWith(word.lower, "mente")) {
+    word.adverb = true;
+    return;
+  }
+  if (!sentenceStart && word.written != word.lower) {
+    word.properNoun = true;
+    return;
+  }
+  word.verbs = guessedVerbReadings(word.lower, facts);
+  // A participle is read as an adjective; the rest as a noun that may also be a verb.
+  for (const auto end : {"ado", "ada", "ados", "adas", "ido", "ida", "idos", "idas"})
+    if (endsWith(word.lower, end) && word.lower.size() > 5) {
+      word.adjective = true;
+      inflectByEnding(word, false);
+      return;
+    }
+  word.noun = true;
+  word.adjective = endsWith(word.lower, "o") || endsWith(word.lower, "a") || endsWith(word.lower, "os") ||
+                   endsWith(word.lower, "as");
+  inflectByEnding(word, false);
+}
+
+}  // namespace
+
+SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart, const Vocabulary& vocabulary,
+                                 const SchoolKnowledge::Facts& facts) {
+  SchoolWordReading word;
+  word.written = written;
+  word.lower = lowerCp437(written);
+  readFromVocabulary(word, sentenceStart, vocabulary);
+  word.verbs = verbReadings(word.lower, vocabulary, facts);
+  readFromKnowledge(word, facts);
+  if (!anyCategory(word)) guessCategory(word, sentenceStart, facts);
+  return word;
+}
+
+}  // namespace querval::school
