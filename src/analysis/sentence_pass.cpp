@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/cp437.h"
+
 #include "analysis/word_facts.h"
 
 namespace querval {
@@ -40,6 +42,7 @@ SentencePass writtenSentencePass(const Vocabulary& vocabulary, const WrittenSent
   for (const WrittenWord& word : written.words) {
     pass.sentence.words.push_back(arenaCopy(word.read, arena));
     pass.sentence.shown.push_back(arenaCopy(word.shown, arena));
+    pass.sentence.written.push_back(arenaCopy(utf8AsGlyphs(word.written), arena));
     pass.sentence.columns.push_back(placeWord(column, word.shown.size()));
     pass.sentence.facts.push_back(factsOf(vocabulary, word.read));
   }

@@ -146,6 +146,7 @@ class SentenceReader {
   std::vector<WrittenSentence> read(const std::vector<LineToken>& tokens) {
     std::size_t wordsLeft = 0;
     for (const LineToken& token : tokens) wordsLeft += token.kind == TokenKind::word;
+    if (wordsLeft == 0) return {};
     bool ended = false;  // the sentence in hand has had its final mark
     for (const LineToken& token : tokens) {
       const char32_t first = characters_[token.first].ch;

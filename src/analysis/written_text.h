@@ -59,7 +59,8 @@ struct WrittenSentence {
   std::vector<PunctuationMark> marks;
 };
 
-// The sentences of the line in their order; none for a line of blanks. A
+// The sentences of the line in their order, each with at least one word;
+// none for a line without words (blanks and marks only). A
 // byte that is not UTF-8 and a character that code page 437 lacks and has no
 // nearest character for are read as "?".
 std::vector<WrittenSentence> readWrittenText(std::string_view utf8Line, const Vocabulary& vocabulary);

@@ -99,45 +99,50 @@ bool showsBlank(const Cell& cell) { return kCp437Glyphs[cell.ch] == U' '; }
 // A blank cell shows nothing, unless colour shows its background.
 bool showsNothing(const Cell& cell, bool colour) { return showsBlank(cell) && (!colour || (cell.attr & 0x70) == 0); }
 
-// The sentence on the tree's root: the screen shows it in code page 437,
-// letters the code page lacks replaced; the output shows it as written.
-struct RootText {
-  Attr attr;
-  std::string_view shown;  // code page 437, framed by blanks
-  std::string written;     // UTF-8, the same characters as written
-};
-
-// Characters of a row that are shown as other glyphs than their cells'.
-struct GlyphsAt {
-  int column = 0;
+// A text the output shows as written where the screen shows it in code page
+// 437, the letters the code page lacks replaced: one character a cell.
+struct WrittenCells {
+  int row;
+  int column;
   std::u32string glyphs;
 };
+using WrittenTexts = std::vector<WrittenCells>;
 
-// Where the root row shows the whole root text, its written characters.
-GlyphsAt writtenRootGlyphs(const Console& console, const RootText& root) {
-  std::u32string glyphs;
-  for (std::size_t at = 0; at < root.written.size();) {
-    const auto decoded = decodeUtf8(root.written, at);
-    if (!decoded) return {};
-    glyphs += decoded->ch;
-    at += decoded->length;
+std::u32string charactersOf(std::string_view utf8) {
+  std::u32string characters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto decoded = decodeUtf8(utf8, at);
+    characters += decoded ? decoded->ch : U'\uFFFD';
+    at += decoded ? decoded->length : 1;
   }
-  const int length = static_cast<int>(root.shown.size());
-  if (glyphs.size() != root.shown.size()) return {};
+  return characters;
+}
+
+// The column where the root row shows the whole root text in its attribute.
+std::optional<int> rootColumn(const Console& console, Attr attr, std::string_view shown) {
+  const int length = static_cast<int>(shown.size());
   for (int start = 0; start + length <= console.windowWidth(); ++start) {
     bool matches = true;
     for (int i = 0; i < length && matches; ++i) {
       const Cell cell = console.cellAt(0, start + i);
-      matches = cell.attr == root.attr && cell.ch == static_cast<unsigned char>(root.shown[i]);
+      matches = cell.attr == attr && cell.ch == static_cast<unsigned char>(shown[i]);
     }
-    if (matches) return {start, glyphs};
+    if (matches) return start;
   }
-  return {};
+  return std::nullopt;
+}
+
+const char32_t* writtenGlyphAt(const WrittenTexts& written, int row, int column) {
+  for (const WrittenCells& text : written) {
+    const int index = column - text.column;
+    if (text.row == row && index >= 0 && index < static_cast<int>(text.glyphs.size())) return &text.glyphs[index];
+  }
+  return nullptr;
 }
 
 // One interior row of the current window, without the cells that show
 // nothing at its end.
-std::string windowRow(const Console& console, int row, bool colour, const GlyphsAt& written) {
+std::string windowRow(const Console& console, int row, bool colour, const WrittenTexts& written) {
   int end = console.windowWidth();
   while (end > 0 && showsNothing(console.cellAt(row, end - 1), colour)) --end;
   std::string text;
@@ -148,21 +153,17 @@ std::string windowRow(const Console& console, int row, bool colour, const Glyphs
       text += sgrFor(cell.attr);
       inForce = cell.attr;
     }
-    const int glyph = col - written.column;
-    const bool asWritten = glyph >= 0 && glyph < static_cast<int>(written.glyphs.size());
-    appendUtf8(text, asWritten ? written.glyphs[glyph] : kCp437Glyphs[cell.ch]);
+    const char32_t* glyph = writtenGlyphAt(written, row, col);
+    appendUtf8(text, glyph ? *glyph : kCp437Glyphs[cell.ch]);
   }
   if (inForce != kPlainAttr) text += kSgrReset;
   return text;
 }
 
-// Every interior row of the current window as text, trailing empty rows
-// left out; the root row of a drawn tree shows its sentence as written.
-std::string windowRows(const Console& console, bool colour, const RootText* root) {
-  const GlyphsAt written = root ? writtenRootGlyphs(console, *root) : GlyphsAt{};
+// Every interior row of the current window as text, trailing empty rows left out.
+std::string windowRows(const Console& console, bool colour, const WrittenTexts& written) {
   std::vector<std::string> rows;
-  for (int row = 0; row < console.windowHeight(); ++row)
-    rows.push_back(windowRow(console, row, colour, row == 0 ? written : GlyphsAt{}));
+  for (int row = 0; row < console.windowHeight(); ++row) rows.push_back(windowRow(console, row, colour, written));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   std::string text;
   for (const std::string& row : rows) text += row + "\n";
@@ -193,20 +194,8 @@ struct ReportWord {
 struct WrittenForm {
   std::string_view echo;
   const std::vector<ReportWord>& words;
+  bool asWritten;  // the tree and the pictures show the sentence and its words as written
 };
-
-// Written text as the output shows it: a character code page 437 has shows
-// as its glyph there (control characters too), any other as itself.
-std::string shownAsGlyphs(std::string_view utf8) {
-  std::string text;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto decoded = decodeUtf8(utf8, at);
-    const auto byte = decoded ? toCp437(decoded->ch) : std::nullopt;
-    if (decoded) appendUtf8(text, byte ? kCp437Glyphs[*byte] : decoded->ch);
-    at += decoded ? decoded->length : 1;
-  }
-  return text;
-}
 
 TextAnalysis notRead(std::string problem) {
   TextAnalysis analysis;
@@ -242,15 +231,30 @@ bool holdsAll(const std::vector<bool>& held) { return std::find(held.begin(), he
 
 // Warns of the words the labelled tree lacks and of those it holds that the
 // screen clipped; whether the labelled tree holds them all.
-bool checkTreeWords(const Console& console, const SentencePass& pass, const LabelNode& labels,
-                    const std::vector<ReportWord>& words, std::vector<std::string>& warnings) {
+bool checkTreeWords(const SentencePass& pass, const LabelNode& labels,
+                    const std::vector<std::optional<ScreenPlace>>& places, const std::vector<ReportWord>& words,
+                    std::vector<std::string>& warnings) {
   const std::vector<bool> inTree = wordsInTree(labels, pass.sentence);
   if (!holdsAll(inTree)) warnings.push_back("el árbol no muestra " + missingWords(inTree, words));
-  std::vector<bool> shownOrLeftOut = wordsOnScreen(console, pass.sentence);
-  for (std::size_t i = 0; i < inTree.size(); ++i) shownOrLeftOut[i] = shownOrLeftOut[i] || !inTree[i];
+  std::vector<bool> shownOrLeftOut(inTree.size());
+  for (std::size_t i = 0; i < inTree.size(); ++i) shownOrLeftOut[i] = places[i] || !inTree[i];
   if (!holdsAll(shownOrLeftOut))
     warnings.push_back("el árbol no cabe en la pantalla y no muestra " + missingWords(shownOrLeftOut, words));
   return holdsAll(inTree);
+}
+
+// The root and the words that the drawn tree shows whole, as written.
+WrittenTexts writtenTexts(const Console& console, const SentencePass& pass, const LabelNode& root,
+                          const std::vector<std::optional<ScreenPlace>>& places) {
+  WrittenTexts written;
+  if (const auto column = rootColumn(console, root.attr, pass.framedLine)) {
+    std::u32string framed = U" ";
+    framed.append(charactersOf(root.written)).push_back(U' ');
+    written.push_back({0, *column, std::move(framed)});
+  }
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (places[i]) written.push_back({places[i]->row, places[i]->column, charactersOf(pass.sentence.writtenWord(i))});
+  return written;
 }
 
 TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const WrittenForm& written, bool colour,
@@ -264,17 +268,20 @@ TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const W
   analysis.output = "Frase: " + std::string(written.echo) + "\n";
   analysis.output += reportLines(sentence, written.words);
   analysis.output += "\n";
-  std::string framedEcho = " ";
-  framedEcho.append(written.echo).push_back(' ');
-  const RootText root{drawn ? drawn.labels->attr : Attr{0}, pass.framedLine, framedEcho};
-  analysis.output += windowRows(console, colour, drawn ? &root : nullptr);
-  if (!drawn) return analysis;
+  if (!drawn) {
+    analysis.output += windowRows(console, colour, {});
+    return analysis;
+  }
+  LabelNode root = *drawn.labels;
+  if (written.asWritten) root.written = written.echo;
+  const std::vector<std::optional<ScreenPlace>> places = wordPlaces(console, sentence);
+  analysis.output += windowRows(console, colour, written.asWritten ? writtenTexts(console, pass, root, places) : WrittenTexts{});
   analysis.drawn = true;
-  analysis.recognised = checkTreeWords(console, pass, *drawn.labels, written.words, analysis.warnings);
+  analysis.recognised = checkTreeWords(pass, root, places, written.words, analysis.warnings);
   analysis.output += "\n";
-  analysis.output += labelledBrackets(*drawn.labels);
+  analysis.output += labelledBrackets(root);
   analysis.output += "\n";
-  analysis.pictures = drawTreePictures(pictures, *drawn.labels, pass.framedLine.substr(1, pass.framedLine.size() - 2));
+  analysis.pictures = drawTreePictures(pictures, root, pass.framedLine.substr(1, pass.framedLine.size() - 2));
   return analysis;
 }
 
@@ -445,7 +452,7 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
   std::vector<ReportWord> words;
   for (std::string_view word : pass.sentence.words) words.push_back({cp437ToUtf8(word, false), {}});
   const std::string echo = cp437ToUtf8(line.text, false);
-  return analyseSentence(screen.console, pass, {echo, words}, colour, pictures, arena);
+  return analyseSentence(screen.console, pass, {echo, words, false}, colour, pictures, arena);
 }
 
 std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
@@ -454,16 +461,18 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
   if (!line.problem.empty()) return {notRead(line.problem)};
   if (const auto problem = lengthProblem(line.text)) return {notRead(*problem)};
 
+  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
+  if (sentences.empty()) return {notRead("la frase no tiene ninguna palabra")};
   std::vector<TextAnalysis> analyses;
-  for (const WrittenSentence& sentence : readWrittenText(utf8Line, vocabulary)) {
+  for (const WrittenSentence& sentence : sentences) {
     AnalysisScreen screen;
     std::pmr::monotonic_buffer_resource arena;
     const SentencePass pass = writtenSentencePass(vocabulary, sentence, arena);
     std::vector<ReportWord> words;
     for (const WrittenWord& word : sentence.words)
-      words.push_back({shownAsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
-    const std::string echo = shownAsGlyphs(sentence.text);
-    analyses.push_back(analyseSentence(screen.console, pass, {echo, words}, colour, pictures, arena));
+      words.push_back({utf8AsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
+    const std::string echo = utf8AsGlyphs(sentence.text);
+    analyses.push_back(analyseSentence(screen.console, pass, {echo, words, true}, colour, pictures, arena));
   }
   return analyses;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/cp437.h"
 #include "syntax/drawing_primitives.h"
 
 namespace querval {
@@ -78,11 +79,11 @@ class Placer {
     const bool isRoot = depth == 0;
     const double top = isRoot ? kMargin : levelTop(depth) + functionRoom_;  // of the label
     if (isRoot) {
-      box(sentence_, boxWidth(sentence_), node.attr, PictureTextKind::sentence, centre, top);
+      box(sentence_, boxWidth(sentence_), node.attr, PictureTextKind::sentence, centre, top, node.written);
     } else {
       const double width = labelWidth(node);
       if (!node.function.empty())
-        box(node.function, width, node.attr, PictureTextKind::function, centre, top - kBoxHeight);
+        box(node.function, width, node.attr, PictureTextKind::function, centre, top - kBoxHeight, {});
       placeLabel(node, width, centre, top);
     }
     for (std::size_t i = 0; i < node.children.size(); ++i) {
@@ -102,18 +103,20 @@ class Placer {
 
   void placeLabel(const LabelNode& node, double width, double centre, double top) {
     if (!isWord(node)) {
-      box(node.label, width, node.attr, PictureTextKind::phraseLabel, centre, top);
+      box(node.label, width, node.attr, PictureTextKind::phraseLabel, centre, top, {});
       return;
     }
-    const PictureBox& label = box(node.label, width, node.attr, PictureTextKind::wordLabel, centre, top);
+    const PictureBox& label = box(node.label, width, node.attr, PictureTextKind::wordLabel, centre, top, {});
     const double underline = top + kBoxHeight + kUnderlineGap / 2;
     layout_.lines.push_back({label.left, underline, underline, label.right(), underline});
-    box(node.word, boxWidth(node.word), kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap);
+    box(node.word, boxWidth(node.word), kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap,
+        node.written);
   }
 
+  // `written` has as many characters as `text` has bytes, so the box fits either.
   const PictureBox& box(std::string_view text, double width, Attr attr, PictureTextKind kind, double centre,
-                        double top) {
-    layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind});
+                        double top, std::string_view written) {
+    layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind, written});
     bottom_ = std::max(bottom_, top + kBoxHeight);
     return layout_.boxes.back();
   }
@@ -125,6 +128,10 @@ class Placer {
 };
 
 }  // namespace
+
+std::string PictureBox::shownText() const {
+  return written.empty() ? cp437ToUtf8(text, false) : std::string(written);
+}
 
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
   const Extent extent = measure(root, boxWidth(sentence));

@@ -27,6 +27,7 @@ struct WordLeaf {
 
   std::string_view text() const { return sentence->words[index]; }
   std::string_view shown() const { return sentence->shownWord(index); }
+  std::string_view written() const { return sentence->writtenWord(index); }
   const WordFacts& facts() const { return sentence->facts[index]; }
 };
 

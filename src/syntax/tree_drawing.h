@@ -44,6 +44,10 @@ struct LabelNode {
   std::string_view word;  // empty for a phrase
   std::span<const LabelNode* const> children;
   Attr attr = 0x07;
+  // UTF-8: a word as written (SentenceWords::written), or on a root the
+  // sentence as written; empty when it shows as the glyphs of its code page
+  // 437 text.
+  std::string_view written = {};
   std::string_view function = {};  // empty: the label alone
 };
 

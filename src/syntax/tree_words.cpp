@@ -24,14 +24,14 @@ bool shownAt(const Console& console, int row, int start, std::string_view word) 
   return true;
 }
 
-bool onScreen(const Console& console, Column column, std::string_view word) {
+std::optional<ScreenPlace> placeOf(const Console& console, Column column, std::string_view word) {
   const int length = static_cast<int>(word.size());
   // Centred on the left or the right middle, as the word block chooses.
   const int starts[] = {column - (length - 1) / 2, column - length / 2};
   for (int row = 0; row < console.windowHeight(); ++row)
     for (const int start : starts)
-      if (shownAt(console, row, start, word)) return true;
-  return false;
+      if (shownAt(console, row, start, word)) return ScreenPlace{row, start};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -42,11 +42,11 @@ std::vector<bool> wordsInTree(const LabelNode& root, const SentenceWords& senten
   return held;
 }
 
-std::vector<bool> wordsOnScreen(const Console& console, const SentenceWords& sentence) {
-  std::vector<bool> shown(sentence.words.size(), false);
+std::vector<std::optional<ScreenPlace>> wordPlaces(const Console& console, const SentenceWords& sentence) {
+  std::vector<std::optional<ScreenPlace>> places;
   for (std::size_t i = 0; i < sentence.words.size(); ++i)
-    shown[i] = onScreen(console, sentence.columns[i], sentence.shownWord(i));
-  return shown;
+    places.push_back(placeOf(console, sentence.columns[i], sentence.shownWord(i)));
+  return places;
 }
 
 }  // namespace querval

@@ -4,6 +4,7 @@
 // them, the screen does not).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "analysis/sentence.h"
@@ -15,8 +16,14 @@ namespace querval {
 // For each word of the sentence, whether the labelled tree holds it.
 std::vector<bool> wordsInTree(const LabelNode& root, const SentenceWords& sentence);
 
-// For each word of the sentence, whether the current window shows it whole,
-// as the drawing writes it: centred on its column, in the word attribute.
-std::vector<bool> wordsOnScreen(const Console& console, const SentenceWords& sentence);
+struct ScreenPlace {
+  int row;
+  int column;  // of the word's first character
+};
+
+// For each word of the sentence, where the current window shows it whole as
+// the drawing writes it (centred on its column, in the word attribute), or
+// nothing.
+std::vector<std::optional<ScreenPlace>> wordPlaces(const Console& console, const SentenceWords& sentence);
 
 }  // namespace querval

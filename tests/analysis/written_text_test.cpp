@@ -77,6 +77,7 @@ TEST_F(WrittenTextTest, ReadsWordsAndSetsTheMarksAside) {
       // A hyphen between words and a decimal point stay in their words.
       {"franco-alemán 3.5", {"franco=franco -=- alemán=alemán 3.5=3.5"}},
       {"  ", {}},
+      {"¿...?", {}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> got;
