@@ -138,9 +138,9 @@ constexpr OptionRow kOptions[] = {
      }},
     {0, "init", OptionValue::optional, "CARPETA",
      "copia en CARPETA (por omisión, la actual) el\n"
-     "vocabulario inicial, el tutorial, la ayuda y\n"
-     "las frases de ejemplo sin sobrescribir nada, y\n"
-     "termina\n",
+     "vocabulario inicial, lo que sabe el análisis\n"
+     "escolar, el tutorial, la ayuda y las frases de\n"
+     "ejemplo sin sobrescribir nada, y termina\n",
      [](CommandLine& line, const char* value) -> ApplyResult {
        line.initFolder = value ? value : ".";
        return std::nullopt;
