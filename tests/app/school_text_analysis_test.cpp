@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "console/cp437.h"
 #include "program_run.h"
 #include "support/school_tree.h"
+#include "support/shell_command.h"
 #include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
 
@@ -88,6 +90,64 @@ class SchoolCommandLine : public ::testing::Test {
   }
   TemporaryFolder folder;
 };
+
+// The starter files of share/, with which the conventions' examples are analysed.
+class StarterSchoolCommandLine : public SchoolCommandLine {
+ protected:
+  StarterSchoolCommandLine() {
+    for (const char* name : {"analisis.len", "analisis.esc"})
+      folder.write(name, test_support::fileText(std::string(SOURCE_FOLDER "/share/") + name));
+  }
+};
+
+int countOf(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+constexpr std::string_view kPatos =
+    "[O [Suj:SN [Det Los] [N patos]] [PV:SV [N nadan] [CC:SP [E en] [Térm:SN [Det el] [N estanque]]]]]\n";
+constexpr std::string_view kAyer =
+    "[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N comimos] [CD:SN [N paella]] "
+    "[CC:SP [E con] [Térm:SN [Det los] [N abuelos]]]]]\n";
+
+TEST_F(StarterSchoolCommandLine, ASentenceAnalysedGivesItsOutlineAndOneBracketLineAndStatusZero) {
+  const auto result = run({"--escolar", "Los patos nadan en el estanque."});
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with("Frase: Los patos nadan en el estanque.\n   Los : ")) << result.out;
+  EXPECT_NE(result.out.find("\n\noración   "), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n  sujeto   "), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\n" + std::string(kPatos))) << result.out;
+  EXPECT_EQ(countOf(result.out, "[O"), 1);
+  // The program's tree is not printed.
+  EXPECT_EQ(result.out.find("NúCL"), std::string::npos) << result.out;
+}
+
+TEST_F(StarterSchoolCommandLine, EverySentenceGetsItsOwnLineAndARefusalMakesTheStatusOne) {
+  folder.write("frases.txt", "Los patos nadan en el estanque. Ayer comimos paella con los abuelos.\n"
+                             "Si llueve, jugamos dentro.\n");
+  const auto result = run({"--escolar", "-f", "frases.txt"});
+  EXPECT_EQ(result.status, 1) << result.out << result.err;
+  EXPECT_EQ(countOf(result.out, "\n[O "), 2) << result.out;
+  EXPECT_NE(result.out.find("\n" + std::string(kPatos)), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n" + std::string(kAyer) + "\nFrase: Si llueve, jugamos dentro.\n"), std::string::npos)
+      << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\nno es una oración simple: «Si» introduce una subordinada\n")) << result.out;
+}
+
+TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence) {
+  const auto result =
+      run({"--escolar", "--svg=escolar.svg", "--latex=escolar.tex", "Los patos nadan en el estanque. Si llueve, jugamos."});
+  EXPECT_EQ(result.status, 1) << result.err;
+  const std::string svg = folder.read("escolar-1.svg");
+  EXPECT_NE(svg.find("<title>Los patos nadan en el estanque.</title>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("class=\"function\" x=\""), std::string::npos);
+  EXPECT_EQ(test_support::shellStatus("xmllint --noout " + folder.file("escolar-1.svg")), 0);
+  EXPECT_NE(folder.read("escolar-1.tex").find("[{Suj\\\\SN}, align=center"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("escolar-2.svg")));  // the refused sentence has none
+}
 
 TEST_F(SchoolCommandLine, AMissingKnowledgeFileIsOneMessageAndNothingIsAnalysed) {
   const auto missing = run({"--escolar", "Juan come.", "Ana bebe."});
