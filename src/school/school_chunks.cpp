@@ -72,6 +72,11 @@ class RoleReader {
       if (const auto role = determinerRole(w, n)) return *role;
     }
     if (!w.verbs.empty()) {
+      const bool participle = std::all_of(w.verbs.begin(), w.verbs.end(), [](const VerbReading& v) {
+        return v.inflection.form == VerbForm::participle;
+      });
+      if (participle && !w.nominal()) return before == Role::preposition ? Role::noun : Role::adjective;
+      if (participle) return nonVerbRole(i);
       if (onlyVerb(w) || before == Role::clitic) return Role::verb;
       if (before == Role::determiner || before == Role::preposition) return nonVerbRole(i);
     }
@@ -170,6 +175,7 @@ std::vector<bool> guessesOf(const Words& words, std::size_t first, std::size_t l
 }
 
 std::string singularOf(std::string_view word) {
+  if (word.ends_with("ces") && word.size() > 4) return std::string(word.substr(0, word.size() - 3)) + "z";
   if (word.ends_with("es") && word.size() > 4) return std::string(word.substr(0, word.size() - 2));
   if (word.ends_with("s")) return std::string(word.substr(0, word.size() - 1));
   return std::string(word);
@@ -205,7 +211,9 @@ class Chunker {
           return nounPhraseAt(i);
         return adjectiveAt(i);
       case Role::determiner:
-      case Role::noun: return nounPhraseAt(i);
+      case Role::noun:
+        if (isOneOf(words_[i].lower, {"conmigo", "contigo", "consigo"})) return fusedPreposition(i);
+        return nounPhraseAt(i);
     }
     return i + 1;
   }
@@ -259,6 +267,16 @@ class Chunker {
     const auto contraction = facts_.contractions.find(words_[i].lower);
     out_.chunks.back().preposition = contraction == facts_.contractions.end() ? words_[i].lower
                                                                               : contraction->second.preposition;
+    return end;
+  }
+
+  // conmigo: a prepositional phrase of one word, the word its núcleo.
+  std::size_t fusedPreposition(std::size_t i) {
+    SchoolNode node;
+    node.label = "SP";
+    node.children.push_back(wordLeaf("N", i));
+    const auto end = push(ChunkKind::prepositional, i, i, std::move(node));
+    out_.chunks.back().preposition = "con";
     return end;
   }
 
