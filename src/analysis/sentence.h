@@ -20,12 +20,21 @@ using FactsList = std::pmr::vector<WordFacts>;
 
 // The words of a sentence with their columns and what the vocabulary says of
 // each (taken once all words are split, so words stored by the unknown-word
-// dialog count).
+// dialog count). A sentence read as written shows each word as written
+// ("El") and is analysed with the form the vocabulary knows ("el").
 struct SentenceWords {
-  explicit SentenceWords(std::pmr::memory_resource* arena) : words(arena), columns(arena), facts(arena) {}
+  explicit SentenceWords(std::pmr::memory_resource* arena)
+      : words(arena), shown(arena), written(arena), columns(arena), facts(arena) {}
   WordList words;
+  WordList shown;  // the words as the tree shows them; empty when they are `words`
+  // The words as written, in UTF-8, for what is not a code page 437 screen;
+  // empty when they are the glyphs of the shown words.
+  WordList written;
   ColumnList columns;
   FactsList facts;
+
+  std::string_view shownWord(std::size_t index) const { return shown.empty() ? words[index] : shown[index]; }
+  std::string_view writtenWord(std::size_t index) const { return written.empty() ? std::string_view{} : written[index]; }
 };
 
 }  // namespace querval

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/cp437.h"
+
 #include "analysis/word_facts.h"
 
 namespace querval {
@@ -16,6 +18,12 @@ std::string_view framedCopy(std::string_view line, std::pmr::memory_resource& ar
   return {text, line.size() + 2};
 }
 
+std::string_view arenaCopy(std::string_view text, std::pmr::memory_resource& arena) {
+  char* copy = static_cast<char*>(arena.allocate(text.size(), alignof(char)));
+  std::copy(text.begin(), text.end(), copy);
+  return {copy, text.size()};
+}
+
 }  // namespace
 
 SentencePass beginSentencePass(Console& console, const Vocabulary& vocabulary, std::string_view line,
@@ -24,6 +32,20 @@ SentencePass beginSentencePass(Console& console, const Vocabulary& vocabulary, s
   console.clearWindow();
   splitSentence(console, pass.framedLine.substr(1, line.size()), kFirstWordColumn, check, pass.sentence);
   for (std::string_view word : pass.sentence.words) pass.sentence.facts.push_back(factsOf(vocabulary, word));
+  return pass;
+}
+
+SentencePass writtenSentencePass(const Vocabulary& vocabulary, const WrittenSentence& written,
+                                 std::pmr::memory_resource& arena) {
+  SentencePass pass{framedCopy(written.shownText, arena), SentenceWords{&arena}};
+  Column column = kFirstWordColumn;
+  for (const WrittenWord& word : written.words) {
+    pass.sentence.words.push_back(arenaCopy(word.read, arena));
+    pass.sentence.shown.push_back(arenaCopy(word.shown, arena));
+    pass.sentence.written.push_back(arenaCopy(utf8AsGlyphs(word.written), arena));
+    pass.sentence.columns.push_back(placeWord(column, word.shown.size()));
+    pass.sentence.facts.push_back(factsOf(vocabulary, word.read));
+  }
   return pass;
 }
 

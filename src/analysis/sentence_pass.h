@@ -9,6 +9,7 @@
 
 #include "analysis/sentence.h"
 #include "analysis/tokenizer.h"
+#include "analysis/written_text.h"
 #include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
@@ -26,5 +27,12 @@ struct SentencePass {
 // words the check stored count. Everything lives in the arena.
 SentencePass beginSentencePass(Console& console, const Vocabulary& vocabulary, std::string_view line,
                                const WordCheck& check, std::pmr::memory_resource& arena);
+
+// The pass of a sentence read as written (written_text.h): the tree's root
+// and its words show the sentence as written (`shownText`, `shown`; and in
+// UTF-8, the glyphs of `written`), and the grammar and the facts take each
+// word as read. Nothing is checked or shown.
+SentencePass writtenSentencePass(const Vocabulary& vocabulary, const WrittenSentence& written,
+                                 std::pmr::memory_resource& arena);
 
 }  // namespace querval

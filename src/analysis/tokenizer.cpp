@@ -78,6 +78,13 @@ std::optional<Token> nextToken(std::string_view text) {
   return Token{text.substr(start, cursor.pos() - start), text.substr(cursor.pos())};
 }
 
+Column placeWord(Column& start, std::size_t length) {
+  const auto size = static_cast<Column>(length);
+  const auto centre = static_cast<Column>(start + (size + 1) / 2);
+  start = static_cast<Column>(start + size + 5);
+  return centre;
+}
+
 void splitSentence(Console& console, std::string_view line, Column startColumn, const WordCheck& check,
                    SentenceWords& sentence) {
   Column column = startColumn;
@@ -86,10 +93,8 @@ void splitSentence(Console& console, std::string_view line, Column startColumn, 
     if (!check(word)) return;
     console.setCursor(1, 32);
     console.writeText("...ANALIZANDO..."_cp437);
-    const auto length = static_cast<Column>(word.size());
     sentence.words.push_back(word);
-    sentence.columns.push_back(static_cast<Column>(column + (length + 1) / 2));
-    column = static_cast<Column>(column + length + 5);
+    sentence.columns.push_back(placeWord(column, word.size()));
   }
 }
 

@@ -41,6 +41,10 @@ using WordCheck = std::function<bool(std::string_view word)>;
 // the end of the one before.
 inline constexpr Column kFirstWordColumn = 4;
 
+// The centre column of a word of this length that starts at `start`; moves
+// `start` to where the next word starts.
+Column placeWord(Column& start, std::size_t length);
+
 // Appends the words of the line, and the centre column of each, to the
 // sentence (whose words then view `line`). After each word that passes the
 // check, writes "...ANALIZANDO..." at row 1, column 32 of the current window

@@ -70,10 +70,19 @@ constexpr OptionRow kOptions[] = {
        return std::nullopt;
      }},
     {'f', "sentence-file", OptionValue::required, "ARCHIVO",
-     "analiza cada línea de ARCHIVO como una frase;\n"
+     "analiza las frases de cada línea de ARCHIVO;\n"
      "'-' es la entrada estándar; puede repetirse\n",
      [](CommandLine& line, const char* value) -> ApplyResult {
        line.sentenceFiles.emplace_back(value);
+       return std::nullopt;
+     }},
+    {0, "literal", OptionValue::none, "",
+     "lee cada línea como una sola frase, cada\n"
+     "carácter tal cual, como el análisis del\n"
+     "programa interactivo: \"El\" no es \"el\" y \".\" es\n"
+     "una palabra\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.literal = true;
        return std::nullopt;
      }},
     {0, "color", OptionValue::optional, "CUÁNDO",
@@ -202,6 +211,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   // loads analisis.len when asked, draws in its own colours and writes no picture.
   if (line.vocabularyFile) return onlyWithSentences("--vocabulary");
   if (line.colorChosen) return onlyWithSentences("--color");
+  if (line.literal) return onlyWithSentences("--literal");
   if (line.pictures.svgFile) return onlyWithSentences("--svg");
   if (line.pictures.latexFile) return onlyWithSentences("--latex");
   return std::nullopt;
@@ -256,6 +266,17 @@ categoría de cada palabra, el árbol tal como lo dibuja el programa y el árbol
 en notación de corchetes etiquetados. Las palabras desconocidas se nombran y
 nunca se guardan; el vocabulario solo se lee.
 
+Las frases se leen como se escriben: los signos (. , ; : ¿ ? ¡ ! " ' « » “ ”
+‘ ’ ( ) … y las rayas) no son palabras, y cada palabra se busca tal cual, en
+minúsculas y con las letras que la página de códigos 437 no tiene (Á, Í, Ó,
+Ú...) cambiadas por la más parecida. El informe muestra la forma leída:
+"El (el) : artículo", "África (Africa) : nombre propio". Una línea puede
+tener varias frases ("Juan come. Ana bebe."). Con --literal, cada línea es
+una frase leída carácter a carácter, como en el programa interactivo.
+
+Si el árbol dibujado no muestra todas las palabras de la frase, la salida de
+errores nombra las que faltan ("el árbol no muestra «el niño»").
+
 )" + optionLines() +
          R"(
 Las frases se leen en UTF-8 y todo se escribe en UTF-8. En un archivo de
@@ -279,11 +300,12 @@ convierte con 'iconv -f UTF-8 -t CP437'.
 
 Estado de salida:
   0  se reconocieron todas las frases (el programa interactivo: fin normal)
-  1  alguna frase no se reconoció o no se pudo leer, o no se pudo escribir
-     una imagen
+  1  alguna frase no se reconoció o no se pudo leer, o su árbol no tiene
+     todas sus palabras, o no se pudo escribir una imagen
   2  error en la línea de órdenes, en una carpeta, en un archivo (que falta,
      no se puede leer o tiene un registro erróneo), al escribir la salida o
-     con el terminal (el programa interactivo no puede usarlo)
+     con el terminal (el programa interactivo no puede usarlo; si la entrada
+     estándar no es un terminal, usa -f - para analizar sus líneas)
 )";
 }
 

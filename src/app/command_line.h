@@ -34,6 +34,7 @@ struct CommandLine {
   bool colorChosen = false;               // --color or --no-color was given
   std::optional<std::string> initFolder;  // --init: the folder to give the program's files
   TreePictureRequest pictures;            // --svg, --svg-colors, --latex, --latex-standalone
+  bool literal = false;                   // --literal: every byte as typed, as the analysis command reads
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }
@@ -61,6 +62,11 @@ std::span<const OptionRow> commandLineOptions();
 
 // The arguments after the program's name.
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);
+
+// Why the interactive program does not start when standard input is not a
+// terminal, and how to analyse what comes in there.
+inline constexpr std::string_view kStandardInputNotTerminal =
+    "QUERVAL necesita un terminal y la entrada estándar no lo es; para analizar sus líneas, usa 'querval -f -'";
 
 // The line after a usage error's message.
 inline constexpr std::string_view kHelpHint = "Prueba 'querval --help' para más información.";

@@ -51,6 +51,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.sentences = line.sentences;
   request.sentenceFiles = line.sentenceFiles;
   request.pictures = line.pictures;
+  request.reading = line.literal ? TextReading::literal : TextReading::written;
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
   request.colour = usesColor(line.color, isatty(analysesGoTo) == 1, std::getenv("NO_COLOR"));
@@ -102,6 +103,11 @@ int run(int argc, char** argv, StandardStreams& streams) {
     return copied ? kExitRecognised : kExitTrouble;
   }
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);
+  if (isatty(STDIN_FILENO) != 1) {
+    // Sentences piped in are the usual reason.
+    streams.errors << "querval: " << kStandardInputNotTerminal << "\n";
+    return kExitTrouble;
+  }
   return runQuerval();
 }
 

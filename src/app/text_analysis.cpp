@@ -1,5 +1,6 @@
 #include "app/text_analysis.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory_resource>
@@ -9,6 +10,7 @@
 #include "analysis/sentence_pass.h"
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
+#include "analysis/written_text.h"
 #include "pictures/bracket_notation.h"
 #include "system/input_file.h"
 #include "system/line_reader.h"
@@ -18,6 +20,7 @@
 #include "widgets/program_windows.h"
 #include "console/headless_terminal.h"
 #include "syntax/sentence_syntax.h"
+#include "syntax/tree_words.h"
 
 namespace querval {
 
@@ -91,9 +94,50 @@ bool showsBlank(const Cell& cell) { return kCp437Glyphs[cell.ch] == U' '; }
 // A blank cell shows nothing, unless colour shows its background.
 bool showsNothing(const Cell& cell, bool colour) { return showsBlank(cell) && (!colour || (cell.attr & 0x70) == 0); }
 
+// A text the output shows as written where the screen shows it in code page
+// 437, the letters the code page lacks replaced: one character a cell.
+struct WrittenCells {
+  int row;
+  int column;
+  std::u32string glyphs;
+};
+using WrittenTexts = std::vector<WrittenCells>;
+
+std::u32string charactersOf(std::string_view utf8) {
+  std::u32string characters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto decoded = decodeUtf8(utf8, at);
+    characters += decoded ? decoded->ch : U'\uFFFD';
+    at += decoded ? decoded->length : 1;
+  }
+  return characters;
+}
+
+// The column where the root row shows the whole root text in its attribute.
+std::optional<int> rootColumn(const Console& console, Attr attr, std::string_view shown) {
+  const int length = static_cast<int>(shown.size());
+  for (int start = 0; start + length <= console.windowWidth(); ++start) {
+    bool matches = true;
+    for (int i = 0; i < length && matches; ++i) {
+      const Cell cell = console.cellAt(0, start + i);
+      matches = cell.attr == attr && cell.ch == static_cast<unsigned char>(shown[i]);
+    }
+    if (matches) return start;
+  }
+  return std::nullopt;
+}
+
+const char32_t* writtenGlyphAt(const WrittenTexts& written, int row, int column) {
+  for (const WrittenCells& text : written) {
+    const int index = column - text.column;
+    if (text.row == row && index >= 0 && index < static_cast<int>(text.glyphs.size())) return &text.glyphs[index];
+  }
+  return nullptr;
+}
+
 // One interior row of the current window, without the cells that show
 // nothing at its end.
-std::string windowRow(const Console& console, int row, bool colour) {
+std::string windowRow(const Console& console, int row, bool colour, const WrittenTexts& written) {
   int end = console.windowWidth();
   while (end > 0 && showsNothing(console.cellAt(row, end - 1), colour)) --end;
   std::string text;
@@ -104,30 +148,138 @@ std::string windowRow(const Console& console, int row, bool colour) {
       text += sgrFor(cell.attr);
       inForce = cell.attr;
     }
-    appendUtf8(text, kCp437Glyphs[cell.ch]);
+    const char32_t* glyph = writtenGlyphAt(written, row, col);
+    appendUtf8(text, glyph ? *glyph : kCp437Glyphs[cell.ch]);
   }
   if (inForce != kPlainAttr) text += kSgrReset;
   return text;
 }
 
 // Every interior row of the current window as text, trailing empty rows left out.
-std::string windowRows(const Console& console, bool colour) {
+std::string windowRows(const Console& console, bool colour, const WrittenTexts& written) {
   std::vector<std::string> rows;
-  for (int row = 0; row < console.windowHeight(); ++row) rows.push_back(windowRow(console, row, colour));
+  for (int row = 0; row < console.windowHeight(); ++row) rows.push_back(windowRow(console, row, colour, written));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   std::string text;
   for (const std::string& row : rows) text += row + "\n";
   return text;
 }
 
-std::string reportLines(const SentenceWords& sentence) {
+// --- One sentence -------------------------------------------------------------
+
+// The virtual screen of one analysis, window 1 current. It has no keys:
+// nothing here reads one.
+struct AnalysisScreen {
+  AnalysisScreen() {
+    openFixedWindows(console);
+    console.selectWindow(kTitleWindow);
+  }
+  HeadlessTerminal terminal;
+  Console console{terminal};
+};
+
+// A word of the report as written, with the form it was read as when the
+// reading changed it.
+struct ReportWord {
+  std::string written;
+  std::string read;  // empty: read as written
+};
+
+// What the output shows of the sentence as written (UTF-8).
+struct WrittenForm {
+  std::string_view echo;
+  const std::vector<ReportWord>& words;
+  bool asWritten;  // the tree and the pictures show the sentence and its words as written
+};
+
+TextAnalysis notRead(std::string problem) {
+  TextAnalysis analysis;
+  analysis.problem = std::move(problem);
+  return analysis;
+}
+
+std::string reportLines(const SentenceWords& sentence, const std::vector<ReportWord>& words) {
   std::string text;
   for (std::size_t i = 0; i < sentence.words.size(); ++i) {
-    text += "   " + cp437ToUtf8(sentence.words[i], false) + " : ";
-    text += cp437ToUtf8(withoutTrailingBlanks(categoryName(sentence.facts[i])));
-    text += "\n";
+    text += "   " + words[i].written;
+    if (!words[i].read.empty()) text += " (" + words[i].read + ")";
+    text += " : " + cp437ToUtf8(withoutTrailingBlanks(categoryName(sentence.facts[i]))) + "\n";
   }
   return text;
+}
+
+// The words that are not held, as runs of neighbours: «el niño», «come».
+std::string missingWords(const std::vector<bool>& held, const std::vector<ReportWord>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (held[i]) continue;
+    const bool runStarts = i == 0 || held[i - 1];
+    const bool runEnds = i + 1 == held.size() || held[i + 1];
+    text += runStarts ? (text.empty() ? "«" : ", «") : " ";
+    text += words[i].written;
+    if (runEnds) text += "»";
+  }
+  return text;
+}
+
+bool holdsAll(const std::vector<bool>& held) { return std::find(held.begin(), held.end(), false) == held.end(); }
+
+// Warns of the words the labelled tree lacks and of those it holds that the
+// screen clipped; whether the labelled tree holds them all.
+bool checkTreeWords(const SentencePass& pass, const LabelNode& labels,
+                    const std::vector<std::optional<ScreenPlace>>& places, const std::vector<ReportWord>& words,
+                    std::vector<std::string>& warnings) {
+  const std::vector<bool> inTree = wordsInTree(labels, pass.sentence);
+  if (!holdsAll(inTree)) warnings.push_back("el árbol no muestra " + missingWords(inTree, words));
+  std::vector<bool> shownOrLeftOut(inTree.size());
+  for (std::size_t i = 0; i < inTree.size(); ++i) shownOrLeftOut[i] = places[i] || !inTree[i];
+  if (!holdsAll(shownOrLeftOut))
+    warnings.push_back("el árbol no cabe en la pantalla y no muestra " + missingWords(shownOrLeftOut, words));
+  return holdsAll(inTree);
+}
+
+// The root and the words that the drawn tree shows whole, as written.
+WrittenTexts writtenTexts(const Console& console, const SentencePass& pass, const LabelNode& root,
+                          const std::vector<std::optional<ScreenPlace>>& places) {
+  WrittenTexts written;
+  if (const auto column = rootColumn(console, root.attr, pass.framedLine)) {
+    std::u32string framed = U" ";
+    framed.append(charactersOf(root.written)).push_back(U' ');
+    written.push_back({0, *column, std::move(framed)});
+  }
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (places[i])
+      written.push_back({places[i]->row, places[i]->column, charactersOf(pass.sentence.writtenWord(i))});
+  return written;
+}
+
+TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const WrittenForm& written, bool colour,
+                             const TreePictureRequest& pictures, std::pmr::memory_resource& arena) {
+  const SentenceWords& sentence = pass.sentence;
+  console.setAttribute(kReportLeavesAttr);
+  console.clearWindow();
+  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
+
+  TextAnalysis analysis;
+  analysis.output = "Frase: " + std::string(written.echo) + "\n";
+  analysis.output += reportLines(sentence, written.words);
+  analysis.output += "\n";
+  if (!drawn) {
+    analysis.output += windowRows(console, colour, {});
+    return analysis;
+  }
+  LabelNode root = *drawn.labels;
+  if (written.asWritten) root.written = written.echo;
+  const std::vector<std::optional<ScreenPlace>> places = wordPlaces(console, sentence);
+  const WrittenTexts asWritten = written.asWritten ? writtenTexts(console, pass, root, places) : WrittenTexts{};
+  analysis.output += windowRows(console, colour, asWritten);
+  analysis.drawn = true;
+  analysis.recognised = checkTreeWords(pass, root, places, written.words, analysis.warnings);
+  analysis.output += "\n";
+  analysis.output += labelledBrackets(root);
+  analysis.output += "\n";
+  analysis.pictures = drawTreePictures(pictures, root, pass.framedLine.substr(1, pass.framedLine.size() - 2));
+  return analysis;
 }
 
 // --- Sentence sources ----------------------------------------------------------
@@ -140,6 +292,16 @@ struct SentenceFile {
   InputFile file;
 };
 
+// The number of sentences the arguments hold: a line read as written may
+// hold several.
+std::size_t sentencesGiven(const Vocabulary& vocabulary, const TextAnalysisRequest& request) {
+  if (request.reading == TextReading::literal) return request.sentences.size();
+  std::size_t count = 0;
+  for (const std::string& line : request.sentences)
+    count += std::max<std::size_t>(1, readWrittenText(line, vocabulary).size());
+  return count;
+}
+
 // Writes the analyses, the pictures and the problems in the order of the
 // sentences and keeps the outcome.
 class AnalysisWriter {
@@ -149,16 +311,20 @@ class AnalysisWriter {
       : vocabulary_(vocabulary),
         colour_(request.colour),
         pictures_(request.pictures),
-        numbered_(picturesNumbered(request.sentences.size(), request.sentenceFiles.size())),
+        reading_(request.reading),
+        numbered_(picturesNumbered(sentencesGiven(vocabulary, request), request.sentenceFiles.size())),
         out_(out),
         errors_(errors),
         analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
 
   // False once a write failed.
   bool sentence(std::string_view utf8, const std::string& origin) {
-    return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
+    if (reading_ == TextReading::literal) return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
+    for (const TextAnalysis& analysis : analyseWrittenText(vocabulary_, utf8, colour_, pictures_))
+      if (!report(analysis, origin)) return false;
+    return true;
   }
-  bool tooLong(const std::string& origin) { return report({false, {}, tooLongProblem(), {}}, origin); }
+  bool tooLong(const std::string& origin) { return report(notRead(tooLongProblem()), origin); }
   bool fileFault(const std::string& origin, int error) {
     out_.flush();
     errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
@@ -189,7 +355,9 @@ class AnalysisWriter {
     first_ = false;
     analyses_ << analysis.output;
     analyses_.flush();  // each analysis appears as soon as it is made
-    if (analysis.recognised) writePictures(analysis.pictures);
+    if (analysis.drawn) writePictures(analysis.pictures);
+    for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
+    errors_.flush();
     return writing();
   }
 
@@ -203,6 +371,7 @@ class AnalysisWriter {
   const Vocabulary& vocabulary_;
   bool colour_;
   const TreePictureRequest& pictures_;
+  TextReading reading_;
   bool numbered_;  // decided by the arguments, before any sentence is read
   std::ostream& out_;
   std::ostream& errors_;
@@ -230,7 +399,7 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
 
 }  // namespace
 
-Cp437Text utf8ToCp437(std::string_view utf8) {
+Cp437Text utf8ToCp437(std::string_view utf8, bool nearest) {
   Cp437Text result;
   for (std::size_t at = 0; at < utf8.size();) {
     const auto decoded = decodeUtf8(utf8, at);
@@ -239,7 +408,7 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
       std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
       return {{}, "el byte " + std::string(byte) + " de la posición " + std::to_string(at + 1) + " no es UTF-8 válido"};
     }
-    const auto byte = toCp437(decoded->ch);
+    const auto byte = nearest ? nearestCp437(decoded->ch) : toCp437(decoded->ch);
     if (!byte) {
       std::string problem = "el carácter ";
       if (showsAsItself(decoded->ch)) {
@@ -261,33 +430,40 @@ Cp437Text utf8ToCp437(std::string_view utf8) {
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures) {
   const Cp437Text line = utf8ToCp437(utf8Line);
-  if (!line.problem.empty()) return {false, {}, line.problem, {}};
-  if (const auto problem = lengthProblem(line.text)) return {false, {}, *problem, {}};
+  if (!line.problem.empty()) return notRead(line.problem);
+  if (const auto problem = lengthProblem(line.text)) return notRead(*problem);
 
-  HeadlessTerminal terminal;  // no keys: nothing here reads one
-  Console console{terminal};
-  openFixedWindows(console);
-  console.selectWindow(kTitleWindow);
-
+  AnalysisScreen screen;
   std::pmr::monotonic_buffer_resource arena;
   // Every word is taken as it is: an unknown word stays unknown.
   const SentencePass pass =
-      beginSentencePass(console, vocabulary, line.text, [](std::string_view) { return true; }, arena);
-  const SentenceWords& sentence = pass.sentence;
+      beginSentencePass(screen.console, vocabulary, line.text, [](std::string_view) { return true; }, arena);
+  std::vector<ReportWord> words;
+  for (std::string_view word : pass.sentence.words) words.push_back({cp437ToUtf8(word, false), {}});
+  const std::string echo = cp437ToUtf8(line.text, false);
+  return analyseSentence(screen.console, pass, {echo, words, false}, colour, pictures, arena);
+}
 
-  console.setAttribute(kReportLeavesAttr);
-  console.clearWindow();
-  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
+std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                                             const TreePictureRequest& pictures) {
+  const Cp437Text line = utf8ToCp437(utf8Line, true);
+  if (!line.problem.empty()) return {notRead(line.problem)};
+  if (const auto problem = lengthProblem(line.text)) return {notRead(*problem)};
 
-  std::string output = "Frase: " + cp437ToUtf8(line.text, false) + "\n";
-  output += reportLines(sentence);
-  output += "\n";
-  output += windowRows(console, colour);
-  if (!drawn) return {false, output, {}, {}};
-  output += "\n";
-  output += labelledBrackets(*drawn.labels);
-  output += "\n";
-  return {true, output, {}, drawTreePictures(pictures, *drawn.labels, line.text)};
+  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
+  if (sentences.empty()) return {notRead("la frase no tiene ninguna palabra")};
+  std::vector<TextAnalysis> analyses;
+  for (const WrittenSentence& sentence : sentences) {
+    AnalysisScreen screen;
+    std::pmr::monotonic_buffer_resource arena;
+    const SentencePass pass = writtenSentencePass(vocabulary, sentence, arena);
+    std::vector<ReportWord> words;
+    for (const WrittenWord& word : sentence.words)
+      words.push_back({utf8AsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
+    const std::string echo = utf8AsGlyphs(sentence.text);
+    analyses.push_back(analyseSentence(screen.console, pass, {echo, words, true}, colour, pictures, arena));
+  }
+  return analyses;
 }
 
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,

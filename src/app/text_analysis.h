@@ -3,13 +3,19 @@
 // report names, grammar and tree drawing as the analysis command, on a
 // virtual screen whose window 1 is then printed as text.
 //
-// For each sentence the output is a header line, the name of each word's
-// category ("   mi : artículo"), the rows of window 1 as the drawing left
-// them (or as the not-recognised message left them), and for a drawn tree
-// its labelled-bracket notation; and the pictures of a drawn tree that were
-// asked for (tree_pictures.h). Unknown words are named "palabra
-// desconocida"; nothing is ever stored in the vocabulary. Every byte of the
-// sentence is printed as its glyph, control bytes included.
+// A line is read as written (written_text.h) or, with TextReading::literal,
+// as the analysis command reads a typed line. For each sentence the output
+// is a header line, the name of each word's category ("   mi : artículo"),
+// the rows of window 1 as the drawing left them (or as the not-recognised
+// message left them), and for a drawn tree its labelled-bracket notation;
+// and the pictures of a drawn tree that were asked for (tree_pictures.h).
+// Unknown words are named "palabra desconocida"; nothing is ever stored in
+// the vocabulary. Every byte of the sentence is printed as its glyph,
+// control bytes included.
+//
+// A drawn tree never leaves words out in silence: the analysis warns of the
+// words its labelled tree lacks (and then the sentence is not recognised)
+// and of those the window clipped.
 //
 // A sentence is analysed when it has at most kMaxSentenceWords words and
 // kMaxSentenceCharacters characters: far below the length at which the
@@ -33,24 +39,39 @@ inline constexpr std::size_t kMaxSentenceWords = 300;
 inline constexpr std::size_t kMaxSentenceCharacters = 4000;
 
 struct TextAnalysis {
-  bool recognised = false;
+  bool recognised = false;  // drawn, and its labelled tree holds every word
+  bool drawn = false;
   std::string output;  // UTF-8 lines; empty when the sentence could not be read
   std::string problem; // why the sentence could not be read, or empty
+  std::vector<std::string> warnings;  // the words the drawn tree does not show
   TreePictures pictures;  // of the drawn tree, those asked for
 };
 
-// One sentence line in UTF-8. With colour, the rows of the tree carry ANSI
-// SGR sequences for the PC attributes of their cells.
+// The sentences of a UTF-8 line read as written (written_text.h), one
+// analysis each: the echo, the tree's root and the pictures show the
+// sentence as written, the word report each word as written and, when the
+// reading changed it, the form it was read as ("El (el) : artículo"). With
+// colour, the rows of the tree carry ANSI SGR sequences for the PC
+// attributes of their cells. A line that cannot be read gives one analysis
+// with its problem.
+std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
+                                             const TreePictureRequest& pictures = {});
+
+// The line as one sentence, every byte of it as typed in the analysis
+// command: "El" is not "el", and "." is a word.
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures = {});
 
 // The UTF-8 text in code page 437, or a description of the first character
-// that has no code page 437 form or is not valid UTF-8 (`problem`).
+// that has no code page 437 form (nor, with `nearest`, a nearest one:
+// nearestCp437) or is not valid UTF-8 (`problem`).
 struct Cp437Text {
   std::string text;
   std::string problem;
 };
-Cp437Text utf8ToCp437(std::string_view utf8);
+Cp437Text utf8ToCp437(std::string_view utf8, bool nearest = false);
+
+enum class TextReading { written, literal };
 
 struct TextAnalysisRequest {
   std::string vocabularyFile = "analisis.len";
@@ -58,6 +79,7 @@ struct TextAnalysisRequest {
   std::vector<std::string> sentenceFiles;  // one sentence a line; "-" is standard input
   bool colour = false;
   TreePictureRequest pictures;
+  TextReading reading = TextReading::written;
 };
 
 enum class TextAnalysisOutcome {

@@ -31,4 +31,15 @@ std::string cp437ToUtf8(std::string_view cp437, bool keepLineFeeds) {
   return out;
 }
 
+std::string utf8AsGlyphs(std::string_view utf8) {
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto decoded = decodeUtf8(utf8, at);
+    const auto byte = decoded ? toCp437(decoded->ch) : std::nullopt;
+    appendUtf8(out, byte ? kCp437Glyphs[*byte] : decoded ? decoded->ch : U'\uFFFD');
+    at += decoded ? decoded->length : 1;
+  }
+  return out;
+}
+
 }  // namespace querval

@@ -107,6 +107,11 @@ constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::si
 // than the line feed show as their glyphs).
 std::string cp437ToUtf8(std::string_view cp437, bool keepLineFeeds = true);
 
+// UTF-8 text as a cp437 screen would show it: each character cp437 has as
+// its glyph there (control characters too: ESC shows as "←"), any other as
+// itself; a byte that is not UTF-8 as U+FFFD.
+std::string utf8AsGlyphs(std::string_view utf8);
+
 // Appends the UTF-8 bytes of one Unicode character.
 void appendUtf8(std::string& out, char32_t ch);
 

@@ -10,12 +10,29 @@ bool needsEscape(char32_t glyph) {
   return glyph == U'[' || glyph == U']' || glyph == U'\\' || glyph == U' ' || glyph == U'\u00A0';
 }
 
+void appendGlyphEscaped(std::string& out, char32_t glyph) {
+  if (needsEscape(glyph)) out += '\\';
+  appendUtf8(out, glyph);
+}
+
+void appendWrittenEscaped(std::string& out, std::string_view utf8) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto decoded = decodeUtf8(utf8, at);
+    appendGlyphEscaped(out, decoded ? decoded->ch : U'\uFFFD');
+    at += decoded ? decoded->length : 1;
+  }
+}
+
 void appendNode(std::string& out, const LabelNode& node) {
   out += '[';
   appendBracketEscaped(out, node.label);
   if (!node.word.empty()) {
     out += ' ';
-    appendBracketEscaped(out, node.word);
+    if (node.written.empty()) {
+      appendBracketEscaped(out, node.word);
+    } else {
+      appendWrittenEscaped(out, node.written);
+    }
   }
   for (const LabelNode* child : node.children) {
     out += ' ';
@@ -28,9 +45,7 @@ void appendNode(std::string& out, const LabelNode& node) {
 
 void appendBracketEscaped(std::string& out, std::string_view cp437) {
   for (const char byte : cp437) {
-    const char32_t glyph = kCp437Glyphs[static_cast<unsigned char>(byte)];
-    if (needsEscape(glyph)) out += '\\';
-    appendUtf8(out, glyph);
+    appendGlyphEscaped(out, kCp437Glyphs[static_cast<unsigned char>(byte)]);
   }
 }
 

@@ -32,10 +32,10 @@ constexpr std::array<TexSpecial, 14> kTexSpecials = {{
     {'"', "\\textquotedblright{}"},
 }};
 
-// A node's text in braces, from code page 437.
-std::string braced(std::string_view cp437) {
+// A node's text in braces, from code page 437 or, when given, as written.
+std::string braced(std::string_view cp437, std::string_view written = {}) {
   std::string text = "{";
-  text += texEscaped(cp437ToUtf8(cp437, false));
+  text += texEscaped(written.empty() ? cp437ToUtf8(cp437, false) : std::string(written));
   return text + "}";
 }
 
@@ -44,10 +44,10 @@ std::string braced(std::string_view cp437) {
 void appendNode(std::string& out, const LabelNode& node, std::string_view text, int depth) {
   out.append(2 * static_cast<std::size_t>(depth), ' ');
   out += '[';
-  out += braced(text);
+  out += depth == 0 ? braced(text, node.written) : braced(text);
   if (!node.word.empty()) {
     out += " [";
-    out += braced(node.word);
+    out += braced(node.word, node.written);
     out += ']';
   }
   for (const LabelNode* child : node.children) {
@@ -75,7 +75,7 @@ std::string texEscaped(std::string_view utf8) {
 
 std::string treeLatex(const LabelNode& root, std::string_view sentence) {
   std::string out = "% ";
-  out += cp437ToUtf8(sentence, false);
+  out += root.written.empty() ? cp437ToUtf8(sentence, false) : std::string(root.written);
   out += "\n\\begin{forest}\n";
   appendNode(out, root, sentence, 0);
   return out + "\n\\end{forest}\n";

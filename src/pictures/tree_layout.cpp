@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/cp437.h"
 #include "syntax/drawing_primitives.h"
 
 namespace querval {
@@ -66,14 +67,14 @@ class Placer {
     const double top = kMargin + depth * kLevelPitch;
     const bool isRoot = depth == 0;
     if (isRoot) {
-      box(sentence_, node.attr, PictureTextKind::sentence, centre, top);
+      box(sentence_, node.attr, PictureTextKind::sentence, centre, top, node.written);
     } else if (isWord(node)) {
-      const PictureBox& label = box(node.label, node.attr, PictureTextKind::wordLabel, centre, top);
+      const PictureBox& label = box(node.label, node.attr, PictureTextKind::wordLabel, centre, top, {});
       const double underline = top + kBoxHeight + kUnderlineGap / 2;
       layout_.lines.push_back({label.left, underline, underline, label.right(), underline});
-      box(node.word, kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap);
+      box(node.word, kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap, node.written);
     } else {
-      box(node.label, node.attr, PictureTextKind::phraseLabel, centre, top);
+      box(node.label, node.attr, PictureTextKind::phraseLabel, centre, top, {});
     }
     for (std::size_t i = 0; i < node.children.size(); ++i) {
       const double childCentre = centre + extent.childOffsets[i];
@@ -84,9 +85,11 @@ class Placer {
   }
 
  private:
-  const PictureBox& box(std::string_view text, Attr attr, PictureTextKind kind, double centre, double top) {
+  // `written` has as many characters as `text` has bytes, so the box fits either.
+  const PictureBox& box(std::string_view text, Attr attr, PictureTextKind kind, double centre, double top,
+                        std::string_view written) {
     const double width = boxWidth(text);
-    layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind});
+    layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind, written});
     bottom_ = std::max(bottom_, top + kBoxHeight);
     return layout_.boxes.back();
   }
@@ -97,6 +100,10 @@ class Placer {
 };
 
 }  // namespace
+
+std::string PictureBox::shownText() const {
+  return written.empty() ? cp437ToUtf8(text, false) : std::string(written);
+}
 
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
   const Extent extent = measure(root, boxWidth(sentence));

@@ -27,6 +27,10 @@ struct PictureBox {
   std::string_view text;  // code page 437
   Attr attr;              // the screen's attribute for the text
   PictureTextKind kind;
+  std::string_view written;  // UTF-8, the text as written; empty: the glyphs of `text`
+
+  // The text as the picture shows it, in UTF-8.
+  std::string shownText() const;
 
   double centre() const { return left + width / 2; }
   double bottom() const { return top + height; }
@@ -53,7 +57,7 @@ inline constexpr double kPictureFontSize = 14;
 inline constexpr double kPictureCharWidth = 8.6;
 
 // The root's label is not shown: the sentence (code page 437, as it is to be
-// shown) stands in its place. The boxes view the texts of the tree and the
+// shown, or as the root's `written` text has it) stands in its place. The boxes view the texts of the tree and the
 // sentence, which must outlive the layout.
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence);
 

@@ -111,7 +111,7 @@ std::string boxOf(const PictureBox& box) {
               .attribute("y", baseline)
               .attribute("fill", foregroundOf(box.attr))
               .open();
-  text += xmlEscaped(cp437ToUtf8(box.text, false));
+  text += xmlEscaped(box.shownText());
   return text + "</text>";
 }
 
@@ -155,7 +155,7 @@ std::string treeSvg(const LabelNode& root, std::string_view sentence, SvgColours
              .attribute("font-size", kPictureFontSize)
              .open();
   svg += "\n<title>";
-  svg += xmlEscaped(cp437ToUtf8(sentence, false));
+  svg += xmlEscaped(root.written.empty() ? cp437ToUtf8(sentence, false) : std::string(root.written));
   svg += "</title>\n";
   svg += Tag("rect").attribute("width", layout.width).attribute("height", layout.height).attribute("fill", page.background).empty();
   svg += "\n";

@@ -26,6 +26,8 @@ struct WordLeaf {
   std::size_t index = 0;
 
   std::string_view text() const { return sentence->words[index]; }
+  std::string_view shown() const { return sentence->shownWord(index); }
+  std::string_view written() const { return sentence->writtenWord(index); }
   const WordFacts& facts() const { return sentence->facts[index]; }
 };
 

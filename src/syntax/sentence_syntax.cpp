@@ -16,7 +16,7 @@ constexpr std::size_t kAttemptBlock = 64 * 1024;
 const LabelNode* copyLabels(const LabelNode& node, std::pmr::memory_resource& arena) {
   const auto children = arenaArray<const LabelNode*>(arena, node.children.size());
   for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = copyLabels(*node.children[i], arena);
-  return copyToArena(arena, LabelNode{node.label, node.word, {children, node.children.size()}, node.attr});
+  return copyToArena(arena, LabelNode{node.label, node.word, {children, node.children.size()}, node.attr, node.written});
 }
 
 }  // namespace

@@ -203,8 +203,8 @@ class LabelBuilder {
  public:
   explicit LabelBuilder(std::pmr::memory_resource& arena) : arena_(arena) {}
 
-  const LabelNode* word(std::string_view label, std::string_view word) {
-    return copyToArena(arena_, LabelNode{withoutBlanks(label), word, {}, kWordLabelAttr});
+  const LabelNode* word(std::string_view label, std::string_view word, std::string_view written) {
+    return copyToArena(arena_, LabelNode{withoutBlanks(label), word, {}, kWordLabelAttr, written});
   }
 
   // The children that were drawn as nothing (nullptr) are left out.
@@ -213,7 +213,7 @@ class LabelBuilder {
     std::size_t count = 0;
     for (const LabelNode* child : children)
       if (child) slots[count++] = child;
-    return copyToArena(arena_, LabelNode{withoutBlanks(label), {}, {slots, count}, attr});
+    return copyToArena(arena_, LabelNode{withoutBlanks(label), {}, {slots, count}, attr, {}});
   }
 
  private:
@@ -233,6 +233,7 @@ struct WordChild {
   int column;
   std::string_view label;
   std::string_view word;
+  std::string_view written;
 };
 
 // Draws a phrase child on the given row.
@@ -332,7 +333,7 @@ class TreePainter {
     const VerbPhraseRule* rule = ruleFor(phrase, row == step_);
     if (!rule) return std::nullopt;
     if (rule->layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
-    const WordChild verb{columns.verb, kVerbLabel, phrase.verb.text()};
+    const WordChild verb{columns.verb, kVerbLabel, phrase.verb.shown(), phrase.verb.written()};
     if (rule->layout == Layout::single) return single(row, verb, kNodeLabel, kPhraseAttr);
     const auto object = [&](int childRow) {
       return firstNounPhrase(childRow, childNodeOf(node), *columns.object, *phrase.object, kObject);
@@ -343,12 +344,13 @@ class TreePainter {
   std::optional<DrawnPhrase> nounPhraseBy(const NounPhraseRule& rule, int row, NodeIndex node,
                                           const ColumnNounPhrase& columns, const NounPhrase& phrase) {
     if (rule.layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
-    const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.text()};
+    const WordChild nucleus{columns.nucleus, rule.nucleusLabel, phrase.nucleus.shown(), phrase.nucleus.written()};
     if (rule.layout == Layout::single) return single(row, nucleus, rule.nodeLabel, rule.nodeAttr);
     std::array<WordChild, 2> children{};
     std::size_t count = 0;
     if (phrase.determiner->kind == DeterminerKind::determ)
-      children[count++] = {columns.determiner->word, rule.determinerLabel, phrase.determiner->word.text()};
+      children[count++] = {columns.determiner->word, rule.determinerLabel, phrase.determiner->word.shown(),
+                           phrase.determiner->word.written()};
     children[count++] = nucleus;
     const std::span<const WordChild> words(children.data(), count);
     if (phrase.complement->kind == ComplementKind::none)
@@ -361,7 +363,7 @@ class TreePainter {
 
   std::optional<DrawnPhrase> complementBy(const ComplementRule& rule, int row, NodeIndex node,
                                           const ColumnComplement& columns, const Complement& complement) {
-    const WordChild link{columns.link, rule.linkLabel, complement.link.text()};
+    const WordChild link{columns.link, rule.linkLabel, complement.link.shown(), complement.link.written()};
     if (rule.layout == Layout::wordAsNode) return wordAsNode(row, link);
     if (complement.kind == ComplementKind::apos) {
       const auto object = [&](int childRow) {
@@ -380,14 +382,14 @@ class TreePainter {
     drawConnector(console_, wordRow, word.column, row, word.column);
     drawWordBlock(console_, wordRow, word.column, word.label, word.word);
     writeCentered(console_, row, word.column, nodeLabel, nodeAttr);
-    const std::array<const LabelNode*, 1> children = {labels_.word(word.label, word.word)};
+    const std::array<const LabelNode*, 1> children = {labels_.word(word.label, word.word, word.written)};
     return {word.column, labels_.phrase(nodeLabel, nodeAttr, children)};
   }
 
   DrawnPhrase wordAsNode(int row, const WordChild& word) {
     drawConnector(console_, row + step_ / 2, word.column, row, word.column);
     drawWordBlock(console_, row, word.column, word.label, word.word);
-    return {word.column, labels_.word(word.label, word.word)};
+    return {word.column, labels_.word(word.label, word.word, word.written)};
   }
 
   // The words come first among the children, the phrase child (if any) last;
@@ -406,7 +408,7 @@ class TreePainter {
     std::size_t count = 0;
     for (const WordChild& word : words) {
       columns[count] = word.column;
-      children[count++] = labels_.word(word.label, word.word);
+      children[count++] = labels_.word(word.label, word.word, word.written);
     }
     if (drawnChild) {
       columns[count] = drawnChild->column;

@@ -30,7 +30,8 @@ namespace querval {
 enum class NounPhraseRole { subject, object };  // object: of a verb, or after a preposition
 
 // A node of the tree as drawn. A phrase node has its label and its children
-// left to right; a word has its word label and the word. Labels are the
+// left to right; a word has its word label and the word as the sentence
+// shows it (a view of the sentence's own word, so it tells which word it is). Labels are the
 // drawn ones without their blanks ("SN", "NúCL", "REL"), in code page 437.
 // The root is labelled "O" and holds the subject and the predicate, each
 // left out when it was drawn as nothing. `attr` is the attribute the label
@@ -40,6 +41,10 @@ struct LabelNode {
   std::string_view word;  // empty for a phrase
   std::span<const LabelNode* const> children;
   Attr attr = 0x07;
+  // UTF-8: a word as written (SentenceWords::written), or on a root the
+  // sentence as written; empty when it shows as the glyphs of its code page
+  // 437 text.
+  std::string_view written = {};
 };
 
 inline constexpr std::string_view kRootLabel = "O";

@@ -248,7 +248,10 @@ TEST_F(QuervalCommand, SentencesBeyondTheBoundAreRefusedWithoutACrash) {
                                  "\n" + std::string(3000000, 'a') + "\ncome\n");
   const ProgramRun result = run({"-f", "largas.txt"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err,
+  // The tree of the sentence at the bound is far wider than the screen.
+  const std::string clipped = "querval: largas.txt:1: el árbol no cabe en la pantalla y no muestra «";
+  ASSERT_TRUE(result.err.starts_with(clipped)) << result.err.substr(0, 200);
+  EXPECT_EQ(result.err.substr(result.err.find('\n') + 1),
             "querval: largas.txt:2: la frase tiene más de 300 palabras; no se analiza\n"
             "querval: largas.txt:3: la frase tiene más de 4000 caracteres; no se analiza\n"
             "querval: largas.txt:4: la frase tiene más de 4000 caracteres; no se analiza\n"

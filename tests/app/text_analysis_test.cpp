@@ -114,6 +114,7 @@ TEST_F(TextAnalysisTest, ExampleSentenceListing) {
 struct BracketCase {
   std::string_view sentence;
   std::string_view brackets;
+  bool holdsEveryWord = true;
 };
 
 TEST_F(TextAnalysisTest, BracketNotationOfTheDrawnParse) {
@@ -124,12 +125,15 @@ TEST_F(TextAnalysisTest, BracketNotationOfTheDrawnParse) {
       {"el perro que come", "[O [SN [MODIF el] [NúCL perro] [CLREL [REL que] [SV [VERBO come]]]]]"},
       {"come", "[O [SV [VERBO come]]]"},
       {"el niño come el abrigo", "[O [SN [MODIF el] [NúCL niño]] [SV [VERBO come] [COMPL [MODIF el] [SUST abrigo]]]]"},
-      // drawn as the root's bar alone: both children drawn as nothing
-      {"el perro que", "[O]"},
+      // drawn as the root's bar alone: both children drawn as nothing, so
+      // the tree is not a recognition of the sentence
+      {"el perro que", "[O]", false},
   };
   for (const BracketCase& c : cases) {
     const TextAnalysis analysis = analyse(c.sentence);
-    EXPECT_TRUE(analysis.recognised) << c.sentence;
+    EXPECT_TRUE(analysis.drawn) << c.sentence;
+    EXPECT_EQ(analysis.recognised, c.holdsEveryWord) << c.sentence;
+    EXPECT_EQ(analysis.warnings.empty(), c.holdsEveryWord) << c.sentence;
     EXPECT_EQ(lastLine(analysis.output), c.brackets) << c.sentence;
   }
 }
@@ -226,7 +230,7 @@ class TextAnalysisRun : public ::testing::Test {
   TextAnalysisRequest request(std::vector<std::string> sentences, std::vector<std::string> files = {}) {
     for (std::string& file : files)
       if (file != "-") file = folder.file(file);
-    return {folder.file("v.len"), std::move(sentences), std::move(files), false, {}};
+    return {folder.file("v.len"), std::move(sentences), std::move(files), false, {}, TextReading::written};
   }
 
   TemporaryFolder folder;

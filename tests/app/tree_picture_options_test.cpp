@@ -137,7 +137,8 @@ class PictureRun : public ::testing::Test {
     const InputFile in(folder.file("standard-input"));
     out.str("");
     errors.str("");
-    const TextAnalysisRequest request{folder.file("v.len"), std::move(sentences), std::move(files), false, pictures};
+    const TextAnalysisRequest request{folder.file("v.len"), std::move(sentences), std::move(files), false, pictures,
+                                      TextReading::written};
     return runTextAnalysis(request, in.fd(), out, errors);
   }
   bool exists(const std::string& name) { return std::filesystem::exists(folder.file(name)); }
