@@ -20,7 +20,7 @@ namespace {
 // into a miss.
 std::string describeChunks(const std::string& utf8, const querval::school::StarterFiles& starter) {
   using namespace querval::school;
-  const auto chunking = chunkSentence(readSentence(toCp437Text(utf8)), starter.vocabulary, starter.knowledge->facts());
+  const auto chunking = chunkSentence(readSentence(utf8, starter.vocabulary), starter.vocabulary, starter.knowledge->facts());
   static const char* const kRoles[] = {"det", "noun", "adj", "adv", "cuant", "prep", "coord", "rel", "clitic", "verb", "subord"};
   std::string out;
   for (std::size_t i = 0; i < chunking.words.size(); ++i)
