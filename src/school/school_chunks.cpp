@@ -77,7 +77,8 @@ class RoleReader {
       });
       if (participle && !w.nominal()) return before == Role::preposition ? Role::noun : Role::adjective;
       if (participle) return nonVerbRole(i);
-      if (onlyVerb(w) || before == Role::clitic) return Role::verb;
+      if (onlyVerb(w) || before == Role::clitic || (i > 0 && words_[i - 1].lower == "no" && w.finiteVerb()))
+        return Role::verb;
       if (before == Role::determiner || before == Role::preposition) return nonVerbRole(i);
     }
     return nonVerbRole(i);
@@ -129,6 +130,7 @@ class RoleReader {
       chooseVerbIn(start, i);
       start = i + 1;
     }
+    chooseMainVerbAfterRelative();
     const bool anyVerb = std::any_of(roles_.begin(), roles_.end(), [](Role r) { return r == Role::verb; });
     if (anyVerb) return;
     for (std::size_t i = 0; i < words_.size(); ++i)
@@ -136,6 +138,23 @@ class RoleReader {
         roles_[i] = Role::verb;
         return;
       }
+  }
+
+  // "el gato que maúlla no araña": when the verbs found are only those of
+  // the relatives, the main verb comes after the last relative's verb.
+  void chooseMainVerbAfterRelative() {
+    const auto relatives = std::count(roles_.begin(), roles_.end(), Role::relative);
+    if (relatives == 0 || std::count(roles_.begin(), roles_.end(), Role::verb) > relatives) return;
+    std::size_t i = words_.size();
+    while (i > 0 && roles_[i - 1] != Role::relative) --i;
+    while (i < words_.size() && roles_[i] != Role::verb) ++i;
+    for (++i; i < words_.size(); ++i) {
+      const auto before = previous(i);
+      if (words_[i].finiteVerb() && before != Role::determiner && before != Role::preposition) {
+        roles_[i] = Role::verb;
+        return;
+      }
+    }
   }
 
   static bool isLink(Role role) {
@@ -536,6 +555,8 @@ Chunking chunkSentence(const SchoolSentence& sentence, const Vocabulary& vocabul
   Chunking out;
   for (std::size_t i = 0; i < sentence.words.size(); ++i)
     out.words.push_back(readSchoolWord(sentence.words[i], i == 0, vocabulary, facts));
+  for (std::size_t i = 1; i < out.words.size(); ++i)
+    if (out.words[i - 1].lower == "no") guessVerbReadings(out.words[i], facts);
   out.roles = RoleReader(out.words, facts).read();
   Chunker(sentence, out, facts).run();
   return out;

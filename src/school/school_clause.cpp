@@ -395,7 +395,8 @@ class ClauseAnalyser {
       const auto& c = chunks[i];
       if (c.kind != ChunkKind::adjectival) continue;
       const auto& head = chunking_.words[c.last];
-      if (head.verbOf(VerbForm::participle) && (agent || head.guessed || !head.adjective))
+      const auto singular = head.lower.ends_with("s") ? head.lower.substr(0, head.lower.size() - 1) : head.lower;
+      if (head.verbOf(VerbForm::participle) && (agent || !facts_.has(WordList::adjectivalParticiple, singular)))
         throw Refusal{std::string("la pasiva con ser ("_cp437) + quoted(wordsOf(chunks[verb].node) + " " + head.written) +
                       std::string(") queda fuera del análisis escolar"_cp437)};
     }

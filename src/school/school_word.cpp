@@ -205,6 +205,14 @@ void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnow
 
 }  // namespace
 
+void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& facts) {
+  if (!word.verbs.empty() || word.clitic || word.determiner || word.preposition || word.adverb || word.relative ||
+      word.coordinator || word.subordinator)
+    return;
+  word.verbs = guessedVerbReadings(word.lower, facts);
+  if (!word.verbs.empty()) word.guessed = true;
+}
+
 SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart, const Vocabulary& vocabulary,
                                  const SchoolKnowledge::Facts& facts) {
   SchoolWordReading word;

@@ -27,7 +27,10 @@ std::string describeChunks(const std::string& utf8, const querval::school::Start
     out += querval::cp437ToUtf8(chunking.words[i].written) + "/" + kRoles[static_cast<int>(chunking.roles[i])] +
            (chunking.words[i].guessed ? "?" : "") + " ";
   out += "|";
-  for (const auto& chunk : chunking.chunks) out += " " + querval::cp437ToUtf8(querval::school::bracketLine(chunk.node));
+  for (const auto& chunk : chunking.chunks) {
+    out += ' ';
+    out += querval::cp437ToUtf8(querval::school::bracketLine(chunk.node));
+  }
   return out;
 }
 
