@@ -253,7 +253,8 @@ WrittenTexts writtenTexts(const Console& console, const SentencePass& pass, cons
     written.push_back({0, *column, std::move(framed)});
   }
   for (std::size_t i = 0; i < places.size(); ++i)
-    if (places[i]) written.push_back({places[i]->row, places[i]->column, charactersOf(pass.sentence.writtenWord(i))});
+    if (places[i])
+      written.push_back({places[i]->row, places[i]->column, charactersOf(pass.sentence.writtenWord(i))});
   return written;
 }
 
@@ -275,7 +276,8 @@ TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const W
   LabelNode root = *drawn.labels;
   if (written.asWritten) root.written = written.echo;
   const std::vector<std::optional<ScreenPlace>> places = wordPlaces(console, sentence);
-  analysis.output += windowRows(console, colour, written.asWritten ? writtenTexts(console, pass, root, places) : WrittenTexts{});
+  const WrittenTexts asWritten = written.asWritten ? writtenTexts(console, pass, root, places) : WrittenTexts{};
+  analysis.output += windowRows(console, colour, asWritten);
   analysis.drawn = true;
   analysis.recognised = checkTreeWords(pass, root, places, written.words, analysis.warnings);
   analysis.output += "\n";

@@ -3,13 +3,19 @@
 // report names, grammar and tree drawing as the analysis command, on a
 // virtual screen whose window 1 is then printed as text.
 //
-// For each sentence the output is a header line, the name of each word's
-// category ("   mi : artículo"), the rows of window 1 as the drawing left
-// them (or as the not-recognised message left them), and for a drawn tree
-// its labelled-bracket notation; and the pictures of a drawn tree that were
-// asked for (tree_pictures.h). Unknown words are named "palabra
-// desconocida"; nothing is ever stored in the vocabulary. Every byte of the
-// sentence is printed as its glyph, control bytes included.
+// A line is read as written (written_text.h) or, with TextReading::literal,
+// as the analysis command reads a typed line. For each sentence the output
+// is a header line, the name of each word's category ("   mi : artículo"),
+// the rows of window 1 as the drawing left them (or as the not-recognised
+// message left them), and for a drawn tree its labelled-bracket notation;
+// and the pictures of a drawn tree that were asked for (tree_pictures.h).
+// Unknown words are named "palabra desconocida"; nothing is ever stored in
+// the vocabulary. Every byte of the sentence is printed as its glyph,
+// control bytes included.
+//
+// A drawn tree never leaves words out in silence: the analysis warns of the
+// words its labelled tree lacks (and then the sentence is not recognised)
+// and of those the window clipped.
 //
 // A sentence is analysed when it has at most kMaxSentenceWords words and
 // kMaxSentenceCharacters characters: far below the length at which the

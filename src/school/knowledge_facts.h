@@ -79,6 +79,7 @@ enum class WordList : std::uint8_t {
   movement,       // movim("ir"): a place after it is a circumstance
   dative,         // dativo("gustar"): a + person is its indirect object
   intransitive,   // intrans("llegar"): takes no direct object; its subject may follow it
+  adjectivalParticiple,  // adjpart("divertido"): with ser an attribute, not a passive
   timeNoun,       // tiempo("lunes"): a phrase of it needs no preposition
   personNoun,     // persona("hermano"): persons, collectives and animals
   course,         // curso("quinto"): names of school years
@@ -92,7 +93,7 @@ enum class WordList : std::uint8_t {
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul", "pronominal", "anticaus", "meteo",  "meteonom", "movim",   "dativo",  "intrans",
+    "copul", "pronominal", "anticaus", "meteo",  "meteonom", "movim",   "dativo",  "intrans", "adjpart",
     "tiempo", "persona",   "curso",    "cuant",  "coord",    "subord",  "det",      "interradv", "interrpron"};
 
 struct SchoolKnowledge::Facts {

@@ -11,6 +11,7 @@
 
 namespace querval {
 class Vocabulary;
+struct WrittenSentence;
 }
 
 namespace querval::school {
@@ -51,6 +52,10 @@ struct SchoolSentence {
   std::vector<std::string> words;  // as written, capitals and accents kept
   std::vector<Mark> marks;         // in sentence order
 };
+
+// The sentence as the written-text reading gives it: its words as written
+// (the letters code page 437 lacks replaced) and its marks.
+SchoolSentence schoolSentenceOf(const WrittenSentence& sentence);
 
 class SchoolKnowledge;  // what the school analysis knows beyond the vocabulary (school_knowledge.h)
 

@@ -72,7 +72,13 @@ class RoleReader {
       if (const auto role = determinerRole(w, n)) return *role;
     }
     if (!w.verbs.empty()) {
-      if (onlyVerb(w) || before == Role::clitic) return Role::verb;
+      const bool participle = std::all_of(w.verbs.begin(), w.verbs.end(), [](const VerbReading& v) {
+        return v.inflection.form == VerbForm::participle;
+      });
+      if (participle && !w.nominal()) return before == Role::preposition ? Role::noun : Role::adjective;
+      if (participle) return nonVerbRole(i);
+      if (onlyVerb(w) || before == Role::clitic || (i > 0 && words_[i - 1].lower == "no" && w.finiteVerb()))
+        return Role::verb;
       if (before == Role::determiner || before == Role::preposition) return nonVerbRole(i);
     }
     return nonVerbRole(i);
@@ -124,6 +130,7 @@ class RoleReader {
       chooseVerbIn(start, i);
       start = i + 1;
     }
+    chooseMainVerbAfterRelative();
     const bool anyVerb = std::any_of(roles_.begin(), roles_.end(), [](Role r) { return r == Role::verb; });
     if (anyVerb) return;
     for (std::size_t i = 0; i < words_.size(); ++i)
@@ -131,6 +138,23 @@ class RoleReader {
         roles_[i] = Role::verb;
         return;
       }
+  }
+
+  // "el gato que maúlla no araña": when the verbs found are only those of
+  // the relatives, the main verb comes after the last relative's verb.
+  void chooseMainVerbAfterRelative() {
+    const auto relatives = std::count(roles_.begin(), roles_.end(), Role::relative);
+    if (relatives == 0 || std::count(roles_.begin(), roles_.end(), Role::verb) > relatives) return;
+    std::size_t i = words_.size();
+    while (i > 0 && roles_[i - 1] != Role::relative) --i;
+    while (i < words_.size() && roles_[i] != Role::verb) ++i;
+    for (++i; i < words_.size(); ++i) {
+      const auto before = previous(i);
+      if (words_[i].finiteVerb() && before != Role::determiner && before != Role::preposition) {
+        roles_[i] = Role::verb;
+        return;
+      }
+    }
   }
 
   static bool isLink(Role role) {
@@ -170,6 +194,7 @@ std::vector<bool> guessesOf(const Words& words, std::size_t first, std::size_t l
 }
 
 std::string singularOf(std::string_view word) {
+  if (word.ends_with("ces") && word.size() > 4) return std::string(word.substr(0, word.size() - 3)) + "z";
   if (word.ends_with("es") && word.size() > 4) return std::string(word.substr(0, word.size() - 2));
   if (word.ends_with("s")) return std::string(word.substr(0, word.size() - 1));
   return std::string(word);
@@ -205,7 +230,9 @@ class Chunker {
           return nounPhraseAt(i);
         return adjectiveAt(i);
       case Role::determiner:
-      case Role::noun: return nounPhraseAt(i);
+      case Role::noun:
+        if (isOneOf(words_[i].lower, {"conmigo", "contigo", "consigo"})) return fusedPreposition(i);
+        return nounPhraseAt(i);
     }
     return i + 1;
   }
@@ -259,6 +286,16 @@ class Chunker {
     const auto contraction = facts_.contractions.find(words_[i].lower);
     out_.chunks.back().preposition = contraction == facts_.contractions.end() ? words_[i].lower
                                                                               : contraction->second.preposition;
+    return end;
+  }
+
+  // conmigo: a prepositional phrase of one word, the word its núcleo.
+  std::size_t fusedPreposition(std::size_t i) {
+    SchoolNode node;
+    node.label = "SP";
+    node.children.push_back(wordLeaf("N", i));
+    const auto end = push(ChunkKind::prepositional, i, i, std::move(node));
+    out_.chunks.back().preposition = "con";
     return end;
   }
 
@@ -518,6 +555,8 @@ Chunking chunkSentence(const SchoolSentence& sentence, const Vocabulary& vocabul
   Chunking out;
   for (std::size_t i = 0; i < sentence.words.size(); ++i)
     out.words.push_back(readSchoolWord(sentence.words[i], i == 0, vocabulary, facts));
+  for (std::size_t i = 1; i < out.words.size(); ++i)
+    if (out.words[i - 1].lower == "no") guessVerbReadings(out.words[i], facts);
   out.roles = RoleReader(out.words, facts).read();
   Chunker(sentence, out, facts).run();
   return out;

@@ -1,6 +1,7 @@
 #include "school/school_clause.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "console/cp437.h"
@@ -40,7 +41,11 @@ bool agreesWith(const Chunk& phrase, const Inflection& inflection) {
   return (phrase.number & number) != 0;
 }
 
-bool completeSP(const Chunk& chunk) { return chunk.kind == ChunkKind::prepositional && chunk.node.children.size() > 1; }
+// A preposition with its term, or a fused one such as "conmigo".
+bool completeSP(const Chunk& chunk) {
+  return chunk.kind == ChunkKind::prepositional &&
+         (chunk.node.children.size() > 1 || chunk.node.children.front().label == "N");
+}
 
 SchoolNode labelled(SchoolNode node, std::string label) {
   node.label = std::move(label);
@@ -52,6 +57,7 @@ struct Antecedent {
   bool animate = false;
   Person person;
   std::uint8_t number = kAnyNumber;
+  bool pronounLink = false;  // the link is que or quien alone: it stands for the subject or the direct object
 };
 
 class ClauseAnalyser {
@@ -129,7 +135,9 @@ class ClauseAnalyser {
       Antecedent antecedent;
       if (span->first > 0) {
         const auto& noun = chunks[span->first - 1];
-        antecedent = {noun.animate, noun.person, noun.number};
+        const auto& link = chunks[span->first].node.words;
+        antecedent = {noun.animate, noun.person, noun.number,
+                      link.size() == 1 && isOneOf(lowerCp437(link.front()), {"que", "quien", "quienes"})};
       }
       Chunks inner(chunks.begin() + static_cast<long>(span->first) + 1,
                    chunks.begin() + static_cast<long>(span->last) + 1);
@@ -269,7 +277,9 @@ class ClauseAnalyser {
     for (const auto& reading : group.finite) {
       Reading candidate{reading, group.lemma.empty() ? reading.lemma : group.lemma, std::nullopt};
       if (!isImpersonal(chunks, verb, candidate)) candidate.subject = subjectFor(chunks, verb, candidate, antecedent);
-      if (!best || fitness(chunks, candidate) > fitness(chunks, *best) || prefersMovement(chunks, verb, candidate, *best))
+      if (!best || fitness(chunks, candidate) > fitness(chunks, *best) || prefersMovement(chunks, verb, candidate, *best) ||
+          (fitness(chunks, candidate) == fitness(chunks, *best) &&
+           std::popcount(candidate.verb.inflection.persons) < std::popcount(best->verb.inflection.persons)))
         best = candidate;
     }
     return *best;
@@ -344,8 +354,9 @@ class ClauseAnalyser {
     if (verb == chunks.size()) throw Refusal{"no encuentro el verbo de la oración"_cp437.data()};
     const auto reading = chooseReading(chunks, verb, antecedent);
     const bool impersonal = isImpersonal(chunks, verb, reading);
+    refusePassive(chunks, verb, reading);
     std::vector<std::string> labels(chunks.size());
-    assignFunctions(chunks, verb, reading, impersonal, labels);
+    assignFunctions(chunks, verb, reading, impersonal, antecedent, labels);
     const bool nominal = facts_.has(WordList::copulative, reading.lemma) &&
                          std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("Atrib"); });
     SchoolNode predicate;
@@ -375,6 +386,22 @@ class ClauseAnalyser {
     for (std::size_t i = subject + 1; i < chunks.size(); ++i) into.children.push_back(node(i));
   }
 
+  // ser and a participle: "fue pintado (por los alumnos)".
+  void refusePassive(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
+    if (reading.lemma != "ser" || chunks[verb].lemma.size() > 0) return;
+    const bool agent = std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(),
+                                   [](const Chunk& c) { return completeSP(c) && c.preposition == "por"; });
+    for (std::size_t i = verb + 1; i < chunks.size(); ++i) {
+      const auto& c = chunks[i];
+      if (c.kind != ChunkKind::adjectival) continue;
+      const auto& head = chunking_.words[c.last];
+      const auto singular = head.lower.ends_with("s") ? head.lower.substr(0, head.lower.size() - 1) : head.lower;
+      if (head.verbOf(VerbForm::participle) && (agent || !facts_.has(WordList::adjectivalParticiple, singular)))
+        throw Refusal{std::string("la pasiva con ser ("_cp437) + quoted(wordsOf(chunks[verb].node) + " " + head.written) +
+                      std::string(") queda fuera del análisis escolar"_cp437)};
+    }
+  }
+
   static std::string omittedSubject(const Inflection& inflection) {
     const bool first = inflection.persons & (1u << 1), second = inflection.persons & (1u << 2),
                third = inflection.persons & (1u << 3);
@@ -390,13 +417,28 @@ class ClauseAnalyser {
     return lemma.ends_with("se") && facts_.takesRegime(lemma.substr(0, lemma.size() - 2), phrase.preposition);
   }
 
+  // "el libro que me prestaste": que is the direct object where the verb
+  // has its own subject and takes one.
+  bool relativeObject(const Chunks& chunks, std::size_t verb, const Reading& reading,
+                      const std::optional<Antecedent>& antecedent) const {
+    if (!antecedent || !antecedent->pronounLink) return false;
+    const auto& lemma = reading.lemma;
+    if (facts_.has(WordList::copulative, lemma) || facts_.has(WordList::intransitive, lemma) ||
+        facts_.has(WordList::dative, lemma) || chunks[verb].pronominal)
+      return false;
+    Chunk noun;
+    noun.person = antecedent->person;
+    noun.number = antecedent->number;
+    return reading.subject.has_value() || !agreesWith(noun, reading.verb.inflection);
+  }
+
   void assignFunctions(const Chunks& chunks, std::size_t verb, const Reading& reading, bool impersonal,
-                       std::vector<std::string>& labels) const {
+                       const std::optional<Antecedent>& antecedent, std::vector<std::string>& labels) const {
     const auto& lemma = reading.lemma;
     const bool copulative = facts_.has(WordList::copulative, lemma);
     const bool attributive = (copulative && lemma != "estar") || lemma == "llamarse";
     const bool takesAttribute = copulative || lemma == "llamarse";
-    bool direct = false, regime = false;
+    bool direct = relativeObject(chunks, verb, reading, antecedent), regime = false;
     const auto subject = reading.subject;
     // Noun phrases and the clitics lo, la, los, las first: they decide
     // whether the personal a and the reflexive pronouns are direct objects.

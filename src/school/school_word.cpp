@@ -56,6 +56,11 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
     if (const auto stems = facts.stems.find(stem); stems != facts.stems.end())
       for (const auto& irregular : stems->second)
         if (irregular.conjugation == ending.conjugation) addReading(readings, {irregular.lemma, ending.inflection});
+    if (ending.conjugation == "fut") {
+      // The future and the conditional: the infinitive and an ending.
+      if (verbStem(stem) && vocabulary.contains(WordCategory::verb, stem)) addReading(readings, {stem, ending.inflection});
+      continue;
+    }
     if (ending.conjugation == "pret" || !vocabulary.contains(WordCategory::verb, stem)) continue;
     std::vector<std::string> infinitives{stem + ending.conjugation};
     if (ending.conjugation == "ir") infinitives.push_back(stem + std::string("ír"_cp437));
@@ -69,7 +74,9 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
 std::vector<VerbReading> guessedVerbReadings(const std::string& word, const SchoolKnowledge::Facts& facts) {
   std::vector<VerbReading> readings;
   for (const auto& ending : facts.endings) {
-    if (ending.conjugation == "pret" || !endsWith(word, ending.text) || word.size() < ending.text.size() + 3) continue;
+    if (ending.conjugation == "pret" || ending.conjugation == "fut" || !endsWith(word, ending.text) ||
+        word.size() < ending.text.size() + 3)
+      continue;
     addReading(readings, {word.substr(0, word.size() - ending.text.size()) + ending.conjugation, ending.inflection});
   }
   // An ending that fits one person (canta) before one that fits two (cante).
@@ -197,6 +204,14 @@ void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnow
 }
 
 }  // namespace
+
+void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& facts) {
+  if (!word.verbs.empty() || word.clitic || word.determiner || word.preposition || word.adverb || word.relative ||
+      word.coordinator || word.subordinator)
+    return;
+  word.verbs = guessedVerbReadings(word.lower, facts);
+  if (!word.verbs.empty()) word.guessed = true;
+}
 
 SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart, const Vocabulary& vocabulary,
                                  const SchoolKnowledge::Facts& facts) {

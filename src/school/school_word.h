@@ -53,6 +53,10 @@ struct SchoolWordReading {
 SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart, const Vocabulary& vocabulary,
                                  const SchoolKnowledge::Facts& facts);
 
+// Where its place asks for a verb ("no araña"): the word's verb readings
+// guessed from its ending, when it has none; the word is then marked guessed.
+void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& facts);
+
 // Lower case in code page 437 (the accented capitals too).
 std::string lowerCp437(std::string_view text);
 

@@ -20,14 +20,17 @@ namespace {
 // into a miss.
 std::string describeChunks(const std::string& utf8, const querval::school::StarterFiles& starter) {
   using namespace querval::school;
-  const auto chunking = chunkSentence(readSentence(toCp437Text(utf8)), starter.vocabulary, starter.knowledge->facts());
+  const auto chunking = chunkSentence(readSentence(utf8, starter.vocabulary), starter.vocabulary, starter.knowledge->facts());
   static const char* const kRoles[] = {"det", "noun", "adj", "adv", "cuant", "prep", "coord", "rel", "clitic", "verb", "subord"};
   std::string out;
   for (std::size_t i = 0; i < chunking.words.size(); ++i)
     out += querval::cp437ToUtf8(chunking.words[i].written) + "/" + kRoles[static_cast<int>(chunking.roles[i])] +
            (chunking.words[i].guessed ? "?" : "") + " ";
   out += "|";
-  for (const auto& chunk : chunking.chunks) out += " " + querval::cp437ToUtf8(querval::school::bracketLine(chunk.node));
+  for (const auto& chunk : chunking.chunks) {
+    out += ' ';
+    out += querval::cp437ToUtf8(querval::school::bracketLine(chunk.node));
+  }
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "analysis/written_text.h"
 #include "console/cp437.h"
 #include "vocabulary/vocabulary_file.h"
 
@@ -26,11 +27,6 @@ std::string toCp437Text(std::string_view utf8) {
 }
 
 namespace {
-
-bool isMark(char ch) {
-  static const std::string marks = std::string(".,;:?!\"()") + std::string("¿¡"_cp437);
-  return marks.find(ch) != std::string::npos;
-}
 
 // A bracket: label, first word, end word (SO: its text as label, an empty span).
 using Bracket = std::tuple<std::string, int, int>;
@@ -74,24 +70,15 @@ long matches(std::vector<Bracket> a, std::vector<Bracket> b) {
 
 }  // namespace
 
-SchoolSentence readSentence(std::string_view cp437) {
-  SchoolSentence sentence;
-  std::size_t i = 0;
-  while (i < cp437.size()) {
-    const char ch = cp437[i];
-    if (ch == ' ' || ch == '\t') {
-      ++i;
-    } else if (isMark(ch)) {
-      sentence.marks.push_back({sentence.words.size(), ch});
-      ++i;
-    } else {
-      std::size_t end = i;
-      while (end < cp437.size() && cp437[end] != ' ' && cp437[end] != '\t' && !isMark(cp437[end])) ++end;
-      sentence.words.emplace_back(cp437.substr(i, end - i));
-      i = end;
-    }
+SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary) {
+  const auto sentences = readWrittenText(utf8, vocabulary);
+  SchoolSentence whole;
+  for (const auto& sentence : sentences) {
+    auto part = schoolSentenceOf(sentence);
+    for (auto& mark : part.marks) whole.marks.push_back({mark.beforeWord + whole.words.size(), mark.mark});
+    for (auto& word : part.words) whole.words.push_back(std::move(word));
   }
-  return sentence;
+  return whole;
 }
 
 Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const SchoolKnowledge& knowledge,
@@ -107,7 +94,7 @@ Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const 
     const std::string sentence = line.substr(0, tab);
     std::string expected = line.substr(tab + 1);
     if (const auto reason = expected.find('\t'); reason != std::string::npos) expected.resize(reason);
-    const auto analysis = analyseSchool(readSentence(toCp437Text(sentence)), vocabulary, knowledge);
+    const auto analysis = analyseSchool(readSentence(sentence, vocabulary), vocabulary, knowledge);
     ScoredLine scored{sentence, expected, {}, false};
     std::vector<Bracket> mine, theirs;
     if (analysis.tree) {
