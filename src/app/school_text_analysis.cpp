@@ -61,7 +61,7 @@ std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const 
       analyses.push_back(notAnalysed(std::move(*problem)));
       continue;
     }
-    const school::SchoolAnalysis analysis = analyseSchool(school::schoolSentence(written), vocabulary, knowledge);
+    const school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);
     analyses.push_back(schoolTextAnalysis({written.text, written.shownText, analysis}, pictures));
   }
   return analyses;

@@ -23,8 +23,4 @@ struct WrittenAnalysis {
 std::vector<WrittenAnalysis> analyseWrittenLine(std::string_view utf8Line, const Vocabulary& vocabulary,
                                                 const SchoolKnowledge& knowledge);
 
-// A sentence of the reading as the school analysis takes it: its words as
-// shown (code page 437) and its marks as code page 437 bytes.
-SchoolSentence schoolSentence(const WrittenSentence& written);
-
 }  // namespace querval::school
