@@ -1,7 +1,7 @@
 #include "pictures/tree_svg.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 #include "pictures/tree_layout.h"
 #include "console/cp437.h"
@@ -32,11 +32,12 @@ constexpr std::array<Page, 2> kPages = {{
 
 const Page& pageFor(SvgColours colours) { return colours == SvgColours::print ? kPages[0] : kPages[1]; }
 
-// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25".
+// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25"; with a
+// point whatever the locale says.
 std::string number(double value) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  std::string text = buffer;
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  std::string text(buffer, written.ptr);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;

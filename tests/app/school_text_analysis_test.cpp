@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -147,6 +148,18 @@ TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence)
   EXPECT_EQ(test_support::shellStatus("xmllint --noout " + folder.file("escolar-1.svg")), 0);
   EXPECT_NE(folder.read("escolar-1.tex").find("[{Suj\\\\SN}, align=center"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder.file("escolar-2.svg")));  // the refused sentence has none
+}
+
+TEST_F(StarterSchoolCommandLine, PictureNumbersKeepTheirPointInASpanishLocale) {
+  test_support::RunSetup setup;
+  setup.folder = folder.path();
+  setup.environment = {"LC_ALL=es_ES.UTF-8"};
+  const auto result = test_support::runProgram(
+      QUERVAL_BINARY, {"--escolar", "--svg=escolar.svg", "Los patos nadan en el estanque."}, folder.path(), setup);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string svg = folder.read("escolar.svg");
+  EXPECT_FALSE(std::regex_search(svg, std::regex("=\"-?[0-9]+,[0-9]"))) << svg;
+  EXPECT_TRUE(std::regex_search(svg, std::regex("x=\"[0-9]+\\.[0-9]"))) << svg;
 }
 
 TEST_F(SchoolCommandLine, AMissingKnowledgeFileIsOneMessageAndNothingIsAnalysed) {
