@@ -14,6 +14,27 @@ constexpr int kViewKey = 2;       // F2 opens the view and closes it
 constexpr std::string_view kHeading = " ANáLISIS ESCOLAR"_cp437;  // as the program writes its capitals
 constexpr std::string_view kMargin = " ";
 
+// The window's interior is 78 columns: a paragraph keeps its margin on both sides.
+constexpr std::size_t kParagraphWidth = 76;
+
+// A paragraph after the margin, broken at blanks into lines that fit.
+std::string paragraph(std::string_view text) {
+  std::string lines;
+  while (!text.empty()) {
+    std::size_t end = text.size();
+    if (end > kParagraphWidth) {
+      end = text.rfind(' ', kParagraphWidth);
+      if (end == std::string_view::npos || end == 0) end = kParagraphWidth;
+    }
+    lines += kMargin;
+    lines += text.substr(0, end);
+    lines += '\n';
+    text.remove_prefix(end);
+    while (text.starts_with(' ')) text.remove_prefix(1);
+  }
+  return lines;
+}
+
 std::string headed(std::string_view body) {
   std::string text(kHeading);
   text += "\n\n";
@@ -37,8 +58,7 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
     body += kMargin;
     body += "Frase: " + written.shown + "\n\n";
     if (!written.analysis.tree) {
-      body += kMargin;
-      body += written.analysis.refusal + "\n";
+      body += paragraph(written.analysis.refusal);
       continue;
     }
     for (const std::string& line : schoolOutline(*written.analysis.tree)) {
@@ -52,7 +72,7 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
 void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line) {
   if (!knowledge.knowledge) {
-    showOverWindow(console, headed(std::string(kMargin) + knowledge.problem + "\n"));
+    showOverWindow(console, headed(paragraph(knowledge.problem)));
     return;
   }
   const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);

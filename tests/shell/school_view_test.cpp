@@ -163,6 +163,22 @@ TEST_F(SchoolViewTest, WithoutTheKnowledgeTheViewSaysSoInOneMessage) {
   EXPECT_EQ(row(terminal.lastShown(), 3), padded(""));
 }
 
+TEST_F(SchoolViewTest, ALongMessageIsBrokenAtBlanksToFitTheWindow) {
+  knowledge = school::readSchoolKnowledge("% bien\r\nfinal(\"o\",\"ar\",\"1\",\"sg\",\"de sobra\",\"y mucho mas texto\")\r\n");
+  ASSERT_FALSE(knowledge.knowledge);
+  ASSERT_GT(knowledge.problem.size(), 76u);
+  typeLine(kSentence);
+  terminal.press({'x', keys::kF2});
+  runUntilTheKeysRunOut();
+  const Screen& screen = terminal.lastShown();
+  const std::string first = row(screen, 2), second = row(screen, 3);
+  const std::size_t cut = first.find_last_not_of(' ');
+  ASSERT_NE(cut, std::string::npos) << screenDump(screen);
+  EXPECT_LE(cut, 76u);
+  EXPECT_EQ(first.substr(1, cut) + " " + second.substr(1, second.find_last_not_of(' ')), knowledge.problem)
+      << screenDump(screen);
+}
+
 // The view itself, on hand-made analyses.
 
 std::vector<school::WrittenAnalysis> longAnalysis() {
