@@ -86,7 +86,7 @@ class RoleReader {
 
   static Role questionRole(const SchoolWordReading& w, const SchoolWordReading* n) {
     if (w.determiner && n && n->noun && !n->finiteVerb()) return Role::determiner;
-    if (w.determiner && n && n->adjective && !n->noun) return Role::quantifier;
+    if (w.determiner && n && (n->adjective || n->adverb) && !n->noun) return Role::quantifier;
     return w.questionAdverb ? Role::adverb : Role::noun;
   }
 

@@ -172,7 +172,7 @@ class ClauseAnalyser {
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         continue;
       }
-      if (next.commaBefore) continue;
+      if (next.commaBefore && next.kind != ChunkKind::relative) continue;
       const bool deComplement = completeSP(next) && next.preposition == "de";
       if (here.kind == ChunkKind::nounPhrase && (deComplement || next.kind == ChunkKind::relative)) {
         here.node.children.push_back(next.kind == ChunkKind::relative ? next.node : labelled(next.node, "CN:SP"));
@@ -302,8 +302,8 @@ class ClauseAnalyser {
   bool isImpersonal(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
     const auto& lemma = reading.lemma;
     if (facts_.has(WordList::weather, lemma)) return true;
-    if (lemma == "haber" && chunks[verb].lemma.empty()) return true;
-    if (lemma == "hacer" && chunks[verb].lemma.empty())
+    if (lemma == "haber") return true;
+    if (lemma == "hacer")
       return std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(),
                          [](const Chunk& c) { return c.kind == ChunkKind::nounPhrase && c.weatherNoun; });
     return false;
@@ -315,10 +315,13 @@ class ClauseAnalyser {
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       const auto& c = chunks[i];
-      if (c.kind != ChunkKind::nounPhrase || c.timePhrase || !agreesWith(c, inflection)) continue;
+      if (c.kind != ChunkKind::nounPhrase || !agreesWith(c, inflection)) continue;
+      // A phrase of time is the subject only of a copulative verb, and only
+      // where no other phrase agrees: "este año ha sido muy divertido".
+      if (c.timePhrase && (!facts_.has(WordList::copulative, reading.lemma) || best)) continue;
       if (antecedent && i > verb && !relativeSubject(c, *antecedent, inflection)) continue;
       if (!antecedent && i > verb && !c.animate && !subjectMayFollow(chunks, verb, reading)) continue;
-      if (!best || c.rank < chunks[*best].rank) best = i;
+      if (!best || chunks[*best].timePhrase || c.rank < chunks[*best].rank) best = i;
     }
     return best;
   }
