@@ -70,17 +70,26 @@ class ClauseAnalyser {
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::verbGroup && !insideSpan(spans, i)) mainVerbs.push_back(i);
     if (mainVerbs.empty()) throw Refusal{"no encuentro el verbo de la oración"_cp437.data()};
-    // Two clauses joined by a coordinator: one O each.
+    // Sentences joined by coordinators: one O each, side by side.
+    std::vector<std::size_t> links;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       if (chunks[i].kind != ChunkKind::coordinator || insideSpan(spans, i)) continue;
-      const bool verbBefore = mainVerbs.front() < i;
+      const auto verbsBefore = std::count_if(mainVerbs.begin(), mainVerbs.end(), [&](std::size_t v) {
+        return v < i && (links.empty() || v > links.back());
+      });
       const bool verbAfter = mainVerbs.back() > i;
-      if (!verbBefore || !verbAfter) continue;
+      if (verbsBefore > 0 && verbAfter) links.push_back(i);
+    }
+    if (!links.empty()) {
       SchoolNode node;
       node.label = "O";
-      node.children.push_back(sentence(Chunks(chunks.begin(), chunks.begin() + static_cast<long>(i))));
-      node.children.push_back(chunks[i].node);
-      node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(i) + 1, chunks.end())));
+      std::size_t from = 0;
+      for (const auto link : links) {
+        node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.begin() + static_cast<long>(link))));
+        node.children.push_back(chunks[link].node);
+        from = link + 1;
+      }
+      node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.end())));
       return node;
     }
     if (mainVerbs.size() > 1)
