@@ -41,10 +41,12 @@ std::string comparison(const std::vector<SchoolWordReading>& words) {
                          word == "mayor" || word == "menor";
     const bool equal = word == "tan" || word.starts_with("tant");
     if (!unequal && !equal) continue;
-    for (std::size_t k = i + 1; k < words.size(); ++k)
-      if ((unequal && words[k].lower == "que") || (equal && words[k].lower == "como"))
+    for (std::size_t k = i + 1; k < words.size(); ++k) {
+      const bool consecutive = equal && words[k].lower == "que";
+      if ((unequal && words[k].lower == "que") || (equal && words[k].lower == "como") || consecutive)
         return std::string("no es una oración simple: «"_cp437) + words[i].written + " ... " + words[k].written +
-               std::string("» es una comparación"_cp437);
+               std::string(consecutive ? "» introduce una consecutiva"_cp437 : "» es una comparación"_cp437);
+    }
   }
   return {};
 }

@@ -86,7 +86,7 @@ class RoleReader {
 
   static Role questionRole(const SchoolWordReading& w, const SchoolWordReading* n) {
     if (w.determiner && n && n->noun && !n->finiteVerb()) return Role::determiner;
-    if (w.determiner && n && n->adjective && !n->noun) return Role::quantifier;
+    if (w.determiner && n && (n->adjective || n->adverb) && !n->noun) return Role::quantifier;
     return w.questionAdverb ? Role::adverb : Role::noun;
   }
 
@@ -268,8 +268,9 @@ class Chunker {
       out_.chunks.pop_back();
       --first;
     }
-    if (!out_.chunks.empty() && out_.chunks.back().kind == ChunkKind::prepositional &&
-        out_.chunks.back().last + 1 == first && out_.chunks.back().node.children.size() == 1) {
+    const auto count = out_.chunks.size();
+    if (count >= 2 && out_.chunks.back().kind == ChunkKind::prepositional && out_.chunks.back().last + 1 == first &&
+        out_.chunks.back().node.children.size() == 1 && out_.chunks[count - 2].kind == ChunkKind::nounPhrase) {
       first = out_.chunks.back().first;
       out_.chunks.pop_back();
     }

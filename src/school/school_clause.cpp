@@ -70,17 +70,26 @@ class ClauseAnalyser {
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::verbGroup && !insideSpan(spans, i)) mainVerbs.push_back(i);
     if (mainVerbs.empty()) throw Refusal{"no encuentro el verbo de la oración"_cp437.data()};
-    // Two clauses joined by a coordinator: one O each.
+    // Sentences joined by coordinators: one O each, side by side.
+    std::vector<std::size_t> links;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       if (chunks[i].kind != ChunkKind::coordinator || insideSpan(spans, i)) continue;
-      const bool verbBefore = mainVerbs.front() < i;
+      const auto verbsBefore = std::count_if(mainVerbs.begin(), mainVerbs.end(), [&](std::size_t v) {
+        return v < i && (links.empty() || v > links.back());
+      });
       const bool verbAfter = mainVerbs.back() > i;
-      if (!verbBefore || !verbAfter) continue;
+      if (verbsBefore > 0 && verbAfter) links.push_back(i);
+    }
+    if (!links.empty()) {
       SchoolNode node;
       node.label = "O";
-      node.children.push_back(sentence(Chunks(chunks.begin(), chunks.begin() + static_cast<long>(i))));
-      node.children.push_back(chunks[i].node);
-      node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(i) + 1, chunks.end())));
+      std::size_t from = 0;
+      for (const auto link : links) {
+        node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.begin() + static_cast<long>(link))));
+        node.children.push_back(chunks[link].node);
+        from = link + 1;
+      }
+      node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.end())));
       return node;
     }
     if (mainVerbs.size() > 1)
@@ -172,7 +181,7 @@ class ClauseAnalyser {
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         continue;
       }
-      if (next.commaBefore) continue;
+      if (next.commaBefore && next.kind != ChunkKind::relative) continue;
       const bool deComplement = completeSP(next) && next.preposition == "de";
       if (here.kind == ChunkKind::nounPhrase && (deComplement || next.kind == ChunkKind::relative)) {
         here.node.children.push_back(next.kind == ChunkKind::relative ? next.node : labelled(next.node, "CN:SP"));
@@ -302,8 +311,8 @@ class ClauseAnalyser {
   bool isImpersonal(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
     const auto& lemma = reading.lemma;
     if (facts_.has(WordList::weather, lemma)) return true;
-    if (lemma == "haber" && chunks[verb].lemma.empty()) return true;
-    if (lemma == "hacer" && chunks[verb].lemma.empty())
+    if (lemma == "haber") return true;
+    if (lemma == "hacer")
       return std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(),
                          [](const Chunk& c) { return c.kind == ChunkKind::nounPhrase && c.weatherNoun; });
     return false;
@@ -315,10 +324,13 @@ class ClauseAnalyser {
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       const auto& c = chunks[i];
-      if (c.kind != ChunkKind::nounPhrase || c.timePhrase || !agreesWith(c, inflection)) continue;
+      if (c.kind != ChunkKind::nounPhrase || !agreesWith(c, inflection)) continue;
+      // A phrase of time is the subject only of a copulative verb, and only
+      // where no other phrase agrees: "este año ha sido muy divertido".
+      if (c.timePhrase && (!facts_.has(WordList::copulative, reading.lemma) || best)) continue;
       if (antecedent && i > verb && !relativeSubject(c, *antecedent, inflection)) continue;
       if (!antecedent && i > verb && !c.animate && !subjectMayFollow(chunks, verb, reading)) continue;
-      if (!best || c.rank < chunks[*best].rank) best = i;
+      if (!best || chunks[*best].timePhrase || c.rank < chunks[*best].rank) best = i;
     }
     return best;
   }

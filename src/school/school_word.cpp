@@ -50,6 +50,13 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
     for (const auto& reading : forms->second) addReading(readings, reading);
   if (vocabulary.contains(WordCategory::verb, word) && verbStem(word))
     addReading(readings, {word, {VerbForm::infinitive, 0, false}});
+  // An infinitive with its pronouns written after it: ponerme, dárselo.
+  for (const auto& [clitic, unused] : facts.clitics) {
+    if (!endsWith(word, clitic) || word.size() < clitic.size() + 3) continue;
+    const auto infinitive = word.substr(0, word.size() - clitic.size());
+    if (verbStem(infinitive) && vocabulary.contains(WordCategory::verb, infinitive))
+      addReading(readings, {infinitive, {VerbForm::infinitive, 0, false}});
+  }
   for (const auto& ending : facts.endings) {
     if (!endsWith(word, ending.text) || word.size() == ending.text.size()) continue;
     const std::string stem = word.substr(0, word.size() - ending.text.size());
