@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/text_analysis.h"
 #include "console/cp437.h"
@@ -60,6 +61,18 @@ void analyse12WordSentence(benchmark::State& state) {
   setAnalysisCounters(state, analysis);
 }
 BENCHMARK(analyse12WordSentence)->Arg(100)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The same sentence as written: a capital, commas and a full stop to set
+// aside, and each word looked up in up to four forms.
+void analyseWritten12WordSentence(benchmark::State& state) {
+  const Vocabulary& vocabulary = sentenceVocabulary(static_cast<int>(state.range(0)));
+  std::vector<TextAnalysis> analyses;
+  for (auto _ : state)
+    analyses = analyseWrittenText(vocabulary, "El perro de mi vecino, que vive en la ciudad, come manzanas.", false);
+  if (analyses.size() != 1 || !analyses[0].recognised) state.SkipWithError("the sentence should be drawn");
+  else setAnalysisCounters(state, analyses[0]);
+}
+BENCHMARK(analyseWritten12WordSentence)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 // "a" can be a noun, an adjective, a verb, a relative and a preposition;
 // "de" and ";" only prepositions; "," all that "a" is.

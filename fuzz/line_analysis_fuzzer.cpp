@@ -1,10 +1,13 @@
-// The analysis of one sentence given on the command line: any line, as UTF-8
-// or not, is analysed or refused without a fault, on the example vocabulary.
+// The analysis of a line given on the command line, as written or literal:
+// any line, as UTF-8 or not, is analysed or refused without a fault, on the
+// example vocabulary, and its reading as written keeps every piece of it
+// where the line has it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "analysis/written_text.h"
 #include "app/text_analysis.h"
 #include "vocabulary/vocabulary.h"
 #include "vocabulary/vocabulary_file.h"
@@ -32,13 +35,37 @@ const Vocabulary& exampleVocabulary() {
   return *vocabulary;
 }
 
+bool holdsAt(std::string_view line, std::size_t offset, std::string_view text) {
+  return !text.empty() && offset <= line.size() && line.substr(offset, text.size()) == text;
+}
+
+void checkReading(std::string_view line) {
+  for (const WrittenSentence& sentence : readWrittenText(line, exampleVocabulary())) {
+    if (sentence.words.empty() || !holdsAt(line, sentence.offset, sentence.text)) std::abort();
+    for (const WrittenWord& word : sentence.words)
+      if (!holdsAt(line, word.offset, word.written) || word.read.empty() || word.shown.empty()) std::abort();
+    for (const PunctuationMark& mark : sentence.marks)
+      if (!holdsAt(line, mark.offset, mark.mark) || mark.wordsBefore > sentence.words.size()) std::abort();
+  }
+}
+
+void checkAnalysis(const TextAnalysis& analysis) {
+  if (analysis.output.empty() == analysis.problem.empty()) std::abort();  // one or the other
+  if (analysis.recognised && !analysis.drawn) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > kLongestLine) return -1;
   const bool colour = data[0] & 1;
+  const bool literal = data[0] & 2;
   const std::string_view line(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const TextAnalysis analysis = analyseText(exampleVocabulary(), line, colour);
-  if (analysis.output.empty() == analysis.problem.empty()) std::abort();  // one or the other
+  if (literal) {
+    checkAnalysis(analyseText(exampleVocabulary(), line, colour));
+    return 0;
+  }
+  checkReading(line);
+  for (const TextAnalysis& analysis : analyseWrittenText(exampleVocabulary(), line, colour)) checkAnalysis(analysis);
   return 0;
 }

@@ -34,7 +34,9 @@ struct SentenceWords {
   FactsList facts;
 
   std::string_view shownWord(std::size_t index) const { return shown.empty() ? words[index] : shown[index]; }
-  std::string_view writtenWord(std::size_t index) const { return written.empty() ? std::string_view{} : written[index]; }
+  std::string_view writtenWord(std::size_t index) const {
+    return written.empty() ? std::string_view{} : written[index];
+  }
 };
 
 }  // namespace querval

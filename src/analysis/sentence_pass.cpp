@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
-
 #include "analysis/word_facts.h"
+#include "console/cp437.h"
 
 namespace querval {
 

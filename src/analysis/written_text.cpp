@@ -38,8 +38,9 @@ constexpr std::array<NearestMark, 14> kNearestMarks = {{
     {U'…', '.'},
 }};
 
-// What stands for a byte that is not UTF-8 or a character without a nearest one.
-constexpr char kUnreadable = '?';
+// What stands for a byte that is not UTF-8 or a character without a nearest
+// one: "■", a symbol and no mark, so such a character is a word of its own.
+constexpr char kUnreadable = "■"_cp437[0];
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // One character of the line with its code page 437 stand-in.
@@ -144,23 +145,28 @@ class SentenceReader {
       : utf8_(utf8), characters_(characters), shown_(shown), vocabulary_(vocabulary) {}
 
   std::vector<WrittenSentence> read(const std::vector<LineToken>& tokens) {
-    std::size_t wordsLeft = 0;
-    for (const LineToken& token : tokens) wordsLeft += token.kind == TokenKind::word;
-    if (wordsLeft == 0) return {};
+    // For each token, the first word at it or after it.
+    std::vector<const LineToken*> nextWord(tokens.size() + 1, nullptr);
+    for (std::size_t i = tokens.size(); i-- > 0;)
+      nextWord[i] = tokens[i].kind == TokenKind::word ? &tokens[i] : nextWord[i + 1];
+    if (!nextWord[0]) return {};
     bool ended = false;  // the sentence in hand has had its final mark
-    for (const LineToken& token : tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const LineToken& token = tokens[i];
       const char32_t first = characters_[token.first].ch;
-      if (ended && wordsLeft > 0 && (token.afterBlank || token.kind == TokenKind::word || opensSomething(first))) {
+      const bool startsHere = token.afterBlank || token.kind == TokenKind::word || opensSomething(first);
+      if (ended && startsHere && nextWord[i] && !startsInLowerCase(*nextWord[i])) {
         finish();
         ended = false;
       }
       if (token.kind == TokenKind::word) {
         addWord(token);
-        --wordsLeft;
         ended = false;
       } else {
         addMark(token);
-        ended = ended || endsSentence(static_cast<unsigned char>(shown_[token.first]));
+        // A final mark before the sentence's first word ends nothing.
+        const bool hasWords = !sentences_.back().words.empty();
+        ended = ended || (hasWords && endsSentence(static_cast<unsigned char>(shown_[token.first])));
       }
     }
     if (open_) finish();
@@ -169,6 +175,12 @@ class SentenceReader {
 
  private:
   std::size_t offsetOf(std::size_t character) const { return characters_[character].offset; }
+  // A word in lower case after a final mark goes on with its sentence, as
+  // after "?" in "¿Vienes? —preguntó Ana".
+  bool startsInLowerCase(const LineToken& word) const {
+    const LineCharacter& first = characters_[word.first];
+    return isLetter(first.shown) && lowerCase(first.ch) == first.ch;
+  }
   std::size_t endOf(const LineToken& token) const {
     const LineCharacter& last = characters_[token.first + token.count - 1];
     return last.offset + last.length;

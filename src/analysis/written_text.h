@@ -7,7 +7,8 @@
 // tokeniser splits them; the sentence punctuation among them is set aside as
 // marks with their places, and the rest are the words. The line holds one
 // sentence, or several: a sentence ends after ". ? ! …" (and the marks
-// written right after them, such as a closing quote) when a word follows.
+// written right after them, such as a closing quote) when a word follows
+// that does not begin in lower case ("¿Vienes? —preguntó Ana." is one).
 //
 // Each word is looked up by the known-word test in this order: as written,
 // in lower case, then each of those two with every letter code page 437
@@ -62,7 +63,7 @@ struct WrittenSentence {
 // The sentences of the line in their order, each with at least one word;
 // none for a line without words (blanks and marks only). A
 // byte that is not UTF-8 and a character that code page 437 lacks and has no
-// nearest character for are read as "?".
+// nearest character for are read as "■" (0xFE), a word of their own.
 std::vector<WrittenSentence> readWrittenText(std::string_view utf8Line, const Vocabulary& vocabulary);
 
 // The byte in code page 437 for the character, or for its nearest character

@@ -472,7 +472,8 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
     const SentencePass pass = writtenSentencePass(vocabulary, sentence, arena);
     std::vector<ReportWord> words;
     for (const WrittenWord& word : sentence.words)
-      words.push_back({utf8AsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
+      words.push_back(
+          {utf8AsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
     const std::string echo = utf8AsGlyphs(sentence.text);
     analyses.push_back(analyseSentence(screen.console, pass, {echo, words, true}, colour, pictures, arena));
   }

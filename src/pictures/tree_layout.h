@@ -60,8 +60,9 @@ inline constexpr double kPictureFontSize = 14;
 inline constexpr double kPictureCharWidth = 8.6;
 
 // The root's label is not shown: the sentence (code page 437, as it is to be
-// shown, or as the root's `written` text has it) stands in its place. The boxes view the texts of the tree and the
-// sentence, which must outlive the layout.
+// shown, or as the root's `written` text has it) stands in its place. The
+// boxes view the texts of the tree and the sentence, which must outlive the
+// layout.
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence);
 
 }  // namespace querval

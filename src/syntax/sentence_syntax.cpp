@@ -1,5 +1,6 @@
 #include "syntax/sentence_syntax.h"
 
+#include <span>
 #include <vector>
 
 #include "syntax/arena_copy.h"
@@ -16,7 +17,8 @@ constexpr std::size_t kAttemptBlock = 64 * 1024;
 const LabelNode* copyLabels(const LabelNode& node, std::pmr::memory_resource& arena) {
   const auto children = arenaArray<const LabelNode*>(arena, node.children.size());
   for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = copyLabels(*node.children[i], arena);
-  return copyToArena(arena, LabelNode{node.label, node.word, {children, node.children.size()}, node.attr, node.written});
+  const std::span<const LabelNode* const> copied{children, node.children.size()};
+  return copyToArena(arena, LabelNode{node.label, node.word, copied, node.attr, node.written});
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ TEST_F(WrittenTextTest, ReadsWordsAndSetsTheMarksAside) {
       {"Rosa come rosa. La Rosa come", {"Rosa=Rosa come=come rosa=rosa <.>@3", "La=la Rosa=Rosa come=come"}},
       {"Juan come. Ana bebe.", {"Juan=Juan come=come <.>@2", "Ana=Ana bebe=bebe <.>@2"}},
       {"¿Come Juan? ¡Bebe!", {"<¿>@0 Come=come Juan=Juan <?>@2", "<¡>@0 Bebe=bebe <!>@1"}},
+      // After a final mark, a word in lower case goes on with the sentence.
+      {"¿Come? —dijo Juan. ¡Ana!", {"<¿>@0 Come=come <?>@1 <—>@1 dijo=dijo Juan=Juan <.>@3", "<¡>@0 Ana=Ana <!>@1"}},
+      {"«¿Come?», dijo Ana", {"<«>@0 <¿>@0 Come=come <?>@1 <»>@1 <,>@1 dijo=dijo Ana=Ana"}},
       {"Ana dijo: «Juan come.» Ana bebe", {"Ana=Ana dijo=dijo <:>@2 <«>@2 Juan=Juan come=come <.>@4 <»>@4",
                                            "Ana=Ana bebe=bebe"}},
       // A final mark with nothing after it, and marks after the last word.
@@ -78,6 +81,10 @@ TEST_F(WrittenTextTest, ReadsWordsAndSetsTheMarksAside) {
       {"franco-alemán 3.5", {"franco=franco -=- alemán=alemán 3.5=3.5"}},
       {"  ", {}},
       {"¿...?", {}},
+      // A final mark before any word ends no sentence.
+      {"?! Juan come", {"<?>@0 <!>@0 Juan=Juan come=come"}},
+      // A character without a nearest one is a word of its own.
+      {"Juan€ come", {"Juan=Juan €=■ come=come"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> got;

@@ -104,6 +104,18 @@ TEST_F(WrittenReadingCommand, LettersCodePage437LacksAreRead) {
   EXPECT_EQ(refused.err, "querval: frase 1: el carácter '€' (U+20AC) no está en la página de códigos 437\n");
 }
 
+TEST_F(WrittenReadingCommand, TheReadingDoesNotFollowTheLocale) {
+  const std::vector<std::string> sentence = {"«Óscar lee el ÍNDICE.» ¡Juan COME!"};
+  const ProgramRun plain = run(sentence);
+  RunSetup spanish;
+  spanish.environment = {"LC_ALL=es_ES.UTF-8"};
+  const ProgramRun inSpanish = run(sentence, spanish);
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(inSpanish.status, plain.status);
+  EXPECT_EQ(inSpanish.out, plain.out);
+  EXPECT_NE(plain.out.find("\n   COME (come) : verbo\n"), std::string::npos) << plain.out;
+}
+
 TEST_F(WrittenReadingCommand, ALineOfMarksAloneIsNoSentence) {
   const ProgramRun result = run({"Juan come.", "¿...?"});
   EXPECT_EQ(result.status, 1);

@@ -19,5 +19,13 @@ TEST(Cp437, EveryByteShowsAsItsUnicodeCharacterAndBack) {
   EXPECT_EQ(cp437ToUtf8("\x01", false), "☺");
 }
 
+TEST(Cp437, Utf8ShowsAsTheScreenWouldShowIt) {
+  // Control characters as their glyphs, characters the code page lacks as
+  // themselves, a byte that is not UTF-8 as U+FFFD.
+  EXPECT_EQ(utf8AsGlyphs("a\x1b\x7f ñÁ€"), "a←⌂ ñÁ€");
+  EXPECT_EQ(utf8AsGlyphs("b\xff"), "b\uFFFD");
+  EXPECT_EQ(utf8AsGlyphs(""), "");
+}
+
 }  // namespace
 }  // namespace querval
