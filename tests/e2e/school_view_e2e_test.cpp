@@ -4,6 +4,8 @@
 // that was not recognised; and the message when analisis.esc is missing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,11 +33,11 @@ class SchoolViewE2e : public QuervalProgramTest {
  protected:
   // Loads the records (and the knowledge file, unless told not to) with
   // "  Cargar " and starts "  ANALIZAR  ".
-  void startAnalysis(bool withKnowledge = true) {
+  void startAnalysis(bool withKnowledge = true, const std::string& knowledge = "% nada que saber\r\n") {
     std::string file;
     for (const std::string& record : kRecords) file += record + "\r\n";
     folder.writeFile("analisis.len", file);
-    if (withKnowledge) folder.writeFile("analisis.esc", "% nada que saber\r\n");
+    if (withKnowledge) folder.writeFile("analisis.esc", knowledge);
     start();
     session->sendKeys({"c", "a"});
     ASSERT_TRUE(eventuallyShows(kAnalysisWindow, kPrompt));
@@ -69,6 +71,31 @@ TEST_F(SchoolViewE2e, F2AfterTheTreeShowsTheSchoolAnalysisAndF2OrEscBringTheTree
   // The wait went on: another key asks for the next sentence.
   session->sendKeys({"y"});
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kPrompt));
+}
+
+TEST_F(SchoolViewE2e, WithTheShippedKnowledgeTheViewShowsTheOutline) {
+  std::ifstream shipped(SOURCE_FOLDER "/share/analisis.esc", std::ios::binary);
+  const std::string knowledge((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(knowledge.empty());
+  startAnalysis(true, knowledge);
+  drawTheTree();
+  session->sendKeys({"F2"});
+  const std::vector<std::string> outline = {
+      " oración                  O       mi abuelo coge el abrigo",
+      "   sujeto                 Suj:SN  mi abuelo",
+      "     determinante         Det     mi",
+      "     núcleo               N       abuelo",
+      "   predicado verbal       PV:SV   coge el abrigo",
+      "     núcleo               N       coge",
+      "     complemento directo  CD:SN   el abrigo",
+      "       determinante       Det     el",
+      "       núcleo             N       abrigo",
+  };
+  std::vector<Span> rows = {{0, 0, " ANáLISIS ESCOLAR", 0x1F}, {2, 0, " Frase: mi abuelo coge el abrigo", 0x1F}};
+  for (std::size_t i = 0; i < outline.size(); ++i) rows.push_back({4 + static_cast<int>(i), 0, outline[i], 0x1F});
+  EXPECT_TRUE(eventuallyShows(kAnalysisWindow, rows));
+  session->sendKeys({"F2"});
+  EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kTreeCells));
 }
 
 TEST_F(SchoolViewE2e, OtherKeysAfterTheTreeGoOnAsBefore) {
