@@ -55,14 +55,17 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
 
 std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
                                             std::string_view utf8Line, const TreePictureRequest& pictures) {
+  // The same bounds as the program's reading of the line as written.
+  const Cp437Text line = utf8ToCp437(utf8Line, true);
+  if (!line.problem.empty()) return {notAnalysed(line.problem)};
+  if (auto problem = lengthProblem(line.text)) return {notAnalysed(std::move(*problem))};
+  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
+  if (sentences.empty()) return {notAnalysed(std::string(kNoWordsProblem))};
+
   std::vector<TextAnalysis> analyses;
-  for (const WrittenSentence& written : readWrittenText(utf8Line, vocabulary)) {
-    if (auto problem = lengthProblem(written.shownText)) {
-      analyses.push_back(notAnalysed(std::move(*problem)));
-      continue;
-    }
-    const school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);
-    analyses.push_back(schoolTextAnalysis({written.text, written.shownText, analysis}, pictures));
+  for (const WrittenSentence& written : sentences) {
+    school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);
+    analyses.push_back(schoolTextAnalysis({written.text, written.shownText, std::move(analysis)}, pictures));
   }
   return analyses;
 }

@@ -20,8 +20,9 @@
 
 namespace querval {
 
-// One analysis for every sentence of the UTF-8 line, in order; a sentence
-// too long to analyse gives one with its problem.
+// One analysis for every sentence of the UTF-8 line, in order; a line that
+// cannot be analysed (too long, no word, a character with no code page 437
+// form near it) gives one with its problem, as the program's reading does.
 // The output and pictures of one sentence already analysed.
 TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const TreePictureRequest& pictures);
 

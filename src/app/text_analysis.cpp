@@ -464,7 +464,7 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
   if (const auto problem = lengthProblem(line.text)) return {notRead(*problem)};
 
   const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
-  if (sentences.empty()) return {notRead("la frase no tiene ninguna palabra")};
+  if (sentences.empty()) return {notRead(std::string(kNoWordsProblem))};
   std::vector<TextAnalysis> analyses;
   for (const WrittenSentence& sentence : sentences) {
     AnalysisScreen screen;

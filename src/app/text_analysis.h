@@ -66,6 +66,9 @@ TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line
 // The problem of a sentence (code page 437) too long for the analysis, or nothing.
 std::optional<std::string> lengthProblem(std::string_view cp437);
 
+// The problem of a line read as written that holds no word ("¡...!").
+inline constexpr std::string_view kNoWordsProblem = "la frase no tiene ninguna palabra";
+
 // The UTF-8 text in code page 437, or a description of the first character
 // that has no code page 437 form (nor, with `nearest`, a nearest one:
 // nearestCp437) or is not valid UTF-8 (`problem`).

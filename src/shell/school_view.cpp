@@ -52,6 +52,7 @@ school::KnowledgeLoad schoolKnowledgeNotLoaded() {
 school::KnowledgeLoad loadSchoolKnowledgeFile() { return school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile)); }
 
 std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
+  if (analyses.empty()) return headed(paragraph("La frase no tiene ninguna palabra."));
   std::string body;
   for (const school::WrittenAnalysis& written : analyses) {
     if (!body.empty()) body += "\n";

@@ -162,6 +162,18 @@ TEST_F(StarterSchoolCommandLine, PictureNumbersKeepTheirPointInASpanishLocale) {
   EXPECT_TRUE(std::regex_search(svg, std::regex("x=\"[0-9]+\\.[0-9]"))) << svg;
 }
 
+TEST_F(SchoolCommandLine, ALineWithoutWordsOrTooLongIsAProblemAsInTheProgramsReading) {
+  const auto noWords = run({"--escolar", "--knowledge=vacio.esc", "¡...!"});
+  EXPECT_EQ(noWords.status, 1);
+  EXPECT_EQ(noWords.out, "");
+  EXPECT_EQ(noWords.err, "querval: frase 1: la frase no tiene ninguna palabra\n");
+  std::string words;
+  for (int i = 0; i < 301; ++i) words += "ja ";
+  const auto tooLong = run({"--escolar", "--knowledge=vacio.esc", words});
+  EXPECT_EQ(tooLong.status, 1);
+  EXPECT_EQ(tooLong.err, "querval: frase 1: la frase tiene más de 300 palabras; no se analiza\n");
+}
+
 TEST_F(SchoolCommandLine, AMissingKnowledgeFileIsOneMessageAndNothingIsAnalysed) {
   const auto missing = run({"--escolar", "Juan come.", "Ana bebe."});
   EXPECT_EQ(missing.status, 2);

@@ -226,6 +226,10 @@ Screen viewAfter(std::initializer_list<int> keys, const std::string& text) {
   return terminal.lastShown();
 }
 
+TEST(SchoolViewText, ALineWithoutSentencesSaysSo) {
+  EXPECT_EQ(schoolViewText({}), std::string(" ANáLISIS ESCOLAR\n\n La frase no tiene ninguna palabra.\n"_cp437));
+}
+
 TEST(SchoolViewScroll, TheCursorKeysScrollALongAnalysis) {
   const std::string text = schoolViewText(longAnalysis());
   std::vector<std::string> lines;
