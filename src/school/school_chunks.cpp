@@ -60,7 +60,7 @@ class RoleReader {
     if (facts_.has(WordList::course, w.lower) && before == Role::preposition) return Role::noun;
     if (w.questionPronoun || w.questionAdverb) return questionRole(w, n);
     if (w.clitic && before != Role::preposition && n && (!n->verbs.empty() || n->clitic) &&
-        !(w.determiner && (n->noun || n->adjective) && (!n->finiteVerb() || n->guessed)))
+        !(w.determiner && (n->noun || n->adjective) && (!n->finiteVerb() || n->guessed || stretchHasVerb(i))))
       return Role::clitic;
     if (w.clitic && !w.determiner) return Role::clitic;
     if (w.preposition && (facts_.contractions.contains(w.lower) || !isOneOf(w.lower, {"bajo", "sobre", "entre"}) ||
@@ -82,6 +82,16 @@ class RoleReader {
       if (before == Role::determiner || before == Role::preposition) return nonVerbRole(i);
     }
     return nonVerbRole(i);
+  }
+
+  // Whether the stretch of the word (between links) has a verb already
+  // before it, or a word that can only be a verb after it.
+  bool stretchHasVerb(std::size_t i) const {
+    for (std::size_t k = i; k-- > 0 && !isLink(roles_[k]);)
+      if (roles_[k] == Role::verb) return true;
+    for (std::size_t k = i + 2; k < words_.size() && !words_[k].coordinator && !words_[k].relative; ++k)
+      if (onlyVerb(words_[k]) && words_[k].finiteVerb()) return true;
+    return false;
   }
 
   static Role questionRole(const SchoolWordReading& w, const SchoolWordReading* n) {
@@ -191,13 +201,6 @@ std::vector<bool> guessesOf(const Words& words, std::size_t first, std::size_t l
   std::vector<bool> guessed;
   for (std::size_t i = first; i <= last; ++i) guessed.push_back(words[i].guessed);
   return guessed;
-}
-
-std::string singularOf(std::string_view word) {
-  if (word.ends_with("ces") && word.size() > 4) return std::string(word.substr(0, word.size() - 3)) + "z";
-  if (word.ends_with("es") && word.size() > 4) return std::string(word.substr(0, word.size() - 2));
-  if (word.ends_with("s")) return std::string(word.substr(0, word.size() - 1));
-  return std::string(word);
 }
 
 class Chunker {
@@ -397,23 +400,13 @@ class Chunker {
       features.rank = SubjectRank::otherPronoun;
     }
     const auto lower = head.lower;
-    features.timePhrase = features.hasDeterminer && (facts_.has(WordList::timeNoun, lower) ||
-                                                     facts_.has(WordList::timeNoun, singularOf(lower)));
+    features.timePhrase = features.hasDeterminer && listHoldsNoun(facts_, WordList::timeNoun, lower);
     features.weatherNoun = facts_.has(WordList::weatherNoun, lower);
     features.animate = head.properNoun || head.subjectPronoun || isPerson(lower) ||
                        isOneOf(lower, {"quién"_cp437, "quiénes"_cp437, "alguien", "nadie", "ti", "mí"_cp437});
   }
 
-  bool isPerson(const std::string& noun) const {
-    if (facts_.has(WordList::personNoun, noun)) return true;
-    const auto singular = singularOf(noun);
-    if (facts_.has(WordList::personNoun, singular) || facts_.has(WordList::personNoun, noun.substr(0, noun.size() - 1)))
-      return true;
-    for (const auto& form : {singular, noun})
-      if (!form.empty() && form.back() == 'a' && facts_.has(WordList::personNoun, form.substr(0, form.size() - 1) + "o"))
-        return true;
-    return false;
-  }
+  bool isPerson(const std::string& noun) const { return listHoldsNoun(facts_, WordList::personNoun, noun); }
 
   // Adjectives that agree with the núcleo and a proper name in apposition.
   std::size_t postModifiers(SchoolNode& node, const Chunk& features, std::size_t last) {

@@ -199,6 +199,25 @@ class ClauseAnalyser {
     }
     joinAppositions(chunks);
     joinCoordinations(chunks);
+    joinAdjectives(chunks);
+  }
+
+  // SAdj (, SAdj)* y SAdj: one SAdj whose members are bare SAdj.
+  static void joinAdjectives(Chunks& chunks) {
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+      if (chunks[i].kind != ChunkKind::adjectival) continue;
+      std::size_t j = i + 1;
+      while (j < chunks.size() && chunks[j].kind == ChunkKind::adjectival && chunks[j].commaBefore) ++j;
+      if (j + 1 >= chunks.size() || chunks[j].kind != ChunkKind::coordinator ||
+          chunks[j + 1].kind != ChunkKind::adjectival)
+        continue;
+      SchoolNode whole;
+      whole.label = "SAdj";
+      for (std::size_t k = i; k <= j + 1; ++k) whole.children.push_back(chunks[k].node);
+      chunks[i].node = std::move(whole);
+      chunks[i].last = chunks[j + 1].last;
+      chunks.erase(chunks.begin() + static_cast<long>(i) + 1, chunks.begin() + static_cast<long>(j) + 2);
+    }
   }
 
   [[noreturn]] void refuseTermless(const Chunk& preposition) const {
@@ -519,6 +538,7 @@ class ClauseAnalyser {
   std::string personalA(const Reading& reading, bool direct) const {
     if (facts_.has(WordList::dative, reading.lemma)) return "CI:SP";
     if (facts_.has(WordList::movement, reading.lemma)) return "CC:SP";
+    if (facts_.has(WordList::intransitive, reading.lemma)) return "CI:SP";
     return direct ? "CI:SP" : "CD:SP";
   }
 

@@ -93,23 +93,35 @@ std::vector<VerbReading> guessedVerbReadings(const std::string& word, const Scho
   return readings;
 }
 
-bool isPluralOf(const std::string& word, const Vocabulary& vocabulary, WordCategory category) {
-  if (!endsWith(word, "s") || word.size() < 3) return false;
-  const std::string less = word.substr(0, word.size() - 1);
-  if (vocabulary.contains(category, less)) return true;
-  if (!endsWith(less, "e")) return false;
-  const std::string lessEs = less.substr(0, less.size() - 1);
-  if (vocabulary.contains(category, lessEs)) return true;
-  if (endsWith(lessEs, "c") && vocabulary.contains(category, lessEs.substr(0, lessEs.size() - 1) + "z")) return true;
-  // camión, camiones: the singular has the accent the plural loses.
+// The word with its last vowel accented: camion, camión.
+std::optional<std::string> accented(std::string_view word) {
   static constexpr std::array<std::pair<char, std::string_view>, 5> kAccented = {
       {{'a', "á"_cp437}, {'e', "é"_cp437}, {'i', "í"_cp437}, {'o', "ó"_cp437}, {'u', "ú"_cp437}}};
-  const auto vowel = lessEs.find_last_of("aeiou");
-  if (vowel == std::string::npos) return false;
-  for (const auto& [plain, accented] : kAccented)
-    if (lessEs[vowel] == plain)
-      return vocabulary.contains(category, lessEs.substr(0, vowel) + std::string(accented) + lessEs.substr(vowel + 1));
-  return false;
+  const auto vowel = word.find_last_of("aeiou");
+  if (vowel == std::string_view::npos) return std::nullopt;
+  for (const auto& [plain, accent] : kAccented)
+    if (word[vowel] == plain)
+      return std::string(word.substr(0, vowel)) + std::string(accent) + std::string(word.substr(vowel + 1));
+  return std::nullopt;
+}
+
+// The word and the singulars it may be the plural of.
+std::vector<std::string> singularForms(std::string_view word) {
+  std::vector<std::string> forms{std::string(word)};
+  if (!endsWith(word, "s") || word.size() < 3) return forms;
+  forms.emplace_back(word.substr(0, word.size() - 1));
+  if (!endsWith(word, "es") || word.size() < 4) return forms;
+  const std::string lessEs(word.substr(0, word.size() - 2));
+  forms.push_back(lessEs);
+  if (endsWith(lessEs, "c")) forms.push_back(lessEs.substr(0, lessEs.size() - 1) + "z");
+  if (const auto withAccent = accented(lessEs)) forms.push_back(*withAccent);
+  return forms;
+}
+
+bool isPluralOf(const std::string& word, const Vocabulary& vocabulary, WordCategory category) {
+  const auto forms = singularForms(word);
+  return std::any_of(forms.begin() + 1, forms.end(),
+                     [&](const std::string& form) { return vocabulary.contains(category, form); });
 }
 
 std::uint8_t genderByEnding(std::string_view word) {
@@ -211,6 +223,14 @@ void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnow
 }
 
 }  // namespace
+
+bool listHoldsNoun(const SchoolKnowledge::Facts& facts, WordList list, std::string_view noun) {
+  for (const auto& form : singularForms(noun)) {
+    if (facts.has(list, form)) return true;
+    if (endsWith(form, "a") && facts.has(list, form.substr(0, form.size() - 1) + "o")) return true;
+  }
+  return false;
+}
 
 void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& facts) {
   if (!word.verbs.empty() || word.clitic || word.determiner || word.preposition || word.adverb || word.relative ||

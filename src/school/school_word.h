@@ -57,6 +57,10 @@ SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart,
 // guessed from its ending, when it has none; the word is then marked guessed.
 void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& facts);
 
+// Whether the list holds the noun, its singular (camiones: camión, veces:
+// vez) or, for a feminine in -a, its masculine (abuela: abuelo).
+bool listHoldsNoun(const SchoolKnowledge::Facts& facts, WordList list, std::string_view noun);
+
 // Lower case in code page 437 (the accented capitals too).
 std::string lowerCp437(std::string_view text);
 
