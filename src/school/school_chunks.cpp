@@ -114,10 +114,11 @@ class RoleReader {
     const auto* n = next(i);
     const auto before = previous(i);
     if (w.adverb && !(w.noun && before == Role::determiner)) {
-      if (w.quantifier && n && (n->adjective || n->adverb) && !n->noun) return Role::quantifier;
+      if (w.quantifier && n && (n->adjective || n->adverb) && (!n->noun || !w.determiner)) return Role::quantifier;
       if (!(w.adjective && before == Role::determiner)) return Role::adverb;
     }
     if (w.adjective && before == Role::preposition && !(n && n->noun)) return Role::noun;
+    if (w.adjective && before == Role::quantifier) return Role::adjective;
     if (w.noun && w.adjective) {
       if ((before == Role::determiner || before == Role::adjective) && n && n->noun && !n->adjective)
         return Role::adjective;
@@ -427,7 +428,8 @@ class Chunker {
         last = adjective;
         continue;
       }
-      if (commonHead && roles_[k] == Role::noun && words_[k].properNoun && !words_[k].noun) {
+      if (commonHead && roles_[k] == Role::noun && words_[k].properNoun &&
+          (!words_[k].noun || words_[k].written != words_[k].lower)) {
         SchoolNode apposition;
         apposition.label = "Apos:SN";
         apposition.children.push_back(wordLeaf("N", k));

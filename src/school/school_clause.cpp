@@ -344,9 +344,13 @@ class ClauseAnalyser {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       const auto& c = chunks[i];
       if (c.kind != ChunkKind::nounPhrase || !agreesWith(c, inflection)) continue;
-      // A phrase of time is the subject only of a copulative verb, and only
-      // where no other phrase agrees: "este año ha sido muy divertido".
-      if (c.timePhrase && (!facts_.has(WordList::copulative, reading.lemma) || best)) continue;
+      // A phrase of time is the subject only of a copulative or intransitive
+      // verb, and only where no other phrase agrees: "este año ha sido muy
+      // divertido", "ha llegado el verano".
+      if (c.timePhrase && ((!facts_.has(WordList::copulative, reading.lemma) &&
+                            !facts_.has(WordList::intransitive, reading.lemma)) ||
+                           best))
+        continue;
       if (antecedent && i > verb && !relativeSubject(c, *antecedent, inflection)) continue;
       if (!antecedent && i > verb && !c.animate && !subjectMayFollow(chunks, verb, reading)) continue;
       if (!best || chunks[*best].timePhrase || c.rank < chunks[*best].rank) best = i;

@@ -217,8 +217,7 @@ void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnow
       return;
     }
   word.noun = true;
-  word.adjective = endsWith(word.lower, "o") || endsWith(word.lower, "a") || endsWith(word.lower, "os") ||
-                   endsWith(word.lower, "as");
+  word.adjective = true;
   inflectByEnding(word, false);
 }
 
