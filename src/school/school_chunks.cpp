@@ -442,8 +442,6 @@ class Chunker {
     return last;
   }
 
-  bool hasForm(const SchoolWordReading& word, VerbForm form) const { return word.verbOf(form); }
-
   // The verb group that starts at a finite verb: the verbs of its
   // periphrases and compound tenses, and the pronoun of a pronominal verb.
   std::size_t verbGroupAt(std::size_t i) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <span>
 
 #include "console/cp437.h"
 
@@ -34,11 +33,14 @@ std::string wordsOf(const SchoolNode& node) {
   return out;
 }
 
-bool agreesWith(const Chunk& phrase, const Inflection& inflection) {
+bool agreesWith(const Person& person, std::uint8_t number, const Inflection& inflection) {
   if (inflection.form != VerbForm::finite) return false;
-  if ((inflection.persons & (1u << phrase.person.person)) == 0) return false;
-  const std::uint8_t number = inflection.plural ? kPlural : kSingular;
-  return (phrase.number & number) != 0;
+  if ((inflection.persons & (1u << person.person)) == 0) return false;
+  return (number & (inflection.plural ? kPlural : kSingular)) != 0;
+}
+
+bool agreesWith(const Chunk& phrase, const Inflection& inflection) {
+  return agreesWith(phrase.person, phrase.number, inflection);
 }
 
 // A preposition with its term, or a fused one such as "conmigo".
@@ -374,10 +376,7 @@ class ClauseAnalyser {
   // After the verb of a relative, an agreeing phrase is its subject unless
   // the antecedent is the likelier one (que standing for the subject).
   static bool relativeSubject(const Chunk& phrase, const Antecedent& antecedent, const Inflection& inflection) {
-    Chunk noun;
-    noun.person = antecedent.person;
-    noun.number = antecedent.number;
-    if (!agreesWith(noun, inflection)) return true;
+    if (!agreesWith(antecedent.person, antecedent.number, inflection)) return true;
     return phrase.animate && !antecedent.animate;
   }
 
@@ -461,10 +460,7 @@ class ClauseAnalyser {
     if (facts_.has(WordList::copulative, lemma) || facts_.has(WordList::intransitive, lemma) ||
         facts_.has(WordList::dative, lemma) || chunks[verb].pronominal)
       return false;
-    Chunk noun;
-    noun.person = antecedent->person;
-    noun.number = antecedent->number;
-    return reading.subject.has_value() || !agreesWith(noun, reading.verb.inflection);
+    return reading.subject.has_value() || !agreesWith(antecedent->person, antecedent->number, reading.verb.inflection);
   }
 
   void assignFunctions(const Chunks& chunks, std::size_t verb, const Reading& reading, bool impersonal,
@@ -532,7 +528,7 @@ class ClauseAnalyser {
     }
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::clitic && labels[i].empty())
-        labels[i] = cliticFunction(chunks, i, verb, reading, direct);
+        labels[i] = cliticFunction(chunks, i, reading, direct);
   }
 
   static bool takesAttributeAlready(const std::vector<std::string>& labels) {
@@ -546,8 +542,7 @@ class ClauseAnalyser {
     return direct ? "CI:SP" : "CD:SP";
   }
 
-  std::string cliticFunction(const Chunks& chunks, std::size_t i, std::size_t verb, const Reading& reading,
-                             bool direct) const {
+  std::string cliticFunction(const Chunks& chunks, std::size_t i, const Reading& reading, bool direct) const {
     const auto& word = chunking_.words[chunks[i].first];
     if (word.cliticCase == CliticCase::indirect) return "CI";
     if (word.cliticCase == CliticCase::se) {
@@ -558,7 +553,6 @@ class ClauseAnalyser {
       if (!reading.subject && !reading.verb.inflection.plural)
         throw Refusal{std::string("la oración es impersonal con "_cp437) + quoted(word.written)};
     }
-    (void)verb;
     if (facts_.has(WordList::dative, reading.lemma)) return "CI";
     return direct ? "CI" : "CD";
   }
