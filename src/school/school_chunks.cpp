@@ -57,9 +57,10 @@ class RoleReader {
     const auto* n = next(i);
     const auto before = previous(i);
     if (w.coordinator) return Role::coordinator;
-    if (facts_.has(WordList::course, w.lower) && before == Role::preposition) return Role::noun;
+    if (facts_.has(WordList::course, w.lower) && (before == Role::preposition || before == Role::coordinator))
+      return Role::noun;
     if (w.questionPronoun || w.questionAdverb) return questionRole(w, n);
-    if (w.clitic && before != Role::preposition && n && (!n->verbs.empty() || n->clitic) &&
+    if (w.clitic && before != Role::preposition && before != Role::determiner && n && (!n->verbs.empty() || n->clitic) &&
         !(w.determiner && (n->noun || n->adjective) && (!n->finiteVerb() || n->guessed || stretchHasVerb(i))))
       return Role::clitic;
     if (w.clitic && !w.determiner) return Role::clitic;
@@ -183,9 +184,9 @@ class RoleReader {
       }
     }
     for (std::size_t i = from; i < to; ++i)
-      if (roles_[i] == Role::verb) return;
+      if (roles_[i] == Role::verb && words_[i].finiteVerb()) return;
     for (std::size_t i = from; i < to; ++i) {
-      if (!words_[i].finiteVerb()) continue;
+      if (!words_[i].finiteVerb() || roles_[i] == Role::verb) continue;
       const auto before = previous(i);
       if (before == Role::determiner || before == Role::preposition) continue;
       roles_[i] = Role::verb;
@@ -382,7 +383,8 @@ class Chunker {
 
   void describeHead(Chunk& features, const SchoolWordReading& head, std::uint8_t determinerGender,
                     std::uint8_t determinerNumber, bool questionDeterminer) const {
-    features.gender = determinerGender & head.gender ? determinerGender & head.gender : determinerGender;
+    // "el agua": where the article and the noun disagree, the noun's gender counts.
+    features.gender = determinerGender & head.gender ? determinerGender & head.gender : head.gender;
     features.number = determinerNumber & head.number ? determinerNumber & head.number : determinerNumber;
     if (head.subjectPronoun || head.clitic) {
       features.person = head.person;
@@ -491,6 +493,9 @@ class Chunker {
     chunk.finite = finite;
     chunk.lemma = single && !pronominal ? std::string() : lemma + (pronominal ? "se" : "");
     chunk.pronominal = pronominal;
+    chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(), [](const VerbReading& r) {
+      return r.lemma == "hacer";
+    });
     return end;
   }
 
@@ -552,6 +557,13 @@ Chunking chunkSentence(const SchoolSentence& sentence, const Vocabulary& vocabul
   for (std::size_t i = 1; i < out.words.size(); ++i)
     if (out.words[i - 1].lower == "no") guessVerbReadings(out.words[i], facts);
   out.roles = RoleReader(out.words, facts).read();
+  if (std::none_of(out.roles.begin(), out.roles.end(), [](Role r) { return r == Role::verb; })) {
+    // No word can be the verb: one that stands where a verb would ("la
+    // pelota bota alto") is read as a verb the vocabulary does not hold.
+    for (std::size_t i = 1; i < out.words.size(); ++i)
+      if (out.roles[i] == Role::noun && out.roles[i - 1] == Role::noun) guessVerbReadings(out.words[i], facts);
+    out.roles = RoleReader(out.words, facts).read();
+  }
   Chunker(sentence, out, facts).run();
   return out;
 }

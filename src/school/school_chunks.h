@@ -49,6 +49,7 @@ struct Chunk {
   std::vector<VerbReading> finite;  // the readings of its first verb
   std::string lemma;                // the last verb's infinitive, with "se" when the pronoun is in the group
   bool pronominal = false;
+  bool causative = false;  // hacer + infinitive: "hace reír al público"
 
   // Clitics.
   Clitic clitic;

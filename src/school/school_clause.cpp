@@ -170,6 +170,7 @@ class ClauseAnalyser {
   // relative clauses, adverbs and adjectives their complement with de; then
   // appositions between commas and coordinations.
   void joinPhrases(Chunks& chunks) const {
+    joinCoordinations(chunks, true);
     for (std::size_t i = chunks.size(); i-- > 0;) {
       if (i + 1 >= chunks.size()) {
         if (chunks[i].kind == ChunkKind::prepositional && !completeSP(chunks[i])) refuseTermless(chunks[i]);
@@ -200,7 +201,7 @@ class ClauseAnalyser {
       }
     }
     joinAppositions(chunks);
-    joinCoordinations(chunks);
+    joinCoordinations(chunks, false);
     joinAdjectives(chunks);
   }
 
@@ -257,15 +258,22 @@ class ClauseAnalyser {
   }
 
   // SN (, SN)* y SN: one SN whose members are bare SN; a coordination
-  // after a preposition becomes its term.
-  static void joinCoordinations(Chunks& chunks) {
+  // after a preposition becomes its term. Before the prepositions take
+  // their terms (`early`), only members without determiners right after a
+  // preposition are joined: "de quinto y sexto" is one term.
+  static void joinCoordinations(Chunks& chunks, bool early) {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       const bool prepositional = completeSP(chunks[i]);
       if (chunks[i].kind != ChunkKind::nounPhrase && !prepositional) continue;
+      if (early && (prepositional || i == 0 || chunks[i - 1].kind != ChunkKind::prepositional || completeSP(chunks[i - 1])))
+        continue;
       std::size_t j = i + 1;
       while (j < chunks.size() && chunks[j].kind == ChunkKind::nounPhrase && chunks[j].commaBefore) ++j;
       if (j + 1 >= chunks.size() || chunks[j].kind != ChunkKind::coordinator ||
           chunks[j + 1].kind != ChunkKind::nounPhrase)
+        continue;
+      if (early && std::any_of(chunks.begin() + static_cast<long>(i), chunks.begin() + static_cast<long>(j) + 2,
+                               [](const Chunk& c) { return c.hasDeterminer; }))
         continue;
       SchoolNode whole;
       whole.label = "SN";
@@ -505,7 +513,7 @@ class ClauseAnalyser {
             labels[i] = "CRég:SP"_cp437;
             regime = true;
           } else if (c.preposition == "a" && c.animate) {
-            labels[i] = personalA(reading, direct);
+            labels[i] = personalA(chunks[verb], reading, direct);
             direct = direct || labels[i] == "CD:SP";
           } else if (c.preposition == "para" && c.animate) {
             labels[i] = "CI:SP";
@@ -514,7 +522,13 @@ class ClauseAnalyser {
           }
           break;
         }
-        case ChunkKind::adjectival: labels[i] = takesAttribute ? "Atrib:SAdj" : "CPvo:SAdj"; break;
+        case ChunkKind::adjectival:
+          if (takesAttribute) labels[i] = "Atrib:SAdj";
+          else if (nounAfterVerb(chunks, i, reading, direct)) {
+            labels[i] = "CD:SN";
+            direct = true;
+          } else labels[i] = "CPvo:SAdj";
+          break;
         case ChunkKind::adverbial:
           labels[i] = c.questionWord && c.adverb == "cómo"_cp437 && takesAttribute ? "Atrib:SAdj" : "CC:SAdv";
           break;
@@ -531,14 +545,29 @@ class ClauseAnalyser {
         labels[i] = cliticFunction(chunks, i, reading, direct);
   }
 
+  // An adjective alone after the verb, feminine or plural, that agrees
+  // neither with the subject nor with the verb stands for a noun: "suelo
+  // desayunar tostadas".
+  bool nounAfterVerb(const Chunks& chunks, std::size_t i, const Reading& reading, bool direct) const {
+    const auto& adjective = chunks[i];
+    if (direct || adjective.node.children.size() != 1 || adjective.node.children.front().label != "N") return false;
+    // A masculine singular one is an adverb's stand-in: "vuelan alto".
+    if ((adjective.gender & kMasculine) && (adjective.number & kSingular)) return false;
+    if (reading.subject) {
+      const auto& subject = chunks[*reading.subject];
+      return (subject.number & adjective.number) == 0 || (subject.gender & adjective.gender) == 0;
+    }
+    return (adjective.number & (reading.verb.inflection.plural ? kPlural : kSingular)) == 0;
+  }
+
   static bool takesAttributeAlready(const std::vector<std::string>& labels) {
     return std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("Atrib"); });
   }
 
-  std::string personalA(const Reading& reading, bool direct) const {
+  std::string personalA(const Chunk& verb, const Reading& reading, bool direct) const {
     if (facts_.has(WordList::dative, reading.lemma)) return "CI:SP";
     if (facts_.has(WordList::movement, reading.lemma)) return "CC:SP";
-    if (facts_.has(WordList::intransitive, reading.lemma)) return "CI:SP";
+    if (facts_.has(WordList::intransitive, reading.lemma) && !verb.causative) return "CI:SP";
     return direct ? "CI:SP" : "CD:SP";
   }
 

@@ -163,7 +163,7 @@ void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocab
   word.preposition = vocabulary.contains(WordCategory::prepos, lower);
   word.relative = vocabulary.contains(WordCategory::rel, lower);
   word.subordinator = vocabulary.contains(WordCategory::conjunc, lower);
-  inflectByEnding(word, storedNoun || word.adjective || word.determiner);
+  inflectByEnding(word, storedNoun && !isPluralOf(lower, vocabulary, WordCategory::sust));
   if (word.properNoun && !word.noun) word.number = kSingular;
 }
 
