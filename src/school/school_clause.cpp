@@ -354,13 +354,10 @@ class ClauseAnalyser {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       const auto& c = chunks[i];
       if (c.kind != ChunkKind::nounPhrase || !agreesWith(c, inflection)) continue;
-      // A phrase of time is the subject only of a copulative or intransitive
-      // verb, and only where no other phrase agrees: "este año ha sido muy
-      // divertido", "ha llegado el verano".
-      if (c.timePhrase && ((!facts_.has(WordList::copulative, reading.lemma) &&
-                            !facts_.has(WordList::intransitive, reading.lemma)) ||
-                           best))
-        continue;
+      // A phrase of time is the subject only of a verb without direct
+      // object, and only where no other phrase agrees: "este año ha sido muy
+      // divertido", "ha llegado el verano", "me gusta el verano".
+      if (c.timePhrase && (!takesNoObject(reading.lemma) || best)) continue;
       if (antecedent && i > verb && !relativeSubject(c, *antecedent, inflection)) continue;
       if (!antecedent && i > verb && !c.animate && !subjectMayFollow(chunks, verb, reading)) continue;
       if (!best || chunks[*best].timePhrase || c.rank < chunks[*best].rank) best = i;
@@ -368,13 +365,16 @@ class ClauseAnalyser {
     return best;
   }
 
+  bool takesNoObject(const std::string& lemma) const {
+    return facts_.has(WordList::copulative, lemma) || facts_.has(WordList::intransitive, lemma) ||
+           facts_.has(WordList::dative, lemma);
+  }
+
   // An inanimate phrase after the verb is its subject only where the verb
   // takes no direct object: "ha empezado el concurso", but "ha ganado la medalla".
   bool subjectMayFollow(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
     const auto& lemma = reading.lemma;
-    if (chunks[verb].pronominal || facts_.has(WordList::copulative, lemma) || facts_.has(WordList::dative, lemma) ||
-        facts_.has(WordList::intransitive, lemma))
-      return true;
+    if (chunks[verb].pronominal || takesNoObject(lemma)) return true;
     return std::any_of(chunks.begin(), chunks.end(), [&](const Chunk& c) {
       return (c.kind == ChunkKind::clitic && chunking_.words[c.first].cliticCase == CliticCase::se) ||
              (completeSP(c) && isRegime(reading, c));
@@ -465,9 +465,7 @@ class ClauseAnalyser {
                       const std::optional<Antecedent>& antecedent) const {
     if (!antecedent || !antecedent->pronounLink) return false;
     const auto& lemma = reading.lemma;
-    if (facts_.has(WordList::copulative, lemma) || facts_.has(WordList::intransitive, lemma) ||
-        facts_.has(WordList::dative, lemma) || chunks[verb].pronominal)
-      return false;
+    if (takesNoObject(lemma) || chunks[verb].pronominal) return false;
     return reading.subject.has_value() || !agreesWith(antecedent->person, antecedent->number, reading.verb.inflection);
   }
 
