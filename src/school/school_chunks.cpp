@@ -48,9 +48,7 @@ class RoleReader {
 
  private:
   const SchoolWordReading* next(std::size_t i) const { return i + 1 < words_.size() ? &words_[i + 1] : nullptr; }
-  std::optional<Role> previous(std::size_t i) const {
-    return i == 0 ? std::nullopt : std::optional(roles_[i - 1]);
-  }
+  std::optional<Role> previous(std::size_t i) const { return i == 0 ? std::nullopt : std::optional(roles_[i - 1]); }
 
   Role roleOf(std::size_t i) const {
     const auto& w = words_[i];
@@ -60,12 +58,13 @@ class RoleReader {
     if (facts_.has(WordList::course, w.lower) && (before == Role::preposition || before == Role::coordinator))
       return Role::noun;
     if (w.questionPronoun || w.questionAdverb) return questionRole(w, n);
-    if (w.clitic && before != Role::preposition && before != Role::determiner && n && (!n->verbs.empty() || n->clitic) &&
+    if (w.clitic && before != Role::preposition && before != Role::determiner && n &&
+        (!n->verbs.empty() || n->clitic) &&
         !(w.determiner && (n->noun || n->adjective) && (!n->finiteVerb() || n->guessed || stretchHasVerb(i))))
       return Role::clitic;
     if (w.clitic && !w.determiner) return Role::clitic;
-    if (w.preposition && (facts_.contractions.contains(w.lower) || !isOneOf(w.lower, {"bajo", "sobre", "entre"}) ||
-                          (n && nounish(*n))))
+    if (w.preposition &&
+        (facts_.contractions.contains(w.lower) || !isOneOf(w.lower, {"bajo", "sobre", "entre"}) || (n && nounish(*n))))
       return Role::preposition;
     if (w.subordinator) return Role::subordinator;
     if (w.relative) return Role::relative;
@@ -218,17 +217,23 @@ class Chunker {
  private:
   std::size_t chunkAt(std::size_t i) {
     switch (roles_[i]) {
-      case Role::verb: return verbGroupAt(i);
-      case Role::clitic: return push(ChunkKind::clitic, i, i, leaf("", {words_[i].written}, {words_[i].guessed}));
-      case Role::coordinator: return push(ChunkKind::coordinator, i, i, leaf("Nexo", {words_[i].written}, {words_[i].guessed}));
-      case Role::relative: return relativeAt(i);
-      case Role::preposition: return prepositionAt(i);
+      case Role::verb:
+        return verbGroupAt(i);
+      case Role::clitic:
+        return push(ChunkKind::clitic, i, i, leaf("", {words_[i].written}, {words_[i].guessed}));
+      case Role::coordinator:
+        return push(ChunkKind::coordinator, i, i, leaf("Nexo", {words_[i].written}, {words_[i].guessed}));
+      case Role::relative:
+        return relativeAt(i);
+      case Role::preposition:
+        return prepositionAt(i);
       case Role::subordinator:
         out_.refusal = std::string("no es una oración simple: «"_cp437) + words_[i].written +
                        std::string("» introduce una subordinada"_cp437);
         return words_.size();
       case Role::quantifier:
-      case Role::adverb: return adverbAt(i);
+      case Role::adverb:
+        return adverbAt(i);
       case Role::adjective:
         if (i + 1 < words_.size() && (roles_[i + 1] == Role::noun || roles_[i + 1] == Role::adjective) &&
             words_[i + 1].noun)
@@ -268,8 +273,7 @@ class Chunker {
     std::size_t first = i;
     if (!out_.chunks.empty() && out_.chunks.back().kind == ChunkKind::nounPhrase && first > 0 &&
         isOneOf(words_[first - 1].lower, {"el", "la", "los", "las", "lo"}) && out_.chunks.size() >= 2 &&
-        out_.chunks[out_.chunks.size() - 2].kind == ChunkKind::prepositional &&
-        out_.chunks.back().first == first - 1) {
+        out_.chunks[out_.chunks.size() - 2].kind == ChunkKind::prepositional && out_.chunks.back().first == first - 1) {
       out_.chunks.pop_back();
       --first;
     }
@@ -290,8 +294,8 @@ class Chunker {
     node.children.push_back(wordLeaf("E", i));
     const auto end = push(ChunkKind::prepositional, i, i, std::move(node));
     const auto contraction = facts_.contractions.find(words_[i].lower);
-    out_.chunks.back().preposition = contraction == facts_.contractions.end() ? words_[i].lower
-                                                                              : contraction->second.preposition;
+    out_.chunks.back().preposition =
+        contraction == facts_.contractions.end() ? words_[i].lower : contraction->second.preposition;
     return end;
   }
 
@@ -349,7 +353,8 @@ class Chunker {
       features.hasDeterminer = true;
       ++k;
     }
-    while (k + 1 < words_.size() && roles_[k] == Role::adjective && (roles_[k + 1] == Role::noun || roles_[k + 1] == Role::adjective)) {
+    while (k + 1 < words_.size() && roles_[k] == Role::adjective &&
+           (roles_[k + 1] == Role::noun || roles_[k + 1] == Role::adjective)) {
       SchoolNode adjective;
       adjective.label = "Ady:SAdj";
       adjective.children.push_back(wordLeaf("N", k));
@@ -396,8 +401,8 @@ class Chunker {
     if (questionDeterminer) {
       features.rank = SubjectRank::questionWhat;
     } else if (head.questionPronoun) {
-      features.rank = isOneOf(head.lower, {"quién"_cp437, "quiénes"_cp437}) ? SubjectRank::questionWho
-                                                                             : SubjectRank::questionWhat;
+      features.rank =
+          isOneOf(head.lower, {"quién"_cp437, "quiénes"_cp437}) ? SubjectRank::questionWho : SubjectRank::questionWhat;
       if (head.lower == "quiénes"_cp437) features.number = kPlural;
     } else if (head.pronoun && !head.noun && !head.properNoun) {
       features.rank = SubjectRank::otherPronoun;
@@ -417,8 +422,8 @@ class Chunker {
     while (last + 1 < words_.size() && !commaBefore(last + 1)) {
       const std::size_t k = last + 1;
       std::size_t adjective = k;
-      if ((roles_[k] == Role::quantifier || roles_[k] == Role::adverb) && words_[k].quantifier && k + 1 < words_.size() &&
-          roles_[k + 1] == Role::adjective)
+      if ((roles_[k] == Role::quantifier || roles_[k] == Role::adverb) && words_[k].quantifier &&
+          k + 1 < words_.size() && roles_[k + 1] == Role::adjective)
         adjective = k + 1;
       if (roles_[adjective] == Role::adjective && words_[adjective].adjective &&
           agrees(features.gender, features.number, words_[adjective].gender, words_[adjective].number)) {
@@ -493,9 +498,8 @@ class Chunker {
     chunk.finite = finite;
     chunk.lemma = single && !pronominal ? std::string() : lemma + (pronominal ? "se" : "");
     chunk.pronominal = pronominal;
-    chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(), [](const VerbReading& r) {
-      return r.lemma == "hacer";
-    });
+    chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(),
+                                                         [](const VerbReading& r) { return r.lemma == "hacer"; });
     return end;
   }
 
@@ -513,7 +517,8 @@ class Chunker {
 
   // The next verb of a periphrasis after the verb at `current`: its index
   // and its infinitive.
-  std::optional<std::pair<std::size_t, std::string>> extend(std::size_t current, const std::vector<std::string>& lemmas) {
+  std::optional<std::pair<std::size_t, std::string>> extend(std::size_t current,
+                                                            const std::vector<std::string>& lemmas) {
     for (const auto& periphrasis : facts_.periphrases) {
       if (std::find(lemmas.begin(), lemmas.end(), periphrasis.verb) == lemmas.end()) continue;
       std::size_t k = current + 1;

@@ -71,7 +71,7 @@ class ClauseAnalyser {
     std::vector<std::size_t> mainVerbs;
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::verbGroup && !insideSpan(spans, i)) mainVerbs.push_back(i);
-    if (mainVerbs.empty()) throw Refusal{"no encuentro el verbo de la oración"_cp437.data()};
+    if (mainVerbs.empty()) throw Refusal{std::string("no encuentro el verbo de la oración"_cp437)};
     // Sentences joined by coordinators: one O each, side by side.
     std::vector<std::size_t> links;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
@@ -87,7 +87,8 @@ class ClauseAnalyser {
       node.label = "O";
       std::size_t from = 0;
       for (const auto link : links) {
-        node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.begin() + static_cast<long>(link))));
+        node.children.push_back(
+            sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.begin() + static_cast<long>(link))));
         node.children.push_back(chunks[link].node);
         from = link + 1;
       }
@@ -95,8 +96,8 @@ class ClauseAnalyser {
       return node;
     }
     if (mainVerbs.size() > 1)
-      throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(wordsOf(chunks[mainVerbs[0]].node)) + " y " +
-                    quoted(wordsOf(chunks[mainVerbs[1]].node)) + " sin nexo"};
+      throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(wordsOf(chunks[mainVerbs[0]].node)) +
+                    " y " + quoted(wordsOf(chunks[mainVerbs[1]].node)) + " sin nexo"};
     chunks = withRelatives(std::move(chunks), spans);
     joinPhrases(chunks);
     SchoolNode node;
@@ -122,10 +123,12 @@ class ClauseAnalyser {
       const auto& link = chunking_.words[chunks[r].last];
       const bool afterNoun = r > 0 && (chunks[r - 1].kind == ChunkKind::nounPhrase || chunks[r].first < chunks[r].last);
       if (!afterNoun)
-        throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(link.written) + " introduce una subordinada"};
+        throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(link.written) +
+                      " introduce una subordinada"};
       std::size_t verb = r + 1;
       while (verb < chunks.size() && chunks[verb].kind != ChunkKind::verbGroup) ++verb;
-      if (verb == chunks.size()) throw Refusal{std::string("la relativa de ") + quoted(link.written) + " no tiene verbo"};
+      if (verb == chunks.size())
+        throw Refusal{std::string("la relativa de ") + quoted(link.written) + " no tiene verbo"};
       std::size_t next = verb + 1;
       while (next < chunks.size() && chunks[next].kind != ChunkKind::verbGroup) ++next;
       std::size_t last = next - 1;
@@ -224,7 +227,8 @@ class ClauseAnalyser {
   }
 
   [[noreturn]] void refuseTermless(const Chunk& preposition) const {
-    throw Refusal{std::string("la preposición "_cp437) + quoted(wordsOf(preposition.node)) + std::string(" no tiene término"_cp437)};
+    throw Refusal{std::string("la preposición "_cp437) + quoted(wordsOf(preposition.node)) +
+                  std::string(" no tiene término"_cp437)};
   }
 
   void takeTerm(Chunk& preposition, const Chunk& term) const {
@@ -233,7 +237,7 @@ class ClauseAnalyser {
       termNode.label = "SN";
       termNode.children = {leaf("N", {wordsOf(term.node)}, {false})};
     }
-    preposition.node.children.push_back(labelled(std::move(termNode), "Térm:SN"_cp437.data()));
+    preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:SN"_cp437)));
     preposition.last = term.last;
     preposition.animate = term.animate;
     preposition.rank = term.rank;
@@ -265,7 +269,8 @@ class ClauseAnalyser {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       const bool prepositional = completeSP(chunks[i]);
       if (chunks[i].kind != ChunkKind::nounPhrase && !prepositional) continue;
-      if (early && (prepositional || i == 0 || chunks[i - 1].kind != ChunkKind::prepositional || completeSP(chunks[i - 1])))
+      if (early &&
+          (prepositional || i == 0 || chunks[i - 1].kind != ChunkKind::prepositional || completeSP(chunks[i - 1])))
         continue;
       std::size_t j = i + 1;
       while (j < chunks.size() && chunks[j].kind == ChunkKind::nounPhrase && chunks[j].commaBefore) ++j;
@@ -289,8 +294,10 @@ class ClauseAnalyser {
           animate = animate || chunks[k].animate;
         }
       }
-      if (prepositional) first.node.children.back() = labelled(std::move(whole), "Térm:SN"_cp437.data());
-      else first.node = std::move(whole);
+      if (prepositional)
+        first.node.children.back() = labelled(std::move(whole), std::string("Térm:SN"_cp437));
+      else
+        first.node = std::move(whole);
       first.last = chunks[j + 1].last;
       first.person = {person, true};
       first.number = kPlural;
@@ -315,7 +322,8 @@ class ClauseAnalyser {
     for (const auto& reading : group.finite) {
       Reading candidate{reading, group.lemma.empty() ? reading.lemma : group.lemma, std::nullopt};
       if (!isImpersonal(chunks, verb, candidate)) candidate.subject = subjectFor(chunks, verb, candidate, antecedent);
-      if (!best || fitness(chunks, candidate) > fitness(chunks, *best) || prefersMovement(chunks, verb, candidate, *best) ||
+      if (!best || fitness(chunks, candidate) > fitness(chunks, *best) ||
+          prefersMovement(chunks, verb, candidate, *best) ||
           (fitness(chunks, candidate) == fitness(chunks, *best) &&
            std::popcount(candidate.verb.inflection.persons) < std::popcount(best->verb.inflection.persons)))
         best = candidate;
@@ -393,14 +401,15 @@ class ClauseAnalyser {
   void clause(Chunks chunks, SchoolNode& into, const std::optional<Antecedent>& antecedent) const {
     std::size_t verb = 0;
     while (verb < chunks.size() && chunks[verb].kind != ChunkKind::verbGroup) ++verb;
-    if (verb == chunks.size()) throw Refusal{"no encuentro el verbo de la oración"_cp437.data()};
+    if (verb == chunks.size()) throw Refusal{std::string("no encuentro el verbo de la oración"_cp437)};
     const auto reading = chooseReading(chunks, verb, antecedent);
     const bool impersonal = isImpersonal(chunks, verb, reading);
     refusePassive(chunks, verb, reading);
     std::vector<std::string> labels(chunks.size());
     assignFunctions(chunks, verb, reading, impersonal, antecedent, labels);
-    const bool nominal = facts_.has(WordList::copulative, reading.lemma) &&
-                         std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("Atrib"); });
+    const bool nominal =
+        facts_.has(WordList::copulative, reading.lemma) &&
+        std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("Atrib"); });
     SchoolNode predicate;
     predicate.label = nominal ? "PN:SV" : "PV:SV";
     auto node = [&](std::size_t i) {
@@ -409,7 +418,8 @@ class ClauseAnalyser {
       return n;
     };
     if (!reading.subject) {
-      if (!antecedent && !impersonal) into.children.push_back(leaf("SO", {omittedSubject(reading.verb.inflection)}, {false}));
+      if (!antecedent && !impersonal)
+        into.children.push_back(leaf("SO", {omittedSubject(reading.verb.inflection)}, {false}));
       for (std::size_t i = 0; i < chunks.size(); ++i) predicate.children.push_back(node(i));
       into.children.push_back(std::move(predicate));
       return;
@@ -439,7 +449,8 @@ class ClauseAnalyser {
       const auto& head = chunking_.words[c.last];
       const auto singular = head.lower.ends_with("s") ? head.lower.substr(0, head.lower.size() - 1) : head.lower;
       if (head.verbOf(VerbForm::participle) && (agent || !facts_.has(WordList::adjectivalParticiple, singular)))
-        throw Refusal{std::string("la pasiva con ser ("_cp437) + quoted(wordsOf(chunks[verb].node) + " " + head.written) +
+        throw Refusal{std::string("la pasiva con ser ("_cp437) +
+                      quoted(wordsOf(chunks[verb].node) + " " + head.written) +
                       std::string(") queda fuera del análisis escolar"_cp437)};
     }
   }
@@ -487,8 +498,10 @@ class ClauseAnalyser {
         continue;
       }
       if (c.kind == ChunkKind::nounPhrase) {
-        if (c.timePhrase) labels[i] = "CC:SN";
-        else if (attributive && !impersonal) labels[i] = "Atrib:SN";
+        if (c.timePhrase)
+          labels[i] = "CC:SN";
+        else if (attributive && !impersonal)
+          labels[i] = "Atrib:SN";
         else {
           labels[i] = "CD:SN";
           direct = true;
@@ -521,16 +534,19 @@ class ClauseAnalyser {
           break;
         }
         case ChunkKind::adjectival:
-          if (takesAttribute) labels[i] = "Atrib:SAdj";
+          if (takesAttribute)
+            labels[i] = "Atrib:SAdj";
           else if (nounAfterVerb(chunks, i, reading, direct)) {
             labels[i] = "CD:SN";
             direct = true;
-          } else labels[i] = "CPvo:SAdj";
+          } else
+            labels[i] = "CPvo:SAdj";
           break;
         case ChunkKind::adverbial:
           labels[i] = c.questionWord && c.adverb == "cómo"_cp437 && takesAttribute ? "Atrib:SAdj" : "CC:SAdv";
           break;
-        case ChunkKind::clitic: break;
+        case ChunkKind::clitic:
+          break;
         case ChunkKind::relative:
         case ChunkKind::coordinator:
         case ChunkKind::verbGroup:

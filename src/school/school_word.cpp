@@ -17,8 +17,8 @@ bool SchoolWordReading::verbOf(VerbForm form) const {
 
 std::string lowerCp437(std::string_view text) {
   // The capitals of code page 437 that have a lower-case letter in it.
-  static constexpr std::array<std::pair<unsigned char, unsigned char>, 8> kAccentedCapitals = {{
-      {0x90, 0x82}, {0xA5, 0xA4}, {0x9A, 0x81}, {0x8E, 0x84}, {0x8F, 0x86}, {0x80, 0x87}, {0x99, 0x94}, {0x92, 0x91}}};
+  static constexpr std::array<std::pair<unsigned char, unsigned char>, 8> kAccentedCapitals = {
+      {{0x90, 0x82}, {0xA5, 0xA4}, {0x9A, 0x81}, {0x8E, 0x84}, {0x8F, 0x86}, {0x80, 0x87}, {0x99, 0x94}, {0x92, 0x91}}};
   std::string out(text);
   for (auto& ch : out) {
     const auto byte = static_cast<unsigned char>(ch);
@@ -65,7 +65,8 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
         if (irregular.conjugation == ending.conjugation) addReading(readings, {irregular.lemma, ending.inflection});
     if (ending.conjugation == "fut") {
       // The future and the conditional: the infinitive and an ending.
-      if (verbStem(stem) && vocabulary.contains(WordCategory::verb, stem)) addReading(readings, {stem, ending.inflection});
+      if (verbStem(stem) && vocabulary.contains(WordCategory::verb, stem))
+        addReading(readings, {stem, ending.inflection});
       continue;
     }
     if (ending.conjugation == "pret" || !vocabulary.contains(WordCategory::verb, stem)) continue;
@@ -139,12 +140,15 @@ void inflectByEnding(SchoolWordReading& word, bool storedSingular) {
   const auto& lower = word.lower;
   word.gender = genderByEnding(lower);
   if (lower == "el" || lower == "un" || lower == "al" || lower == "del") word.gender = kMasculine;
-  if (!endsWith(lower, "s")) word.number = kSingular;
-  else if (!storedSingular) word.number = kPlural;
+  if (!endsWith(lower, "s"))
+    word.number = kSingular;
+  else if (!storedSingular)
+    word.number = kPlural;
   else if (endsWith(lower, "ás"_cp437) || endsWith(lower, "és"_cp437) || endsWith(lower, "ís"_cp437) ||
            endsWith(lower, "ós"_cp437) || endsWith(lower, "ús"_cp437))
     word.number = kSingular;
-  else word.number = kAnyNumber;
+  else
+    word.number = kAnyNumber;
   static constexpr std::array kSingularDeterminers = {"mi", "tu", "su", "cada", "cualquier"};
   if (std::find(kSingularDeterminers.begin(), kSingularDeterminers.end(), lower) != kSingularDeterminers.end())
     word.gender = kAnyGender;
@@ -155,8 +159,9 @@ void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocab
   word.determiner = vocabulary.contains(WordCategory::art, lower);
   const bool storedNoun = vocabulary.contains(WordCategory::sust, lower);
   word.noun = storedNoun || isPluralOf(lower, vocabulary, WordCategory::sust);
-  word.properNoun = vocabulary.contains(WordCategory::propio, word.written) ||
-                    (!sentenceStart && word.written != lower && !word.noun && !vocabulary.contains(WordCategory::pronom, lower));
+  word.properNoun =
+      vocabulary.contains(WordCategory::propio, word.written) ||
+      (!sentenceStart && word.written != lower && !word.noun && !vocabulary.contains(WordCategory::pronom, lower));
   word.pronoun = vocabulary.contains(WordCategory::pronom, lower);
   word.adjective = vocabulary.contains(WordCategory::adj, lower);
   word.adverb = vocabulary.contains(WordCategory::adv, lower);
@@ -194,8 +199,8 @@ void readFromKnowledge(SchoolWordReading& word, const SchoolKnowledge::Facts& fa
 }
 
 bool anyCategory(const SchoolWordReading& w) {
-  return w.determiner || w.nominal() || w.adjective || w.adverb || w.preposition || w.coordinator ||
-         w.subordinator || w.relative || w.clitic || !w.verbs.empty();
+  return w.determiner || w.nominal() || w.adjective || w.adverb || w.preposition || w.coordinator || w.subordinator ||
+         w.relative || w.clitic || !w.verbs.empty();
 }
 
 void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnowledge::Facts& facts) {

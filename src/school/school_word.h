@@ -25,7 +25,7 @@ struct SchoolWordReading {
   bool guessed = false;
 
   bool determiner = false;
-  bool noun = false;            // common noun
+  bool noun = false;  // common noun
   bool properNoun = false;
   bool pronoun = false;         // tonic pronoun other than a subject pronoun (ti, algo, esto...)
   bool subjectPronoun = false;  // yo, tú, él...
@@ -41,9 +41,9 @@ struct SchoolWordReading {
   bool quantifier = false;
   std::uint8_t gender = kAnyGender;
   std::uint8_t number = kAnyNumber;
-  Person person;                     // of a subject pronoun or a clitic
+  Person person;  // of a subject pronoun or a clitic
   CliticCase cliticCase = CliticCase::either;
-  std::vector<VerbReading> verbs;    // the verb forms the word can be
+  std::vector<VerbReading> verbs;  // the verb forms the word can be
 
   bool nominal() const { return noun || properNoun || pronoun || subjectPronoun || questionPronoun; }
   bool finiteVerb() const;
