@@ -498,7 +498,9 @@ class ClauseAnalyser {
         continue;
       }
       if (c.kind == ChunkKind::nounPhrase) {
-        if (c.timePhrase)
+        if (copulative && adjectiveAlone(c, lemma))
+          labels[i] = "Atrib:SAdj";
+        else if (c.timePhrase && !(lemma == "tener" && !otherObject(chunks, i, subject)))
           labels[i] = "CC:SN";
         else if (attributive && !impersonal)
           labels[i] = "Atrib:SN";
@@ -516,13 +518,13 @@ class ClauseAnalyser {
       if (i == verb || !labels[i].empty()) continue;
       switch (c.kind) {
         case ChunkKind::prepositional: {
-          if (c.node.children.size() == 1 || c.node.children.front().label == "N") {
+          if (!regime && isRegime(reading, c)) {
+            labels[i] = "CRég:SP"_cp437;
+            regime = true;
+          } else if (c.node.children.size() == 1) {
             labels[i] = "CC:SP";
           } else if (c.preposition == "de" && attributive && !takesAttributeAlready(labels)) {
             labels[i] = "Atrib:SP";
-          } else if (!regime && isRegime(reading, c)) {
-            labels[i] = "CRég:SP"_cp437;
-            regime = true;
           } else if (c.preposition == "a" && c.animate) {
             labels[i] = personalA(chunks[verb], reading, direct);
             direct = direct || labels[i] == "CD:SP";
@@ -572,6 +574,30 @@ class ClauseAnalyser {
       return (subject.number & adjective.number) == 0 || (subject.gender & adjective.gender) == 0;
     }
     return (adjective.number & (reading.verb.inflection.plural ? kPlural : kSingular)) == 0;
+  }
+
+  // A word alone that can be an adjective, after a copulative verb: "es
+  // amable". A word the vocabulary does not know is an adjective after
+  // estar and parecer ("estaba riquísimo"), after ser only by an ending of
+  // adjectives ("es guapísima"; "somos gemelas" keeps its noun).
+  bool adjectiveAlone(const Chunk& phrase, const std::string& lemma) const {
+    const auto& word = chunking_.words[phrase.first];
+    if (phrase.first != phrase.last || !word.adjective || word.properNoun || word.subjectPronoun) return false;
+    if (!word.guessed) return !word.noun;
+    if (lemma != "ser") return true;
+    std::string_view singular = word.lower;
+    if (singular.ends_with("s")) singular.remove_suffix(1);
+    for (const auto end : {"ísimo"_cp437, "ísima"_cp437, "oso"_cp437, "osa"_cp437, "ble"_cp437, "nte"_cp437,
+                           "ivo"_cp437, "iva"_cp437})
+      if (singular.ends_with(end)) return true;
+    return false;
+  }
+
+  // "tiene diez años": a phrase of time is the object of tener when it has no other.
+  static bool otherObject(const Chunks& chunks, std::size_t phrase, std::optional<std::size_t> subject) {
+    for (std::size_t i = 0; i < chunks.size(); ++i)
+      if (i != phrase && subject != i && chunks[i].kind == ChunkKind::nounPhrase && !chunks[i].timePhrase) return true;
+    return false;
   }
 
   static bool takesAttributeAlready(const std::vector<std::string>& labels) {
