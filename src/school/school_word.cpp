@@ -252,6 +252,10 @@ SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart,
   readFromVocabulary(word, sentenceStart, vocabulary);
   word.verbs = verbReadings(word.lower, vocabulary, facts);
   readFromKnowledge(word, facts);
+  // A number written in figures is a determiner, or the núcleo alone ("a las 8").
+  if (!word.lower.empty() &&
+      std::all_of(word.lower.begin(), word.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    word.determiner = true;
   if (!anyCategory(word)) guessCategory(word, sentenceStart, facts);
   return word;
 }
