@@ -32,6 +32,11 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> list
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
+// Adverbs that take no degree word before them.
+bool isBareAdverb(std::string_view word) {
+  return isOneOf(word, {"no", "nunca", "siempre", "ya", "también"_cp437, "tampoco", "hoy", "ayer", "mañana"_cp437});
+}
+
 bool agrees(std::uint8_t genderA, std::uint8_t numberA, std::uint8_t genderB, std::uint8_t numberB) {
   return (genderA & genderB) != 0 && (numberA & numberB) != 0;
 }
@@ -57,6 +62,7 @@ class RoleReader {
     if (w.coordinator) return Role::coordinator;
     if (facts_.has(WordList::course, w.lower) && (before == Role::preposition || before == Role::coordinator))
       return Role::noun;
+    if (w.questionPronoun && before == Role::preposition) return Role::noun;
     if (w.questionPronoun || w.questionAdverb) return questionRole(w, n);
     if (w.clitic && before != Role::preposition && before != Role::determiner && n &&
         (!n->verbs.empty() || n->clitic) &&
@@ -96,7 +102,9 @@ class RoleReader {
 
   static Role questionRole(const SchoolWordReading& w, const SchoolWordReading* n) {
     if (w.determiner && n && n->noun && !n->finiteVerb()) return Role::determiner;
-    if (w.determiner && n && (n->adjective || n->adverb) && !n->noun) return Role::quantifier;
+    // Exclamative qué before a word of degree: "qué alta", "qué bien" (not "qué no").
+    if (w.determiner && n && (n->adjective || (n->adverb && !n->quantifier && !isBareAdverb(n->lower))) && !n->noun)
+      return Role::quantifier;
     return w.questionAdverb ? Role::adverb : Role::noun;
   }
 

@@ -182,7 +182,8 @@ class ClauseAnalyser {
       auto& here = chunks[i];
       auto& next = chunks[i + 1];
       if (here.kind == ChunkKind::prepositional && !completeSP(here)) {
-        if (next.kind != ChunkKind::nounPhrase && next.kind != ChunkKind::adverbial) refuseTermless(here);
+        const bool bareAdverb = next.kind == ChunkKind::adverbial && next.node.children.size() == 1;
+        if (next.kind != ChunkKind::nounPhrase && !bareAdverb) refuseTermless(here);
         takeTerm(here, next);
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         continue;
@@ -587,8 +588,8 @@ class ClauseAnalyser {
     if (lemma != "ser") return true;
     std::string_view singular = word.lower;
     if (singular.ends_with("s")) singular.remove_suffix(1);
-    for (const auto end : {"ísimo"_cp437, "ísima"_cp437, "oso"_cp437, "osa"_cp437, "ble"_cp437, "nte"_cp437,
-                           "ivo"_cp437, "iva"_cp437})
+    for (const auto end :
+         {"ísimo"_cp437, "ísima"_cp437, "oso"_cp437, "osa"_cp437, "ble"_cp437, "nte"_cp437, "ivo"_cp437, "iva"_cp437})
       if (singular.ends_with(end)) return true;
     return false;
   }
