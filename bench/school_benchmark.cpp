@@ -93,7 +93,8 @@ void programGrammarPerSchoolSentence(benchmark::State& state) {
   int drawn = 0;
   for (auto _ : state) {
     drawn = 0;
-    for (const auto& sentence : kSchoolSentences) drawn += analyseText(starter().vocabulary, sentence, false).recognised;
+    for (const auto& sentence : kSchoolSentences)
+      drawn += analyseText(starter().vocabulary, sentence, false).recognised;
   }
   state.counters["analysed"] = drawn;
   state.SetItemsProcessed(state.iterations() * static_cast<long>(kSchoolSentences.size()));

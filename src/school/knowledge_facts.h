@@ -71,41 +71,42 @@ struct Person {
 
 // The lists of single words, each a record name of the file.
 enum class WordList : std::uint8_t {
-  copulative,     // copul("ser"): takes an attribute
-  pronominal,     // pronominal("quejarse"): used only with its pronoun
-  anticausative,  // anticaus("romperse"): its se belongs to the verb
-  weather,        // meteo("llover"): impersonal, no subject
-  weatherNoun,    // meteonom("calor"): hace + this noun is impersonal
-  movement,       // movim("ir"): a place after it is a circumstance
-  dative,         // dativo("gustar"): a + person is its indirect object
-  intransitive,   // intrans("llegar"): takes no direct object; its subject may follow it
+  copulative,            // copul("ser"): takes an attribute
+  pronominal,            // pronominal("quejarse"): used only with its pronoun
+  anticausative,         // anticaus("romperse"): its se belongs to the verb
+  weather,               // meteo("llover"): impersonal, no subject
+  weatherNoun,           // meteonom("calor"): hace + this noun is impersonal
+  movement,              // movim("ir"): a place after it is a circumstance
+  dative,                // dativo("gustar"): a + person is its indirect object
+  intransitive,          // intrans("llegar"): takes no direct object; its subject may follow it
   adjectivalParticiple,  // adjpart("divertido"): with ser an attribute, not a passive
-  timeNoun,       // tiempo("lunes"): a phrase of it needs no preposition
-  personNoun,     // persona("hermano"): persons, collectives and animals
-  course,         // curso("quinto"): names of school years
-  quantifier,     // cuant("muy"): a quantifier adverb
-  coordinator,    // coord("y")
-  subordinator,   // subord("cuando"): introduces a subordinate clause
-  determiner,     // det("veinticinco"): a determiner before a noun, beside the vocabulary's
-  questionAdverb, // interradv("dónde")
-  questionPronoun,// interrpron("qué")
+  timeNoun,              // tiempo("lunes"): a phrase of it needs no preposition
+  personNoun,            // persona("hermano"): persons, collectives and animals
+  course,                // curso("quinto"): names of school years
+  quantifier,            // cuant("muy"): a quantifier adverb
+  coordinator,           // coord("y")
+  subordinator,          // subord("cuando"): introduces a subordinate clause
+  determiner,            // det("veinticinco"): a determiner before a noun, beside the vocabulary's
+  questionAdverb,        // interradv("dónde")
+  questionPronoun,       // interrpron("qué")
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul", "pronominal", "anticaus", "meteo",  "meteonom", "movim",   "dativo",  "intrans", "adjpart",
-    "tiempo", "persona",   "curso",    "cuant",  "coord",    "subord",  "det",      "interradv", "interrpron"};
+    "copul",  "pronominal", "anticaus", "meteo", "meteonom", "movim",  "dativo", "intrans",   "adjpart",
+    "tiempo", "persona",    "curso",    "cuant", "coord",    "subord", "det",    "interradv", "interrpron"};
 
 struct SchoolKnowledge::Facts {
   std::array<std::unordered_set<std::string>, static_cast<std::size_t>(WordList::count)> lists;
   std::unordered_map<std::string, std::vector<VerbReading>> forms;  // forma("fuimos","ir","1","pl")
-  std::unordered_map<std::string, std::vector<IrregularStem>> stems;  // raiz("piens","pensar"), raiz("tuv","tener","pret")
-  std::vector<Ending> endings;                                      // final("aba","ar","1/3","sg"), longest first
-  std::vector<Periphrasis> periphrases;                             // perif("ir","a","infinitivo")
-  std::unordered_multimap<std::string, std::string> regimes;        // regimen("hablar","de")
-  std::unordered_map<std::string, Contraction> contractions;        // contrac("al","a","el")
-  std::unordered_map<std::string, Clitic> clitics;                  // clitico("me","1","sg","cd/ci")
-  std::unordered_map<std::string, Person> subjectPronouns;          // sujeto("yo","1","sg")
+  std::unordered_map<std::string, std::vector<IrregularStem>>
+      stems;                                                  // raiz("piens","pensar"), raiz("tuv","tener","pret")
+  std::vector<Ending> endings;                                // final("aba","ar","1/3","sg"), longest first
+  std::vector<Periphrasis> periphrases;                       // perif("ir","a","infinitivo")
+  std::unordered_multimap<std::string, std::string> regimes;  // regimen("hablar","de")
+  std::unordered_map<std::string, Contraction> contractions;  // contrac("al","a","el")
+  std::unordered_map<std::string, Clitic> clitics;            // clitico("me","1","sg","cd/ci")
+  std::unordered_map<std::string, Person> subjectPronouns;    // sujeto("yo","1","sg")
 
   bool has(WordList list, std::string_view word) const {
     return lists[static_cast<std::size_t>(list)].contains(std::string(word));

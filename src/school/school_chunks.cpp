@@ -32,6 +32,11 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> list
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
+// Adverbs that take no degree word before them.
+bool isBareAdverb(std::string_view word) {
+  return isOneOf(word, {"no", "nunca", "siempre", "ya", "también"_cp437, "tampoco", "hoy", "ayer", "mañana"_cp437});
+}
+
 bool agrees(std::uint8_t genderA, std::uint8_t numberA, std::uint8_t genderB, std::uint8_t numberB) {
   return (genderA & genderB) != 0 && (numberA & numberB) != 0;
 }
@@ -48,23 +53,24 @@ class RoleReader {
 
  private:
   const SchoolWordReading* next(std::size_t i) const { return i + 1 < words_.size() ? &words_[i + 1] : nullptr; }
-  std::optional<Role> previous(std::size_t i) const {
-    return i == 0 ? std::nullopt : std::optional(roles_[i - 1]);
-  }
+  std::optional<Role> previous(std::size_t i) const { return i == 0 ? std::nullopt : std::optional(roles_[i - 1]); }
 
   Role roleOf(std::size_t i) const {
     const auto& w = words_[i];
     const auto* n = next(i);
     const auto before = previous(i);
     if (w.coordinator) return Role::coordinator;
-    if (facts_.has(WordList::course, w.lower) && before == Role::preposition) return Role::noun;
+    if (facts_.has(WordList::course, w.lower) && (before == Role::preposition || before == Role::coordinator))
+      return Role::noun;
+    if (w.questionPronoun && before == Role::preposition) return Role::noun;
     if (w.questionPronoun || w.questionAdverb) return questionRole(w, n);
-    if (w.clitic && before != Role::preposition && n && (!n->verbs.empty() || n->clitic) &&
-        !(w.determiner && (n->noun || n->adjective) && (!n->finiteVerb() || n->guessed)))
+    if (w.clitic && before != Role::preposition && before != Role::determiner && n &&
+        (!n->verbs.empty() || n->clitic) &&
+        !(w.determiner && (n->noun || n->adjective) && (!n->finiteVerb() || n->guessed || stretchHasVerb(i))))
       return Role::clitic;
     if (w.clitic && !w.determiner) return Role::clitic;
-    if (w.preposition && (facts_.contractions.contains(w.lower) || !isOneOf(w.lower, {"bajo", "sobre", "entre"}) ||
-                          (n && nounish(*n))))
+    if (w.preposition &&
+        (facts_.contractions.contains(w.lower) || !isOneOf(w.lower, {"bajo", "sobre", "entre"}) || (n && nounish(*n))))
       return Role::preposition;
     if (w.subordinator) return Role::subordinator;
     if (w.relative) return Role::relative;
@@ -84,9 +90,21 @@ class RoleReader {
     return nonVerbRole(i);
   }
 
+  // Whether the stretch of the word (between links) has a verb already
+  // before it, or a word that can only be a verb after it.
+  bool stretchHasVerb(std::size_t i) const {
+    for (std::size_t k = i; k-- > 0 && !isLink(roles_[k]);)
+      if (roles_[k] == Role::verb) return true;
+    for (std::size_t k = i + 2; k < words_.size() && !words_[k].coordinator && !words_[k].relative; ++k)
+      if (onlyVerb(words_[k]) && words_[k].finiteVerb()) return true;
+    return false;
+  }
+
   static Role questionRole(const SchoolWordReading& w, const SchoolWordReading* n) {
     if (w.determiner && n && n->noun && !n->finiteVerb()) return Role::determiner;
-    if (w.determiner && n && (n->adjective || n->adverb) && !n->noun) return Role::quantifier;
+    // Exclamative qué before a word of degree: "qué alta", "qué bien" (not "qué no").
+    if (w.determiner && n && (n->adjective || (n->adverb && !n->quantifier && !isBareAdverb(n->lower))) && !n->noun)
+      return Role::quantifier;
     return w.questionAdverb ? Role::adverb : Role::noun;
   }
 
@@ -104,10 +122,11 @@ class RoleReader {
     const auto* n = next(i);
     const auto before = previous(i);
     if (w.adverb && !(w.noun && before == Role::determiner)) {
-      if (w.quantifier && n && (n->adjective || n->adverb) && !n->noun) return Role::quantifier;
+      if (w.quantifier && n && (n->adjective || n->adverb) && (!n->noun || !w.determiner)) return Role::quantifier;
       if (!(w.adjective && before == Role::determiner)) return Role::adverb;
     }
     if (w.adjective && before == Role::preposition && !(n && n->noun)) return Role::noun;
+    if (w.adjective && before == Role::quantifier) return Role::adjective;
     if (w.noun && w.adjective) {
       if ((before == Role::determiner || before == Role::adjective) && n && n->noun && !n->adjective)
         return Role::adjective;
@@ -172,9 +191,9 @@ class RoleReader {
       }
     }
     for (std::size_t i = from; i < to; ++i)
-      if (roles_[i] == Role::verb) return;
+      if (roles_[i] == Role::verb && words_[i].finiteVerb()) return;
     for (std::size_t i = from; i < to; ++i) {
-      if (!words_[i].finiteVerb()) continue;
+      if (!words_[i].finiteVerb() || roles_[i] == Role::verb) continue;
       const auto before = previous(i);
       if (before == Role::determiner || before == Role::preposition) continue;
       roles_[i] = Role::verb;
@@ -193,13 +212,6 @@ std::vector<bool> guessesOf(const Words& words, std::size_t first, std::size_t l
   return guessed;
 }
 
-std::string singularOf(std::string_view word) {
-  if (word.ends_with("ces") && word.size() > 4) return std::string(word.substr(0, word.size() - 3)) + "z";
-  if (word.ends_with("es") && word.size() > 4) return std::string(word.substr(0, word.size() - 2));
-  if (word.ends_with("s")) return std::string(word.substr(0, word.size() - 1));
-  return std::string(word);
-}
-
 class Chunker {
  public:
   Chunker(const SchoolSentence& sentence, Chunking& out, const SchoolKnowledge::Facts& facts)
@@ -213,17 +225,23 @@ class Chunker {
  private:
   std::size_t chunkAt(std::size_t i) {
     switch (roles_[i]) {
-      case Role::verb: return verbGroupAt(i);
-      case Role::clitic: return push(ChunkKind::clitic, i, i, leaf("", {words_[i].written}, {words_[i].guessed}));
-      case Role::coordinator: return push(ChunkKind::coordinator, i, i, leaf("Nexo", {words_[i].written}, {words_[i].guessed}));
-      case Role::relative: return relativeAt(i);
-      case Role::preposition: return prepositionAt(i);
+      case Role::verb:
+        return verbGroupAt(i);
+      case Role::clitic:
+        return push(ChunkKind::clitic, i, i, leaf("", {words_[i].written}, {words_[i].guessed}));
+      case Role::coordinator:
+        return push(ChunkKind::coordinator, i, i, leaf("Nexo", {words_[i].written}, {words_[i].guessed}));
+      case Role::relative:
+        return relativeAt(i);
+      case Role::preposition:
+        return prepositionAt(i);
       case Role::subordinator:
         out_.refusal = std::string("no es una oración simple: «"_cp437) + words_[i].written +
                        std::string("» introduce una subordinada"_cp437);
         return words_.size();
       case Role::quantifier:
-      case Role::adverb: return adverbAt(i);
+      case Role::adverb:
+        return adverbAt(i);
       case Role::adjective:
         if (i + 1 < words_.size() && (roles_[i + 1] == Role::noun || roles_[i + 1] == Role::adjective) &&
             words_[i + 1].noun)
@@ -263,8 +281,7 @@ class Chunker {
     std::size_t first = i;
     if (!out_.chunks.empty() && out_.chunks.back().kind == ChunkKind::nounPhrase && first > 0 &&
         isOneOf(words_[first - 1].lower, {"el", "la", "los", "las", "lo"}) && out_.chunks.size() >= 2 &&
-        out_.chunks[out_.chunks.size() - 2].kind == ChunkKind::prepositional &&
-        out_.chunks.back().first == first - 1) {
+        out_.chunks[out_.chunks.size() - 2].kind == ChunkKind::prepositional && out_.chunks.back().first == first - 1) {
       out_.chunks.pop_back();
       --first;
     }
@@ -285,8 +302,8 @@ class Chunker {
     node.children.push_back(wordLeaf("E", i));
     const auto end = push(ChunkKind::prepositional, i, i, std::move(node));
     const auto contraction = facts_.contractions.find(words_[i].lower);
-    out_.chunks.back().preposition = contraction == facts_.contractions.end() ? words_[i].lower
-                                                                              : contraction->second.preposition;
+    out_.chunks.back().preposition =
+        contraction == facts_.contractions.end() ? words_[i].lower : contraction->second.preposition;
     return end;
   }
 
@@ -344,7 +361,8 @@ class Chunker {
       features.hasDeterminer = true;
       ++k;
     }
-    while (k + 1 < words_.size() && roles_[k] == Role::adjective && (roles_[k + 1] == Role::noun || roles_[k + 1] == Role::adjective)) {
+    while (k + 1 < words_.size() && roles_[k] == Role::adjective &&
+           (roles_[k + 1] == Role::noun || roles_[k + 1] == Role::adjective)) {
       SchoolNode adjective;
       adjective.label = "Ady:SAdj";
       adjective.children.push_back(wordLeaf("N", k));
@@ -378,7 +396,8 @@ class Chunker {
 
   void describeHead(Chunk& features, const SchoolWordReading& head, std::uint8_t determinerGender,
                     std::uint8_t determinerNumber, bool questionDeterminer) const {
-    features.gender = determinerGender & head.gender ? determinerGender & head.gender : determinerGender;
+    // "el agua": where the article and the noun disagree, the noun's gender counts.
+    features.gender = determinerGender & head.gender ? determinerGender & head.gender : head.gender;
     features.number = determinerNumber & head.number ? determinerNumber & head.number : determinerNumber;
     if (head.subjectPronoun || head.clitic) {
       features.person = head.person;
@@ -390,30 +409,20 @@ class Chunker {
     if (questionDeterminer) {
       features.rank = SubjectRank::questionWhat;
     } else if (head.questionPronoun) {
-      features.rank = isOneOf(head.lower, {"quién"_cp437, "quiénes"_cp437}) ? SubjectRank::questionWho
-                                                                             : SubjectRank::questionWhat;
+      features.rank =
+          isOneOf(head.lower, {"quién"_cp437, "quiénes"_cp437}) ? SubjectRank::questionWho : SubjectRank::questionWhat;
       if (head.lower == "quiénes"_cp437) features.number = kPlural;
     } else if (head.pronoun && !head.noun && !head.properNoun) {
       features.rank = SubjectRank::otherPronoun;
     }
     const auto lower = head.lower;
-    features.timePhrase = features.hasDeterminer && (facts_.has(WordList::timeNoun, lower) ||
-                                                     facts_.has(WordList::timeNoun, singularOf(lower)));
+    features.timePhrase = features.hasDeterminer && listHoldsNoun(facts_, WordList::timeNoun, lower);
     features.weatherNoun = facts_.has(WordList::weatherNoun, lower);
     features.animate = head.properNoun || head.subjectPronoun || isPerson(lower) ||
                        isOneOf(lower, {"quién"_cp437, "quiénes"_cp437, "alguien", "nadie", "ti", "mí"_cp437});
   }
 
-  bool isPerson(const std::string& noun) const {
-    if (facts_.has(WordList::personNoun, noun)) return true;
-    const auto singular = singularOf(noun);
-    if (facts_.has(WordList::personNoun, singular) || facts_.has(WordList::personNoun, noun.substr(0, noun.size() - 1)))
-      return true;
-    for (const auto& form : {singular, noun})
-      if (!form.empty() && form.back() == 'a' && facts_.has(WordList::personNoun, form.substr(0, form.size() - 1) + "o"))
-        return true;
-    return false;
-  }
+  bool isPerson(const std::string& noun) const { return listHoldsNoun(facts_, WordList::personNoun, noun); }
 
   // Adjectives that agree with the núcleo and a proper name in apposition.
   std::size_t postModifiers(SchoolNode& node, const Chunk& features, std::size_t last) {
@@ -421,8 +430,8 @@ class Chunker {
     while (last + 1 < words_.size() && !commaBefore(last + 1)) {
       const std::size_t k = last + 1;
       std::size_t adjective = k;
-      if ((roles_[k] == Role::quantifier || roles_[k] == Role::adverb) && words_[k].quantifier && k + 1 < words_.size() &&
-          roles_[k + 1] == Role::adjective)
+      if ((roles_[k] == Role::quantifier || roles_[k] == Role::adverb) && words_[k].quantifier &&
+          k + 1 < words_.size() && roles_[k + 1] == Role::adjective)
         adjective = k + 1;
       if (roles_[adjective] == Role::adjective && words_[adjective].adjective &&
           agrees(features.gender, features.number, words_[adjective].gender, words_[adjective].number)) {
@@ -434,7 +443,8 @@ class Chunker {
         last = adjective;
         continue;
       }
-      if (commonHead && roles_[k] == Role::noun && words_[k].properNoun && !words_[k].noun) {
+      if (commonHead && roles_[k] == Role::noun && words_[k].properNoun &&
+          (!words_[k].noun || words_[k].written != words_[k].lower)) {
         SchoolNode apposition;
         apposition.label = "Apos:SN";
         apposition.children.push_back(wordLeaf("N", k));
@@ -446,8 +456,6 @@ class Chunker {
     }
     return last;
   }
-
-  bool hasForm(const SchoolWordReading& word, VerbForm form) const { return word.verbOf(form); }
 
   // The verb group that starts at a finite verb: the verbs of its
   // periphrases and compound tenses, and the pronoun of a pronominal verb.
@@ -498,6 +506,8 @@ class Chunker {
     chunk.finite = finite;
     chunk.lemma = single && !pronominal ? std::string() : lemma + (pronominal ? "se" : "");
     chunk.pronominal = pronominal;
+    chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(),
+                                                         [](const VerbReading& r) { return r.lemma == "hacer"; });
     return end;
   }
 
@@ -515,7 +525,8 @@ class Chunker {
 
   // The next verb of a periphrasis after the verb at `current`: its index
   // and its infinitive.
-  std::optional<std::pair<std::size_t, std::string>> extend(std::size_t current, const std::vector<std::string>& lemmas) {
+  std::optional<std::pair<std::size_t, std::string>> extend(std::size_t current,
+                                                            const std::vector<std::string>& lemmas) {
     for (const auto& periphrasis : facts_.periphrases) {
       if (std::find(lemmas.begin(), lemmas.end(), periphrasis.verb) == lemmas.end()) continue;
       std::size_t k = current + 1;
@@ -559,6 +570,13 @@ Chunking chunkSentence(const SchoolSentence& sentence, const Vocabulary& vocabul
   for (std::size_t i = 1; i < out.words.size(); ++i)
     if (out.words[i - 1].lower == "no") guessVerbReadings(out.words[i], facts);
   out.roles = RoleReader(out.words, facts).read();
+  if (std::none_of(out.roles.begin(), out.roles.end(), [](Role r) { return r == Role::verb; })) {
+    // No word can be the verb: one that stands where a verb would ("la
+    // pelota bota alto") is read as a verb the vocabulary does not hold.
+    for (std::size_t i = 1; i < out.words.size(); ++i)
+      if (out.roles[i] == Role::noun && out.roles[i - 1] == Role::noun) guessVerbReadings(out.words[i], facts);
+    out.roles = RoleReader(out.words, facts).read();
+  }
   Chunker(sentence, out, facts).run();
   return out;
 }

@@ -14,11 +14,30 @@
 
 namespace querval::school {
 
-enum class Role : std::uint8_t { determiner, noun, adjective, adverb, quantifier, preposition, coordinator, relative,
-                                 clitic, verb, subordinator };
+enum class Role : std::uint8_t {
+  determiner,
+  noun,
+  adjective,
+  adverb,
+  quantifier,
+  preposition,
+  coordinator,
+  relative,
+  clitic,
+  verb,
+  subordinator
+};
 
-enum class ChunkKind : std::uint8_t { nounPhrase, prepositional, adjectival, adverbial, verbGroup, clitic,
-                                      coordinator, relative };
+enum class ChunkKind : std::uint8_t {
+  nounPhrase,
+  prepositional,
+  adjectival,
+  adverbial,
+  verbGroup,
+  clitic,
+  coordinator,
+  relative
+};
 
 // How strongly a noun phrase's núcleo asks to be the subject (lower first).
 enum class SubjectRank : std::uint8_t { questionWho, noun, otherPronoun, questionWhat };
@@ -26,15 +45,15 @@ enum class SubjectRank : std::uint8_t { questionWho, noun, otherPronoun, questio
 struct Chunk {
   ChunkKind kind;
   std::size_t first = 0, last = 0;  // the words it covers
-  SchoolNode node;                  // the phrase without its function ("SN", "SP", "SAdj", "SAdv"), the N of a verb group
+  SchoolNode node;  // the phrase without its function ("SN", "SP", "SAdj", "SAdv"), the N of a verb group
   bool commaBefore = false;
 
   // Noun phrases, and the term of a prepositional phrase.
   Person person;
   std::uint8_t gender = kAnyGender, number = kAnyNumber;
   SubjectRank rank = SubjectRank::noun;
-  bool timePhrase = false;   // a noun of time with a determiner: a circumstance without preposition
-  bool animate = false;      // a person, collective or animal
+  bool timePhrase = false;  // a noun of time with a determiner: a circumstance without preposition
+  bool animate = false;     // a person, collective or animal
   bool hasDeterminer = false;
   bool weatherNoun = false;
 
@@ -49,6 +68,7 @@ struct Chunk {
   std::vector<VerbReading> finite;  // the readings of its first verb
   std::string lemma;                // the last verb's infinitive, with "se" when the pronoun is in the group
   bool pronominal = false;
+  bool causative = false;  // hacer + infinitive: "hace reír al público"
 
   // Clitics.
   Clitic clitic;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <span>
 
 #include "console/cp437.h"
 
@@ -34,11 +33,14 @@ std::string wordsOf(const SchoolNode& node) {
   return out;
 }
 
-bool agreesWith(const Chunk& phrase, const Inflection& inflection) {
+bool agreesWith(const Person& person, std::uint8_t number, const Inflection& inflection) {
   if (inflection.form != VerbForm::finite) return false;
-  if ((inflection.persons & (1u << phrase.person.person)) == 0) return false;
-  const std::uint8_t number = inflection.plural ? kPlural : kSingular;
-  return (phrase.number & number) != 0;
+  if ((inflection.persons & (1u << person.person)) == 0) return false;
+  return (number & (inflection.plural ? kPlural : kSingular)) != 0;
+}
+
+bool agreesWith(const Chunk& phrase, const Inflection& inflection) {
+  return agreesWith(phrase.person, phrase.number, inflection);
 }
 
 // A preposition with its term, or a fused one such as "conmigo".
@@ -69,7 +71,7 @@ class ClauseAnalyser {
     std::vector<std::size_t> mainVerbs;
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::verbGroup && !insideSpan(spans, i)) mainVerbs.push_back(i);
-    if (mainVerbs.empty()) throw Refusal{"no encuentro el verbo de la oración"_cp437.data()};
+    if (mainVerbs.empty()) throw Refusal{std::string("no encuentro el verbo de la oración"_cp437)};
     // Sentences joined by coordinators: one O each, side by side.
     std::vector<std::size_t> links;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
@@ -85,7 +87,8 @@ class ClauseAnalyser {
       node.label = "O";
       std::size_t from = 0;
       for (const auto link : links) {
-        node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.begin() + static_cast<long>(link))));
+        node.children.push_back(
+            sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.begin() + static_cast<long>(link))));
         node.children.push_back(chunks[link].node);
         from = link + 1;
       }
@@ -93,8 +96,8 @@ class ClauseAnalyser {
       return node;
     }
     if (mainVerbs.size() > 1)
-      throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(wordsOf(chunks[mainVerbs[0]].node)) + " y " +
-                    quoted(wordsOf(chunks[mainVerbs[1]].node)) + " sin nexo"};
+      throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(wordsOf(chunks[mainVerbs[0]].node)) +
+                    " y " + quoted(wordsOf(chunks[mainVerbs[1]].node)) + " sin nexo"};
     chunks = withRelatives(std::move(chunks), spans);
     joinPhrases(chunks);
     SchoolNode node;
@@ -120,10 +123,12 @@ class ClauseAnalyser {
       const auto& link = chunking_.words[chunks[r].last];
       const bool afterNoun = r > 0 && (chunks[r - 1].kind == ChunkKind::nounPhrase || chunks[r].first < chunks[r].last);
       if (!afterNoun)
-        throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(link.written) + " introduce una subordinada"};
+        throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(link.written) +
+                      " introduce una subordinada"};
       std::size_t verb = r + 1;
       while (verb < chunks.size() && chunks[verb].kind != ChunkKind::verbGroup) ++verb;
-      if (verb == chunks.size()) throw Refusal{std::string("la relativa de ") + quoted(link.written) + " no tiene verbo"};
+      if (verb == chunks.size())
+        throw Refusal{std::string("la relativa de ") + quoted(link.written) + " no tiene verbo"};
       std::size_t next = verb + 1;
       while (next < chunks.size() && chunks[next].kind != ChunkKind::verbGroup) ++next;
       std::size_t last = next - 1;
@@ -168,6 +173,7 @@ class ClauseAnalyser {
   // relative clauses, adverbs and adjectives their complement with de; then
   // appositions between commas and coordinations.
   void joinPhrases(Chunks& chunks) const {
+    joinCoordinations(chunks, true);
     for (std::size_t i = chunks.size(); i-- > 0;) {
       if (i + 1 >= chunks.size()) {
         if (chunks[i].kind == ChunkKind::prepositional && !completeSP(chunks[i])) refuseTermless(chunks[i]);
@@ -176,7 +182,8 @@ class ClauseAnalyser {
       auto& here = chunks[i];
       auto& next = chunks[i + 1];
       if (here.kind == ChunkKind::prepositional && !completeSP(here)) {
-        if (next.kind != ChunkKind::nounPhrase && next.kind != ChunkKind::adverbial) refuseTermless(here);
+        const bool bareAdverb = next.kind == ChunkKind::adverbial && next.node.children.size() == 1;
+        if (next.kind != ChunkKind::nounPhrase && !bareAdverb) refuseTermless(here);
         takeTerm(here, next);
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         continue;
@@ -198,11 +205,31 @@ class ClauseAnalyser {
       }
     }
     joinAppositions(chunks);
-    joinCoordinations(chunks);
+    joinCoordinations(chunks, false);
+    joinAdjectives(chunks);
+  }
+
+  // SAdj (, SAdj)* y SAdj: one SAdj whose members are bare SAdj.
+  static void joinAdjectives(Chunks& chunks) {
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+      if (chunks[i].kind != ChunkKind::adjectival) continue;
+      std::size_t j = i + 1;
+      while (j < chunks.size() && chunks[j].kind == ChunkKind::adjectival && chunks[j].commaBefore) ++j;
+      if (j + 1 >= chunks.size() || chunks[j].kind != ChunkKind::coordinator ||
+          chunks[j + 1].kind != ChunkKind::adjectival)
+        continue;
+      SchoolNode whole;
+      whole.label = "SAdj";
+      for (std::size_t k = i; k <= j + 1; ++k) whole.children.push_back(chunks[k].node);
+      chunks[i].node = std::move(whole);
+      chunks[i].last = chunks[j + 1].last;
+      chunks.erase(chunks.begin() + static_cast<long>(i) + 1, chunks.begin() + static_cast<long>(j) + 2);
+    }
   }
 
   [[noreturn]] void refuseTermless(const Chunk& preposition) const {
-    throw Refusal{std::string("la preposición "_cp437) + quoted(wordsOf(preposition.node)) + std::string(" no tiene término"_cp437)};
+    throw Refusal{std::string("la preposición "_cp437) + quoted(wordsOf(preposition.node)) +
+                  std::string(" no tiene término"_cp437)};
   }
 
   void takeTerm(Chunk& preposition, const Chunk& term) const {
@@ -211,7 +238,7 @@ class ClauseAnalyser {
       termNode.label = "SN";
       termNode.children = {leaf("N", {wordsOf(term.node)}, {false})};
     }
-    preposition.node.children.push_back(labelled(std::move(termNode), "Térm:SN"_cp437.data()));
+    preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:SN"_cp437)));
     preposition.last = term.last;
     preposition.animate = term.animate;
     preposition.rank = term.rank;
@@ -236,15 +263,23 @@ class ClauseAnalyser {
   }
 
   // SN (, SN)* y SN: one SN whose members are bare SN; a coordination
-  // after a preposition becomes its term.
-  static void joinCoordinations(Chunks& chunks) {
+  // after a preposition becomes its term. Before the prepositions take
+  // their terms (`early`), only members without determiners right after a
+  // preposition are joined: "de quinto y sexto" is one term.
+  static void joinCoordinations(Chunks& chunks, bool early) {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       const bool prepositional = completeSP(chunks[i]);
       if (chunks[i].kind != ChunkKind::nounPhrase && !prepositional) continue;
+      if (early &&
+          (prepositional || i == 0 || chunks[i - 1].kind != ChunkKind::prepositional || completeSP(chunks[i - 1])))
+        continue;
       std::size_t j = i + 1;
       while (j < chunks.size() && chunks[j].kind == ChunkKind::nounPhrase && chunks[j].commaBefore) ++j;
       if (j + 1 >= chunks.size() || chunks[j].kind != ChunkKind::coordinator ||
           chunks[j + 1].kind != ChunkKind::nounPhrase)
+        continue;
+      if (early && std::any_of(chunks.begin() + static_cast<long>(i), chunks.begin() + static_cast<long>(j) + 2,
+                               [](const Chunk& c) { return c.hasDeterminer; }))
         continue;
       SchoolNode whole;
       whole.label = "SN";
@@ -260,8 +295,10 @@ class ClauseAnalyser {
           animate = animate || chunks[k].animate;
         }
       }
-      if (prepositional) first.node.children.back() = labelled(std::move(whole), "Térm:SN"_cp437.data());
-      else first.node = std::move(whole);
+      if (prepositional)
+        first.node.children.back() = labelled(std::move(whole), std::string("Térm:SN"_cp437));
+      else
+        first.node = std::move(whole);
       first.last = chunks[j + 1].last;
       first.person = {person, true};
       first.number = kPlural;
@@ -286,7 +323,8 @@ class ClauseAnalyser {
     for (const auto& reading : group.finite) {
       Reading candidate{reading, group.lemma.empty() ? reading.lemma : group.lemma, std::nullopt};
       if (!isImpersonal(chunks, verb, candidate)) candidate.subject = subjectFor(chunks, verb, candidate, antecedent);
-      if (!best || fitness(chunks, candidate) > fitness(chunks, *best) || prefersMovement(chunks, verb, candidate, *best) ||
+      if (!best || fitness(chunks, candidate) > fitness(chunks, *best) ||
+          prefersMovement(chunks, verb, candidate, *best) ||
           (fitness(chunks, candidate) == fitness(chunks, *best) &&
            std::popcount(candidate.verb.inflection.persons) < std::popcount(best->verb.inflection.persons)))
         best = candidate;
@@ -325,9 +363,10 @@ class ClauseAnalyser {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       const auto& c = chunks[i];
       if (c.kind != ChunkKind::nounPhrase || !agreesWith(c, inflection)) continue;
-      // A phrase of time is the subject only of a copulative verb, and only
-      // where no other phrase agrees: "este año ha sido muy divertido".
-      if (c.timePhrase && (!facts_.has(WordList::copulative, reading.lemma) || best)) continue;
+      // A phrase of time is the subject only of a verb without direct
+      // object, and only where no other phrase agrees: "este año ha sido muy
+      // divertido", "ha llegado el verano", "me gusta el verano".
+      if (c.timePhrase && (!takesNoObject(reading.lemma) || best)) continue;
       if (antecedent && i > verb && !relativeSubject(c, *antecedent, inflection)) continue;
       if (!antecedent && i > verb && !c.animate && !subjectMayFollow(chunks, verb, reading)) continue;
       if (!best || chunks[*best].timePhrase || c.rank < chunks[*best].rank) best = i;
@@ -335,13 +374,16 @@ class ClauseAnalyser {
     return best;
   }
 
+  bool takesNoObject(const std::string& lemma) const {
+    return facts_.has(WordList::copulative, lemma) || facts_.has(WordList::intransitive, lemma) ||
+           facts_.has(WordList::dative, lemma);
+  }
+
   // An inanimate phrase after the verb is its subject only where the verb
   // takes no direct object: "ha empezado el concurso", but "ha ganado la medalla".
   bool subjectMayFollow(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
     const auto& lemma = reading.lemma;
-    if (chunks[verb].pronominal || facts_.has(WordList::copulative, lemma) || facts_.has(WordList::dative, lemma) ||
-        facts_.has(WordList::intransitive, lemma))
-      return true;
+    if (chunks[verb].pronominal || takesNoObject(lemma)) return true;
     return std::any_of(chunks.begin(), chunks.end(), [&](const Chunk& c) {
       return (c.kind == ChunkKind::clitic && chunking_.words[c.first].cliticCase == CliticCase::se) ||
              (completeSP(c) && isRegime(reading, c));
@@ -351,10 +393,7 @@ class ClauseAnalyser {
   // After the verb of a relative, an agreeing phrase is its subject unless
   // the antecedent is the likelier one (que standing for the subject).
   static bool relativeSubject(const Chunk& phrase, const Antecedent& antecedent, const Inflection& inflection) {
-    Chunk noun;
-    noun.person = antecedent.person;
-    noun.number = antecedent.number;
-    if (!agreesWith(noun, inflection)) return true;
+    if (!agreesWith(antecedent.person, antecedent.number, inflection)) return true;
     return phrase.animate && !antecedent.animate;
   }
 
@@ -363,14 +402,15 @@ class ClauseAnalyser {
   void clause(Chunks chunks, SchoolNode& into, const std::optional<Antecedent>& antecedent) const {
     std::size_t verb = 0;
     while (verb < chunks.size() && chunks[verb].kind != ChunkKind::verbGroup) ++verb;
-    if (verb == chunks.size()) throw Refusal{"no encuentro el verbo de la oración"_cp437.data()};
+    if (verb == chunks.size()) throw Refusal{std::string("no encuentro el verbo de la oración"_cp437)};
     const auto reading = chooseReading(chunks, verb, antecedent);
     const bool impersonal = isImpersonal(chunks, verb, reading);
     refusePassive(chunks, verb, reading);
     std::vector<std::string> labels(chunks.size());
     assignFunctions(chunks, verb, reading, impersonal, antecedent, labels);
-    const bool nominal = facts_.has(WordList::copulative, reading.lemma) &&
-                         std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("Atrib"); });
+    const bool nominal =
+        facts_.has(WordList::copulative, reading.lemma) &&
+        std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("Atrib"); });
     SchoolNode predicate;
     predicate.label = nominal ? "PN:SV" : "PV:SV";
     auto node = [&](std::size_t i) {
@@ -379,7 +419,8 @@ class ClauseAnalyser {
       return n;
     };
     if (!reading.subject) {
-      if (!antecedent && !impersonal) into.children.push_back(leaf("SO", {omittedSubject(reading.verb.inflection)}, {false}));
+      if (!antecedent && !impersonal)
+        into.children.push_back(leaf("SO", {omittedSubject(reading.verb.inflection)}, {false}));
       for (std::size_t i = 0; i < chunks.size(); ++i) predicate.children.push_back(node(i));
       into.children.push_back(std::move(predicate));
       return;
@@ -409,7 +450,8 @@ class ClauseAnalyser {
       const auto& head = chunking_.words[c.last];
       const auto singular = head.lower.ends_with("s") ? head.lower.substr(0, head.lower.size() - 1) : head.lower;
       if (head.verbOf(VerbForm::participle) && (agent || !facts_.has(WordList::adjectivalParticiple, singular)))
-        throw Refusal{std::string("la pasiva con ser ("_cp437) + quoted(wordsOf(chunks[verb].node) + " " + head.written) +
+        throw Refusal{std::string("la pasiva con ser ("_cp437) +
+                      quoted(wordsOf(chunks[verb].node) + " " + head.written) +
                       std::string(") queda fuera del análisis escolar"_cp437)};
     }
   }
@@ -435,13 +477,8 @@ class ClauseAnalyser {
                       const std::optional<Antecedent>& antecedent) const {
     if (!antecedent || !antecedent->pronounLink) return false;
     const auto& lemma = reading.lemma;
-    if (facts_.has(WordList::copulative, lemma) || facts_.has(WordList::intransitive, lemma) ||
-        facts_.has(WordList::dative, lemma) || chunks[verb].pronominal)
-      return false;
-    Chunk noun;
-    noun.person = antecedent->person;
-    noun.number = antecedent->number;
-    return reading.subject.has_value() || !agreesWith(noun, reading.verb.inflection);
+    if (takesNoObject(lemma) || chunks[verb].pronominal) return false;
+    return reading.subject.has_value() || !agreesWith(antecedent->person, antecedent->number, reading.verb.inflection);
   }
 
   void assignFunctions(const Chunks& chunks, std::size_t verb, const Reading& reading, bool impersonal,
@@ -462,8 +499,12 @@ class ClauseAnalyser {
         continue;
       }
       if (c.kind == ChunkKind::nounPhrase) {
-        if (c.timePhrase) labels[i] = "CC:SN";
-        else if (attributive && !impersonal) labels[i] = "Atrib:SN";
+        if (copulative && adjectiveAlone(c, lemma))
+          labels[i] = "Atrib:SAdj";
+        else if (c.timePhrase && !(lemma == "tener" && !otherObject(chunks, i, subject)))
+          labels[i] = "CC:SN";
+        else if (attributive && !impersonal)
+          labels[i] = "Atrib:SN";
         else {
           labels[i] = "CD:SN";
           direct = true;
@@ -478,15 +519,15 @@ class ClauseAnalyser {
       if (i == verb || !labels[i].empty()) continue;
       switch (c.kind) {
         case ChunkKind::prepositional: {
-          if (c.node.children.size() == 1 || c.node.children.front().label == "N") {
+          if (!regime && isRegime(reading, c)) {
+            labels[i] = "CRég:SP"_cp437;
+            regime = true;
+          } else if (c.node.children.size() == 1) {
             labels[i] = "CC:SP";
           } else if (c.preposition == "de" && attributive && !takesAttributeAlready(labels)) {
             labels[i] = "Atrib:SP";
-          } else if (!regime && isRegime(reading, c)) {
-            labels[i] = "CRég:SP"_cp437;
-            regime = true;
           } else if (c.preposition == "a" && c.animate) {
-            labels[i] = personalA(reading, direct);
+            labels[i] = personalA(chunks[verb], reading, direct);
             direct = direct || labels[i] == "CD:SP";
           } else if (c.preposition == "para" && c.animate) {
             labels[i] = "CI:SP";
@@ -495,11 +536,20 @@ class ClauseAnalyser {
           }
           break;
         }
-        case ChunkKind::adjectival: labels[i] = takesAttribute ? "Atrib:SAdj" : "CPvo:SAdj"; break;
+        case ChunkKind::adjectival:
+          if (takesAttribute)
+            labels[i] = "Atrib:SAdj";
+          else if (nounAfterVerb(chunks, i, reading, direct)) {
+            labels[i] = "CD:SN";
+            direct = true;
+          } else
+            labels[i] = "CPvo:SAdj";
+          break;
         case ChunkKind::adverbial:
           labels[i] = c.questionWord && c.adverb == "cómo"_cp437 && takesAttribute ? "Atrib:SAdj" : "CC:SAdv";
           break;
-        case ChunkKind::clitic: break;
+        case ChunkKind::clitic:
+          break;
         case ChunkKind::relative:
         case ChunkKind::coordinator:
         case ChunkKind::verbGroup:
@@ -509,21 +559,60 @@ class ClauseAnalyser {
     }
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::clitic && labels[i].empty())
-        labels[i] = cliticFunction(chunks, i, verb, reading, direct);
+        labels[i] = cliticFunction(chunks, i, reading, direct);
+  }
+
+  // An adjective alone after the verb, feminine or plural, that agrees
+  // neither with the subject nor with the verb stands for a noun: "suelo
+  // desayunar tostadas".
+  bool nounAfterVerb(const Chunks& chunks, std::size_t i, const Reading& reading, bool direct) const {
+    const auto& adjective = chunks[i];
+    if (direct || adjective.node.children.size() != 1 || adjective.node.children.front().label != "N") return false;
+    // A masculine singular one is an adverb's stand-in: "vuelan alto".
+    if ((adjective.gender & kMasculine) && (adjective.number & kSingular)) return false;
+    if (reading.subject) {
+      const auto& subject = chunks[*reading.subject];
+      return (subject.number & adjective.number) == 0 || (subject.gender & adjective.gender) == 0;
+    }
+    return (adjective.number & (reading.verb.inflection.plural ? kPlural : kSingular)) == 0;
+  }
+
+  // A word alone that can be an adjective, after a copulative verb: "es
+  // amable". A word the vocabulary does not know is an adjective after
+  // estar and parecer ("estaba riquísimo"), after ser only by an ending of
+  // adjectives ("es guapísima"; "somos gemelas" keeps its noun).
+  bool adjectiveAlone(const Chunk& phrase, const std::string& lemma) const {
+    const auto& word = chunking_.words[phrase.first];
+    if (phrase.first != phrase.last || !word.adjective || word.properNoun || word.subjectPronoun) return false;
+    if (!word.guessed) return !word.noun;
+    if (lemma != "ser") return true;
+    std::string_view singular = word.lower;
+    if (singular.ends_with("s")) singular.remove_suffix(1);
+    for (const auto end :
+         {"ísimo"_cp437, "ísima"_cp437, "oso"_cp437, "osa"_cp437, "ble"_cp437, "nte"_cp437, "ivo"_cp437, "iva"_cp437})
+      if (singular.ends_with(end)) return true;
+    return false;
+  }
+
+  // "tiene diez años": a phrase of time is the object of tener when it has no other.
+  static bool otherObject(const Chunks& chunks, std::size_t phrase, std::optional<std::size_t> subject) {
+    for (std::size_t i = 0; i < chunks.size(); ++i)
+      if (i != phrase && subject != i && chunks[i].kind == ChunkKind::nounPhrase && !chunks[i].timePhrase) return true;
+    return false;
   }
 
   static bool takesAttributeAlready(const std::vector<std::string>& labels) {
     return std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("Atrib"); });
   }
 
-  std::string personalA(const Reading& reading, bool direct) const {
+  std::string personalA(const Chunk& verb, const Reading& reading, bool direct) const {
     if (facts_.has(WordList::dative, reading.lemma)) return "CI:SP";
     if (facts_.has(WordList::movement, reading.lemma)) return "CC:SP";
+    if (facts_.has(WordList::intransitive, reading.lemma) && !verb.causative) return "CI:SP";
     return direct ? "CI:SP" : "CD:SP";
   }
 
-  std::string cliticFunction(const Chunks& chunks, std::size_t i, std::size_t verb, const Reading& reading,
-                             bool direct) const {
+  std::string cliticFunction(const Chunks& chunks, std::size_t i, const Reading& reading, bool direct) const {
     const auto& word = chunking_.words[chunks[i].first];
     if (word.cliticCase == CliticCase::indirect) return "CI";
     if (word.cliticCase == CliticCase::se) {
@@ -534,7 +623,6 @@ class ClauseAnalyser {
       if (!reading.subject && !reading.verb.inflection.plural)
         throw Refusal{std::string("la oración es impersonal con "_cp437) + quoted(word.written)};
     }
-    (void)verb;
     if (facts_.has(WordList::dative, reading.lemma)) return "CI";
     return direct ? "CI" : "CD";
   }

@@ -17,8 +17,8 @@ bool SchoolWordReading::verbOf(VerbForm form) const {
 
 std::string lowerCp437(std::string_view text) {
   // The capitals of code page 437 that have a lower-case letter in it.
-  static constexpr std::array<std::pair<unsigned char, unsigned char>, 8> kAccentedCapitals = {{
-      {0x90, 0x82}, {0xA5, 0xA4}, {0x9A, 0x81}, {0x8E, 0x84}, {0x8F, 0x86}, {0x80, 0x87}, {0x99, 0x94}, {0x92, 0x91}}};
+  static constexpr std::array<std::pair<unsigned char, unsigned char>, 8> kAccentedCapitals = {
+      {{0x90, 0x82}, {0xA5, 0xA4}, {0x9A, 0x81}, {0x8E, 0x84}, {0x8F, 0x86}, {0x80, 0x87}, {0x99, 0x94}, {0x92, 0x91}}};
   std::string out(text);
   for (auto& ch : out) {
     const auto byte = static_cast<unsigned char>(ch);
@@ -65,7 +65,8 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
         if (irregular.conjugation == ending.conjugation) addReading(readings, {irregular.lemma, ending.inflection});
     if (ending.conjugation == "fut") {
       // The future and the conditional: the infinitive and an ending.
-      if (verbStem(stem) && vocabulary.contains(WordCategory::verb, stem)) addReading(readings, {stem, ending.inflection});
+      if (verbStem(stem) && vocabulary.contains(WordCategory::verb, stem))
+        addReading(readings, {stem, ending.inflection});
       continue;
     }
     if (ending.conjugation == "pret" || !vocabulary.contains(WordCategory::verb, stem)) continue;
@@ -93,23 +94,35 @@ std::vector<VerbReading> guessedVerbReadings(const std::string& word, const Scho
   return readings;
 }
 
-bool isPluralOf(const std::string& word, const Vocabulary& vocabulary, WordCategory category) {
-  if (!endsWith(word, "s") || word.size() < 3) return false;
-  const std::string less = word.substr(0, word.size() - 1);
-  if (vocabulary.contains(category, less)) return true;
-  if (!endsWith(less, "e")) return false;
-  const std::string lessEs = less.substr(0, less.size() - 1);
-  if (vocabulary.contains(category, lessEs)) return true;
-  if (endsWith(lessEs, "c") && vocabulary.contains(category, lessEs.substr(0, lessEs.size() - 1) + "z")) return true;
-  // camión, camiones: the singular has the accent the plural loses.
+// The word with its last vowel accented: camion, camión.
+std::optional<std::string> accented(std::string_view word) {
   static constexpr std::array<std::pair<char, std::string_view>, 5> kAccented = {
       {{'a', "á"_cp437}, {'e', "é"_cp437}, {'i', "í"_cp437}, {'o', "ó"_cp437}, {'u', "ú"_cp437}}};
-  const auto vowel = lessEs.find_last_of("aeiou");
-  if (vowel == std::string::npos) return false;
-  for (const auto& [plain, accented] : kAccented)
-    if (lessEs[vowel] == plain)
-      return vocabulary.contains(category, lessEs.substr(0, vowel) + std::string(accented) + lessEs.substr(vowel + 1));
-  return false;
+  const auto vowel = word.find_last_of("aeiou");
+  if (vowel == std::string_view::npos) return std::nullopt;
+  for (const auto& [plain, accent] : kAccented)
+    if (word[vowel] == plain)
+      return std::string(word.substr(0, vowel)) + std::string(accent) + std::string(word.substr(vowel + 1));
+  return std::nullopt;
+}
+
+// The word and the singulars it may be the plural of.
+std::vector<std::string> singularForms(std::string_view word) {
+  std::vector<std::string> forms{std::string(word)};
+  if (!endsWith(word, "s") || word.size() < 3) return forms;
+  forms.emplace_back(word.substr(0, word.size() - 1));
+  if (!endsWith(word, "es") || word.size() < 4) return forms;
+  const std::string lessEs(word.substr(0, word.size() - 2));
+  forms.push_back(lessEs);
+  if (endsWith(lessEs, "c")) forms.push_back(lessEs.substr(0, lessEs.size() - 1) + "z");
+  if (const auto withAccent = accented(lessEs)) forms.push_back(*withAccent);
+  return forms;
+}
+
+bool isPluralOf(const std::string& word, const Vocabulary& vocabulary, WordCategory category) {
+  const auto forms = singularForms(word);
+  return std::any_of(forms.begin() + 1, forms.end(),
+                     [&](const std::string& form) { return vocabulary.contains(category, form); });
 }
 
 std::uint8_t genderByEnding(std::string_view word) {
@@ -127,12 +140,15 @@ void inflectByEnding(SchoolWordReading& word, bool storedSingular) {
   const auto& lower = word.lower;
   word.gender = genderByEnding(lower);
   if (lower == "el" || lower == "un" || lower == "al" || lower == "del") word.gender = kMasculine;
-  if (!endsWith(lower, "s")) word.number = kSingular;
-  else if (!storedSingular) word.number = kPlural;
+  if (!endsWith(lower, "s"))
+    word.number = kSingular;
+  else if (!storedSingular)
+    word.number = kPlural;
   else if (endsWith(lower, "ás"_cp437) || endsWith(lower, "és"_cp437) || endsWith(lower, "ís"_cp437) ||
            endsWith(lower, "ós"_cp437) || endsWith(lower, "ús"_cp437))
     word.number = kSingular;
-  else word.number = kAnyNumber;
+  else
+    word.number = kAnyNumber;
   static constexpr std::array kSingularDeterminers = {"mi", "tu", "su", "cada", "cualquier"};
   if (std::find(kSingularDeterminers.begin(), kSingularDeterminers.end(), lower) != kSingularDeterminers.end())
     word.gender = kAnyGender;
@@ -143,15 +159,16 @@ void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocab
   word.determiner = vocabulary.contains(WordCategory::art, lower);
   const bool storedNoun = vocabulary.contains(WordCategory::sust, lower);
   word.noun = storedNoun || isPluralOf(lower, vocabulary, WordCategory::sust);
-  word.properNoun = vocabulary.contains(WordCategory::propio, word.written) ||
-                    (!sentenceStart && word.written != lower && !word.noun && !vocabulary.contains(WordCategory::pronom, lower));
+  word.properNoun =
+      vocabulary.contains(WordCategory::propio, word.written) ||
+      (!sentenceStart && word.written != lower && !word.noun && !vocabulary.contains(WordCategory::pronom, lower));
   word.pronoun = vocabulary.contains(WordCategory::pronom, lower);
   word.adjective = vocabulary.contains(WordCategory::adj, lower);
   word.adverb = vocabulary.contains(WordCategory::adv, lower);
   word.preposition = vocabulary.contains(WordCategory::prepos, lower);
   word.relative = vocabulary.contains(WordCategory::rel, lower);
   word.subordinator = vocabulary.contains(WordCategory::conjunc, lower);
-  inflectByEnding(word, storedNoun || word.adjective || word.determiner);
+  inflectByEnding(word, storedNoun && !isPluralOf(lower, vocabulary, WordCategory::sust));
   if (word.properNoun && !word.noun) word.number = kSingular;
 }
 
@@ -182,8 +199,8 @@ void readFromKnowledge(SchoolWordReading& word, const SchoolKnowledge::Facts& fa
 }
 
 bool anyCategory(const SchoolWordReading& w) {
-  return w.determiner || w.nominal() || w.adjective || w.adverb || w.preposition || w.coordinator ||
-         w.subordinator || w.relative || w.clitic || !w.verbs.empty();
+  return w.determiner || w.nominal() || w.adjective || w.adverb || w.preposition || w.coordinator || w.subordinator ||
+         w.relative || w.clitic || !w.verbs.empty();
 }
 
 void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnowledge::Facts& facts) {
@@ -205,12 +222,19 @@ void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnow
       return;
     }
   word.noun = true;
-  word.adjective = endsWith(word.lower, "o") || endsWith(word.lower, "a") || endsWith(word.lower, "os") ||
-                   endsWith(word.lower, "as");
+  word.adjective = true;
   inflectByEnding(word, false);
 }
 
 }  // namespace
+
+bool listHoldsNoun(const SchoolKnowledge::Facts& facts, WordList list, std::string_view noun) {
+  for (const auto& form : singularForms(noun)) {
+    if (facts.has(list, form)) return true;
+    if (endsWith(form, "a") && facts.has(list, form.substr(0, form.size() - 1) + "o")) return true;
+  }
+  return false;
+}
 
 void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& facts) {
   if (!word.verbs.empty() || word.clitic || word.determiner || word.preposition || word.adverb || word.relative ||
@@ -228,6 +252,10 @@ SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart,
   readFromVocabulary(word, sentenceStart, vocabulary);
   word.verbs = verbReadings(word.lower, vocabulary, facts);
   readFromKnowledge(word, facts);
+  // A number written in figures is a determiner, or the núcleo alone ("a las 8").
+  if (!word.lower.empty() &&
+      std::all_of(word.lower.begin(), word.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    word.determiner = true;
   if (!anyCategory(word)) guessCategory(word, sentenceStart, facts);
   return word;
 }

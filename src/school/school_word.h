@@ -25,7 +25,7 @@ struct SchoolWordReading {
   bool guessed = false;
 
   bool determiner = false;
-  bool noun = false;            // common noun
+  bool noun = false;  // common noun
   bool properNoun = false;
   bool pronoun = false;         // tonic pronoun other than a subject pronoun (ti, algo, esto...)
   bool subjectPronoun = false;  // yo, tú, él...
@@ -41,9 +41,9 @@ struct SchoolWordReading {
   bool quantifier = false;
   std::uint8_t gender = kAnyGender;
   std::uint8_t number = kAnyNumber;
-  Person person;                     // of a subject pronoun or a clitic
+  Person person;  // of a subject pronoun or a clitic
   CliticCase cliticCase = CliticCase::either;
-  std::vector<VerbReading> verbs;    // the verb forms the word can be
+  std::vector<VerbReading> verbs;  // the verb forms the word can be
 
   bool nominal() const { return noun || properNoun || pronoun || subjectPronoun || questionPronoun; }
   bool finiteVerb() const;
@@ -56,6 +56,10 @@ SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart,
 // Where its place asks for a verb ("no araña"): the word's verb readings
 // guessed from its ending, when it has none; the word is then marked guessed.
 void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& facts);
+
+// Whether the list holds the noun, its singular (camiones: camión, veces:
+// vez) or, for a feminine in -a, its masculine (abuela: abuelo).
+bool listHoldsNoun(const SchoolKnowledge::Facts& facts, WordList list, std::string_view noun);
 
 // Lower case in code page 437 (the accented capitals too).
 std::string lowerCp437(std::string_view text);

@@ -1,9 +1,10 @@
 // The school analysis on tables of sentences, one per decision of the
 // conventions, its refusals and their reasons, and the guessed words.
+#include "school/school_analysis.h"
+
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
-#include "school/school_analysis.h"
 #include "school_scoring.h"
 
 namespace querval::school {
@@ -71,7 +72,8 @@ const Case kDecisions[] = {
     {"omitted subject, third person", "Vende pan.", "[O [SO (él)] [PV:SV [N Vende] [CD:SN [N pan]]]]"},
     {"omitted subject, first person plural", "Cantamos villancicos.",
      "[O [SO (nosotros)] [PV:SV [N Cantamos] [CD:SN [N villancicos]]]]"},
-    {"omitted subject, second person plural", "Corréis mucho.", "[O [SO (vosotros)] [PV:SV [N Corréis] [CC:SAdv [N mucho]]]]"},
+    {"omitted subject, second person plural", "Corréis mucho.",
+     "[O [SO (vosotros)] [PV:SV [N Corréis] [CC:SAdv [N mucho]]]]"},
     {"omitted subject, third person plural", "Cantan en el coro.",
      "[O [SO (ellos)] [PV:SV [N Cantan] [CC:SP [E en] [Térm:SN [Det el] [N coro]]]]]"},
     {"omitted subject of an imperfect", "Cantaba en el coro.",
@@ -120,7 +122,8 @@ const RefusalCase kRefusals[] = {
     {"Cuando suena el timbre, salimos al patio.", "no es una oración simple: «Cuando» introduce una subordinada"},
     {"Si llueve, jugamos dentro.", "no es una oración simple: «Si» introduce una subordinada"},
     {"No salimos porque llovía.", "no es una oración simple: «porque» introduce una subordinada"},
-    {"Aunque estaba cansada, Marta terminó la carrera.", "no es una oración simple: «Aunque» introduce una subordinada"},
+    {"Aunque estaba cansada, Marta terminó la carrera.",
+     "no es una oración simple: «Aunque» introduce una subordinada"},
     {"La profesora dice que mañana hay examen.", "no es una oración simple: «que» introduce una subordinada"},
     {"Me gusta leer cómics.", "no es una oración simple: el infinitivo «leer» forma una proposición"},
     {"Antes de cenar, nos lavamos las manos.", "no es una oración simple: el infinitivo «cenar» forma una proposición"},

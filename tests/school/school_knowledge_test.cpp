@@ -1,10 +1,11 @@
 // Reading the school analysis's knowledge file.
+#include "school/school_knowledge.h"
+
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
 #include "school/knowledge_facts.h"
 #include "school/school_analysis.h"
-#include "school/school_knowledge.h"
 
 namespace querval::school {
 namespace {
@@ -52,9 +53,12 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
     const char* problem;
   };
   const Case cases[] = {
-      {"copul(\"ser\")\r\nverbo(\"ir\")\r\n", "línea 2 del fichero del análisis escolar: no es un registro válido: verbo(\"ir\")"},
-      {"copul(\"ser\",\"estar\")\r\n", "línea 1 del fichero del análisis escolar: no es un registro válido: copul(\"ser\",\"estar\")"},
-      {"forma(\"fue\",\"ir\",\"4\",\"sg\")\r\n", "línea 1 del fichero del análisis escolar: no es un registro válido: forma(\"fue\",\"ir\",\"4\",\"sg\")"},
+      {"copul(\"ser\")\r\nverbo(\"ir\")\r\n",
+       "línea 2 del fichero del análisis escolar: no es un registro válido: verbo(\"ir\")"},
+      {"copul(\"ser\",\"estar\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: copul(\"ser\",\"estar\")"},
+      {"forma(\"fue\",\"ir\",\"4\",\"sg\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: forma(\"fue\",\"ir\",\"4\",\"sg\")"},
       {"copul(\"ser)\r\n", "línea 1 del fichero del análisis escolar: no es un registro válido: copul(\"ser)"},
   };
   for (const auto& c : cases) {

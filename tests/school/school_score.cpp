@@ -20,8 +20,10 @@ namespace {
 // into a miss.
 std::string describeChunks(const std::string& utf8, const querval::school::StarterFiles& starter) {
   using namespace querval::school;
-  const auto chunking = chunkSentence(readSentence(utf8, starter.vocabulary), starter.vocabulary, starter.knowledge->facts());
-  static const char* const kRoles[] = {"det", "noun", "adj", "adv", "cuant", "prep", "coord", "rel", "clitic", "verb", "subord"};
+  const auto chunking =
+      chunkSentence(readSentence(utf8, starter.vocabulary), starter.vocabulary, starter.knowledge->facts());
+  static const char* const kRoles[] = {"det",   "noun", "adj",    "adv",  "cuant", "prep",
+                                       "coord", "rel",  "clitic", "verb", "subord"};
   std::string out;
   for (std::size_t i = 0; i < chunking.words.size(); ++i)
     out += querval::cp437ToUtf8(chunking.words[i].written) + "/" + kRoles[static_cast<int>(chunking.roles[i])] +
@@ -45,11 +47,16 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument == "--share" && i + 1 < argc) share = argv[++i];
-    else if (argument == "--floor" && i + 1 < argc) floor = std::strtod(argv[++i], nullptr);
-    else if (argument == "--list") list = true;
-    else if (argument == "--roles") showRoles = true;
-    else files.push_back(argument);
+    if (argument == "--share" && i + 1 < argc)
+      share = argv[++i];
+    else if (argument == "--floor" && i + 1 < argc)
+      floor = std::strtod(argv[++i], nullptr);
+    else if (argument == "--list")
+      list = true;
+    else if (argument == "--roles")
+      showRoles = true;
+    else
+      files.push_back(argument);
   }
   StarterFiles starter;
   loadStarterFiles(starter, share);
@@ -74,8 +81,8 @@ int main(int argc, char** argv) {
           std::printf("%s\n  want %s\n  got  %s\n", line.sentence.c_str(), line.expected.c_str(), line.answer.c_str());
           if (showRoles) std::printf("  read %s\n", describeChunks(line.sentence, starter).c_str());
         }
-    std::printf("%s: %d sentences, exact %.1f %%, precision %.1f %%, recall %.1f %%\n", name.c_str(),
-                score.sentences, 100 * score.exactShare(), 100 * score.precision(), 100 * score.recall());
+    std::printf("%s: %d sentences, exact %.1f %%, precision %.1f %%, recall %.1f %%\n", name.c_str(), score.sentences,
+                100 * score.exactShare(), 100 * score.precision(), 100 * score.recall());
     total.sentences += score.sentences;
     total.exact += score.exact;
     total.proposed += score.proposed;

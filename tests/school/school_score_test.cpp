@@ -51,5 +51,11 @@ TEST(SchoolScore, OwnSentencesStayAboveTheFloor) {
   EXPECT_GE(score.exactShare(), 0.98);
 }
 
+TEST(SchoolScore, HeldOutSentencesStayAboveTheFloor) {
+  const auto score = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + "/heldout.tsv");
+  EXPECT_GE(score.sentences, 40);
+  EXPECT_GE(score.exactShare(), 0.95);
+}
+
 }  // namespace
 }  // namespace querval::school

@@ -22,8 +22,8 @@ SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary)
 struct Score {
   int sentences = 0;
   int exact = 0;
-  long proposed = 0;   // brackets in the analysis' answers
-  long expected = 0;   // brackets in the teacher's
+  long proposed = 0;  // brackets in the analysis' answers
+  long expected = 0;  // brackets in the teacher's
   long matched = 0;
   double exactShare() const { return sentences ? double(exact) / sentences : 0; }
   double precision() const { return proposed ? double(matched) / double(proposed) : 1; }
