@@ -2,8 +2,8 @@
 // letter, for the analyses that take a sentence as written rather than as
 // the analysis command types it.
 //
-// A line is read in UTF-8 (a code page 437 line is read through
-// cp437ToUtf8, which loses nothing). It is split into tokens as the
+// A line is read in UTF-8; a code page 437 line, as the interactive program
+// holds it, is read as cp437ToUtf8(line, false), which loses nothing. It is split into tokens as the
 // tokeniser splits them; the sentence punctuation among them is set aside as
 // marks with their places, and the rest are the words. The line holds one
 // sentence, or several: a sentence ends after ". ? ! …" (and the marks

@@ -58,12 +58,16 @@ std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const 
   // The same bounds as the program's reading of the line as written.
   const Cp437Text line = utf8ToCp437(utf8Line, true);
   if (!line.problem.empty()) return {notAnalysed(line.problem)};
-  if (auto problem = lengthProblem(line.text)) return {notAnalysed(std::move(*problem))};
+  if (line.text.size() > kMaxSentenceCharacters) return {notAnalysed(tooLongProblem())};
   const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
   if (sentences.empty()) return {notAnalysed(std::string(kNoWordsProblem))};
 
   std::vector<TextAnalysis> analyses;
   for (const WrittenSentence& written : sentences) {
+    if (written.words.size() > kMaxSentenceWords) {
+      analyses.push_back(notAnalysed(tooManyWordsProblem()));
+      continue;
+    }
     school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);
     analyses.push_back(schoolTextAnalysis({written.text, written.shownText, std::move(analysis)}, pictures));
   }

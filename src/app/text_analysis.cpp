@@ -54,22 +54,26 @@ bool showsAsItself(char32_t ch) {
   return !c1Control && !format;
 }
 
+}  // namespace
+
 std::string tooLongProblem() {
   return "la frase tiene más de " + std::to_string(kMaxSentenceCharacters) + " caracteres; no se analiza";
 }
 
-}  // namespace
+std::string tooManyWordsProblem() {
+  return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
+}
 
+namespace {
+
+// The problem of a sentence too long for the analysis, or nothing.
 std::optional<std::string> lengthProblem(std::string_view cp437) {
   if (cp437.size() > kMaxSentenceCharacters) return tooLongProblem();
   std::size_t words = 0;
   for (auto token = nextToken(cp437); token; token = nextToken(token->rest))
-    if (++words > kMaxSentenceWords)
-      return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
+    if (++words > kMaxSentenceWords) return tooManyWordsProblem();
   return std::nullopt;
 }
-
-namespace {
 
 // --- Text out ------------------------------------------------------------------
 
@@ -461,12 +465,16 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
                                              const TreePictureRequest& pictures) {
   const Cp437Text line = utf8ToCp437(utf8Line, true);
   if (!line.problem.empty()) return {notRead(line.problem)};
-  if (const auto problem = lengthProblem(line.text)) return {notRead(*problem)};
+  if (line.text.size() > kMaxSentenceCharacters) return {notRead(tooLongProblem())};
 
   const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
   if (sentences.empty()) return {notRead(std::string(kNoWordsProblem))};
   std::vector<TextAnalysis> analyses;
   for (const WrittenSentence& sentence : sentences) {
+    if (sentence.words.size() > kMaxSentenceWords) {
+      analyses.push_back(notRead(tooManyWordsProblem()));
+      continue;
+    }
     AnalysisScreen screen;
     std::pmr::monotonic_buffer_resource arena;
     const SentencePass pass = writtenSentencePass(vocabulary, sentence, arena);

@@ -21,7 +21,8 @@
 // kMaxSentenceCharacters characters: far below the length at which the
 // grammar's recursion would exhaust the stack, and well above anything
 // written to be read. A longer one is a problem of that sentence and counts
-// as not recognised.
+// as not recognised. Read literally, every mark is a word; read as written,
+// the marks are no words, and the characters are counted on the whole line.
 #pragma once
 
 #include <cstddef>
@@ -63,8 +64,10 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures = {});
 
-// The problem of a sentence (code page 437) too long for the analysis, or nothing.
-std::optional<std::string> lengthProblem(std::string_view cp437);
+// The problems of a line of more than kMaxSentenceCharacters characters and
+// of a sentence of more than kMaxSentenceWords words.
+std::string tooLongProblem();
+std::string tooManyWordsProblem();
 
 // The problem of a line read as written that holds no word ("¡...!").
 inline constexpr std::string_view kNoWordsProblem = "la frase no tiene ninguna palabra";

@@ -28,7 +28,8 @@ std::optional<ScreenPlace> placeOf(const Console& console, Column column, std::s
   const int length = static_cast<int>(word.size());
   // Centred on the left or the right middle, as the word block chooses.
   const int starts[] = {column - (length - 1) / 2, column - length / 2};
-  for (int row = 0; row < console.windowHeight(); ++row)
+  // Row 0 is the root's: it shows the sentence in the words' attribute.
+  for (int row = 1; row < console.windowHeight(); ++row)
     for (const int start : starts)
       if (shownAt(console, row, start, word)) return ScreenPlace{row, start};
   return std::nullopt;

@@ -22,8 +22,8 @@ struct ScreenPlace {
 };
 
 // For each word of the sentence, where the current window shows it whole as
-// the drawing writes it (centred on its column, in the word attribute), or
-// nothing.
+// the drawing writes it (below the root row, centred on its column, in the
+// word attribute), or nothing. The tree is drawn from the origin row 0.
 std::vector<std::optional<ScreenPlace>> wordPlaces(const Console& console, const SentenceWords& sentence);
 
 }  // namespace querval

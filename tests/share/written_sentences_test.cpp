@@ -114,6 +114,33 @@ TEST_F(WrittenSentencesTest, EchoAndTreeRootShowTheSentenceAsWritten) {
   EXPECT_EQ(linesOf(analyses[1].output)[0], "Frase: Ana bebe");
 }
 
+std::string repeated(const std::string& text, std::size_t times) {
+  std::string line;
+  for (std::size_t i = 0; i < times; ++i) line += text;
+  return line;
+}
+
+TEST_F(WrittenSentencesTest, TheWordBoundIsASentencesAndMarksAreNoWords) {
+  const std::string tooManyWords =
+      "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
+  // 300 words and 300 commas: at the bound.
+  const auto commas = analyseWrittenText(vocabulary_, repeated("come, ", kMaxSentenceWords), false);
+  ASSERT_EQ(commas.size(), 1u);
+  EXPECT_EQ(commas[0].problem, "");
+  const auto tooMany = analyseWrittenText(vocabulary_, repeated("come ", kMaxSentenceWords + 1), false);
+  ASSERT_EQ(tooMany.size(), 1u);
+  EXPECT_EQ(tooMany[0].problem, tooManyWords);
+  // 200 sentences of two words on one line: each within the bound.
+  const auto many = analyseWrittenText(vocabulary_, repeated("Juan come. ", 200), false);
+  ASSERT_EQ(many.size(), 200u);
+  for (const TextAnalysis& analysis : many) EXPECT_TRUE(analysis.recognised);
+  // The characters are counted on the line.
+  const auto tooLong = analyseWrittenText(vocabulary_, repeated("Juan come. ", 400), false);
+  ASSERT_EQ(tooLong.size(), 1u);
+  EXPECT_EQ(tooLong[0].problem,
+            "la frase tiene más de " + std::to_string(kMaxSentenceCharacters) + " caracteres; no se analiza");
+}
+
 // "mi abuelo coge el abrigo" written "Mi abuelo coge el abrigo.".
 std::string asWritten(const std::string& line) {
   std::string written = line;
