@@ -48,7 +48,7 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   text.output += '\n';
   text.recognised = true;
   text.drawn = true;
-  const SchoolLabelTree labels(*analysis.tree);
+  const SchoolLabelTree labels(*analysis.tree, written.text);
   text.pictures = drawTreePictures(pictures, labels.root(), written.shown);
   return text;
 }

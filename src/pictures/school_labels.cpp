@@ -15,8 +15,11 @@ std::string joined(const std::vector<std::string>& words) {
 
 }  // namespace
 
-SchoolLabelTree::SchoolLabelTree(const school::SchoolNode& root) : root_(add(root)) {
-  nodes_.back().attr = kSchoolSentenceAttr;  // the root shows the sentence
+SchoolLabelTree::SchoolLabelTree(const school::SchoolNode& root, std::string_view writtenSentence)
+    : root_(add(root)) {
+  LabelNode& shown = nodes_.back();  // the root, added last, shows the sentence
+  shown.attr = kSchoolSentenceAttr;
+  shown.written = texts_.emplace_back(writtenSentence);
 }
 
 const LabelNode* SchoolLabelTree::add(const school::SchoolNode& node) {

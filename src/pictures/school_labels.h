@@ -1,11 +1,14 @@
 // The school analysis' tree as a labelled tree for the pictures: a phrase
 // "Suj:SN" becomes the label "SN" with the function "Suj" above it, a
 // word-level part ("N", "Det", "CD", "SO"...) a word label with its words
-// under it. The root shows the sentence, as in the program's pictures.
+// under it. The root shows the sentence, as in the program's pictures, and
+// as written when that is given (UTF-8: "África" where code page 437 shows
+// "Africa").
 #pragma once
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "school/school_analysis.h"
@@ -21,7 +24,7 @@ inline constexpr Attr kSchoolWordLabelAttr = 0x21;
 
 class SchoolLabelTree {
  public:
-  explicit SchoolLabelTree(const school::SchoolNode& root);
+  explicit SchoolLabelTree(const school::SchoolNode& root, std::string_view writtenSentence = {});
   SchoolLabelTree(const SchoolLabelTree&) = delete;  // the nodes point into the tree
   SchoolLabelTree& operator=(const SchoolLabelTree&) = delete;
 

@@ -76,6 +76,15 @@ TEST(SchoolTextAnalysis, TheSchoolTreeIsThePicture) {
   EXPECT_NE(text.pictures.svg.find("<title>Las ovejas pastan.</title>"), std::string::npos) << text.pictures.svg;
   EXPECT_NE(text.pictures.svg.find(">Suj</text>"), std::string::npos);
   EXPECT_NE(text.pictures.latex.find("[{Suj\\\\SN}, align=center"), std::string::npos) << text.pictures.latex;
+
+  // The root shows the sentence as written, letters code page 437 lacks included.
+  school::WrittenAnalysis inAfrica = patos();
+  inAfrica.text = "Las ovejas pastan en África.";
+  inAfrica.shown = "Las ovejas pastan en Africa.";
+  const TextAnalysis written = schoolTextAnalysis(inAfrica, request);
+  EXPECT_NE(written.pictures.svg.find("<title>Las ovejas pastan en África.</title>"), std::string::npos);
+  EXPECT_NE(written.pictures.svg.find(">Las ovejas pastan en África.</text>"), std::string::npos) << written.pictures.svg;
+  EXPECT_NE(written.pictures.latex.find("[{Las ovejas pastan en África.}"), std::string::npos) << written.pictures.latex;
 }
 
 class SchoolCommandLine : public ::testing::Test {
