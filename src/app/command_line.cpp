@@ -131,7 +131,8 @@ constexpr OptionRow kOptions[] = {
      }},
     {0, "knowledge", OptionValue::required, "ARCHIVO",
      "lo que sabe el análisis escolar (por omisión\n"
-     "analisis.esc); solo con --escolar\n",
+     "analisis.esc, junto al vocabulario); solo con\n"
+     "--escolar\n",
      [](CommandLine& line, const char* value) -> ApplyResult {
        line.schoolKnowledgeFile = value;
        return std::nullopt;

@@ -400,6 +400,14 @@ class AnalysisWriter {
   bool fault_ = false;
 };
 
+// The knowledge file named, or the one next to the vocabulary.
+std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
+  if (!request.schoolKnowledgeFile.empty()) return request.schoolKnowledgeFile;
+  const auto folderEnd = request.vocabularyFile.find_last_of('/');
+  const std::string folder = folderEnd == std::string::npos ? "" : request.vocabularyFile.substr(0, folderEnd + 1);
+  return folder + "analisis.esc";
+}
+
 // Analyses the lines of one file; false once a write failed.
 bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
   LineReader reader(source.file.fd(), kMaxLineBytes);
@@ -511,7 +519,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
 
   std::optional<school::SchoolKnowledge> knowledge;
   if (request.school) {
-    school::KnowledgeLoad load = school::loadSchoolKnowledge(request.schoolKnowledgeFile);
+    school::KnowledgeLoad load = school::loadSchoolKnowledge(schoolKnowledgeFileOf(request));
     if (!load.knowledge) {
       errors << "querval: " << cp437ToUtf8(load.problem, false) << "\n";
       errors.flush();

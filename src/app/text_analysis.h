@@ -91,7 +91,7 @@ struct TextAnalysisRequest {
   TreePictureRequest pictures;
   TextReading reading = TextReading::written;
   bool school = false;  // the school analysis (school_text_analysis.h) instead of the program's tree
-  std::string schoolKnowledgeFile = "analisis.esc";
+  std::string schoolKnowledgeFile = {};  // empty: analisis.esc in the vocabulary's folder
 };
 
 enum class TextAnalysisOutcome {

@@ -191,6 +191,13 @@ TEST_F(SchoolCommandLine, AMissingKnowledgeFileIsOneMessageAndNothingIsAnalysed)
   const auto named = run({"--escolar", "--knowledge=otro.esc", "Juan come."});
   EXPECT_EQ(named.status, 2);
   EXPECT_EQ(named.err, "querval: El análisis escolar no está disponible: no se puede leer otro.esc\n");
+  // By default it is looked for next to the vocabulary.
+  std::filesystem::create_directory(folder.file("otra"));
+  folder.write("otra/v.len", test_support::smallVocabularyFile());
+  const auto beside = run({"--escolar", "-l", "otra/v.len", "Juan come."});
+  EXPECT_EQ(beside.err, "querval: El análisis escolar no está disponible: no se puede leer otra/analisis.esc\n");
+  folder.write("otra/analisis.esc", "% nada\r\n");
+  EXPECT_EQ(run({"--escolar", "-l", "otra/v.len", "Juan come."}).err, "");
   // Without --escolar the file is not looked for.
   EXPECT_EQ(run({"come"}).status, 0);
 }
