@@ -48,7 +48,7 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   text.output += '\n';
   text.recognised = true;
   text.drawn = true;
-  const SchoolLabelTree labels(*analysis.tree, written.text);
+  const SchoolLabelTree labels(*analysis.tree, written.text, written.words);
   text.pictures = drawTreePictures(pictures, labels.root(), written.shown);
   return text;
 }
@@ -69,7 +69,8 @@ std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const 
       continue;
     }
     school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);
-    analyses.push_back(schoolTextAnalysis({written.text, written.shownText, std::move(analysis)}, pictures));
+    analyses.push_back(
+        schoolTextAnalysis({written.text, written.shownText, std::move(analysis), school::writtenWords(written)}, pictures));
   }
   return analyses;
 }

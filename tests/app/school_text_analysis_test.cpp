@@ -81,10 +81,15 @@ TEST(SchoolTextAnalysis, TheSchoolTreeIsThePicture) {
   school::WrittenAnalysis inAfrica = patos();
   inAfrica.text = "Las ovejas pastan en África.";
   inAfrica.shown = "Las ovejas pastan en Africa.";
+  inAfrica.analysis.tree = schoolTree(
+      "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan] [CC:SP [E en] [Térm:SN [N Africa]]]]]");
+  inAfrica.words = {"Las", "ovejas", "pastan", "en", "África"};
   const TextAnalysis written = schoolTextAnalysis(inAfrica, request);
   EXPECT_NE(written.pictures.svg.find("<title>Las ovejas pastan en África.</title>"), std::string::npos);
   EXPECT_NE(written.pictures.svg.find(">Las ovejas pastan en África.</text>"), std::string::npos) << written.pictures.svg;
   EXPECT_NE(written.pictures.latex.find("[{Las ovejas pastan en África.}"), std::string::npos) << written.pictures.latex;
+  EXPECT_NE(written.pictures.svg.find(">África</text>"), std::string::npos) << written.pictures.svg;
+  EXPECT_NE(written.pictures.latex.find("[{N} [{África}]]"), std::string::npos) << written.pictures.latex;
 }
 
 class SchoolCommandLine : public ::testing::Test {
