@@ -82,11 +82,11 @@ class RoleReader {
         return v.inflection.form == VerbForm::participle;
       });
       if (participle && !w.nominal()) return before == Role::preposition ? Role::noun : Role::adjective;
-      if (participle) return nonVerbRole(i);
       if (onlyVerb(w) || before == Role::clitic || (i > 0 && words_[i - 1].lower == "no" && w.finiteVerb()))
         return Role::verb;
-      if (before == Role::determiner || before == Role::preposition) return nonVerbRole(i);
     }
+    // A word that is a verb and something else is the other thing for now;
+    // chooseVerbs makes it the verb where its stretch has none.
     return nonVerbRole(i);
   }
 
