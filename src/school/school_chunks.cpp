@@ -443,8 +443,9 @@ class Chunker {
         last = adjective;
         continue;
       }
-      if (commonHead && roles_[k] == Role::noun && words_[k].properNoun &&
-          (!words_[k].noun || words_[k].written != words_[k].lower)) {
+      // A name after a common noun: a proper noun, or any word with a capital inside the sentence.
+      const bool name = (words_[k].properNoun && !words_[k].noun) || words_[k].written != words_[k].lower;
+      if (commonHead && roles_[k] == Role::noun && name && !words_[k].subjectPronoun) {
         SchoolNode apposition;
         apposition.label = "Apos:SN";
         apposition.children.push_back(wordLeaf("N", k));
