@@ -426,7 +426,7 @@ class Chunker {
 
   // Adjectives that agree with the núcleo and a proper name in apposition.
   std::size_t postModifiers(SchoolNode& node, const Chunk& features, std::size_t last) {
-    const bool commonHead = words_[last].noun && !words_[last].properNoun;
+    const bool commonHead = words_[last].noun && !words_[last].properNoun && !features.timePhrase;
     while (last + 1 < words_.size() && !commaBefore(last + 1)) {
       const std::size_t k = last + 1;
       std::size_t adjective = k;
