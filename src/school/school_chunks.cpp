@@ -82,11 +82,11 @@ class RoleReader {
         return v.inflection.form == VerbForm::participle;
       });
       if (participle && !w.nominal()) return before == Role::preposition ? Role::noun : Role::adjective;
-      if (participle) return nonVerbRole(i);
       if (onlyVerb(w) || before == Role::clitic || (i > 0 && words_[i - 1].lower == "no" && w.finiteVerb()))
         return Role::verb;
-      if (before == Role::determiner || before == Role::preposition) return nonVerbRole(i);
     }
+    // A word that is a verb and something else is the other thing for now;
+    // chooseVerbs makes it the verb where its stretch has none.
     return nonVerbRole(i);
   }
 
@@ -426,7 +426,7 @@ class Chunker {
 
   // Adjectives that agree with the núcleo and a proper name in apposition.
   std::size_t postModifiers(SchoolNode& node, const Chunk& features, std::size_t last) {
-    const bool commonHead = words_[last].noun && !words_[last].properNoun;
+    const bool commonHead = words_[last].noun && !words_[last].properNoun && !features.timePhrase;
     while (last + 1 < words_.size() && !commaBefore(last + 1)) {
       const std::size_t k = last + 1;
       std::size_t adjective = k;
@@ -443,8 +443,9 @@ class Chunker {
         last = adjective;
         continue;
       }
-      if (commonHead && roles_[k] == Role::noun && words_[k].properNoun &&
-          (!words_[k].noun || words_[k].written != words_[k].lower)) {
+      // A name after a common noun: a proper noun, or any word with a capital inside the sentence.
+      const bool name = (words_[k].properNoun && !words_[k].noun) || words_[k].written != words_[k].lower;
+      if (commonHead && roles_[k] == Role::noun && name && !words_[k].subjectPronoun) {
         SchoolNode apposition;
         apposition.label = "Apos:SN";
         apposition.children.push_back(wordLeaf("N", k));

@@ -122,7 +122,11 @@ class ClauseAnalyser {
       if (chunks[r].kind != ChunkKind::relative) continue;
       const auto& link = chunking_.words[chunks[r].last];
       const bool afterNoun = r > 0 && (chunks[r - 1].kind == ChunkKind::nounPhrase || chunks[r].first < chunks[r].last);
-      if (!afterNoun)
+      // "lo que dices", "los que llegan": a relative without a noun is a noun clause.
+      const bool articleAlone = afterNoun && chunks[r].first == chunks[r].last &&
+                                chunks[r - 1].first == chunks[r - 1].last &&
+                                isOneOf(chunking_.words[chunks[r - 1].first].lower, {"el", "la", "lo", "los", "las"});
+      if (!afterNoun || articleAlone)
         throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(link.written) +
                       " introduce una subordinada"};
       std::size_t verb = r + 1;
