@@ -3,12 +3,17 @@
 #   make run    set up, build (Release, into build/) and start the program in share-run/
 #   make check  set up, build with sanitizers (build-check/), in Release (build/) and with clang,
 #               sanitizers and fuzzing instrumentation (build-clang/); run every test in each, and
-#               in build-clang/ each fuzz target for a few seconds
+#               in build-clang/ each fuzz target for a few seconds; build and check the Debian
+#               package (make deb); follow the README's "Building by hand" in a clone
 #   make fuzz   set up, build the fuzz targets (build-clang/) and run each for FUZZ_SECONDS seconds
 #               (default 60), all at once; any finding fails
 #   make bench  set up, build the benchmarks (build-bench/) and run them
-#   make install  build (Release) and install into $(DESTDIR)$(PREFIX): the program,
-#               its manual page and its files (default PREFIX=/usr/local)
+#   make install  build the program (Release, no tests) and install into
+#               $(DESTDIR)$(PREFIX): the program, its manual page, its files, its
+#               documents and its bash completion (default PREFIX=/usr/local)
+#   make uninstall  remove what the last install wrote (same DESTDIR)
+#   make deb    build the Debian package from a copy of the tree (build-deb/),
+#               lint it, and check it installed into a throw-away root
 #   make clean  remove the build folders (share-run/ and its files stay)
 
 SHELL := /bin/bash
@@ -22,17 +27,27 @@ PACKAGES := g++ clang libclang-rt-14-dev cmake make libncurses-dev libgtest-dev 
 # rsvg-convert in the font they name and compile them with pdflatex and forest
 # (about 100 MB to download on a fresh machine).
 PACKAGES += libxml2-utils librsvg2-bin fonts-dejavu-core texlive-latex-base texlive-pictures texlive-latex-extra
+# The Debian package is built with debhelper and checked with lintian; the bash
+# completion is tested with bash-completion loaded.
+PACKAGES += debhelper dpkg-dev fakeroot lintian pkgconf bash-completion man-db
+# The writers of file formats are also tested under a Spanish locale, made
+# from the locales package's sources where the machine lacks it.
+PACKAGES += locales
+SPANISH_LOCALE := es_ES.UTF-8
+# clang-format lays the code out as .clang-format says.
+PACKAGES += clang-format
 
 BUILD := build
 CHECK_BUILD := build-check
 BENCH_BUILD := build-bench
 CLANG_BUILD := build-clang
+DEB_BUILD := build-deb
 RUN_FOLDER := share-run
 PREFIX := /usr/local
 DESTDIR :=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run check fuzz bench install clean setup release sanitized clang-configure clang
+.PHONY: run check fuzz bench install uninstall deb clean setup release sanitized clang-configure clang
 
 # Installs the missing packages when run as root; otherwise says how.
 setup:
@@ -49,6 +64,16 @@ setup:
 	  else \
 	    echo "Some packages are missing. Install them with:"; \
 	    echo "  sudo apt-get update && sudo apt-get install -y$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi; \
+	if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then \
+	  if [ "$$(id -u)" -eq 0 ]; then \
+	    echo "Making the locale $(SPANISH_LOCALE)"; \
+	    localedef -i es_ES -f UTF-8 $(SPANISH_LOCALE); \
+	  else \
+	    echo "The locale $(SPANISH_LOCALE) is missing. Make it with:"; \
+	    echo "  sudo localedef -i es_ES -f UTF-8 $(SPANISH_LOCALE)"; \
 	    exit 1; \
 	  fi; \
 	fi
@@ -82,10 +107,11 @@ run: setup
 	done
 	cd $(RUN_FOLDER) && ../$(BUILD)/querval
 
-check: sanitized release clang
+check: sanitized release clang deb
 	cd $(CHECK_BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
 	cd $(CLANG_BUILD) && env -u FUZZ_SECONDS ctest --output-on-failure --timeout 300 -j$(JOBS)
+	.ci/readme-steps
 
 fuzz: clang-configure
 	cmake --build $(CLANG_BUILD) -j$(JOBS) --target fuzzers
@@ -97,8 +123,26 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	ctest --test-dir $(BENCH_BUILD)/bench -L benchmark --verbose
 
-install: release
+install: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j$(JOBS) --target querval
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+
+# The package is built in a copy of the tree (the files git knows and the new
+# ones it does not ignore), so that the build folders here are left alone and
+# the package files land in $(DEB_BUILD)/, not beside the tree.
+deb: setup
+	rm -rf $(DEB_BUILD)
+	mkdir -p $(DEB_BUILD)/querval
+	git ls-files -z --cached --others --exclude-standard | \
+	  xargs -0 -I{} find {} -maxdepth 0 -type f -print0 | \
+	  tar --null -T - -cf - | tar -xf - -C $(DEB_BUILD)/querval
+	cd $(DEB_BUILD)/querval && dpkg-buildpackage -us -uc -b -j$(JOBS)
+	lintian --fail-on error,warning --info $(DEB_BUILD)/querval_*.changes
+	tests/package/check_package.sh $(DEB_BUILD)/querval_*.deb
+
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(CLANG_BUILD) $(DEB_BUILD)

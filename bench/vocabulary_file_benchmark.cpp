@@ -2,6 +2,7 @@
 // reading and writing its bytes; exact lookups in the loaded store.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "system/file_replacement.h"
 #include "system/files.h"
 #include "generated_vocabulary.h"
 #include "vocabulary/vocabulary_file.h"
@@ -18,19 +20,28 @@ namespace {
 
 constexpr int kRecords = 100'000;
 
-// The file, written once into the system's temporary folder and removed
-// when the benchmarks end.
-std::string benchmarkPath() {
-  return (std::filesystem::temp_directory_path() / "querval_vocabulary_benchmark.len").string();
+// The file, written once into a folder of this run's own under the
+// system's temporary folder (so that copies run at once never share it),
+// removed with the folder when the benchmarks end.
+const std::string& benchmarkFolder() {
+  static const std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "querval-benchmark-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    return pattern;
+  }();
+  return folder;
 }
 
 const std::string& benchmarkFile() {
   static const std::string name = [] {
-    const std::string path = benchmarkPath();
+    const std::string path = benchmarkFolder() + "/vocabulary.len";
     Vocabulary vocabulary;
     bench::fillVocabulary(vocabulary, kRecords);
-    saveVocabulary(vocabulary, path);
-    std::atexit([] { std::remove(benchmarkPath().c_str()); });
+    if (!saveVocabulary(vocabulary, path)) std::abort();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(benchmarkFolder(), ignored);
+    });
     return path;
   }();
   return name;
@@ -60,7 +71,7 @@ BENCHMARK(loadFile)->Unit(benchmark::kMillisecond);
 void writeFileOnly(benchmark::State& state) {
   const auto text = readFileText(benchmarkFile());
   const std::string copy = benchmarkFile() + ".copy";
-  for (auto _ : state) benchmark::DoNotOptimize(writeFileText(copy, *text));
+  for (auto _ : state) benchmark::DoNotOptimize(replaceFile(copy, *text));
   std::remove(copy.c_str());
   setFileCounters(state);
 }

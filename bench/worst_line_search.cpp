@@ -33,6 +33,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
+#include "syntax/drawable_search.h"
 #include "syntax/grammar.h"
 #include "syntax/tree_drawing.h"
 #include "vocabulary/vocabulary.h"
@@ -101,17 +102,19 @@ Score scoreOf(const Line& line, std::uint64_t budget) {
   console.openWindow(1, 0x0E, 0x1E, "QUERVAL", 0, 0, 25, 80);
   std::pmr::monotonic_buffer_resource attempt;
   const auto started = std::chrono::steady_clock::now();
-  Grammar grammar(sentence, attempt, budget);
+  DrawableSearch search(sentence, attempt, budget);
   long handedOn = 0;
-  const bool drawn = grammar.parseSentenceForDrawing([&](const Parse& parse) {
+  const SearchEnd searchEnd = search.run([&](const Parse& parse) {
     ++handedOn;
     const TreeDrawing drawing = drawTree(console, 4, 0, *parse.columns, *parse.words, text, attempt);
     if (!drawing) attempt.release();
     return drawing;
   });
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-  const char* end = grammar.budgetSpent() ? "too ambiguous" : drawn ? "drawn" : "not recognised";
-  return {grammar.stepsTaken(), handedOn, took.count(), end};
+  const char* end = searchEnd == SearchEnd::budgetSpent ? "too ambiguous"
+                    : searchEnd == SearchEnd::accepted  ? "drawn"
+                                                        : "not recognised";
+  return {search.stepsTaken(), handedOn, took.count(), end};
 }
 
 // One shortest stored word for each way the vocabulary's words can be read.

@@ -1,9 +1,13 @@
-// The terminal's key decoder on raw byte streams, cut into reads with a
-// time-out here and there. Every key it gives is a PC key code; after a
-// time-out nothing is held back; and a key typed after any bytes, once they
-// have timed out, arrives as typed: nothing after hostile bytes is lost.
+// The terminal's key decoder on byte streams that arrive at random times:
+// hostile bytes, and between them keys, terminal strings and pastes whose
+// bytes are cut at random points and arrive within the waits. Every key it
+// gives is a valid Key; a known sequence gives its key and nothing else (no
+// typed key from its bytes); a terminal string gives no key; a paste gives
+// only pasted characters; once every wait is over nothing is held back; and
+// a key typed after all that arrives as typed.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,24 +15,116 @@
 #include <vector>
 
 #include "console/key_decoding.h"
-#include "console/terminal.h"
 
 using namespace querval;
+using namespace std::chrono_literals;
 
 namespace {
 
-bool isPcKeyCode(int key) { return (key >= 0 && key < 0x100) || (key > kExtendedKey && key < kExtendedKey + 0x100); }
+using Clock = KeyDecoder::Clock;
 
-// Takes every decoded key, checking each.
-std::size_t drain(KeyDecoder& decoder, int* last) {
-  std::size_t count = 0;
-  while (const auto key = decoder.takeKey()) {
-    if (!isPcKeyCode(*key)) std::abort();
-    *last = *key;
-    ++count;
-  }
-  return count;
+void check(bool holds) {
+  if (!holds) std::abort();
 }
+
+bool isValid(const Key& key) {
+  if (key.kind < Key::cr || key.kind > Key::otherspec) return false;
+  if (key.kind == Key::fkey && (key.functionNumber < 1 || key.functionNumber > 30)) return false;
+  return !key.pasted || key.kind == Key::character;
+}
+
+class Run {
+ public:
+  Run(FuzzedDataProvider& data, const std::vector<EscapeSequence>& more) : data_(data), decoder_({}, more) {}
+
+  // Time runs on to `now`; a deadline met on the way is expired, as the
+  // terminal does when nothing comes.
+  void runUntil(Clock::time_point until) {
+    while (const auto deadline = decoder_.deadline()) {
+      if (*deadline > until) break;
+      decoder_.expire(*deadline);
+    }
+    now_ = until;
+  }
+  void settle() {
+    runUntil(now_ + 10s);
+    check(!decoder_.deadline());
+    drain();
+  }
+  std::vector<Key> drain() {
+    std::vector<Key> keys;
+    while (const auto key = decoder_.takeKey(Pastes::given)) {
+      check(isValid(*key));
+      keys.push_back(*key);
+    }
+    decoder_.takeRefusals();
+    return keys;
+  }
+  // The bytes cut at random points, the pieces arriving within `most`
+  // after the first; a cut right after an Esc, within the Esc delay.
+  void feedCut(const std::string& bytes, std::chrono::milliseconds most) {
+    std::size_t at = 0;
+    auto spent = 0ms;
+    while (at < bytes.size()) {
+      const std::size_t length = data_.ConsumeIntegralInRange<std::size_t>(1, bytes.size() - at);
+      decoder_.feed(std::string_view(bytes).substr(at, length), now_);
+      at += length;
+      const bool afterEsc = bytes[at - 1] == '\033';
+      const auto gap = std::chrono::milliseconds(data_.ConsumeIntegralInRange(0, afterEsc ? 39 : 300));
+      if (spent + gap >= most) continue;
+      spent += gap;
+      runUntil(now_ + gap);
+    }
+  }
+  // Bytes that are neither Esc nor BEL.
+  std::string body(std::size_t most) {
+    std::string bytes = data_.ConsumeRandomLengthString(most);
+    for (char& c : bytes)
+      if (c == '\033' || c == '\a') c = 'x';
+    return bytes;
+  }
+
+  void hostileBytes() {
+    decoder_.feed(data_.ConsumeRandomLengthString(64), now_);
+    drain();
+    if (data_.ConsumeBool()) runUntil(now_ + std::chrono::milliseconds(data_.ConsumeIntegralInRange(0, 2000)));
+  }
+  void knownSequence() {
+    settle();
+    const auto& table = escapeSequences();
+    const EscapeSequence& sequence = table[data_.ConsumeIntegralInRange<std::size_t>(0, table.size() - 1)];
+    feedCut(sequence.bytes, 900ms);
+    const std::vector<Key> keys = drain();
+    check(keys.size() == 1 && keys[0] == sequence.key);
+  }
+  void terminalString() {
+    settle();
+    static constexpr char kOpeners[] = "]PX^_";
+    std::string bytes = {'\033', kOpeners[data_.ConsumeIntegralInRange(0, 4)]};
+    bytes += body(kLongestString - 2);
+    bytes += data_.ConsumeBool() ? "\a" : "\033\\";
+    feedCut(bytes, 900ms);
+    check(drain().empty());
+    check(!decoder_.deadline());
+  }
+  void paste() {
+    settle();
+    feedCut("\033[200~" + body(512) + "\033[201~", 900ms);
+    for (const Key& key : drain()) check(key.pasted && key.kind == Key::character);
+    check(!decoder_.deadline());
+  }
+  void typedAfterAll() {
+    settle();
+    decoder_.feed("x\r", now_);
+    const std::vector<Key> keys = drain();
+    check(keys == std::vector<Key>{keys::character('x'), keys::kEnter});
+  }
+
+ private:
+  FuzzedDataProvider& data_;
+  KeyDecoder decoder_;
+  Clock::time_point now_{};
+};
 
 }  // namespace
 
@@ -36,27 +132,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   FuzzedDataProvider data(bytes, size);
   // Some runs know extra sequences, as a terminfo entry gives them.
   std::vector<EscapeSequence> more;
-  if (data.ConsumeBool()) more = {{"\033[[A", keys::function(1)}, {"\033[[B", keys::function(2)}, {"\033\033[A", keys::kUp}};
-  KeyDecoder decoder(more);
-  std::size_t fed = 0, keys = 0;
-  int last = -1;
+  if (data.ConsumeBool()) more = {{"\033[[A", keys::function(1)}, {"\033[[B", keys::function(2)}, {"\033OM", keys::kEnter}};
+  Run run(data, more);
   while (data.remaining_bytes() > 0) {
-    const std::string chunk = data.ConsumeRandomLengthString(64);
-    decoder.feed(chunk);
-    fed += chunk.size();
-    if (data.ConsumeBool()) {
-      decoder.timeOut();
-      if (decoder.waiting()) std::abort();
+    switch (data.ConsumeIntegralInRange(0, 3)) {
+      case 0: run.hostileBytes(); break;
+      case 1: run.knownSequence(); break;
+      case 2: run.terminalString(); break;
+      default: run.paste(); break;
     }
-    keys += drain(decoder, &last);
   }
-  decoder.timeOut();
-  if (decoder.waiting()) std::abort();
-  keys += drain(decoder, &last);
-  if (keys > fed || decoder.takeRefusals() < 0) std::abort();  // one byte makes one key at most
-  for (const char typed : {'x', '\r'}) {
-    decoder.feed(static_cast<unsigned char>(typed));
-    if (drain(decoder, &last) != 1 || last != (typed == '\r' ? keys::kEnter : typed)) std::abort();
-  }
+  run.typedAfterAll();
   return 0;
 }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "widget_fuzzing.h"
+#include "widgets/line_editor.h"
 
 using namespace querval;
 
@@ -17,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   fuzzing::WidgetConsole screen(data);
   screen.console.setCursor(data.ConsumeIntegralInRange(0, 30), data.ConsumeIntegralInRange(0, 90));
   screen.press(fuzzing::nextKeys(data, 2000));
+  LineEditor lineEditor;
   try {
     for (;;) {
-      const auto line = screen.console.readLine();
+      const auto line = lineEditor.readLine(screen.console);
       if (line && line->size() > 127) std::abort();
       screen.checkNothingOutside();
     }

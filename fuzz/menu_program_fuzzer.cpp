@@ -1,21 +1,30 @@
 // The whole menu program on a scripted terminal, with real files in a
-// folder of its own: whatever keys come, the program runs until they are
-// spent or it is left, and at no key is the vocabulary file lost together
-// with its backup.
+// folder of its own, some renames failing: whatever keys come, the program
+// runs until they are spent or it is left, at no key is the vocabulary file
+// lost together with its backup, and the backup only ever changes as the
+// backup rule says: to the vocabulary file as it was, by a save that
+// completed.
 #include <fuzzer/FuzzedDataProvider.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "fuzz_keys.h"
 #include "shell/main_loop.h"
+#include "system/file_operations.h"
+#include "system/files.h"
 #include "vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary_file.h"
 
 using namespace querval;
 
@@ -26,17 +35,67 @@ constexpr const char* kVocabulary =
     "art(\"el\")\r\nart(\"mi\")\r\nadj(\"gran\")\r\nadv(\"muy\")\r\nconjunc(\"y\")\r\nprepos(\"de\")\r\n"
     "verb(\"coger\")\r\nverb(\"coge\")\r\n";
 
-bool exists(const char* name) { return std::filesystem::exists(name); }
-
 void writeFile(const char* name, std::string_view text) { std::ofstream(name, std::ios::binary) << text; }
+
+std::optional<std::string> contentOf(const char* name) {
+  const auto text = readFileText(name);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+// The two files at a key, and the text a save at that key would write.
+struct Files {
+  std::optional<std::string> vocabulary, backup;
+  std::string store;
+};
+
+// Whether a command could have turned `before` into `after`: an edit or a
+// save without a vocabulary file changes no backup; a save that changes it
+// writes the store and keeps the old vocabulary file as the backup (and
+// makes a missing backup of an unchanged file); a failed save changes
+// nothing.
+bool followsTheBackupRule(const Files& before, const Files& after) {
+  if (!after.vocabulary && !after.backup) return false;
+  if (after.backup == before.backup) return true;
+  return before.vocabulary && after.backup == before.vocabulary && after.vocabulary == before.store &&
+         (after.vocabulary != before.vocabulary || !before.backup);
+}
 
 // Looks at the files before it hands out each key.
 class CheckingTerminal : public HeadlessTerminal {
  public:
-  int nextKey() override {
-    if (!exists("analisis.len") && !exists("analisis.bak")) std::abort();
-    return HeadlessTerminal::nextKey();
+  explicit CheckingTerminal(const Vocabulary& vocabulary) : vocabulary_(vocabulary), last_(now()) {}
+  Key nextKey(Pastes pastes) override {
+    check();
+    return HeadlessTerminal::nextKey(pastes);
   }
+  void check() {
+    const Files files = now();
+    if (!followsTheBackupRule(last_, files)) std::abort();
+    last_ = files;
+  }
+
+ private:
+  Files now() const { return {contentOf("analisis.len"), contentOf("analisis.bak"), vocabularyText(vocabulary_)}; }
+  const Vocabulary& vocabulary_;
+  Files last_;
+};
+
+// The system's operations, but every so many renames fail.
+class SometimesFailingOperations : public FileOperations {
+ public:
+  explicit SometimesFailingOperations(int failEvery) : failEvery_(failEvery) {}
+  int link(const char* existing, const char* newName) override { return ::link(existing, newName); }
+  int rename(const char* from, const char* to) override {
+    if (failEvery_ > 0 && ++renames_ % failEvery_ == 0) {
+      errno = EIO;
+      return -1;
+    }
+    return ::rename(from, to);
+  }
+
+ private:
+  int failEvery_;
+  int renames_ = 0;
 };
 
 std::filesystem::path gFolder;
@@ -61,15 +120,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   writeFile("analisis.len", kVocabulary);
   if (data.ConsumeBool()) writeFile("analisis.bak", "sust(\"antes\")\r\n");
   if (data.ConsumeBool()) writeFile("analisis.tut", "Tutorial\r\nde prueba\r\n");
-  CheckingTerminal terminal;
-  for (const int key : fuzzing::nextKeys(data, 3000)) terminal.press(key);
-  Console console{terminal};
+  SometimesFailingOperations operations(data.ConsumeIntegralInRange(0, 4));
+  const InstalledFileOperations installed(operations);
   Vocabulary vocabulary;
+  CheckingTerminal terminal(vocabulary);
+  for (const Key& key : fuzzing::nextKeys(data, 3000)) terminal.press(key);
+  Console console{terminal};
   try {
     startUp(console, vocabulary);
   } catch (const ScriptExhausted&) {
   } catch (const ProgramExit&) {
   }
-  if (!exists("analisis.len") && !exists("analisis.bak")) std::abort();
+  terminal.check();
   return 0;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "widgets/popup_menu.h"
-#include "widgets/program_windows.h"
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "fuzz_keys.h"
 
@@ -27,13 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int start = data.ConsumeIntegralInRange(-2, 32);
   HeadlessTerminal terminal;
   Console console{terminal};
-  for (const int key : fuzzing::nextKeys(data, 300)) terminal.press(key);
+  for (const Key& key : fuzzing::nextKeys(data, 300)) terminal.press(key);
   const Screen before = console.screen();
   try {
     for (;;) {
       const auto choice = popupMenu(console, row, col, windowAttr, frameAttr, entries, title, start);
       if (choice && (*choice < 0 || *choice > static_cast<int>(entries.size()))) std::abort();
-      if (console.isOpen(kMenuWindow) || console.screen().cells != before.cells) std::abort();
+      if (console.isOpen(kPopupMenuWindow) || console.screen().cells != before.cells) std::abort();
       if (entries.empty()) break;
     }
   } catch (const ScriptExhausted&) {

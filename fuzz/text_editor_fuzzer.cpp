@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/console.h"
 #include "console/headless_terminal.h"
 #include "widgets/text_editor.h"
 #include "widget_fuzzing.h"
@@ -30,14 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   fuzzing::WidgetConsole screen(data);
   const std::string text = data.ConsumeRandomLengthString(600);
   const bool onlyMoving = data.ConsumeBool();
-  std::vector<int> keys;
+  std::vector<Key> keys;
   if (onlyMoving) {
     while (data.remaining_bytes() > 0 && keys.size() < 400)
       keys.push_back(kMovingKeys[data.ConsumeIntegral<unsigned char>() % kMovingKeys.size()]);
   } else {
     keys = fuzzing::nextKeys(data, 400);
   }
-  for (int& key : keys)
+  for (Key& key : keys)
     if (key == keys::kF10) key = keys::kF8;  // F10 only at the end
   screen.press(keys);
   screen.terminal.press(keys::kF10);

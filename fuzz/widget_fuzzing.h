@@ -31,8 +31,8 @@ struct WidgetConsole {
     console.openWindow(1, 0x0E, frame, "T", top, left, height, width);
   }
 
-  void press(const std::vector<int>& keys) {
-    for (const int key : keys) terminal.press(key);
+  void press(const std::vector<Key>& keys) {
+    for (const Key& key : keys) terminal.press(key);
   }
 
   // Every cell outside the window is as it was.

@@ -2,6 +2,7 @@
 // lives in the pass's arena and is released with it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory_resource>
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "analysis/word_facts.h"
 
 namespace querval {
+
+// The most words a sentence may have: the command line analyses no longer
+// one, and the search's position sets are sized for it.
+inline constexpr std::size_t kMaxSentenceWords = 300;
 
 using Column = std::int16_t;
 // The words in sentence order; each views the pass's copy of the typed line.

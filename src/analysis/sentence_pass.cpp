@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/word_facts.h"
+#include "console/console.h"
 #include "console/cp437.h"
 
 namespace querval {

@@ -10,10 +10,11 @@
 #include "analysis/sentence.h"
 #include "analysis/tokenizer.h"
 #include "analysis/written_text.h"
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 struct SentencePass {
   // The line framed by one blank on each side, as the tree's root shows it.

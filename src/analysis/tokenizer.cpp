@@ -1,5 +1,6 @@
 #include "analysis/tokenizer.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
 
 namespace querval {

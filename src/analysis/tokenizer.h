@@ -16,9 +16,10 @@
 #include <string_view>
 
 #include "analysis/sentence.h"
-#include "console/console.h"
 
 namespace querval {
+
+class Console;
 
 struct Token {
   std::string_view text;  // the token

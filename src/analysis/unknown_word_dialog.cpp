@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analysis/word_forms.h"
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
 #include "vocabulary/category_menu.h"

@@ -9,10 +9,11 @@
 
 #include <string_view>
 
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 // The known-word test: a nominal form, a modifier form, a relative, a verb
 // form, a conjunction or a preposition, tried in this order.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
 #include "vocabulary/category_names.h"

@@ -6,9 +6,10 @@
 
 #include "analysis/sentence.h"
 #include "analysis/word_facts.h"
-#include "console/console.h"
 
 namespace querval {
+
+class Console;
 
 // The name of the first of the report's alternatives that holds for the
 // word, from "sustantivo " down to "palabra desconocida". A word stored in

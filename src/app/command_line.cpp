@@ -16,10 +16,17 @@ struct ColorName {
   std::string_view name;
   ColorMode mode;
 };
-constexpr std::array<ColorName, 3> kColorNames = {{
-    {"auto", ColorMode::automatic},
+// The values ls and grep take, each group for one mode.
+constexpr std::array<ColorName, 9> kColorNames = {{
     {"always", ColorMode::always},
+    {"yes", ColorMode::always},
+    {"force", ColorMode::always},
     {"never", ColorMode::never},
+    {"no", ColorMode::never},
+    {"none", ColorMode::never},
+    {"auto", ColorMode::automatic},
+    {"tty", ColorMode::automatic},
+    {"if-tty", ColorMode::automatic},
 }};
 
 std::string invalidValue(const char* value, std::string_view option, std::string_view validValues) {
@@ -27,18 +34,39 @@ std::string invalidValue(const char* value, std::string_view option, std::string
          "'; valores válidos: " + std::string(validValues);
 }
 
+std::string colorNameList() {
+  std::string list;
+  for (const ColorName& name : kColorNames) list += (list.empty() ? "'" : ", '") + std::string(name.name) + "'";
+  return list;
+}
+
+// A value or an abbreviation of one; an abbreviation of names of different
+// modes ("a": always, auto) is ambiguous.
 ApplyResult chooseColor(CommandLine& line, const char* value) {
   line.colorChosen = true;
   if (!value) {
     line.color = ColorMode::always;  // "--color" alone, as in ls and grep
     return std::nullopt;
   }
+  const std::string_view given = value;
+  std::optional<ColorMode> mode;
+  bool ambiguous = false;
   for (const ColorName& name : kColorNames) {
-    if (name.name != value) continue;
-    line.color = name.mode;
+    if (name.name == given) {
+      line.color = name.mode;
+      return std::nullopt;
+    }
+    if (given.empty() || !name.name.starts_with(given)) continue;
+    ambiguous = ambiguous || (mode && *mode != name.mode);
+    mode = name.mode;
+  }
+  if (mode && !ambiguous) {
+    line.color = *mode;
     return std::nullopt;
   }
-  return invalidValue(value, "--color", "'auto', 'always', 'never'");
+  if (ambiguous)
+    return "argumento '" + std::string(given) + "' ambiguo para '--color'; valores válidos: " + colorNameList();
+  return invalidValue(value, "--color", colorNameList());
 }
 
 ApplyResult chooseSvgColours(CommandLine& line, const char* value) {
@@ -86,9 +114,11 @@ constexpr OptionRow kOptions[] = {
        return std::nullopt;
      }},
     {0, "color", OptionValue::optional, "CUÁNDO",
-     "colorea los árboles: 'always' (también si no\n"
-     "se da CUÁNDO), 'never' o 'auto' (por omisión:\n"
-     "solo en un terminal y sin la variable NO_COLOR)\n",
+     "colorea los árboles: 'always', 'yes' o 'force'\n"
+     "(también si no se da CUÁNDO); 'never', 'no' o\n"
+     "'none'; 'auto', 'tty' o 'if-tty' (por omisión:\n"
+     "solo en un terminal que tiene colores y sin la\n"
+     "variable NO_COLOR); vale una abreviatura\n",
      chooseColor},
     {0, "no-color", OptionValue::none, "",
      "lo mismo que --color=never\n",
@@ -215,6 +245,16 @@ std::string onlyWithSentences(std::string_view option) {
 }
 
 // Options that only make sense together with others.
+// Standard output holds one picture: one document of one format.
+std::optional<std::string> picturesStreamProblem(const CommandLine& line) {
+  const TreePictureRequest& pictures = line.pictures;
+  if (pictures.svgFile == kStandardOutputName && pictures.latexFile == kStandardOutputName)
+    return "'--svg=-' y '--latex=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas";
+  if (pictures.usesStandardOutput() && picturesNumbered(line.sentences.size(), line.sentenceFiles.size()))
+    return "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'";
+  return std::nullopt;
+}
+
 std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.help || line.version) return std::nullopt;
   if (line.pictures.latexStandalone && !line.pictures.latexFile)
@@ -224,7 +264,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.initFolder && line.analysesFromCommandLine())
     return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
-  if (line.analysesFromCommandLine()) return std::nullopt;
+  if (line.analysesFromCommandLine()) return picturesStreamProblem(line);
   // These only shape the analysis from the command line; the interactive program
   // loads analisis.len when asked, draws in its own colours and writes no picture.
   if (line.vocabularyFile) return onlyWithSentences("--vocabulary");
@@ -258,22 +298,27 @@ std::string synopsisOf(const OptionRow& option) {
 }
 
 // The options part of the help: each synopsis, then its lines in a column.
-std::string optionLines() {
+}  // namespace
+
+std::string optionLines(std::span<const OptionRow> options) {
   std::size_t column = 0;
-  for (const OptionRow& option : kOptions) column = std::max(column, widthOf(synopsisOf(option)) + 4);
+  for (const OptionRow& option : options) column = std::max(column, widthOf(synopsisOf(option)) + 4);
   std::string text;
-  for (const OptionRow& option : kOptions) {
+  for (const OptionRow& option : options) {
     std::string lead = "  " + synopsisOf(option);
     std::string_view lines = option.help;
     while (!lines.empty()) {
-      const std::size_t end = lines.find('\n') + 1;
-      text += lead + std::string(column - widthOf(lead), ' ') + std::string(lines.substr(0, end));
-      lines.remove_prefix(end);
+      const std::size_t feed = lines.find('\n');
+      const std::string_view helpLine = lines.substr(0, feed);  // a last line may lack its line feed
+      text += lead + std::string(column - widthOf(lead), ' ') + std::string(helpLine) + "\n";
+      lines.remove_prefix(feed == std::string_view::npos ? lines.size() : feed + 1);
       lead.clear();
     }
   }
   return text;
 }
+
+namespace {
 
 std::string buildHelp() {
   return R"(Uso: querval [OPCIÓN]... [FRASE]...
@@ -296,7 +341,7 @@ una frase leída carácter a carácter, como en el programa interactivo.
 Si el árbol dibujado no muestra todas las palabras de la frase, la salida de
 errores nombra las que faltan ("el árbol no muestra «el niño»").
 
-)" + optionLines() +
+)" + optionLines(kOptions) +
          R"(
 Las frases se leen en UTF-8 y todo se escribe en UTF-8. En un archivo de
 frases se saltan la marca de orden de bytes del principio y las líneas vacías
@@ -309,7 +354,7 @@ Con más de una FRASE o con -f, el nombre de cada imagen lleva el número de
 la frase antes de la extensión (arbol.svg: arbol-1.svg, arbol-2.svg...); una
 frase no reconocida cuenta, pero no tiene imagen. Un ARCHIVO '-' de --svg o
 --latex es la salida estándar, y los análisis van entonces a la salida de
-errores.
+errores; solo cabe allí una imagen, de una sola frase.
 
 Con --escolar, cada frase se lee tal como se escribe (mayúsculas, acentos
 y puntuación) y en lugar del árbol del programa se escribe su análisis
@@ -333,6 +378,9 @@ Estado de salida:
      no se puede leer o tiene un registro erróneo), al escribir la salida o
      con el terminal (el programa interactivo no puede usarlo; si la entrada
      estándar no es un terminal, usa -f - para analizar sus líneas)
+
+Informa de los errores a los autores: querval@example.org (ver ERRORES en
+'man querval').
 )";
 }
 
@@ -375,14 +423,14 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
   return line;
 }
 
-bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariable) {
+bool usesColor(ColorMode mode, ColourOutput output, const char* noColorVariable) {
   switch (mode) {
     case ColorMode::always: return true;
     case ColorMode::never: return false;
     case ColorMode::automatic: break;
   }
   const bool noColor = noColorVariable != nullptr && noColorVariable[0] != '\0';
-  return outputIsTerminal && !noColor;
+  return output == ColourOutput::colourTerminal && !noColor;
 }
 
 const std::string& helpText() {

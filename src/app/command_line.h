@@ -61,6 +61,9 @@ struct OptionRow {
 };
 
 std::span<const OptionRow> commandLineOptions();
+// The options' part of the help: each row's synopsis, then its help lines
+// in one column (a last help line without a line feed gets one).
+std::string optionLines(std::span<const OptionRow> options);
 
 // The arguments after the program's name.
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);
@@ -73,9 +76,12 @@ inline constexpr std::string_view kStandardInputNotTerminal =
 // The line after a usage error's message.
 inline constexpr std::string_view kHelpHint = "Prueba 'querval --help' para más información.";
 
-// Colour in auto mode: only on a terminal, and not when NO_COLOR is set to
-// a non-empty value.
-bool usesColor(ColorMode mode, bool outputIsTerminal, const char* noColorVariable);
+// Where the trees are written, for --color=auto.
+enum class ColourOutput { notATerminal, terminalWithoutColours, colourTerminal };
+
+// Colour in auto mode: only on a terminal whose terminfo entry has colours,
+// and not when NO_COLOR is set to a non-empty value.
+bool usesColor(ColorMode mode, ColourOutput output, const char* noColorVariable);
 
 const std::string& helpText();
 std::string_view versionText();  // "querval 1.0.0", the copyright, the licence

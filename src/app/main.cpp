@@ -3,11 +3,9 @@
 // analysis from the command line and the copy of the program's files.
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -16,10 +14,13 @@
 
 #include "app/command_line.h"
 #include "system/output_stream.h"
+#include "system/process.h"
 #include "system/program_files.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/ncurses_terminal.h"
+#include "console/terminal_colours.h"
 #include "shell/main_loop.h"
 #include "vocabulary/vocabulary.h"
 
@@ -45,6 +46,34 @@ struct StandardStreams {
   DescriptorStream errors{STDERR_FILENO};
 };
 
+ColourOutput colourOutput(int descriptor) {
+  if (!isTerminal(descriptor)) return ColourOutput::notATerminal;
+  return terminalTypeHasColours(environmentValue("TERM")) ? ColourOutput::colourTerminal
+                                                     : ColourOutput::terminalWithoutColours;
+}
+
+// --init: copies the program's files into the folder, one line for each
+// file; false when something could not be done.
+bool initFolder(const std::string& folder, StandardStreams& streams) {
+  const auto copies = copyProgramFiles(programFilesFolder(), folder);
+  if (!copies) {
+    const FileError& error = copies.error();
+    streams.errors << "querval: " << (error.operation == FileOperation::read ? "no están los archivos del programa: " : "")
+                   << shownName(error.path) << ": " << error.reasonText() << "\n";
+    return false;
+  }
+  bool allDone = true;
+  for (const ProgramFileCopy& copy : *copies) {
+    if (copy.error) {
+      streams.errors << "querval: " << shownName(copy.target) << ": " << copy.error->reasonText() << "\n";
+      allDone = false;
+    } else {
+      streams.out << shownName(copy.target) << (copy.copied ? ": copiado\n" : ": ya existe; se deja como está\n");
+    }
+  }
+  return allDone;
+}
+
 int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   TextAnalysisRequest request;
   if (line.vocabularyFile) request.vocabularyFile = *line.vocabularyFile;
@@ -56,7 +85,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   if (line.schoolKnowledgeFile) request.schoolKnowledgeFile = *line.schoolKnowledgeFile;
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
-  request.colour = usesColor(line.color, isatty(analysesGoTo) == 1, std::getenv("NO_COLOR"));
+  request.colour = usesColor(line.color, colourOutput(analysesGoTo), environmentValue("NO_COLOR"));
   switch (runTextAnalysis(request, STDIN_FILENO, streams.out, streams.errors)) {
     case TextAnalysisOutcome::allRecognised: return kExitRecognised;
     case TextAnalysisOutcome::someNotRecognised:
@@ -96,13 +125,14 @@ int run(int argc, char** argv, StandardStreams& streams) {
     streams.out << versionText();
     return kExitRecognised;
   }
-  if (line.directory && chdir(line.directory->c_str()) != 0) {
-    streams.errors << "querval: no se puede entrar en '" << *line.directory << "': " << std::strerror(errno) << "\n";
-    return kExitTrouble;
+  if (line.directory) {
+    if (const int reason = enterFolder(*line.directory); reason != 0) {
+      streams.errors << "querval: no se puede entrar en '" << shownName(*line.directory) << "': " << std::strerror(reason) << "\n";
+      return kExitTrouble;
+    }
   }
   if (line.initFolder) {
-    const bool copied = copyProgramFiles(installedFilesFolder(), *line.initFolder, streams.out, streams.errors);
-    return copied ? kExitRecognised : kExitTrouble;
+    return initFolder(*line.initFolder, streams) ? kExitRecognised : kExitTrouble;
   }
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);
   if (isatty(STDIN_FILENO) != 1) {

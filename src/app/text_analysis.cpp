@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory_resource>
 #include <optional>
 #include <ostream>
@@ -13,13 +12,15 @@
 #include "analysis/written_text.h"
 #include "app/school_text_analysis.h"
 #include "pictures/bracket_notation.h"
+#include "system/file_error.h"
 #include "system/input_file.h"
 #include "system/line_reader.h"
 #include "app/vocabulary_loading.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "console/headless_terminal.h"
+#include "shell/analysis_command.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/tree_words.h"
 #include "school/school_knowledge.h"
@@ -267,7 +268,7 @@ TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const W
   const SentenceWords& sentence = pass.sentence;
   console.setAttribute(kReportLeavesAttr);
   console.clearWindow();
-  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, pass.framedLine, arena);
+  const DrawnParse drawn = drawSentenceTree(console, sentence, pass.framedLine, arena);
 
   TextAnalysis analysis;
   analysis.output = "Frase: " + std::string(written.echo) + "\n";
@@ -335,9 +336,9 @@ class AnalysisWriter {
     return reportAll(analyseWrittenText(vocabulary_, utf8, colour_, pictures_), origin);
   }
   bool tooLong(const std::string& origin) { return report(notRead(tooLongProblem()), origin); }
-  bool fileFault(const std::string& origin, int error) {
+  bool fileFault(const FileError& error) {
     out_.flush();
-    errors_ << "querval: " << origin << ": " << std::strerror(error) << "\n";
+    errors_ << "querval: " << shownName(error.path) << ": " << error.reasonText() << "\n";
     errors_.flush();
     fault_ = true;
     return writing();
@@ -357,7 +358,7 @@ class AnalysisWriter {
     if (!analysis.recognised) allRecognised_ = false;
     if (!analysis.problem.empty()) {
       out_.flush();  // the message stands after the analyses and pictures before it
-      errors_ << "querval: " << origin << ": " << analysis.problem << "\n";
+      errors_ << "querval: " << shownName(origin) << ": " << analysis.problem << "\n";
       errors_.flush();
       return writing();
     }
@@ -418,7 +419,7 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
     else if (!isBlankLine(line->text)) written = writer.sentence(line->text, origin);
     if (!written) return false;
   }
-  if (reader.readError() != 0) return writer.fileFault(source.origin, reader.readError());
+  if (reader.readError() != 0) return writer.fileFault(FileError{FileOperation::read, source.origin, reader.readError()});
   return true;
 }
 
@@ -512,7 +513,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     }
     files.push_back({name, InputFile(name)});
     if (files.back().file.isOpen()) continue;
-    errors << "querval: " << name << ": " << std::strerror(files.back().file.openError()) << "\n";
+    errors << "querval: " << shownName(name) << ": " << files.back().file.openError()->reasonText() << "\n";
     errors.flush();
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }

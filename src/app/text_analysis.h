@@ -32,12 +32,12 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/sentence.h"
 #include "pictures/tree_pictures.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
 
-inline constexpr std::size_t kMaxSentenceWords = 300;
 inline constexpr std::size_t kMaxSentenceCharacters = 4000;
 
 struct TextAnalysis {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <ostream>
 
-#include "system/input_file.h"
+#include "system/files.h"
 #include "console/cp437.h"
 #include "vocabulary/vocabulary_file.h"
 
@@ -57,7 +56,7 @@ std::string quotedLine(std::string_view cp437) {
 
 void reportFault(std::ostream& errors, const std::string& fileName, std::string_view text, int code) {
   const LoadErrorPosition& where = loadErrorPosition();
-  errors << "querval: " << fileName << ":" << lineNumberAt(text, where.inFile) << ":" << std::max(where.inLine, 1)
+  errors << "querval: " << shownName(fileName) << ":" << lineNumberAt(text, where.inFile) << ":" << std::max(where.inLine, 1)
          << ": " << faultText(code);
   if (code == faultCode(LoadFault::badRecordName) && where.inLine > 0)
     errors << " '" << quotedLine(std::string_view(where.line).substr(0, static_cast<std::size_t>(where.inLine)))
@@ -78,20 +77,35 @@ bool looksLikeUtf8(std::string_view bytes) {
   return multiByte;
 }
 
+bool looksLikeCarriageReturnLines(std::string_view bytes) {
+  std::size_t loneReturns = 0, feeds = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] == '\n') ++feeds;
+    if (bytes[at] == '\r' && (at + 1 == bytes.size() || (bytes[at + 1] != '\n' && bytes[at + 1] != '\r'))) ++loneReturns;
+  }
+  return loneReturns > feeds;
+}
+
 bool loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileName, std::ostream& errors) {
-  const WholeFile file = readWholeFile(fileName);
-  if (file.error != 0) {
-    errors << "querval: " << fileName << ": " << std::strerror(file.error) << "\n";
+  const auto file = readFileText(fileName);
+  if (!file) {
+    errors << "querval: " << shownName(fileName) << ": " << file.error().reasonText() << "\n";
     return false;
   }
-  if (looksLikeUtf8(file.text)) {
-    errors << "querval: " << fileName
+  const std::string& text = *file;
+  if (looksLikeUtf8(text)) {
+    errors << "querval: " << shownName(fileName)
            << ": aviso: parece escrito en UTF-8, pero el vocabulario se lee en la página de códigos 437 "
-              "(conviértalo con 'iconv -f UTF-8 -t CP437')\n";
+              "(conviértelo con 'iconv -f UTF-8 -t CP437')\n";
   }
-  const auto error = loadVocabularyText(vocabulary, file.text);
+  if (looksLikeCarriageReturnLines(text)) {
+    errors << "querval: " << shownName(fileName)
+           << ": aviso: las líneas parecen acabar en CR solo, pero el vocabulario se lee por líneas acabadas "
+              "en LF (conviértalo con \"tr '\\r' '\\n'\")\n";
+  }
+  const auto error = loadVocabularyText(vocabulary, text);
   if (!error) return true;
-  reportFault(errors, fileName, file.text, error->code);
+  reportFault(errors, fileName, text, error->code);
   return false;
 }
 

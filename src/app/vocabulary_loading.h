@@ -1,7 +1,8 @@
 // The vocabulary file of the analysis from the command line: loaded whole,
 // with GNU-style messages for a file that cannot be read ("FILE: reason")
 // or holds a faulty record ("FILE:LINE:COLUMN: what is wrong: the line"),
-// and a warning for a file that looks like UTF-8 rather than code page 437.
+// and warnings for a file that looks like UTF-8 rather than code page 437 or
+// that ends its lines with carriage returns alone.
 #pragma once
 
 #include <iosfwd>
@@ -19,5 +20,9 @@ bool loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileNa
 // True when the bytes decode as UTF-8 and hold a character of more than
 // one byte: a vocabulary written by a UTF-8 editor.
 bool looksLikeUtf8(std::string_view bytes);
+
+// True when more lines end with a carriage return alone than with a line
+// feed: a file of old Mac editors, which loads as one line.
+bool looksLikeCarriageReturnLines(std::string_view bytes);
 
 }  // namespace querval

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "console/cp437.h"
 
@@ -170,20 +171,35 @@ void Console::putFieldAt(int row, int col, int length, std::string_view text) {
 }
 
 std::optional<unsigned char> Console::readChar() {
-  if (pendingScanCode_) {
-    const unsigned char scan = *pendingScanCode_;
-    pendingScanCode_.reset();
-    return scan;
+  if (extendedKeyRead_) {
+    const PcCodes codes = pcCodesOf(*std::exchange(extendedKeyRead_, std::nullopt));
+    return codes.scanCode;
   }
-  showNow();
-  const int key = terminal_.nextKey();
-  if (key >= kExtendedKey) {
-    pendingScanCode_ = static_cast<unsigned char>(key - kExtendedKey);
-    return 0;
-  }
-  if (key == keys::kCtrlZ) return std::nullopt;
-  return static_cast<unsigned char>(key);
+  const auto key = readKey(Pastes::dropped);
+  if (!key) return std::nullopt;
+  const PcCodes codes = pcCodesOf(*key);
+  if (codes.scanCode) extendedKeyRead_ = key;
+  return codes.code;
 }
+
+std::optional<Key> Console::readKey() {
+  if (extendedKeyRead_) return std::exchange(extendedKeyRead_, std::nullopt);
+  return readKey(Pastes::dropped);
+}
+
+std::optional<Key> Console::readKeyOrPaste() {
+  if (extendedKeyRead_) return std::exchange(extendedKeyRead_, std::nullopt);
+  return readKey(Pastes::given);
+}
+
+std::optional<Key> Console::readKey(Pastes pastes) {
+  showNow();
+  const Key key = terminal_.nextKey(pastes);
+  if (key == keys::kCtrlZ) return std::nullopt;
+  return key;
+}
+
+void Console::dropPaste() { terminal_.dropPaste(); }
 
 void Console::beep() { terminal_.bell(); }
 

@@ -12,10 +12,10 @@
 
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/key.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 
@@ -51,14 +51,18 @@ class Console {
   void newLine();  // column 0 of the next row; on the last row the interior scrolls up
 
   // One key: a code page 437 byte, or 0 followed (next call) by the scan code
-  // of an extended key. Ctrl-Z makes the read fail.
+  // of an extended key. Ctrl-Z makes the read fail. A paste is dropped with
+  // a beep: it answers nothing.
   std::optional<unsigned char> readChar();
-
-  // The line editor at the cursor (at most 127 characters). Enter, F10 or
-  // Ctrl-Z give the line; Esc, or Ctrl-Z on an empty line, fail. The last
-  // line given is kept for the whole run: F8 replaces the line from the
-  // cursor on with the kept line from that position on, if that is longer.
-  std::optional<std::string> readLine();
+  // One key whole, the same way (after a readChar that gave 0, the key
+  // whose scan code it announced).
+  std::optional<Key> readKey();
+  // As readKey, but the characters of a paste come too (Key::pasted): for
+  // what types text.
+  std::optional<Key> readKeyOrPaste();
+  // The rest of the paste whose character was read last is dropped, with a
+  // beep if it held anything.
+  void dropPaste();
 
   // readLine, except that function key `number`, pressed while nothing has
   // been typed into the line yet, ends the read at once: the result then has
@@ -116,8 +120,9 @@ class Console {
   Terminal& terminal_;
   std::vector<Window> windows_;  // back to front; windows_[0] is the screen itself
   Screen composed_;
-  std::optional<unsigned char> pendingScanCode_;
-  std::string keptLine_;
+  std::optional<Key> readKey(Pastes pastes);
+
+  std::optional<Key> extendedKeyRead_;  // readChar has given its 0, not yet its scan code
 };
 
 }  // namespace querval

@@ -31,6 +31,17 @@ std::string cp437ToUtf8(std::string_view cp437, bool keepLineFeeds) {
   return out;
 }
 
+std::string shownName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) appendUtf8(out, kCp437Glyphs[byte]);
+    else out += c;
+  }
+  return out;
+}
+
 std::string utf8AsGlyphs(std::string_view utf8) {
   std::string out;
   for (std::size_t at = 0; at < utf8.size();) {

@@ -107,6 +107,11 @@ constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::si
 // than the line feed show as their glyphs).
 std::string cp437ToUtf8(std::string_view cp437, bool keepLineFeeds = true);
 
+// A name from the system (a file name) as messages show it: its control
+// bytes (0x00 to 0x1F and 0x7F) as their glyphs, as in a sentence, and every
+// other byte as it is, so that a UTF-8 name reads as typed.
+std::string shownName(std::string_view name);
+
 // UTF-8 text as a cp437 screen would show it: each character cp437 has as
 // its glyph there (control characters too: ESC shows as "←"), any other as
 // itself; a byte that is not UTF-8 as U+FFFD.

@@ -46,6 +46,10 @@ char gLeave[256];
 std::atomic<std::size_t> gLeaveLength{0};
 std::atomic<bool> gTerminalGivenBack{false};
 
+struct sigaction gStopPrevious, gContinuePrevious;
+bool gStopHandled = false;
+volatile std::sig_atomic_t gContinued = 0;
+
 // A stack for the handler, so that it can run after a stack overflow.
 alignas(16) char gHandlerStack[64 * 1024];
 
@@ -93,9 +97,47 @@ void handle(int signal) {
   struct sigaction action {};
   action.sa_handler = giveBackAndResignal;
   action.sa_flags = SA_ONSTACK;
-  sigemptyset(&action.sa_mask);
+  sigfillset(&action.sa_mask);  // a second signal waits until the terminal is back
   gHandled[gHandledCount++] = {signal, previous};
   ::sigaction(signal, &action, nullptr);
+}
+
+// SIGTSTP gives the terminal back, stops the program the way the signal
+// would have, and, once continued, takes its own action again.
+void giveBackAndStop(int signal) {
+  const int savedErrno = errno;
+  writeAll(gTerminalFd, gLeave, gLeaveLength.load());
+  if (gHaveModes) ::tcsetattr(gTerminalFd, TCSANOW, &gModes);
+  struct sigaction own {};
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  ::sigaction(signal, &byDefault, &own);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, signal);
+  ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  ::raise(signal);  // stopped here until continued
+  ::sigprocmask(SIG_BLOCK, &stop, nullptr);
+  ::sigaction(signal, &own, nullptr);
+  gContinued = 1;
+  errno = savedErrno;
+}
+
+void noteContinued(int) { gContinued = 1; }
+
+void handleStopAndContinue() {
+  struct sigaction previous {};
+  if (::sigaction(SIGTSTP, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+    struct sigaction stop {};
+    stop.sa_handler = giveBackAndStop;
+    sigfillset(&stop.sa_mask);
+    ::sigaction(SIGTSTP, &stop, &gStopPrevious);
+    gStopHandled = true;
+  }
+  struct sigaction resume {};
+  resume.sa_handler = noteContinued;
+  sigemptyset(&resume.sa_mask);
+  ::sigaction(SIGCONT, &resume, &gContinuePrevious);
 }
 
 }  // namespace
@@ -109,6 +151,8 @@ void armFatalSignals(int terminalFd) {
   gHandledCount = 0;
   for (const int signal : kFatalSignals) handle(signal);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) handle(signal);
+  gContinued = 0;
+  handleStopAndContinue();
 }
 
 void setLeaveSequence(std::string_view bytes) {
@@ -121,6 +165,15 @@ void setLeaveSequence(std::string_view bytes) {
 void disarmFatalSignals() {
   for (std::size_t i = 0; i < gHandledCount; ++i) ::sigaction(gHandled[i].signal, &gHandled[i].previous, nullptr);
   gHandledCount = 0;
+  if (gStopHandled) ::sigaction(SIGTSTP, &gStopPrevious, nullptr);
+  gStopHandled = false;
+  ::sigaction(SIGCONT, &gContinuePrevious, nullptr);
+}
+
+bool takeContinued() {
+  const bool continued = gContinued != 0;
+  gContinued = 0;
+  return continued;
 }
 
 void endAsHungUp() {

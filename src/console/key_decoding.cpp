@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "console/cp437.h"
-#include "console/terminal.h"
 
 namespace querval {
 
@@ -12,28 +11,36 @@ namespace {
 
 using namespace keys;
 
-constexpr int kNone = 0;
 constexpr std::string_view kCsi = "\033[", kSs3 = "\033O";
+constexpr std::string_view kPasteStart = "\033[200~", kPasteEnd = "\033[201~";
+constexpr std::string_view kSequenceOpeners = "[O", kStringOpeners = "]PX^_";
+constexpr unsigned char kEscByte = 27, kBel = 0x07, kStringTerminator = '\\';
 constexpr int kCtrlModifier = 5;  // the xterm modifier parameter "1;5"
 
 // Keys sent as CSI x or SS3 x, and with Ctrl as CSI 1;5x.
 struct CursorKey {
   char final;
-  int plain, ctrl;
+  Key plain;
+  std::optional<Key> ctrl;
 };
-constexpr CursorKey kCursorKeys[] = {
-    {'A', kUp, kNone},      {'B', kDown, kNone},   {'C', kRight, kCtrlRight},
+const CursorKey kCursorKeys[] = {
+    {'A', kUp, {}},          {'B', kDown, {}},          {'C', kRight, kCtrlRight},
     {'D', kLeft, kCtrlLeft}, {'H', kHome, kCtrlHome}, {'F', kEnd, kCtrlEnd},
 };
 
 // Keys sent as CSI n~, and with Ctrl as CSI n;5~.
 struct TildeKey {
-  int number, plain, ctrl;
+  int number;
+  Key plain;
+  std::optional<Key> ctrl;
 };
-constexpr TildeKey kTildeKeys[] = {
-    {1, kHome, kCtrlHome}, {2, kIns, kNone},        {3, kDel, kNone},          {4, kEnd, kCtrlEnd},
+const TildeKey kTildeKeys[] = {
+    {1, kHome, kCtrlHome}, {2, kIns, {}},           {3, kDel, {}},         {4, kEnd, kCtrlEnd},
     {5, kPgUp, kCtrlPgUp}, {6, kPgDn, kCtrlPgDn}, {7, kHome, kCtrlHome}, {8, kEnd, kCtrlEnd},
 };
+
+// Alt with a function key is a key the program has no use for.
+Key altFunction(int) { return kOther; }
 
 // F1 to F4 come as SS3 P..S (modified: CSI 1;m P..S) or as CSI 11~..14~;
 // F5 to F10 as CSI n~ (modified: CSI n;m~).
@@ -48,25 +55,15 @@ constexpr FunctionKey kFunctionKeys[] = {
 };
 struct FunctionModifier {
   int parameter;
-  int (*key)(int);
+  Key (*key)(int);
 };
 constexpr FunctionModifier kFunctionModifiers[] = {
     {2, shiftFunction}, {5, ctrlFunction}, {3, altFunction},
 };
 
-// Alt with a letter or digit comes as Esc followed by it; the PC gives these
-// keys as scan codes, letters by their row on the keyboard.
-struct AltRow {
-  std::string_view keys;
-  int firstScanCode;
-};
-constexpr AltRow kAltRows[] = {
-    {"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}, {"1234567890", 120},
-};
-
-// F11 and F12 are beyond the scan codes the program knows; they still
-// decode whole so that their bytes do not arrive as typed characters.
-constexpr int kF11 = kExtendedKey + 133, kF12 = kExtendedKey + 134;
+// F11 and F12: keys the program has no use for, that still decode whole
+// as keys.
+constexpr int kF11Tilde = 23, kF12Tilde = 24;
 
 constexpr int kUnmodified = 1;
 
@@ -90,8 +87,8 @@ std::string ss3(char final) {
 
 std::vector<EscapeSequence> buildEscapeSequences() {
   std::vector<EscapeSequence> table;
-  auto add = [&table](std::string bytes, int key) {
-    if (key != kNone) table.push_back({std::move(bytes), key});
+  auto add = [&table](std::string bytes, std::optional<Key> key) {
+    if (key) table.push_back({std::move(bytes), *key});
   };
   for (const CursorKey& k : kCursorKeys) {
     add(csi(0, kUnmodified, k.final), k.plain);
@@ -110,16 +107,9 @@ std::vector<EscapeSequence> buildEscapeSequences() {
       else add(csi(f.tildeNumber, m.parameter, '~'), m.key(f.number));
     }
   }
-  add(csi(23, kUnmodified, '~'), kF11);
-  add(csi(24, kUnmodified, '~'), kF12);
+  add(csi(kF11Tilde, kUnmodified, '~'), kOther);
+  add(csi(kF12Tilde, kUnmodified, '~'), kOther);
   add(csi(0, kUnmodified, 'Z'), kShiftTab);
-  for (const AltRow& row : kAltRows)
-    for (std::size_t i = 0; i < row.keys.size(); ++i) {
-      const int key = kExtendedKey + row.firstScanCode + static_cast<int>(i);
-      const char upper = row.keys[i];
-      add(std::string{'\033', upper}, key);
-      if (upper >= 'A' && upper <= 'Z') add(std::string{'\033', static_cast<char>(upper - 'A' + 'a')}, key);
-    }
   return table;
 }
 
@@ -127,9 +117,9 @@ std::vector<EscapeSequence> buildEscapeSequences() {
 // Ctrl-Shift, Alt.
 struct FunctionRow {
   int first;  // the terminfo number of F1 in this row
-  int (*key)(int);
+  Key (*key)(int);
 };
-constexpr FunctionRow kFunctionRows[] = {
+const FunctionRow kFunctionRows[] = {
     {1, function}, {13, shiftFunction}, {25, ctrlFunction}, {49, altFunction},
 };
 
@@ -138,24 +128,20 @@ std::vector<TerminfoKey> buildTerminfoKeys() {
       {"kcuu1", kUp},   {"kcud1", kDown}, {"kcub1", kLeft}, {"kcuf1", kRight}, {"khome", kHome},
       {"kend", kEnd},   {"kpp", kPgUp},   {"knp", kPgDn},   {"kich1", kIns},   {"kdch1", kDel},
       {"kcbt", kShiftTab}, {"kent", kEnter}, {"ka1", kHome}, {"ka3", kPgUp},  {"kc1", kEnd},
-      {"kc3", kPgDn},   {"kf11", kF11},   {"kf12", kF12},
+      {"kc3", kPgDn},   {"kf11", kOther}, {"kf12", kOther},
   };
   for (const FunctionRow& row : kFunctionRows)
     for (int n = 1; n <= 10; ++n) table.push_back({"kf" + std::to_string(row.first + n - 1), row.key(n)});
   return table;
 }
 
-// Parameter and intermediate bytes of a CSI sequence, and its final byte.
-bool isCsiParameter(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
-bool isCsiFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+// Parameter and intermediate bytes of a control sequence, and its final byte.
+bool isSequenceParameter(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
+bool isSequenceFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 
-// "Esc [" and parameters so far, no final byte yet.
-bool isCsiSoFar(std::string_view bytes) {
-  if (!bytes.starts_with(kCsi)) return false;
-  return std::all_of(bytes.begin() + 2, bytes.end(), [](char c) { return isCsiParameter(static_cast<unsigned char>(c)); });
-}
+bool isOneOf(unsigned char byte, std::string_view bytes) { return bytes.find(static_cast<char>(byte)) != std::string_view::npos; }
 
-// No key sends more; anything longer is not a key.
+// No key sends more; a longer sequence is not a key.
 constexpr std::size_t kLongestSequence = 32;
 
 }  // namespace
@@ -170,9 +156,9 @@ const std::vector<TerminfoKey>& terminfoKeys() {
   return table;
 }
 
-std::optional<int> decodeTypedCharacter(char32_t ch) {
+std::optional<Key> decodeTypedCharacter(char32_t ch) {
   switch (ch) {
-    case 0:  // Ctrl-Space: a 0 would read as the start of an extended key
+    case 0:  // Ctrl-Space: no key of the PC
       return std::nullopt;
     case 0x7F:
     case 0x08:
@@ -180,122 +166,215 @@ std::optional<int> decodeTypedCharacter(char32_t ch) {
     case '\n':
       return kEnter;
     default:
-      if (auto byte = toCp437(ch)) return *byte;
+      if (auto byte = toCp437(ch)) return keyOfCode(*byte);
       return std::nullopt;
   }
 }
 
-KeyDecoder::KeyDecoder(const std::vector<EscapeSequence>& moreSequences) : sequences_(escapeSequences()) {
+KeyDecoder::KeyDecoder(KeyWaits waits, const std::vector<EscapeSequence>& moreSequences)
+    : waits_(waits), sequences_(escapeSequences()) {
   auto byBytes = [](const EscapeSequence& a, const EscapeSequence& b) { return a.bytes < b.bytes; };
   std::sort(sequences_.begin(), sequences_.end(), byBytes);
   for (const EscapeSequence& more : moreSequences) {
-    if (more.bytes.size() < 2 || more.bytes.size() > kLongestSequence || more.bytes[0] != '\033') continue;
+    const bool opened = more.bytes.starts_with(kCsi) || more.bytes.starts_with(kSs3);
+    if (!opened || more.bytes.size() < 3 || more.bytes.size() > kLongestSequence) continue;
     const auto at = std::lower_bound(sequences_.begin(), sequences_.end(), more, byBytes);
     if (at == sequences_.end() || at->bytes != more.bytes) sequences_.insert(at, more);
   }
 }
 
-void KeyDecoder::feed(std::string_view bytes) {
-  for (const char byte : bytes) feed(static_cast<unsigned char>(byte));
+void KeyDecoder::feed(std::string_view bytes, Clock::time_point now) {
+  for (const char byte : bytes) feed(static_cast<unsigned char>(byte), now);
+  if (inPaste_ && !bytes.empty()) pasteDeadline_ = now + waits_.pasteEnd;
 }
 
-void KeyDecoder::feed(unsigned char byte) {
-  if (!sequence_.empty()) feedSequenceByte(byte);
-  else feedCharacterByte(byte);
-}
-
-void KeyDecoder::feedCharacterByte(unsigned char byte) {
-  if (!character_.empty()) {
-    if (isUtf8Continuation(byte)) {
-      character_ += static_cast<char>(byte);
-      if (character_.size() == characterLength_) endCharacter();
-      return;
-    }
-    refuse();  // a character cut short; the byte starts anew
-    character_.clear();
+void KeyDecoder::feed(unsigned char byte, Clock::time_point now) {
+  switch (state_) {
+    case State::ground: return feedGround(byte, now);
+    case State::escape: return feedEscape(byte, now);
+    case State::sequence: return feedSequence(byte, now);
+    case State::string: return feedString(byte);
+    case State::character: return feedCharacter(byte, now);
   }
-  if (byte == kEsc) {
-    sequence_.assign(1, static_cast<char>(byte));
+}
+
+void KeyDecoder::enter(State state, Clock::time_point deadline) {
+  state_ = state;
+  stateDeadline_ = deadline;
+}
+
+void KeyDecoder::feedGround(unsigned char byte, Clock::time_point now) {
+  if (byte == kEscByte) {
+    enter(State::escape, now + waits_.loneEsc);
     return;
   }
-  characterLength_ = utf8Length(byte);
-  if (characterLength_ == 0) refuse();
-  else if (characterLength_ == 1) typed(byte);
-  else character_.assign(1, static_cast<char>(byte));
+  const std::size_t length = utf8Length(byte);
+  if (length == 0) {
+    refuse();
+  } else if (length == 1) {
+    typed(byte);
+  } else {
+    held_.assign(1, static_cast<char>(byte));
+    enter(State::character, now + waits_.rest);
+  }
 }
 
-void KeyDecoder::endCharacter() {
-  const auto decoded = decodeUtf8(character_, 0);
-  character_.clear();
-  if (decoded) typed(decoded->ch);
+void KeyDecoder::feedEscape(unsigned char byte, Clock::time_point now) {
+  if (isOneOf(byte, kSequenceOpeners)) {
+    held_ = {'\033', static_cast<char>(byte)};
+    overlong_ = false;
+    enter(State::sequence, now + waits_.rest);
+  } else if (isOneOf(byte, kStringOpeners)) {
+    stringLength_ = 0;
+    stringEsc_ = false;
+    enter(State::string, now + waits_.rest);
+  } else {
+    state_ = State::ground;
+    give(kEsc);
+    feedGround(byte, now);
+  }
+}
+
+// Known sequences come first, so that one whose bytes the grammar would end
+// early (the Linux console's "Esc [ [ A") is still seen whole.
+void KeyDecoder::feedSequence(unsigned char byte, Clock::time_point now) {
+  if (!overlong_) {
+    const std::string longer = held_ + static_cast<char>(byte);
+    const auto at = firstFrom(longer);
+    if (at != sequences_.end() && at->bytes == longer) {
+      state_ = State::ground;
+      give(at->key);
+      return;
+    }
+    if (at != sequences_.end() && at->bytes.starts_with(longer)) {
+      held_ = longer;
+      return;
+    }
+  }
+  if (isSequenceParameter(byte)) {
+    if (held_.size() < kLongestSequence) held_ += static_cast<char>(byte);
+    else overlong_ = true;
+    return;
+  }
+  if (isSequenceFinal(byte)) {
+    held_ += static_cast<char>(byte);
+    endSequence(now);
+    return;
+  }
+  state_ = State::ground;  // cut by a byte that no sequence holds: dropped, the byte decodes anew
+  feedGround(byte, now);
+}
+
+// A complete sequence that names no key: a paste mark, or dropped.
+void KeyDecoder::endSequence(Clock::time_point now) {
+  state_ = State::ground;
+  if (overlong_) return;
+  if (held_ == kPasteStart && !inPaste_) {
+    inPaste_ = true;
+    pasteDropped_ = false;
+    afterCarriageReturn_ = false;
+    ++paste_;
+    pasteDeadline_ = now + waits_.pasteEnd;
+  } else if (held_ == kPasteEnd) {
+    inPaste_ = false;
+  }
+}
+
+void KeyDecoder::feedString(unsigned char byte) {
+  const bool ends = byte == kBel || (stringEsc_ && byte == kStringTerminator);
+  stringEsc_ = byte == kEscByte;
+  if (ends || ++stringLength_ >= kLongestString) state_ = State::ground;
+}
+
+void KeyDecoder::feedCharacter(unsigned char byte, Clock::time_point now) {
+  if (!isUtf8Continuation(byte)) {
+    refuse();  // a character cut short; the byte starts anew
+    state_ = State::ground;
+    feedGround(byte, now);
+    return;
+  }
+  held_ += static_cast<char>(byte);
+  if (held_.size() < utf8Length(static_cast<unsigned char>(held_[0]))) return;
+  state_ = State::ground;
+  if (const auto decoded = decodeUtf8(held_, 0)) typed(decoded->ch);
   else refuse();  // an overlong form, a surrogate, beyond U+10FFFF
 }
 
 void KeyDecoder::typed(char32_t ch) {
-  if (const auto key = decodeTypedCharacter(ch)) keys_.push_back(*key);
+  if (inPaste_) pastedCharacter(ch);
+  else if (const auto key = decodeTypedCharacter(ch)) give(*key);
   else refuse();
 }
 
-void KeyDecoder::feedSequenceByte(unsigned char byte) {
-  std::string longer = sequence_ + static_cast<char>(byte);
-  if (longer.size() <= kLongestSequence) {
-    const auto at = firstFrom(longer);
-    if (at != sequences_.end() && at->bytes.starts_with(longer)) {
-      sequence_ = std::move(longer);
-      const bool complete = at->bytes == sequence_;
-      if (complete && (at + 1 == sequences_.end() || !(at + 1)->bytes.starts_with(sequence_))) {
-        keys_.push_back(at->key);
-        sequence_.clear();
-      }
-      return;
-    }
-    if (isCsiSoFar(longer)) {
-      sequence_ = std::move(longer);
-      return;
-    }
-    if (isCsiSoFar(sequence_) && isCsiFinal(byte)) {  // a key the PC lacks, dropped whole
-      sequence_.clear();
-      return;
-    }
-  }
-  giveUpSequence();
-  feed(byte);
+void KeyDecoder::pastedCharacter(char32_t ch) {
+  const bool lineFeedOfCrLf = ch == '\n' && afterCarriageReturn_;
+  afterCarriageReturn_ = ch == '\r';
+  if (ch == '\r' || (ch == '\n' && !lineFeedOfCrLf)) givePasted(kPastedLineEnd);
+  else if (ch == '\t') givePasted('\t');
+  else if (ch < 0x20 || ch == 0x7F) return;  // a control code: no text
+  else if (const auto byte = toCp437(ch)) givePasted(*byte);
+  else refuse();
 }
 
-// The bytes held back name no key as they stand: the longest known key they
-// start with is that key, else the Esc is the Esc key; the bytes after it
-// decode anew.
-void KeyDecoder::giveUpSequence() {
-  const std::string held = std::move(sequence_);
-  sequence_.clear();
-  std::size_t length = held.size();
-  while (length >= 2 && !keyOf(std::string_view(held).substr(0, length))) --length;
-  if (length >= 2) keys_.push_back(*keyOf(std::string_view(held).substr(0, length)));
-  else {
-    keys_.push_back(kEsc);
-    length = 1;
-  }
-  feed(std::string_view(held).substr(length));
+void KeyDecoder::give(const Key& key) {
+  if (!inPaste_) keys_.push_back({key});  // a key inside a paste is no text: dropped
 }
 
-void KeyDecoder::timeOut() {
-  while (waiting()) {
-    if (!sequence_.empty()) {
-      giveUpSequence();
-    } else {
-      refuse();
-      character_.clear();
-    }
+void KeyDecoder::givePasted(unsigned char ch) {
+  if (!pasteDropped_) keys_.push_back({keys::pasted(ch), paste_});
+  else if (refusedPaste_ != paste_) {
+    refuse();
+    refusedPaste_ = paste_;
   }
 }
 
-bool KeyDecoder::waiting() const { return !sequence_.empty() || !character_.empty(); }
+std::optional<KeyDecoder::Clock::time_point> KeyDecoder::deadline() const {
+  std::optional<Clock::time_point> earliest;
+  if (state_ != State::ground) earliest = stateDeadline_;
+  if (inPaste_ && (!earliest || pasteDeadline_ < *earliest)) earliest = pasteDeadline_;
+  return earliest;
+}
 
-std::optional<int> KeyDecoder::takeKey() {
-  if (keys_.empty()) return std::nullopt;
-  const int key = keys_.front();
-  keys_.pop_front();
-  return key;
+void KeyDecoder::expire(Clock::time_point now) {
+  if (state_ != State::ground && stateDeadline_ <= now) {
+    const State given = std::exchange(state_, State::ground);
+    if (given == State::escape) give(kEsc);
+    else if (given == State::character) refuse();
+  }
+  if (inPaste_ && pasteDeadline_ <= now) inPaste_ = false;
+}
+
+std::optional<Key> KeyDecoder::takeKey(Pastes pastes) {
+  while (!keys_.empty()) {
+    const Decoded decoded = keys_.front();
+    keys_.pop_front();
+    if (decoded.paste != 0 && pastes == Pastes::dropped) {
+      dropPaste(decoded.paste, true);
+      continue;
+    }
+    lastTakenPaste_ = decoded.paste;
+    return decoded.key;
+  }
+  return std::nullopt;
+}
+
+void KeyDecoder::dropPaste() {
+  if (lastTakenPaste_ != 0) dropPaste(lastTakenPaste_, false);
+}
+
+// The keys of one paste are next to each other: the paste's end comes before
+// any later key.
+void KeyDecoder::dropPaste(unsigned paste, bool oneDropped) {
+  bool dropped = oneDropped;
+  while (!keys_.empty() && keys_.front().paste == paste) {
+    keys_.pop_front();
+    dropped = true;
+  }
+  if (inPaste_ && paste_ == paste) pasteDropped_ = true;
+  if (dropped && refusedPaste_ != paste) {
+    refuse();
+    refusedPaste_ = paste;
+  }
 }
 
 int KeyDecoder::takeRefusals() { return std::exchange(refusals_, 0); }
@@ -305,12 +384,6 @@ void KeyDecoder::refuse() { ++refusals_; }
 std::vector<EscapeSequence>::const_iterator KeyDecoder::firstFrom(std::string_view bytes) const {
   return std::lower_bound(sequences_.begin(), sequences_.end(), bytes,
                           [](const EscapeSequence& s, std::string_view b) { return s.bytes < b; });
-}
-
-std::optional<int> KeyDecoder::keyOf(std::string_view bytes) const {
-  const auto at = firstFrom(bytes);
-  if (at != sequences_.end() && at->bytes == bytes) return at->key;
-  return std::nullopt;
 }
 
 }  // namespace querval

@@ -5,9 +5,13 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -28,12 +32,16 @@ namespace querval {
 
 namespace {
 
-// Long enough for the rest of a function key's sequence to arrive, short
-// enough that Esc alone feels immediate.
-constexpr int kEscDelayMs = 40;
+// Without ESCDELAY: long enough for the byte that follows Esc in a key's
+// sequence, short enough that Esc alone feels immediate.
+constexpr std::chrono::milliseconds kDefaultEscDelay{40};
+constexpr long kLongestEscDelayMs = 10000;
 // While the terminal is too small, its size is looked at this often, in
 // case a size change was not signalled.
 constexpr int kSizeCheckMs = 250;
+// A key typed while the notice is up is kept this long, for a size change
+// on its way (a terminal may tell of it late); then it is dropped.
+constexpr std::chrono::milliseconds kTooSmallGrace{500};
 // After a read error that may pass, the next read waits this long.
 constexpr int kRetryDelayMs = 50;
 
@@ -67,12 +75,40 @@ std::string withoutPadding(std::string_view value) {
   return bytes;
 }
 
+// Pasted text comes between marks, so that it is not taken for keys.
+constexpr std::string_view kBracketedPasteOn = "\033[?2004h", kBracketedPasteOff = "\033[?2004l";
+
 // What takes the terminal out of the program's screen.
 std::string leaveSequence() {
-  std::string bytes;
+  std::string bytes(kBracketedPasteOff);
   for (const char* name : {"sgr0", "cnorm", "rmcup"})
     if (const char* value = capability(name)) bytes += withoutPadding(value);
   return bytes;
+}
+
+// What brings the program's screen back after a stop.
+std::string reenterSequence() {
+  std::string bytes(kBracketedPasteOn);
+  if (const char* value = capability("smcup")) bytes += withoutPadding(value);
+  return bytes;
+}
+
+// At once: curses keeps what it draws until the next refresh.
+void sendToTerminal(const std::string& bytes) {
+  std::fputs(bytes.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+// ESCDELAY, as curses reads it: the lone-Esc delay in milliseconds.
+KeyWaits keyWaits() {
+  KeyWaits waits;
+  waits.loneEsc = kDefaultEscDelay;
+  if (const char* value = std::getenv("ESCDELAY")) {
+    char* end = nullptr;
+    const long ms = std::strtol(value, &end, 10);
+    if (end != value && *end == '\0' && ms >= 0 && ms <= kLongestEscDelayMs) waits.loneEsc = std::chrono::milliseconds(ms);
+  }
+  return waits;
 }
 
 // The sequences of the keys the terminfo entry knows.
@@ -83,8 +119,9 @@ std::vector<EscapeSequence> terminfoSequences() {
   return sequences;
 }
 
-// A size change only has to interrupt the wait for input, which then looks
-// at the size; the signal is blocked everywhere else, so none is missed.
+// A size change, and a continue after a stop, only have to interrupt the
+// wait for input, which then looks at the size and at what the continue
+// asks; the signals are blocked everywhere else, so none is missed.
 void sizeChanged(int) {}
 
 struct SizeSignal {
@@ -97,12 +134,14 @@ struct SizeSignal {
     action.sa_handler = sizeChanged;
     sigemptyset(&action.sa_mask);
     sigaction(SIGWINCH, &action, &previous);
-    sigset_t winch;
-    sigemptyset(&winch);
-    sigaddset(&winch, SIGWINCH);
-    sigprocmask(SIG_BLOCK, &winch, &blockedBefore);
+    sigset_t waking;
+    sigemptyset(&waking);
+    sigaddset(&waking, SIGWINCH);
+    sigaddset(&waking, SIGCONT);
+    sigprocmask(SIG_BLOCK, &waking, &blockedBefore);
     whileWaiting = blockedBefore;
     sigdelset(&whileWaiting, SIGWINCH);
+    sigdelset(&whileWaiting, SIGCONT);
   }
   void remove() {
     sigprocmask(SIG_SETMASK, &blockedBefore, nullptr);
@@ -111,6 +150,12 @@ struct SizeSignal {
 };
 
 timespec milliseconds(int ms) { return {ms / 1000, (ms % 1000) * 1000000L}; }
+
+// The time until a deadline, in whole milliseconds rounded up.
+int millisecondsUntil(KeyDecoder::Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - KeyDecoder::Clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, 60000));
+}
 
 bool localeIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -132,6 +177,7 @@ struct NcursesTerminal::State {
   std::optional<KeyDecoder> decoder;  // made once the terminfo entry is known
   bool tooSmall = false;
   bool brightColours = false;  // 16 colours: bright foregrounds are colours, else bold
+  std::optional<KeyDecoder::Clock::time_point> keyKeptSince;  // a key typed while the notice is up
   std::optional<Screen> wanted;  // the last screen the program showed
   std::optional<Screen> drawn;   // what the terminal holds now; nothing: draw it all
   std::map<int, short> pairs;    // (foreground, background) -> colour pair
@@ -143,8 +189,11 @@ struct NcursesTerminal::State {
   void draw();
   void fitToSize();
   void followSize();
-  void waitForInput();
+  void takeTheTerminalBack();
+  void waitForInput(std::optional<KeyDecoder::Clock::time_point> wakeBy);
+  bool dropKeysKeptTooLong();
   void readInput();
+  void bellForRefusals();
 };
 
 // Pair 0 is light grey on black (see assume_default_colors), so that a
@@ -222,11 +271,25 @@ void NcursesTerminal::State::followSize() {
   fitToSize();
 }
 
-// Waits for bytes (and reads them), for the end of an escape sequence's
-// time, or for a signal; while the notice is up, for a while at most.
-void NcursesTerminal::State::waitForInput() {
-  const bool waiting = decoder->waiting();
-  const int timeoutMs = waiting ? kEscDelayMs : tooSmall ? kSizeCheckMs : -1;
+// After a stop the shell has set its own modes, and may have written over
+// the screen: the program's modes come back, and the whole screen.
+void NcursesTerminal::State::takeTheTerminalBack() {
+  reset_prog_mode();
+  sendToTerminal(reenterSequence());
+  clearok(stdscr, TRUE);
+  drawn.reset();
+  fitToSize();
+}
+
+// Waits for bytes (and reads them), for the decoder's deadline, or for a
+// signal; while the notice is up, for a while at most. Bytes that are there
+// are read before a deadline is judged: however late they are read, they
+// came in time.
+void NcursesTerminal::State::waitForInput(std::optional<KeyDecoder::Clock::time_point> wakeBy) {
+  auto deadline = decoder->deadline();
+  if (wakeBy && (!deadline || *wakeBy < *deadline)) deadline = wakeBy;
+  int timeoutMs = deadline ? millisecondsUntil(*deadline) : -1;
+  if (tooSmall && (timeoutMs < 0 || timeoutMs > kSizeCheckMs)) timeoutMs = kSizeCheckMs;
   const timespec timeout = milliseconds(timeoutMs);
   pollfd input{STDIN_FILENO, POLLIN, 0};
   const int ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &timeout, &sizeSignal.whileWaiting);
@@ -238,7 +301,8 @@ void NcursesTerminal::State::waitForInput() {
     return;
   }
   if (ready == 0) {
-    if (waiting) decoder->timeOut();
+    decoder->expire(KeyDecoder::Clock::now());
+    bellForRefusals();
     return;
   }
   if (input.revents & POLLNVAL) endAsHungUp();
@@ -251,8 +315,8 @@ void NcursesTerminal::State::readInput() {
   char bytes[4096];
   const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
   if (got > 0) {
-    decoder->feed(std::string_view(bytes, static_cast<std::size_t>(got)));
-    if (decoder->takeRefusals() > 0) ::beep();  // one bell for what one read refused
+    decoder->feed(std::string_view(bytes, static_cast<std::size_t>(got)), KeyDecoder::Clock::now());
+    bellForRefusals();
     return;
   }
   if (got == 0 || errno == EIO || errno == EBADF) endAsHungUp();
@@ -260,6 +324,11 @@ void NcursesTerminal::State::readInput() {
     const timespec pause = milliseconds(kRetryDelayMs);
     nanosleep(&pause, nullptr);
   }
+}
+
+// One bell for what one read, or one paste, refused.
+void NcursesTerminal::State::bellForRefusals() {
+  if (decoder->takeRefusals() > 0) ::beep();
 }
 
 NcursesTerminal::NcursesTerminal() : state_(std::make_unique<State>()) {
@@ -279,7 +348,7 @@ NcursesTerminal::NcursesTerminal() : state_(std::make_unique<State>()) {
     throw std::runtime_error(kUnknownTerminal);
   }
   setLeaveSequence(leaveSequence());
-  state_->decoder.emplace(terminfoSequences());
+  state_->decoder.emplace(keyWaits(), terminfoSequences());
   raw();  // Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q arrive as keys
   noecho();
   nonl();
@@ -290,10 +359,12 @@ NcursesTerminal::NcursesTerminal() : state_(std::make_unique<State>()) {
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     state_->brightColours = COLORS >= 16;
   }
+  sendToTerminal(std::string(kBracketedPasteOn));
   state_->fitToSize();
 }
 
 NcursesTerminal::~NcursesTerminal() {
+  sendToTerminal(std::string(kBracketedPasteOff));
   endwin();
   state_->sizeSignal.remove();
   disarmFatalSignals();
@@ -302,20 +373,46 @@ NcursesTerminal::~NcursesTerminal() {
 
 void NcursesTerminal::show(const Screen& screen) {
   state_->wanted = screen;
+  if (takeContinued()) state_->takeTheTerminalBack();
   state_->draw();
 }
 
-// The size is looked at before every key; keys that come while the screen
-// is too small are dropped, since the user cannot see what they do.
-int NcursesTerminal::nextKey() {
+// The size is looked at before every key; a key that comes while the screen
+// is too small, and stays too small, is dropped with a bell, since the user
+// cannot see what it would do.
+Key NcursesTerminal::nextKey(Pastes pastes) {
   for (;;) {
+    if (takeContinued()) state_->takeTheTerminalBack();
     state_->followSize();
-    if (const auto key = state_->decoder->takeKey()) {
-      if (!state_->tooSmall) return *key;
-      continue;
+    if (!state_->tooSmall) {
+      state_->keyKeptSince.reset();
+      const auto key = state_->decoder->takeKey(pastes);
+      state_->bellForRefusals();
+      if (key) return *key;
+      state_->waitForInput(std::nullopt);
+    } else if (!state_->dropKeysKeptTooLong()) {
+      state_->waitForInput(state_->keyKeptSince ? std::optional(*state_->keyKeptSince + kTooSmallGrace) : std::nullopt);
     }
-    state_->waitForInput();
   }
+}
+
+// While the notice is up, keys are kept a moment, then dropped with a bell.
+bool NcursesTerminal::State::dropKeysKeptTooLong() {
+  if (!decoder->hasKey()) return false;
+  const auto now = KeyDecoder::Clock::now();
+  if (!keyKeptSince) keyKeptSince = now;
+  if (now < *keyKeptSince + kTooSmallGrace) return false;
+  while (decoder->takeKey(Pastes::dropped)) {
+  }
+  decoder->takeRefusals();
+  ::beep();
+  keyKeptSince.reset();
+  return true;
+}
+
+void NcursesTerminal::dropPaste() {
+  state_->decoder->dropPaste();
+  state_->bellForRefusals();
 }
 
 void NcursesTerminal::bell() { ::beep(); }

@@ -32,10 +32,103 @@ constexpr std::array<TexSpecial, 14> kTexSpecials = {{
     {'"', "\\textquotedblright{}"},
 }};
 
+// The glyphs of code page 437 that pdflatex's UTF-8 input cannot set with
+// the packages of the standalone document (amssymb for the symbols,
+// pmboxdraw for box drawing and shades, textcomp for the rest), as what it
+// can: a text command, or a symbol in maths mode where no text font has it.
+// Every other byte is written as the UTF-8 of its glyph.
+struct GlyphCommand {
+  unsigned char byte;
+  std::string_view written;
+};
+
+constexpr std::array<GlyphCommand, 62> kGlyphCommands = {{
+    {0x00, " "},
+    {0x01, "\\ensuremath{\\odot}"},
+    {0x02, "\\ensuremath{\\bullet}"},
+    {0x03, "\\ensuremath{\\heartsuit}"},
+    {0x04, "\\ensuremath{\\diamondsuit}"},
+    {0x05, "\\ensuremath{\\clubsuit}"},
+    {0x06, "\\ensuremath{\\spadesuit}"},
+    {0x07, "\\textbullet{}"},
+    {0x08, "\\ensuremath{\\blacksquare}"},
+    {0x09, "\\ensuremath{\\circ}"},
+    {0x0A, "\\ensuremath{\\boxdot}"},
+    {0x0B, "\\ensuremath{\\circ\\!\\nearrow}"},
+    {0x0C, "\\ensuremath{\\underset{+}{\\circ}}"},
+    {0x0D, "\\textmusicalnote{}"},
+    {0x0E, "\\textmusicalnote\\textmusicalnote{}"},
+    {0x0F, "\\ensuremath{\\circledast}"},
+    {0x10, "\\ensuremath{\\blacktriangleright}"},
+    {0x11, "\\ensuremath{\\blacktriangleleft}"},
+    {0x12, "\\ensuremath{\\updownarrow}"},
+    {0x13, "!!"},
+    {0x14, "\\P{}"},
+    {0x15, "\\S{}"},
+    {0x16, "\\rule[.3ex]{.8em}{.5ex}"},
+    {0x17, "\\ensuremath{\\underline{\\updownarrow}}"},
+    {0x18, "\\ensuremath{\\uparrow}"},
+    {0x19, "\\ensuremath{\\downarrow}"},
+    {0x1A, "\\ensuremath{\\rightarrow}"},
+    {0x1B, "\\ensuremath{\\leftarrow}"},
+    {0x1C, "\\ensuremath{\\llcorner}"},
+    {0x1D, "\\ensuremath{\\leftrightarrow}"},
+    {0x1E, "\\ensuremath{\\blacktriangle}"},
+    {0x1F, "\\ensuremath{\\blacktriangledown}"},
+    {0x7F, "\\ensuremath{\\vartriangle}"},
+    {0x9E, "Pts"},
+    {0x9F, "\\textflorin{}"},
+    {0xA9, "\\ensuremath{\\ulcorner}"},
+    {0xAE, "\\ensuremath{\\ll}"},
+    {0xAF, "\\ensuremath{\\gg}"},
+    {0xE0, "\\ensuremath{\\alpha}"},
+    {0xE2, "\\ensuremath{\\Gamma}"},
+    {0xE3, "\\ensuremath{\\pi}"},
+    {0xE4, "\\ensuremath{\\Sigma}"},
+    {0xE5, "\\ensuremath{\\sigma}"},
+    {0xE7, "\\ensuremath{\\tau}"},
+    {0xE8, "\\ensuremath{\\Phi}"},
+    {0xE9, "\\ensuremath{\\Theta}"},
+    {0xEA, "\\ensuremath{\\Omega}"},
+    {0xEB, "\\ensuremath{\\delta}"},
+    {0xEC, "\\ensuremath{\\infty}"},
+    {0xED, "\\ensuremath{\\phi}"},
+    {0xEE, "\\ensuremath{\\varepsilon}"},
+    {0xEF, "\\ensuremath{\\cap}"},
+    {0xF0, "\\ensuremath{\\equiv}"},
+    {0xF2, "\\ensuremath{\\geq}"},
+    {0xF3, "\\ensuremath{\\leq}"},
+    {0xF4, "\\ensuremath{\\int}"},
+    {0xF5, "\\ensuremath{\\int}"},
+    {0xF7, "\\ensuremath{\\approx}"},
+    {0xF9, "\\ensuremath{\\cdot}"},
+    {0xFB, "\\ensuremath{\\surd}"},
+    {0xFC, "\\ensuremath{^n}"},
+    {0xFE, "\\ensuremath{\\blacksquare}"},
+}};
+
+// A text of code page 437 as LaTeX source.
+std::string latexText(std::string_view cp437) {
+  std::string text;
+  for (const char c : cp437) {
+    const auto byte = static_cast<unsigned char>(c);
+    const auto command = std::find_if(kGlyphCommands.begin(), kGlyphCommands.end(),
+                                      [byte](const GlyphCommand& known) { return known.byte == byte; });
+    if (command != kGlyphCommands.end()) {
+      text += command->written;
+    } else {
+      std::string utf8;
+      appendUtf8(utf8, kCp437Glyphs[byte]);
+      text += texEscaped(utf8);
+    }
+  }
+  return text;
+}
+
 // A node's text in braces, from code page 437 or, when given, as written.
 std::string braced(std::string_view cp437, std::string_view written = {}) {
   std::string text = "{";
-  text += texEscaped(written.empty() ? cp437ToUtf8(cp437, false) : std::string(written));
+  text += written.empty() ? latexText(cp437) : texEscaped(written);
   return text + "}";
 }
 
@@ -93,6 +186,10 @@ std::string treeLatexDocument(const LabelNode& root, std::string_view sentence) 
   std::string document =
       "\\documentclass[border=5mm]{standalone}\n"
       "\\usepackage[utf8]{inputenc}\n"
+      "\\usepackage{textcomp}\n"
+      "\\usepackage{amsmath}\n"
+      "\\usepackage{amssymb}\n"
+      "\\usepackage{pmboxdraw}\n"
       "\\usepackage{forest}\n"
       "\\begin{document}\n";
   document += treeLatex(root, sentence);

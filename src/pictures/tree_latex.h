@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "syntax/tree_drawing.h"
+#include "syntax/labelled_tree.h"
 
 namespace querval {
 

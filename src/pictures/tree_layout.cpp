@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/cp437.h"
+#include "console/screen.h"
 #include "syntax/drawing_primitives.h"
 
 namespace querval {

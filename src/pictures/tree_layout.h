@@ -13,11 +13,11 @@
 // overlap and the words keep the order of the sentence.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "console/screen.h"
-#include "syntax/tree_drawing.h"
+#include "syntax/labelled_tree.h"
 
 namespace querval {
 
@@ -28,7 +28,7 @@ enum class PictureTextKind { sentence, phraseLabel, wordLabel, word, function };
 struct PictureBox {
   double left, top, width, height;
   std::string_view text;  // code page 437
-  Attr attr;              // the screen's attribute for the text
+  std::uint8_t attr;      // the screen's attribute byte for the text
   PictureTextKind kind;
   std::string_view written;  // UTF-8, the text as written; empty: the glyphs of `text`
 

@@ -1,9 +1,9 @@
 #include "pictures/tree_pictures.h"
 
-#include <cstring>
 #include <ostream>
 
-#include "system/output_stream.h"
+#include "console/cp437.h"
+#include "system/file_replacement.h"
 #include "pictures/tree_latex.h"
 
 namespace querval {
@@ -23,9 +23,9 @@ bool writePicture(const std::optional<std::string>& file, std::optional<int> num
     return true;
   }
   const std::string name = number ? numberedFileName(*file, *number) : *file;
-  const int error = writeWholeFile(name, text);
-  if (error == 0) return true;
-  errors << "querval: " << name << ": " << std::strerror(error) << "\n";
+  const auto written = writeWholeFile(name, text);
+  if (written) return true;
+  errors << "querval: " << shownName(name) << ": " << written.error().reasonText() << "\n";
   return false;
 }
 

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "pictures/tree_svg.h"
-#include "syntax/tree_drawing.h"
+#include "syntax/labelled_tree.h"
 
 namespace querval {
 

@@ -5,6 +5,7 @@
 
 #include "pictures/tree_layout.h"
 #include "console/cp437.h"
+#include "console/screen.h"
 
 namespace querval {
 namespace {
@@ -32,8 +33,8 @@ constexpr std::array<Page, 2> kPages = {{
 
 const Page& pageFor(SvgColours colours) { return colours == SvgColours::print ? kPages[0] : kPages[1]; }
 
-// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25"; with a
-// point whatever the locale says.
+// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25"; the
+// decimal point whatever the locale.
 std::string number(double value) {
   char buffer[32];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);

@@ -6,7 +6,7 @@
 
 #include "console/cp437.h"
 #include "school/knowledge_facts.h"
-#include "system/input_file.h"
+#include "system/files.h"
 
 namespace querval::school {
 
@@ -186,10 +186,10 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
 }
 
 KnowledgeLoad loadSchoolKnowledge(const std::string& fileName) {
-  const auto file = readWholeFile(fileName);
-  if (file.error != 0)
+  const auto file = readFileText(fileName);
+  if (!file)
     return {std::nullopt, std::string("El análisis escolar no está disponible: no se puede leer "_cp437) + fileName};
-  return readSchoolKnowledge(file.text);
+  return readSchoolKnowledge(*file);
 }
 
 }  // namespace querval::school

@@ -6,16 +6,28 @@
 #include "analysis/sentence_pass.h"
 #include "analysis/unknown_word_dialog.h"
 #include "analysis/word_report.h"
+#include "console/console.h"
+#include "console/cp437.h"
 #include "widgets/key.h"
-#include "widgets/program_windows.h"
+#include "widgets/line_editor.h"
+#include "shell/program_windows.h"
 #include "shell/school_view.h"
-#include "syntax/sentence_syntax.h"
 
 namespace querval {
 
 namespace {
 
 constexpr Attr kBackground = 0x00, kExample = 0x1E, kPrompt = 0x02, kInput = 0x0E;
+
+void writeUndrawnMessage(Console& console, std::string_view message) {
+  console.setAttribute(0x07);
+  console.newLine();
+  console.beep();
+  console.writeText(message);
+  console.writeText("\n");
+  console.writeText("      (F8 para editar la antigua frase) <<"_cp437);
+  console.writeText("\n");
+}
 
 void showExample(Console& console) {
   console.setAttribute(kExample);
@@ -27,6 +39,7 @@ constexpr int kSchoolKey = 2;  // F2
 
 // The analysis command's memory from one pass to the next.
 struct CommandState {
+  LineEditor& lineEditor;
   Vocabulary& vocabulary;
   const school::KnowledgeLoad& knowledge;
   std::string notRecognised;  // the sentence of the last pass when it was not recognised
@@ -37,8 +50,8 @@ struct CommandState {
 // the line is read again.
 std::optional<std::string> readSentence(Console& console, const CommandState& state) {
   for (;;) {
-    if (state.notRecognised.empty()) return console.readLine();
-    auto read = console.readLineOrFunctionKey(kSchoolKey);
+    if (state.notRecognised.empty()) return state.lineEditor.readLine(console);
+    auto read = state.lineEditor.readLineOrFunctionKey(console, kSchoolKey);
     if (!read.functionKeyFirst) return read.line;
     showSchoolAnalysis(console, state.vocabulary, state.knowledge, state.notRecognised);
   }
@@ -76,13 +89,14 @@ bool waitAfterTree(Console& console, const Vocabulary& vocabulary, const school:
 
 }  // namespace
 
-void analysisCommand(Console& console, Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge) {
+void analysisCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary,
+                     const school::KnowledgeLoad& knowledge) {
   console.selectWindow(kTitleWindow);
   console.setAttribute(kBackground);
   console.clearWindow();
   showExample(console);
   console.setAttribute(kInput);
-  CommandState state{vocabulary, knowledge, {}};
+  CommandState state{lineEditor, vocabulary, knowledge, {}};
   while (promptAndAnalyse(console, state)) {
   }
   console.setAttribute(kInput);  // also after a drawing, which leaves its own attribute
@@ -94,10 +108,20 @@ PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, const school::
   const SentencePass pass = beginSentencePass(
       console, vocabulary, line, [&](std::string_view word) { return checkWord(console, vocabulary, word); }, arena);
   showWordReport(console, pass.sentence);
-  if (!drawFirstParse(console, pass.sentence, pass.framedLine, arena)) return PassEnd::notRecognised;
+  if (!drawSentenceTree(console, pass.sentence, pass.framedLine, arena)) return PassEnd::notRecognised;
   if (!waitAfterTree(console, vocabulary, knowledge, line)) return PassEnd::commandEnds;
   console.clearWindow();
   return PassEnd::drawn;
+}
+
+DrawnParse drawSentenceTree(Console& console, const SentenceWords& sentence, std::string_view text,
+                            std::pmr::memory_resource& arena) {
+  const DrawnParse drawn = drawFirstLabelledParse(console, sentence, text, arena);
+  if (drawn.end == SearchEnd::budgetSpent)
+    writeUndrawnMessage(console, "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << "_cp437);
+  else if (!drawn)
+    writeUndrawnMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437);
+  return drawn;
 }
 
 }  // namespace querval

@@ -10,20 +10,25 @@
 #include <memory_resource>
 #include <string_view>
 
-#include "console/console.h"
+#include "analysis/sentence.h"
 #include "school/school_knowledge.h"
+#include "syntax/sentence_syntax.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
 
+class Console;
+class LineEditor;
+
 // Runs in window 1 until the user ends the prompt loop (an empty line, Esc,
 // or Ctrl-Z), then clears the window and returns.
-void analysisCommand(Console& console, Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge);
+void analysisCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary,
+                     const school::KnowledgeLoad& knowledge);
 
 // How the analysis of one sentence ended.
 enum class PassEnd {
   drawn,          // a tree was drawn and a key other than F2 pressed; the window is clear
-  notRecognised,  // the grammar's message stands on the screen
+  notRecognised,  // the message that no tree was drawn stands on the screen
   commandEnds,    // the key after the drawing could not be read
 };
 
@@ -33,5 +38,11 @@ enum class PassEnd {
 // pass builds is allocated from the arena.
 PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line, std::pmr::memory_resource& arena);
+
+// Draws the sentence's tree in the current window (drawFirstLabelledParse);
+// when no parse can be drawn, writes at the cursor, with a beep, that the
+// sentence is not recognised, or that it is too ambiguous to analyse.
+DrawnParse drawSentenceTree(Console& console, const SentenceWords& sentence, std::string_view text,
+                            std::pmr::memory_resource& arena);
 
 }  // namespace querval

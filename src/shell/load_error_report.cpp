@@ -1,5 +1,6 @@
 #include "shell/load_error_report.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
 #include "widgets/message.h"

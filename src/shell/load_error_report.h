@@ -1,9 +1,9 @@
 // The report of a vocabulary file that failed to load with a syntax fault.
 #pragma once
 
-#include "console/console.h"
-
 namespace querval {
+
+class Console;
 
 // In the current window (the message window, holding the load message):
 // where the last load fault happened (the line, the position in it and in

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "console/console.h"
 #include "console/cp437.h"
+#include "system/file_replacement.h"
 #include "system/files.h"
 #include "widgets/text_editor.h"
 #include "widgets/key.h"
 #include "shell/load_error_report.h"
 #include "widgets/message.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "shell/text_file_viewer.h"
 #include "vocabulary/vocabulary_file.h"
 
@@ -32,7 +34,7 @@ void showWaitMessage(Console& console, std::initializer_list<std::string_view> r
 }
 
 bool showNotSaved(Console& console) {
-  return showFailure(console, {"             NO GRABADO "_cp437, "    NO PUEDO ESCRIBIR ANALISIS.LEN "_cp437, kBackToMenu});
+  return showFailure(console, kMessageWindow, {"             NO GRABADO "_cp437, "    NO PUEDO ESCRIBIR ANALISIS.LEN "_cp437, kBackToMenu});
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ bool showNotSaved(Console& console) {
 void loadCommand(Console& console, Vocabulary& vocabulary) {
   showWaitMessage(console, {"              ESPERE"_cp437, "    Estoy cargando el vocabulario"_cp437});
   if (!fileExists(kVocabularyFileName)) {
-    showFailure(console, {"             NO CARGADO "_cp437, "      NO ENCUENTRO ANALISIS.LEN  "_cp437, kBackToMenu});
+    showFailure(console, kMessageWindow, {"             NO CARGADO "_cp437, "      NO ENCUENTRO ANALISIS.LEN  "_cp437, kBackToMenu});
     return;
   }
   const auto error = loadVocabulary(vocabulary, kVocabularyFileName);
@@ -49,7 +51,7 @@ void loadCommand(Console& console, Vocabulary& vocabulary) {
     reportLoadError(console);
     return;
   }
-  showFailure(console, {"             NO CARGADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
+  showFailure(console, kMessageWindow, {"             NO CARGADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
 }
 
 void clearCommand(Console& console, Vocabulary& vocabulary) {
@@ -60,8 +62,7 @@ void clearCommand(Console& console, Vocabulary& vocabulary) {
 }
 
 void saveCommand(Console& console, const Vocabulary& vocabulary) {
-  if (replaceKeepingBackup(kVocabularyFileName, kBackupFileName, vocabularyText(vocabulary)) == SaveOutcome::failed)
-    showNotSaved(console);
+  if (!saveVocabulary(vocabulary, kVocabularyFileName, kBackupFileName)) showNotSaved(console);
 }
 
 namespace {
@@ -85,7 +86,7 @@ void editCommand(Console& console, Vocabulary& vocabulary) {
   if (fileExists(kVocabularyFileName)) {
     auto text = readFileText(kVocabularyFileName);
     if (!text) {
-      showFailure(console, {"             NO EDITADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
+      showFailure(console, kMessageWindow, {"             NO EDITADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
       return;
     }
     asRead = std::move(*text);
@@ -97,7 +98,7 @@ void editCommand(Console& console, Vocabulary& vocabulary) {
     text = editText(console, text);
     console.clearWindow();
     if (text == asRead || !wantsTheEditSaved(console)) return;
-    if (writeFileText(kVocabularyFileName, text)) break;
+    if (replaceFile(kVocabularyFileName, text)) break;
     if (!showNotSaved(console)) return;
     console.selectWindow(kWorkWindow);
     console.setAttribute(0x0E);

@@ -6,10 +6,11 @@
 
 #include <string_view>
 
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
 
 inline constexpr std::string_view kVocabularyFile = "analisis.len";
 inline constexpr std::string_view kBackupFile = "analisis.bak";
@@ -26,9 +27,9 @@ void loadCommand(Console& console, Vocabulary& vocabulary);
 void clearCommand(Console& console, Vocabulary& vocabulary);
 
 // Writes the store as the vocabulary file and keeps the file it replaces as
-// the backup (replaceKeepingBackup, files.h): a store that the file already
-// holds byte for byte changes neither file, and a save that cannot be
-// completed leaves both as they were and tells the user.
+// the backup by the backup rule (saveVocabulary, replaceKeepingBackup in
+// system/file_replacement.h); a save that cannot be completed leaves both as
+// they were and tells the user.
 void saveCommand(Console& console, const Vocabulary& vocabulary);
 
 // Edits the vocabulary file as text (an empty text when there is no file).

@@ -2,68 +2,73 @@
 
 #include <array>
 
+#include "console/console.h"
 #include "shell/analysis_command.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
+#include "shell/program_windows.h"
 #include "shell/school_view.h"
-#include "widgets/program_windows.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
+#include "widgets/line_editor.h"
 
 namespace querval {
 
 namespace {
 
-using MainCommand = void (*)(Console&, Vocabulary&, school::KnowledgeLoad&);
+using Knowledge = school::KnowledgeLoad;
+using MainCommand = void (*)(Console&, LineEditor&, Vocabulary&, Knowledge&);
 
-void noCommand(Console&, Vocabulary&, school::KnowledgeLoad&) {}
+void noCommand(Console&, LineEditor&, Vocabulary&, Knowledge&) {}
 
 // "Cargar" reads the school analysis' knowledge along with the vocabulary;
 // only the school analysis tells when it could not be read.
-void loadFiles(Console& console, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge) {
+void loadFiles(Console& console, LineEditor&, Vocabulary& vocabulary, Knowledge& knowledge) {
   loadCommand(console, vocabulary);
   knowledge = loadSchoolKnowledgeFile();
 }
 
 // The command of each main-menu entry, by entry number; 0 (Esc) exits.
 constexpr std::array<MainCommand, 13> kMainCommands = {
-    [](Console& c, Vocabulary&, school::KnowledgeLoad&) { exitCommand(c); },           //  0 Esc
-    [](Console& c, Vocabulary& v, school::KnowledgeLoad& k) { analysisCommand(c, v, k); },  //  1 "  ANALIZAR  "
-    loadFiles,                                                                          //  2 "  Cargar "
-    [](Console& c, Vocabulary& v, school::KnowledgeLoad&) { clearCommand(c, v); },     //  3 "  Borrar "
-    [](Console& c, Vocabulary& v, school::KnowledgeLoad&) { listVocabulary(c, v); },   //  4 "  Mostrar "
-    [](Console& c, Vocabulary& v, school::KnowledgeLoad&) { addWords(c, v); },         //  5 "  Actualizar "
-    [](Console& c, Vocabulary& v, school::KnowledgeLoad&) { saveCommand(c, v); },      //  6 "  Grabar"
-    noCommand,                                                                          //  7 separator
-    [](Console& c, Vocabulary& v, school::KnowledgeLoad&) { editCommand(c, v); },      //  8 "  Editar"
-    noCommand,                                                                          //  9 separator
-    [](Console& c, Vocabulary&, school::KnowledgeLoad&) { tutorialCommand(c); },       // 10 "  Tutorial"
-    [](Console& c, Vocabulary&, school::KnowledgeLoad&) { helpCommand(c); },           // 11 "  Ayuda  "
-    [](Console& c, Vocabulary&, school::KnowledgeLoad&) { exitCommand(c); },           // 12 "  SALIR"
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                       //  0 Esc
+    [](Console& c, LineEditor& l, Vocabulary& v, Knowledge& k) { analysisCommand(c, l, v, k); },    //  1 "  ANALIZAR  "
+    loadFiles,                                                                                       //  2 "  Cargar "
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { clearCommand(c, v); },                 //  3 "  Borrar "
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { listVocabulary(c, kWorkWindow, v); },  //  4 "  Mostrar "
+    [](Console& c, LineEditor& l, Vocabulary& v, Knowledge&) { addWords(c, l, kWorkWindow, v); },   //  5 "  Actualizar "
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { saveCommand(c, v); },                  //  6 "  Grabar"
+    noCommand,                                                                                       //  7 separator
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { editCommand(c, v); },                  //  8 "  Editar"
+    noCommand,                                                                                       //  9 separator
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { tutorialCommand(c); },                   // 10 "  Tutorial"
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { helpCommand(c); },                       // 11 "  Ayuda  "
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                       // 12 "  SALIR"
 };
 
 }  // namespace
 
 void startUp(Console& console, Vocabulary& vocabulary) {
   openFixedWindows(console);
+  LineEditor lineEditor;
   school::KnowledgeLoad knowledge = schoolKnowledgeNotLoaded();
-  mainLoop(console, vocabulary, knowledge);
+  mainLoop(console, lineEditor, vocabulary, knowledge);
 }
 
-void mainLoop(Console& console, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge) {
+void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge) {
   while (true) {
     console.selectWindow(kWorkWindow);
     console.setAttribute(0x00);
     console.clearWindow();
     const auto choice = popupMenu(console, kMainMenuRow, kMainMenuCol, kMainMenuAttr, kMainMenuFrameAttr,
                                   kMainMenuEntries, kMainMenuTitle, kMainMenuStartEntry);
-    if (choice) runMainCommand(console, vocabulary, knowledge, *choice);
+    if (choice) runMainCommand(console, lineEditor, vocabulary, knowledge, *choice);
   }
 }
 
-void runMainCommand(Console& console, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge, int choice) {
+void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge,
+                    int choice) {
   if (choice >= 0 && choice < static_cast<int>(kMainCommands.size()))
-    kMainCommands[choice](console, vocabulary, knowledge);
+    kMainCommands[choice](console, lineEditor, vocabulary, knowledge);
 }
 
 }  // namespace querval

@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "system/files.h"
 #include "widgets/text_viewer.h"
 #include "widgets/key.h"
 #include "widgets/message.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 
 namespace querval {
 
@@ -45,8 +46,7 @@ bool showTextFile(Console& console, const std::string& fileName) {
   console.selectWindow(kWorkWindow);
   console.clearWindow();
   console.setAttribute(0x1F);
-  std::optional<std::string> text;
-  if (fileExists(fileName)) text = readFileText(fileName);
+  const auto text = readFileText(fileName);
   if (!text) return showNotFoundPage(console, fileName);
   viewText(console, *text);
   return true;

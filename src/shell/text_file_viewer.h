@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "console/console.h"
-
 namespace querval {
+
+class Console;
 
 // Shows the file in the viewer in the work window, or a page saying that it
 // cannot be found (a file that exists but cannot be read counts as not

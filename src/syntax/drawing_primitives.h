@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
+#include "console/screen.h"
 
 namespace querval {
+
+class Console;
 
 inline constexpr int kDrawingLastRow = 22;
 inline constexpr int kDrawingLastColumn = 75;

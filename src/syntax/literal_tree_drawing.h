@@ -8,11 +8,12 @@
 #include <memory_resource>
 #include <string_view>
 
-#include "console/console.h"
 #include "syntax/parse_tree.h"
 #include "syntax/tree_drawing.h"
 
 namespace querval {
+
+class Console;
 
 TreeDrawing drawTreeRedrawingFailures(Console& console, int step, int origin, const ColumnSentence& columns,
                                       const Sentence& parse, std::string_view text,

@@ -3,8 +3,9 @@
 #include <span>
 #include <vector>
 
+#include "console/console.h"
 #include "syntax/arena_copy.h"
-#include "syntax/grammar.h"
+#include "syntax/drawable_search.h"
 
 namespace querval {
 namespace {
@@ -37,7 +38,7 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   std::vector<std::byte> firstBlock(kAttemptBlock);  // kept from one attempt to the next
   std::pmr::monotonic_buffer_resource attempt{firstBlock.data(), firstBlock.size(), std::pmr::new_delete_resource()};
   DrawnParse drawn;
-  parseSentence(console, sentence, attempt, [&](const Parse& parse) {
+  const SearchEnd end = DrawableSearch(sentence, attempt).run([&](const Parse& parse) {
     const TreeDrawing tree = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);
     if (!tree) {
       attempt.release();
@@ -46,12 +47,8 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
     drawn = {copyParse(parse, arena).words, copyLabels(*tree.labels, arena)};
     return tree;
   });
+  drawn.end = end;
   return drawn;
-}
-
-const Sentence* drawFirstParse(Console& console, const SentenceWords& sentence, std::string_view text,
-                               std::pmr::memory_resource& arena) {
-  return drawFirstLabelledParse(console, sentence, text, arena).parse;
 }
 
 }  // namespace querval

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "syntax/arena_copy.h"
 #include "syntax/drawing_primitives.h"
@@ -106,15 +107,15 @@ const std::array<NounPhraseRule, 22> kNounPhraseRules = {{
     /* 22 */ {kObject,  kAny,   kAny,    directlyUnderRoot,    kNothing,   {},              {},              {},              0},
 }};
 
-bool appliesTo(const NounPhraseRule& rule, const NounPhrase& phrase, NounPhraseRole role) {
+bool appliesTo(const NounPhraseRule& rule, const NounPhraseShape& phrase, NounPhraseRole role) {
   if (rule.role != role) return false;
   // Only the rules that look at no part take the empty phrase.
   if (phrase.kind == NounPhraseKind::none) return !rule.determiner && !rule.complement;
   return (!rule.determiner || *rule.determiner == phrase.determiner->kind) &&
-         (!rule.complement || *rule.complement == phrase.complement->kind);
+         (!rule.complement || *rule.complement == phrase.complement);
 }
 
-NounPhraseParts partsOf(const NounPhrase& phrase, bool underRoot) {
+NounPhraseParts partsOf(const NounPhraseShape& phrase, bool underRoot) {
   if (phrase.kind == NounPhraseKind::none) return {nullptr, nullptr, underRoot};
   const bool hasDeterminer = phrase.determiner->kind == DeterminerKind::determ;
   return {hasDeterminer ? &phrase.determiner->word.facts() : nullptr, &phrase.nucleus.facts(), underRoot};
@@ -122,8 +123,8 @@ NounPhraseParts partsOf(const NounPhrase& phrase, bool underRoot) {
 
 // Only a branching rule of a phrase with a complement draws the complement,
 // and only the complement's failure makes such a rule fail.
-bool drawsComplement(const NounPhraseRule& rule, const NounPhrase& phrase) {
-  return rule.layout == Layout::branching && phrase.complement->kind != ComplementKind::none;
+bool drawsComplement(const NounPhraseRule& rule, const NounPhraseShape& phrase) {
+  return rule.layout == Layout::branching && phrase.complement != ComplementKind::none;
 }
 
 // --- Complement rules -------------------------------------------------------
@@ -162,9 +163,9 @@ const std::array<ComplementRule, 7> kComplementRules = {{
     /* 7 */ {ComplementKind::apos,  false, linkPreposition, kBranching,  " NEXO "_cp437,  " SP "_cp437,     kComplementAttr},
 }};
 
-bool appliesTo(const ComplementRule& rule, const Complement& complement) {
+bool appliesTo(const ComplementRule& rule, const ComplementShape& complement) {
   if (complement.kind != rule.kind) return false;
-  if (rule.clauseNone && complement.clause->kind != VerbPhraseKind::none) return false;
+  if (rule.clauseNone && complement.clause != VerbPhraseKind::none) return false;
   return rule.holds(complement.link);
 }
 
@@ -183,7 +184,7 @@ const std::array<VerbPhraseRule, 3> kVerbPhraseRules = {{
     {VerbPhraseKind::none,  true,  kNothing},
 }};
 
-const VerbPhraseRule* ruleFor(const VerbPhrase& phrase, bool underRoot) {
+const VerbPhraseRule* ruleFor(const VerbPhraseShape& phrase, bool underRoot) {
   for (const VerbPhraseRule& rule : kVerbPhraseRules)
     if (rule.kind == phrase.kind && (underRoot || !rule.underRootOnly)) return &rule;
   return nullptr;
@@ -292,12 +293,13 @@ class TreePainter {
                                               NounPhraseRole role) {
     // The rules look at the determiner and at the kind of the complement.
     read(phrase.kind == NounPhraseKind::none ? node : complementNodeOf(node));
-    const NounPhraseParts parts = partsOf(phrase, row == step_);
+    const NounPhraseShape shape = shapeOf(phrase);
+    const NounPhraseParts parts = partsOf(shape, row == step_);
     bool complementFailed = false;
     for (std::size_t index = firstRule; index < kNounPhraseRules.size(); ++index) {
       const NounPhraseRule& rule = kNounPhraseRules[index];
-      if (!appliesTo(rule, phrase, role) || !rule.holds(parts)) continue;
-      if (complementFailed && drawsComplement(rule, phrase)) continue;
+      if (!appliesTo(rule, shape, role) || !rule.holds(parts)) continue;
+      if (complementFailed && drawsComplement(rule, shape)) continue;
       if (const auto drawn = nounPhraseBy(rule, row, node, columns, phrase)) return NounPhraseDrawing{*drawn, index};
       complementFailed = skipFailedChildren_;
     }
@@ -315,9 +317,10 @@ class TreePainter {
                                         const Complement& complement) {
     // The rules of a relative clause look at the kind of the clause.
     read(complement.kind == ComplementKind::relcl ? childNodeOf(node) : node);
+    const ComplementShape shape = shapeOf(complement);
     bool childFailed = false;  // a later branching rule would draw the same child
     for (const ComplementRule& rule : kComplementRules) {
-      if (!appliesTo(rule, complement)) continue;
+      if (!appliesTo(rule, shape)) continue;
       if (childFailed && rule.layout == Layout::branching) continue;
       if (const auto drawn = complementBy(rule, row, node, columns, complement)) return drawn;
       childFailed = skipFailedChildren_;
@@ -330,7 +333,7 @@ class TreePainter {
     static constexpr std::string_view kVerbLabel = " VERBO "_cp437;
     static constexpr std::string_view kNodeLabel = " SV "_cp437;
     read(node);
-    const VerbPhraseRule* rule = ruleFor(phrase, row == step_);
+    const VerbPhraseRule* rule = ruleFor(shapeOf(phrase), row == step_);
     if (!rule) return std::nullopt;
     if (rule->layout == Layout::nothing) return DrawnPhrase{step_, nullptr};
     const WordChild verb{columns.verb, kVerbLabel, phrase.verb.shown(), phrase.verb.written()};
@@ -443,7 +446,19 @@ TreeDrawing drawTreeRedrawingFailures(Console& console, int step, int origin, co
   return TreePainter(console, step, arena, FailedChildren::redraw).tree(origin, columns, parse, text);
 }
 
-Drawability drawability(const NounPhrase& phrase, NounPhraseRole role) {
+NounPhraseShape shapeOf(const NounPhrase& phrase) {
+  if (phrase.kind == NounPhraseKind::none) return {};
+  return {phrase.kind, phrase.determiner, phrase.nucleus, phrase.complement->kind};
+}
+
+ComplementShape shapeOf(const Complement& complement) {
+  if (complement.kind == ComplementKind::relcl) return {complement.kind, complement.link, complement.clause->kind};
+  return {complement.kind, complement.link};
+}
+
+VerbPhraseShape shapeOf(const VerbPhrase& phrase) { return {phrase.kind}; }
+
+Drawability drawability(const NounPhraseShape& phrase, NounPhraseRole role) {
   const NounPhraseParts parts = partsOf(phrase, role == kSubject);
   Drawability best = Drawability::never;
   for (const NounPhraseRule& rule : kNounPhraseRules) {
@@ -454,7 +469,7 @@ Drawability drawability(const NounPhrase& phrase, NounPhraseRole role) {
   return best;
 }
 
-Drawability drawability(const Complement& complement) {
+Drawability drawability(const ComplementShape& complement) {
   Drawability best = Drawability::never;
   for (const ComplementRule& rule : kComplementRules) {
     if (!appliesTo(rule, complement)) continue;
@@ -464,7 +479,7 @@ Drawability drawability(const Complement& complement) {
   return best;
 }
 
-Drawability drawability(const VerbPhrase& phrase, bool underRoot) {
+Drawability drawability(const VerbPhraseShape& phrase, bool underRoot) {
   const VerbPhraseRule* rule = ruleFor(phrase, underRoot);
   if (!rule) return Drawability::never;
   return rule->layout == Layout::branching ? Drawability::ifChildDrawn : Drawability::always;

@@ -16,42 +16,16 @@
 
 #include <cstddef>
 #include <memory_resource>
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "analysis/word_facts.h"
-#include "console/console.h"
+#include "syntax/drawability.h"
+#include "syntax/labelled_tree.h"
 #include "syntax/parse_tree.h"
 
 namespace querval {
 
-// Which rules may draw a noun phrase.
-enum class NounPhraseRole { subject, object };  // object: of a verb, or after a preposition
-
-// A node of the tree as drawn. A phrase node has its label and its children
-// left to right; a word has its word label and the word as the sentence
-// shows it (a view of the sentence's own word, so it tells which word it is). Labels are the
-// drawn ones without their blanks ("SN", "NúCL", "REL"), in code page 437.
-// The root is labelled "O" and holds the subject and the predicate, each
-// left out when it was drawn as nothing. `attr` is the attribute the label
-// is drawn in; the root's is that of the sentence text it shows instead.
-// Other trees drawn as pictures (the school analysis) may give a node a
-// function, shown above its label as school books print it ("Suj" over
-// "SN"); the program's own trees never do.
-struct LabelNode {
-  std::string_view label;
-  std::string_view word;  // empty for a phrase
-  std::span<const LabelNode* const> children;
-  Attr attr = 0x07;
-  // UTF-8: a word as written (SentenceWords::written), or on a root the
-  // sentence as written; empty when it shows as the glyphs of its code page
-  // 437 text.
-  std::string_view written = {};
-  std::string_view function = {};  // empty: the label alone
-};
-
-inline constexpr std::string_view kRootLabel = "O";
+class Console;
 
 // What drawing a parse gave. A drawn parse gives its labelled root. A
 // refused one gives how many of the parse's first nodes (numbered as in
@@ -71,18 +45,6 @@ struct TreeDrawing {
 // The whole tree with the root on the origin row.
 TreeDrawing drawTree(Console& console, int step, int origin, const ColumnSentence& columns, const Sentence& parse,
                      std::string_view text, std::pmr::memory_resource& arena);
-
-// Whether the drawing can draw a phrase of some shape where it stands: not
-// at all, only by rules that draw its phrase child first (so only when that
-// child can be drawn: a noun phrase's complement, a complement's clause or
-// noun phrase, a verb phrase's object), or by a rule that draws no phrase
-// child. Only the phrase's own words and the kind of its child are looked
-// at. A subject and a predicate stand directly under the root of a tree
-// drawn from the origin row 0; every other phrase stands deeper.
-enum class Drawability { never, ifChildDrawn, always };
-Drawability drawability(const NounPhrase& phrase, NounPhraseRole role);
-Drawability drawability(const Complement& complement);
-Drawability drawability(const VerbPhrase& phrase, bool underRoot);
 
 // A stored pronoun that is one of "me", "te", "se", "nos", "os", "le", "les".
 bool isCliticPronoun(std::string_view word, const WordFacts& facts);

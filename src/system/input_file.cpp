@@ -8,17 +8,17 @@
 
 namespace querval {
 
-InputFile::InputFile(const std::string& name) {
-  fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+InputFile::InputFile(const std::string& name, int flags) {
+  fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (fd_ < 0) {
-    error_ = errno;
+    error_ = FileError{FileOperation::open, name, errno};
     return;
   }
   struct stat info;
   if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd_);
     fd_ = -1;
-    error_ = EISDIR;
+    error_ = FileError{FileOperation::open, name, EISDIR};
   }
 }
 
@@ -28,7 +28,8 @@ InputFile::~InputFile() {
   if (fd_ >= 0 && owned_) ::close(fd_);
 }
 
-InputFile::InputFile(InputFile&& other) noexcept : fd_(other.fd_), owned_(other.owned_), error_(other.error_) {
+InputFile::InputFile(InputFile&& other) noexcept
+    : fd_(other.fd_), owned_(other.owned_), error_(std::move(other.error_)) {
   other.fd_ = -1;
 }
 
@@ -36,19 +37,6 @@ long readSome(int fd, char* into, unsigned long count) {
   for (;;) {
     const ssize_t got = ::read(fd, into, count);
     if (got >= 0 || errno != EINTR) return got;
-  }
-}
-
-WholeFile readWholeFile(const std::string& name) {
-  const InputFile file(name);
-  if (!file.isOpen()) return {{}, file.openError()};
-  WholeFile whole;
-  char chunk[65536];
-  for (;;) {
-    const long got = readSome(file.fd(), chunk, sizeof chunk);
-    if (got == 0) return whole;
-    if (got < 0) return {{}, errno};
-    whole.text.append(chunk, static_cast<std::size_t>(got));
   }
 }
 

@@ -1,9 +1,8 @@
 #include "system/output_stream.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <string_view>
 
-#include <cerrno>
+#include "system/write_all.h"
 
 namespace querval {
 
@@ -18,17 +17,8 @@ bool DescriptorBuffer::writeOut() {
   std::size_t left = static_cast<std::size_t>(pptr() - pbase());
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   if (error_ != 0) return false;  // nothing more is written after a failure
-  while (left > 0) {
-    const ssize_t written = ::write(fd_, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      error_ = written < 0 ? errno : EIO;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
+  error_ = writeAll(fd_, std::string_view(data, left));
+  return error_ == 0;
 }
 
 DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type ch) {
@@ -41,19 +31,5 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type ch) {
 }
 
 int DescriptorBuffer::sync() { return writeOut() ? 0 : -1; }
-
-int writeWholeFile(const std::string& name, std::string_view text) {
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  int error = 0;
-  {
-    DescriptorStream stream(fd);
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    stream.flush();
-    error = stream.writeError();
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
 
 }  // namespace querval

@@ -1,13 +1,10 @@
 // An output stream over a file descriptor (standard output or standard
 // error) that remembers why a write failed, so that a full disk or a closed
-// pipe can be reported with the system's reason; and a whole file written
-// the same way.
+// pipe can be reported with the system's reason.
 #pragma once
 
 #include <ostream>
 #include <streambuf>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace querval {
@@ -37,9 +34,5 @@ class DescriptorStream : public std::ostream {
  private:
   DescriptorBuffer buffer_;
 };
-
-// Creates or empties the file and writes the text to it: 0, or the errno of
-// what failed (opening, writing or closing; a folder gives EISDIR).
-int writeWholeFile(const std::string& name, std::string_view text);
 
 }  // namespace querval

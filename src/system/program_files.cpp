@@ -1,18 +1,13 @@
 #include "system/program_files.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
-#include <ostream>
-#include <vector>
 
 namespace querval {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string reason(const std::error_code& error) { return std::strerror(error.value()); }
 
 // The regular files of the folder, by name.
 std::vector<fs::path> filesOf(const fs::path& folder, std::error_code& error) {
@@ -25,37 +20,30 @@ std::vector<fs::path> filesOf(const fs::path& folder, std::error_code& error) {
 
 }  // namespace
 
-std::string installedFilesFolder() {
+std::string programFilesFolder() {
   std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  return (program.parent_path() / QUERVAL_FILES_FROM_PROGRAM).lexically_normal().string();
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path installed = (programFolder / QUERVAL_FILES_FROM_PROGRAM).lexically_normal();
+  const fs::path inBuild = programFolder / QUERVAL_FILES_IN_BUILD;
+  if (!fs::is_directory(installed, error) && fs::is_directory(inBuild, error)) return inBuild.string();
+  return installed.string();
 }
 
-bool copyProgramFiles(const std::string& from, const std::string& folder, std::ostream& out,
-                      std::ostream& errors) {
+FileResult<std::vector<ProgramFileCopy>> copyProgramFiles(const std::string& from, const std::string& folder) {
   std::error_code error;
   const std::vector<fs::path> files = filesOf(from, error);
-  if (error) {
-    errors << "querval: no están los archivos del programa: " << from << ": " << reason(error) << "\n";
-    return false;
-  }
+  if (error) return FileError{FileOperation::read, from, error.value()};
   fs::create_directories(folder, error);
-  if (error) {
-    errors << "querval: " << folder << ": " << reason(error) << "\n";
-    return false;
-  }
-  bool allDone = true;
+  if (error) return FileError{FileOperation::create, folder, error.value()};
+  std::vector<ProgramFileCopy> copies;
   for (const fs::path& name : files) {
     const fs::path target = folder == "." ? name : fs::path(folder) / name;
-    const bool copied = fs::copy_file(fs::path(from) / name, target, fs::copy_options::skip_existing, error);
-    if (error) {
-      errors << "querval: " << target.string() << ": " << reason(error) << "\n";
-      allDone = false;
-    } else {
-      out << target.string() << (copied ? ": copiado\n" : ": ya existe; se deja como está\n");
-    }
+    ProgramFileCopy copy{target.string(), false, std::nullopt};
+    copy.copied = fs::copy_file(fs::path(from) / name, target, fs::copy_options::skip_existing, error);
+    if (error) copy.error = FileError{FileOperation::create, copy.target, error.value()};
+    copies.push_back(std::move(copy));
   }
-  return allDone;
+  return copies;
 }
 
 }  // namespace querval

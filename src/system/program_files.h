@@ -3,21 +3,34 @@
 // into a folder so that the program can be started there.
 #pragma once
 
-#include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "system/file_error.h"
 
 namespace querval {
 
-// The installed folder of the program's files: QUERVAL_FILES_FROM_PROGRAM
-// (share/querval relative to the program's folder) from the folder of the
-// running program, so that an installed tree can be moved as a whole.
-std::string installedFilesFolder();
+// The folder of the program's files, found from the folder of the running
+// program so that an installed tree can be moved as a whole: the installed
+// one (QUERVAL_FILES_FROM_PROGRAM, ../share/querval), or, when there is none,
+// the copy that the build keeps beside the program it has just built
+// (QUERVAL_FILES_IN_BUILD, share/querval), so that the program runs from its
+// build folder as it does installed.
+std::string programFilesFolder();
+
+// What became of one file of the copy.
+struct ProgramFileCopy {
+  std::string target;              // the name in the folder
+  bool copied = false;             // false: the folder had it already, and it stays
+  std::optional<FileError> error;  // why it could not be copied
+};
 
 // Copies every file of `from` into `folder` (made when missing) that the
-// folder does not have yet; a file already there is never replaced. Writes
-// one line to `out` for each file and a message to `errors` for each fault;
-// false when something could not be done.
-bool copyProgramFiles(const std::string& from, const std::string& folder, std::ostream& out,
-                      std::ostream& errors);
+// folder does not have yet; a file already there is never replaced. Each
+// file's outcome in name order, or the error that stopped the copy before
+// any file: `from` cannot be read (FileOperation::read), or the folder
+// cannot be made (FileOperation::create).
+FileResult<std::vector<ProgramFileCopy>> copyProgramFiles(const std::string& from, const std::string& folder);
 
 }  // namespace querval

@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 
+#include "system/file_replacement.h"
 #include "system/files.h"
 
 namespace querval {
@@ -36,7 +37,7 @@ std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, 
   bool decoding = false;
   while (true) {
     std::size_t run = at;
-    while (run < line.size() && line[run] != '"' && line[run] != '\\' && line[run] != '\0') ++run;
+    while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;
     if (!decoding && run < line.size() && line[run] == '"') {
       word = line.substr(start, run - start);
       at = run + 1;
@@ -52,7 +53,6 @@ std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, 
       word = buffer;
       return std::nullopt;
     }
-    if (c == '\0') return LineFault{LoadFault::closeQuoteMissing, at};
     // A backslash: \n, \\ and \" are escapes; before any other byte it stands for itself.
     if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
     switch (line[at]) {
@@ -138,8 +138,7 @@ void appendEscaped(std::string& out, std::string_view word) {
       case '\n': out += "\\n"; break;
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
-      case '\r':
-      case '\0': out += ' '; break;
+      case '\r': out += ' '; break;  // the loader drops carriage returns
       default: out += c;
     }
   }
@@ -177,7 +176,7 @@ std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_
       position.line.assign(line);
       position.inLine = static_cast<int>(std::min<std::size_t>(fault->inLine, INT_MAX));
       position.inFile = static_cast<double>(lineStart);
-      return LoadError{faultCode(fault->fault)};  // the batch stores the records before this line
+      return LoadError{faultCode(fault->fault), std::nullopt};  // the batch stores the records before this line
     }
     batch.add(category, word);
     lineStart += line.size() + 1;
@@ -188,7 +187,7 @@ std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_
 
 std::optional<LoadError> loadVocabulary(Vocabulary& vocabulary, const std::string& fileName) {
   const auto text = readFileText(fileName);
-  if (!text) return LoadError{kUnreadableFileCode};
+  if (!text) return LoadError{kUnreadableFileCode, text.error()};
   return loadVocabularyText(vocabulary, *text);
 }
 
@@ -208,8 +207,12 @@ std::string vocabularyText(const Vocabulary& vocabulary) {
   return text;
 }
 
-bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName) {
-  return writeFileText(fileName, vocabularyText(vocabulary));
+FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName) {
+  return replaceFile(fileName, vocabularyText(vocabulary));
+}
+
+FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backup) {
+  return replaceKeepingBackup(fileName, backup, vocabularyText(vocabulary));
 }
 
 }  // namespace querval

@@ -1,8 +1,8 @@
 // The vocabulary file: one record per line, such as sust("casa"), the
 // categories in declaration order, each line ended by CR LF. Inside the
 // quotes a line feed is written \n, a double quote \" and a backslash \\;
-// every other byte stands for itself (a carriage return or a NUL, which no
-// word should hold, is written as a blank).
+// every other byte stands for itself, a NUL included (a carriage return,
+// which loading drops and no word should hold, is written as a blank).
 //
 // Loading reads line by line (a line ends at a line feed; carriage returns
 // are dropped wherever they stand), appends each record to the store at once
@@ -12,15 +12,16 @@
 // the end counts as one consumed byte, so the position is the line length
 // + 1: "sust" alone is openParenMissing at 5, a line that ends with the
 // closing quote is closeParenMissing at its length + 1, and a word still open
-// at the end of the line is closeQuoteMissing at the line length + 1. A word
-// cannot hold a NUL byte: a NUL inside the quotes is closeQuoteMissing at the
-// NUL's index + 1.
+// at the end of the line is closeQuoteMissing at the line length + 1. A
+// word runs to the next unescaped double quote; a NUL inside it is an
+// ordinary byte of the word.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "system/file_error.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -42,6 +43,7 @@ struct LoadErrorPosition {
 
 struct LoadError {
   int code;
+  std::optional<FileError> file;  // why the file could not be read (kUnreadableFileCode)
 };
 
 // Appends the file's records to the store; nothing on success.
@@ -53,7 +55,10 @@ const LoadErrorPosition& loadErrorPosition();
 
 // The bytes of the file for the store.
 std::string vocabularyText(const Vocabulary& vocabulary);
-// Replaces the file with the store; false when the file could not be written.
-bool saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName);
+// Replaces the file with the store (replaceFile, system/file_replacement.h).
+FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName);
+// The same, keeping the file it replaces as the backup by the backup rule
+// (replaceKeepingBackup).
+FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backup);
 
 }  // namespace querval

@@ -1,8 +1,8 @@
 #include "vocabulary/vocabulary_listing.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/message.h"
-#include "widgets/program_windows.h"
 #include "vocabulary/category_menu.h"
 
 namespace querval {
@@ -32,17 +32,17 @@ constexpr Attr kHeaderAttr = 0x0E, kWordAttr = 0x02;
 
 }  // namespace
 
-void listVocabulary(Console& console, const Vocabulary& vocabulary) {
+void listVocabulary(Console& console, int window, const Vocabulary& vocabulary) {
   while (true) {
     const auto choice = categoryMenu(console, kListingMenu, " MOSTRAR "_cp437);
     if (!choice || *choice == 0) return;
-    listCategory(console, vocabulary, *choice);
+    listCategory(console, window, vocabulary, *choice);
   }
 }
 
-void listCategory(Console& console, const Vocabulary& vocabulary, int entry) {
+void listCategory(Console& console, int window, const Vocabulary& vocabulary, int entry) {
   if (entry < 1 || entry > kCategoryCount) return;
-  console.selectWindow(kWorkWindow);
+  console.selectWindow(window);
   console.setAttribute(kHeaderAttr);
   console.clearWindow();
   console.writeText(kListingHeaders[entry - 1]);

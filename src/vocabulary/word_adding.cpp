@@ -1,9 +1,10 @@
 #include "vocabulary/word_adding.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/program_windows.h"
 #include "vocabulary/category_menu.h"
 #include "vocabulary/category_names.h"
+#include "widgets/line_editor.h"
 
 namespace querval {
 namespace {
@@ -19,21 +20,22 @@ constexpr Attr kPromptAttr = 0x02, kInputAttr = 0x0E;
 
 }  // namespace
 
-void addWords(Console& console, Vocabulary& vocabulary) {
+void addWords(Console& console, LineEditor& lineEditor, int window, Vocabulary& vocabulary) {
   while (true) {
     const auto choice = categoryMenu(console, kAddingMenuTexts, " AÑADIR "_cp437);
     if (!choice || *choice == 0) return;
     const WordCategory category = kMenuOrder[*choice - 1];
-    const auto word = askNewWord(console, promptName(category));
+    const auto word = askNewWord(console, lineEditor, window, promptName(category));
     if (!word) continue;
     if (category == WordCategory::verb) addVerb(vocabulary, *word);
     else vocabulary.appendWord(category, *word);
   }
 }
 
-std::optional<std::string> askNewWord(Console& console, std::string_view promptName) {
+std::optional<std::string> askNewWord(Console& console, LineEditor& lineEditor, int window,
+                                      std::string_view promptName) {
   console.newLine();
-  console.selectWindow(kWorkWindow);
+  console.selectWindow(window);
   console.setAttribute(kPromptAttr);
   console.clearWindow();
   console.newLine();
@@ -41,7 +43,7 @@ std::optional<std::string> askNewWord(Console& console, std::string_view promptN
   console.writeText(promptName);
   console.writeText(" ?: ");
   console.setAttribute(kInputAttr);
-  auto word = console.readLine();
+  auto word = lineEditor.readLine(console);
   if (!word) return std::nullopt;  // abandoned: the prompt stays on the screen
   console.clearWindow();
   if (word->empty()) return std::nullopt;

@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
 
-// The category menu " AÑADIR " and a word prompt for each choice, until Esc.
-void addWords(Console& console, Vocabulary& vocabulary);
-// The prompt "   Nuevo <name> ?: " in window 2; nothing when the input is empty or abandoned.
-std::optional<std::string> askNewWord(Console& console, std::string_view promptName);
+class Console;
+class LineEditor;
+
+// The category menu " AÑADIR " and a word prompt for each choice in the
+// window (the program's work window), until Esc.
+void addWords(Console& console, LineEditor& lineEditor, int window, Vocabulary& vocabulary);
+// The prompt "   Nuevo <name> ?: " in the window; nothing when the input is empty or abandoned.
+std::optional<std::string> askNewWord(Console& console, LineEditor& lineEditor, int window,
+                                      std::string_view promptName);
 // The word, then its stem and "no_" stem when it has a stem.
 void addVerb(Vocabulary& vocabulary, std::string_view word);
 

@@ -1,8 +1,7 @@
-// readLine: the one-line editor. The line is echoed from the cursor where the
-// read starts, in the current attribute, wrapping onto the next rows of the
-// window; cells past the end of the line show what stood there before, so a
-// prompt character under the start reappears when the line is emptied.
+#include "widgets/line_editor.h"
+
 #include <algorithm>
+#include <vector>
 
 #include "console/console.h"
 #include "widgets/key.h"
@@ -15,16 +14,20 @@ constexpr std::size_t kMaxLineLength = 127;
 
 }  // namespace
 
-std::optional<std::string> Console::readLine() { return readLineOrFunctionKey(0).line; }
+// The line is echoed from the cursor where the read starts, in the current
+// attribute, wrapping onto the next rows of the window; cells past the end of
+// the line show what stood there before, so a prompt character under the
+// start reappears when the line is emptied.
+std::optional<std::string> LineEditor::readLine(Console& console) { return readLineOrFunctionKey(console, 0).line; }
 
-Console::LineOrFunctionKey Console::readLineOrFunctionKey(int number) {
-  const int startRow = cursorRow(), startCol = cursorCol();
-  const int width = std::max(1, windowWidth());  // a window of no columns shows nothing, but still reads
+LineEditor::LineOrFunctionKey LineEditor::readLineOrFunctionKey(Console& console, int number) {
+  const int startRow = console.cursorRow(), startCol = console.cursorCol();
+  const int width = std::max(1, console.windowWidth());  // a window of no columns shows nothing, but still reads
   auto rowOf = [&](std::size_t pos) { return startRow + static_cast<int>((startCol + pos) / width); };
   auto colOf = [&](std::size_t pos) { return static_cast<int>((startCol + pos) % width); };
 
   std::vector<Cell> under;  // what the line covers
-  for (std::size_t pos = 0; pos <= kMaxLineLength; ++pos) under.push_back(cellAt(rowOf(pos), colOf(pos)));
+  for (std::size_t pos = 0; pos <= kMaxLineLength; ++pos) under.push_back(console.cellAt(rowOf(pos), colOf(pos)));
 
   std::string line;
   std::size_t cursor = 0;
@@ -33,14 +36,14 @@ Console::LineOrFunctionKey Console::readLineOrFunctionKey(int number) {
 
   auto render = [&] {
     for (std::size_t pos = 0; pos <= kMaxLineLength; ++pos) {
-      const Cell cell = pos < line.size() ? Cell{static_cast<unsigned char>(line[pos]), attribute()} : under[pos];
-      putCharAt(rowOf(pos), colOf(pos), cell.ch);
-      putAttrAt(rowOf(pos), colOf(pos), cell.attr);
+      const Cell cell = pos < line.size() ? Cell{static_cast<unsigned char>(line[pos]), console.attribute()} : under[pos];
+      console.putCharAt(rowOf(pos), colOf(pos), cell.ch);
+      console.putAttrAt(rowOf(pos), colOf(pos), cell.attr);
     }
-    setCursor(std::min(rowOf(cursor), windowHeight() - 1), colOf(cursor));
+    console.setCursor(std::min(rowOf(cursor), console.windowHeight() - 1), colOf(cursor));
   };
   auto accept = [&]() -> LineOrFunctionKey {
-    keptLine_ = line;
+    kept_ = line;
     cursor = line.size();
     render();
     return {line};
@@ -48,7 +51,7 @@ Console::LineOrFunctionKey Console::readLineOrFunctionKey(int number) {
 
   render();
   for (;;) {
-    const auto key = readKey(*this);
+    const auto key = console.readKeyOrPaste();
     if (!key) {  // Ctrl-Z
       if (line.empty()) return {};
       return accept();
@@ -56,6 +59,7 @@ Console::LineOrFunctionKey Console::readLineOrFunctionKey(int number) {
     if (key->isFunction(10) || key->kind == Key::cr) return accept();
     if (key->kind == Key::esc) return {};
     if (number != 0 && key->isFunction(number) && !typedInto) return {std::nullopt, true};
+    if (isPastedLineEnd(*key)) console.dropPaste();
     switch (key->kind) {
       case Key::left:
         if (cursor > 0) --cursor;
@@ -83,8 +87,8 @@ Console::LineOrFunctionKey Console::readLineOrFunctionKey(int number) {
         insert = !insert;
         break;
       case Key::fkey:
-        if (key->functionNumber == 8 && keptLine_.size() > cursor) {
-          line = line.substr(0, cursor) + keptLine_.substr(cursor);
+        if (key->functionNumber == 8 && kept_.size() > cursor) {
+          line = line.substr(0, cursor) + kept_.substr(cursor);
           cursor = line.size();
         }
         break;
@@ -95,7 +99,8 @@ Console::LineOrFunctionKey Console::readLineOrFunctionKey(int number) {
         } else if (line.size() < kMaxLineLength) {
           line.insert(cursor++, 1, static_cast<char>(key->ch));
         } else {
-          beep();
+          console.beep();
+          if (key->pasted) console.dropPaste();  // what is left of a paste that overflows goes too
         }
     }
     typedInto = typedInto || !line.empty();

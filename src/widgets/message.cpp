@@ -1,8 +1,8 @@
 #include "widgets/message.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
-#include "widgets/program_windows.h"
 
 namespace querval {
 
@@ -15,8 +15,8 @@ void writeRows(Console& console, std::initializer_list<std::string_view> rows) {
   }
 }
 
-bool showFailure(Console& console, std::initializer_list<std::string_view> rows) {
-  console.selectWindow(kMessageWindow);
+bool showFailure(Console& console, int window, std::initializer_list<std::string_view> rows) {
+  console.selectWindow(window);
   console.setAttribute(0x1F);
   console.clearWindow();
   console.newLine();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
-#include "widgets/program_windows.h"
 
 namespace querval {
 
@@ -88,7 +88,7 @@ std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr
   const int frame = frameAttr == 0 ? 0 : 2;
   const int height = count + frame;
   const int width = fieldWidth + frame;
-  console.openWindow(kMenuWindow, windowAttr, frameAttr, title, placedOnScreen(row, height, kScreenRows),
+  console.openWindow(kPopupMenuWindow, windowAttr, frameAttr, title, placedOnScreen(row, height, kScreenRows),
                      placedOnScreen(col, width, kScreenCols), height, width);
   for (int i = 0; i < count; ++i) console.putFieldAt(i, 0, fieldWidth, entries[i]);
 
@@ -100,13 +100,13 @@ std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr
     const auto key = readKey(console);
     console.paintAttr(position.row, 0, fieldWidth, windowAttr);
     if (!key) {
-      console.closeWindow(kMenuWindow);
+      console.closeWindow(kPopupMenuWindow);
       return std::nullopt;
     }
     position = actOnKey(*key, position.row, entries);
   }
   if (position.state != MenuState::esc) console.paintAttr(position.row, 0, fieldWidth, highlight);
-  console.closeWindow(kMenuWindow);
+  console.closeWindow(kPopupMenuWindow);
   return position.row + 1;
 }
 

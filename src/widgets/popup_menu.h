@@ -1,6 +1,6 @@
 // The pop-up menu: every choice the user makes from a list.
 //
-// popupMenu opens window 81 at (row, col) in screen coordinates, shows the
+// popupMenu opens window 81 (kPopupMenuWindow) at (row, col) in screen coordinates, shows the
 // entries exactly as given, moves a highlight bar with the cursor keys and
 // selects with Enter, F10 or a hot key. It closes its window before it
 // returns. The choice is the entry number from 1, or 0 for Esc; nothing when
@@ -11,9 +11,15 @@
 #include <string_view>
 #include <span>
 
-#include "console/console.h"
+#include "console/screen.h"
 
 namespace querval {
+
+class Console;
+
+// The window a pop-up menu opens and closes; the program leaves its number
+// free.
+inline constexpr int kPopupMenuWindow = 81;
 
 // The entries of a menu: a span of the table that holds them.
 using MenuEntries = std::span<const std::string_view>;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
 #include "widgets/text_page.h"
@@ -72,7 +73,7 @@ std::string TextEditor::run() {
   for (;;) {
     follow();
     draw();
-    const auto key = readKey(console_);
+    const auto key = console_.readKeyOrPaste();
     if (!key) continue;  // Ctrl-Z means nothing here
     if (key->isFunction(10)) return text();
     act(*key);
@@ -80,6 +81,11 @@ std::string TextEditor::run() {
 }
 
 void TextEditor::act(const Key& key) {
+  if (key.pasted) {  // a paste types its text, line ends as Enter does
+    if (key.ch == kPastedLineEnd) splitLine();
+    else type(static_cast<char>(key.ch));
+    return;
+  }
   const int page = pageRows(console_);
   switch (key.kind) {
     case Key::up: moveVertically(-1); return;

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
-
 namespace querval {
+
+class Console;
 
 std::string editText(Console& console, std::string_view text);
 

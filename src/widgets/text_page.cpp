@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/console.h"
+
 namespace querval {
 
 int pageRows(const Console& console) { return std::max(1, console.windowHeight() - 1); }

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
+#include "console/screen.h"
 
 namespace querval {
+
+class Console;
 
 inline constexpr Attr kStatusLineAttr = 0x70;  // black on light grey
 

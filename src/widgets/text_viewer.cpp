@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/cp437.h"
 #include "widgets/key.h"
 #include "widgets/text_page.h"

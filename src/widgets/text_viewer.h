@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-#include "console/console.h"
-
 namespace querval {
+
+class Console;
 
 void viewText(Console& console, std::string_view text, int closingFunctionKey = 10);
 

@@ -108,9 +108,9 @@ TEST_F(UnknownWordDialog, ShowsTheQuestionMenuAfterYes) {
 }
 
 TEST_F(UnknownWordDialog, OnlyLowerCaseSMeansYes) {
-  for (int key : {int{'S'}, int{'n'}, int{'N'}, keys::kEnter, keys::kEsc, int{' '}}) {
+  for (const ScriptedKey key : {ScriptedKey{'S'}, ScriptedKey{'n'}, ScriptedKey{'N'}, ScriptedKey{keys::kEnter}, ScriptedKey{keys::kEsc}, ScriptedKey{' '}}) {
     terminal.press(key);
-    EXPECT_TRUE(checkWord(console, vocabulary, "perro")) << key;
+    EXPECT_TRUE(checkWord(console, vocabulary, "perro")) << int{pcCodesOf(key.key).code};
   }
   EXPECT_EQ(recordCount(vocabulary), 0u);
   EXPECT_EQ(terminal.bells(), 6);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,11 +110,20 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLine, ::testing::Values(
     BadCase{{"x", "-f"},              "la opción necesita un argumento -- 'f'"},
     BadCase{{"--directory"},          "la opción '--directory' necesita un argumento"},
     BadCase{{"x", "--vocab"},         "la opción '--vocabulary' necesita un argumento"},
-    BadCase{{"x", "--color=blue"},    "argumento 'blue' no válido para '--color'; valores válidos: 'auto', 'always', 'never'"},
+    BadCase{{"x", "--color=blue"},    "argumento 'blue' no válido para '--color'; valores válidos: 'always', 'yes', 'force', 'never', 'no', 'none', 'auto', 'tty', 'if-tty'"},
+    BadCase{{"x", "--color="},        "argumento '' no válido para '--color'; valores válidos: 'always', 'yes', 'force', 'never', 'no', 'none', 'auto', 'tty', 'if-tty'"},
+    BadCase{{"x", "--color=a"},       "argumento 'a' ambiguo para '--color'; valores válidos: 'always', 'yes', 'force', 'never', 'no', 'none', 'auto', 'tty', 'if-tty'"},
+    BadCase{{"x", "--color=nev3"},    "argumento 'nev3' no válido para '--color'; valores válidos: 'always', 'yes', 'force', 'never', 'no', 'none', 'auto', 'tty', 'if-tty'"},
     BadCase{{"-l", "v.len"},          "la opción '--vocabulary' solo sirve con FRASE o con '--sentence-file'"},
     BadCase{{"--no-color"},           "la opción '--color' solo sirve con FRASE o con '--sentence-file'"},
     BadCase{{"--init", "-f", "a"},    "la opción '--init' no se combina con FRASE ni con '--sentence-file'"},
-    BadCase{{"--in", "nueva"},        "la opción '--init' no se combina con FRASE ni con '--sentence-file'"}));
+    BadCase{{"--in", "nueva"},        "la opción '--init' no se combina con FRASE ni con '--sentence-file'"},
+    BadCase{{"--svg=-", "--latex=-", "x"},
+            "'--svg=-' y '--latex=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
+    BadCase{{"--svg=-", "x", "y"},
+            "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"},
+    BadCase{{"--latex=-", "-f", "frases.txt"},
+            "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"}));
 
 TEST(CommandLine, TheValueOfAnOptionIsNeverASentence) {
   const CommandLine line = parsed({"-l", "mi abuelo", "-C", "--help", "coge"});
@@ -158,22 +169,48 @@ TEST(CommandLine, SentencesOrASentenceFileChooseTheAnalysisFromTheCommandLine) {
   EXPECT_TRUE(parsed({"-f", "frases.txt"}).analysesFromCommandLine());
 }
 
+// The values of --color, as ls takes them: whole, or abbreviated while the
+// abbreviation names one mode ("n" is never, no and none alike).
+struct ColorValueCase {
+  const char* value;
+  ColorMode mode;
+};
+
+TEST(CommandLine, ColorTakesTheValuesOfLs) {
+  const ColorValueCase cases[] = {
+      {"always", ColorMode::always}, {"yes", ColorMode::always},         {"force", ColorMode::always},
+      {"never", ColorMode::never},   {"no", ColorMode::never},           {"none", ColorMode::never},
+      {"auto", ColorMode::automatic}, {"tty", ColorMode::automatic},     {"if-tty", ColorMode::automatic},
+      {"al", ColorMode::always},     {"y", ColorMode::always},           {"f", ColorMode::always},
+      {"n", ColorMode::never},       {"non", ColorMode::never},          {"nev", ColorMode::never},
+      {"au", ColorMode::automatic},  {"t", ColorMode::automatic},        {"i", ColorMode::automatic},
+  };
+  for (const ColorValueCase& c : cases) {
+    const std::string option = std::string("--color=") + c.value;
+    EXPECT_EQ(parsed({option, "x"}).color, c.mode) << option;
+  }
+}
+
 struct ColourCase {
   ColorMode mode;
-  bool terminal;
+  ColourOutput output;
   const char* noColor;
   bool colour;
 };
 
-TEST(CommandLine, ColourOnlyOnATerminalWithoutNoColorUnlessChosen) {
+TEST(CommandLine, ColourOnlyOnAColourTerminalWithoutNoColorUnlessChosen) {
+  constexpr auto kColourTerminal = ColourOutput::colourTerminal;
+  constexpr auto kPlainTerminal = ColourOutput::terminalWithoutColours;
+  constexpr auto kNotATerminal = ColourOutput::notATerminal;
   const ColourCase cases[] = {
-      {ColorMode::automatic, true, nullptr, true},   {ColorMode::automatic, false, nullptr, false},
-      {ColorMode::automatic, true, "1", false},      {ColorMode::automatic, true, "", true},
-      {ColorMode::always, false, "1", true},         {ColorMode::never, true, nullptr, false},
+      {ColorMode::automatic, kColourTerminal, nullptr, true}, {ColorMode::automatic, kNotATerminal, nullptr, false},
+      {ColorMode::automatic, kPlainTerminal, nullptr, false}, {ColorMode::automatic, kColourTerminal, "1", false},
+      {ColorMode::automatic, kColourTerminal, "", true},      {ColorMode::always, kNotATerminal, "1", true},
+      {ColorMode::always, kPlainTerminal, nullptr, true},     {ColorMode::never, kColourTerminal, nullptr, false},
   };
   for (const ColourCase& c : cases)
-    EXPECT_EQ(usesColor(c.mode, c.terminal, c.noColor), c.colour)
-        << static_cast<int>(c.mode) << " " << c.terminal << " " << (c.noColor ? c.noColor : "unset");
+    EXPECT_EQ(usesColor(c.mode, c.output, c.noColor), c.colour)
+        << static_cast<int>(c.mode) << " " << static_cast<int>(c.output) << " " << (c.noColor ? c.noColor : "unset");
 }
 
 // The number of characters of a UTF-8 line.
@@ -203,6 +240,17 @@ TEST(CommandLine, HelpNamesEveryOptionAndFitsATerminal) {
     EXPECT_LE(widthOf(line), 80u) << line;
     rest.remove_prefix(std::min(rest.size(), line.size() + 1));
   }
+}
+
+TEST(CommandLine, AHelpRowWithoutAFinalLineFeedEndsItsLine) {
+  const std::array<OptionRow, 2> rows = {{
+      {'a', "alfa", OptionValue::none, "", "primera línea\nsegunda, sin salto", nullptr},
+      {0, "beta", OptionValue::none, "", "una", nullptr},
+  }};
+  EXPECT_EQ(optionLines(rows),
+            "  -a, --alfa  primera línea\n"
+            "              segunda, sin salto\n"
+            "      --beta  una\n");
 }
 
 TEST(CommandLine, VersionInTheGnuForm) {

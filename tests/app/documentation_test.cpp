@@ -1,15 +1,23 @@
 // The help, the manual page and the README describe the same program: every
 // option of the command line's table, the bounds of a sentence, the escapes
 // of the bracket notation and the numbering of the tree pictures are in each.
+// The address for problems, the licence and the packages are the same in the
+// help, the page, the README, the Makefile and the Debian package; the
+// README's and the page's examples run as written.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "app/command_line.h"
 #include "app/text_analysis.h"
 #include "program_run.h"
+#include "support/temporary_folder.h"
 
 namespace querval {
 namespace {
@@ -82,6 +90,135 @@ TEST(Documentation, ThePictureNumberingAndColoursAreTheSameEverywhere) {
     EXPECT_NE(readme.find(std::string("`--svg-colors=").append(colours)), std::string::npos)
         << colours << " in the README";
   }
+}
+
+// The text between the first `from` and the next `to` after it; empty when
+// either is missing.
+std::string between(const std::string& text, std::string_view from, std::string_view to) {
+  const std::size_t start = text.find(from);
+  if (start == std::string::npos) return "";
+  const std::size_t end = text.find(to, start + from.size());
+  if (end == std::string::npos) return "";
+  return text.substr(start + from.size(), end - start - from.size());
+}
+
+std::set<std::string> wordsOf(const std::string& text) {
+  std::set<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.insert(word);
+  return words;
+}
+
+test_support::ProgramRun runShell(const std::string& script, const test_support::TemporaryFolder& folder) {
+  test_support::RunSetup setup;
+  setup.folder = folder.path();
+  folder.makeFolder("scratch");
+  return test_support::runProgram("/bin/bash", {"-euo", "pipefail", "-c", script}, folder.file("scratch"), setup);
+}
+
+TEST(Documentation, TheManualPageHasAFullDateAndSaysWhereToReportProblems) {
+  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
+  EXPECT_TRUE(std::regex_search(page, std::regex(R"(\n\.TH QUERVAL 1 \d{4}-\d{2}-\d{2} )")));
+  EXPECT_NE(page.find("\n.SH ERRORES\n"), std::string::npos);
+  EXPECT_NE(page.find("\n.SH AUTORES\n"), std::string::npos);
+  EXPECT_NE(page.find("\n.SH \"C\\['O]MO SE ESCRIBEN LAS FRASES\"\n"), std::string::npos);
+}
+
+// The address is the package's maintainer's; the help and the page give it.
+TEST(Documentation, TheAddressForProblemsIsTheSameEverywhere) {
+  const std::string control = fileText(SOURCE_FOLDER "/debian/control");
+  const std::string address = between(control, "\nMaintainer: QUERVAL authors <", ">\n");
+  ASSERT_FALSE(address.empty());
+  EXPECT_NE(helpText().find("Informa de los errores a los autores: " + address), std::string::npos);
+  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
+  EXPECT_NE(between(page, "\n.SH ERRORES\n", "\n.SH ").find(address), std::string::npos);
+  EXPECT_NE(between(page, "\n.SH AUTORES\n", "\n.SH ").find(address), std::string::npos);
+  EXPECT_NE(fileText(SOURCE_FOLDER "/debian/changelog").find("<" + address + ">"), std::string::npos);
+}
+
+// --version's licence is the LICENSE file, and the package's copyright file
+// holds the same text.
+TEST(Documentation, TheLicenceIsTheOneTheVersionNames) {
+  const std::string licence = fileText(SOURCE_FOLDER "/LICENSE");
+  const std::string version(versionText());
+  EXPECT_NE(version.find("Licencia MIT"), std::string::npos);
+  EXPECT_TRUE(licence.starts_with("MIT License\n\n"));
+  const std::string holder = between(version, "Copyright (C) ", ".\n");
+  ASSERT_FALSE(holder.empty());
+  EXPECT_NE(licence.find("\nCopyright (C) " + holder + "\n"), std::string::npos) << holder;
+
+  const std::string copyright = fileText(SOURCE_FOLDER "/debian/copyright");
+  EXPECT_NE(copyright.find("\nCopyright: " + holder + "\nLicense: Expat\n"), std::string::npos);
+  std::string text;  // the licence of the copyright file, its lines unindented
+  std::istringstream lines(copyright.substr(copyright.find("License: Expat\n") + 15));
+  for (std::string line; std::getline(lines, line) && line.starts_with(" ");)
+    text += (line == " ." ? "" : line.substr(1)) + "\n";
+  EXPECT_EQ(text, licence.substr(licence.find("Permission is hereby granted")));
+}
+
+// A fresh machine gets what the Makefile installs; the README lists the same.
+TEST(Documentation, TheReadmeListsThePackagesTheMakefileInstalls) {
+  const std::string makefile = fileText(SOURCE_FOLDER "/Makefile");
+  std::string packages;
+  const std::regex assignment(R"(\nPACKAGES [:+]= ([^\n]*))");
+  for (std::sregex_iterator at(makefile.begin(), makefile.end(), assignment), end; at != end; ++at)
+    packages += (*at)[1].str() + " ";
+  ASSERT_FALSE(packages.empty());
+  const std::string readme = fileText(SOURCE_FOLDER "/README.md");
+  EXPECT_EQ(wordsOf(between(readme, "they install the missing\npackages (`", "`;")), wordsOf(packages));
+}
+
+TEST(Documentation, TheReadmesNltkSnippetRunsAsWritten) {
+  const std::string readme = fileText(SOURCE_FOLDER "/README.md");
+  const std::string snippet = between(readme, "\n```python\n", "```\n");
+  ASSERT_NE(snippet.find("Tree.fromstring(line"), std::string::npos);
+  test_support::TemporaryFolder folder;
+  folder.write("snippet.py", "line = r\"[O [SN [MODIF mi] [NúCL a\\ b]] [SV [VERBO \\[]]]\"\n" + snippet);
+  const test_support::ProgramRun run = runShell("/usr/bin/python3 snippet.py", folder);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
+// The tour's sentence is all known words; the one it gives for an unknown
+// word has one.
+TEST(Documentation, TheToursUnknownWordIsUnknown) {
+  const std::string readme = fileText(SOURCE_FOLDER "/README.md");
+  const std::string tour = between(readme, "## A short tour\n", "\n## ");
+  ASSERT_NE(tour.find("type `mi abuelo coge el abrigo`"), std::string::npos);
+  ASSERT_NE(tour.find("(`xilófono` in\n   `mi abuelo coge el xilófono`)"), std::string::npos);
+  test_support::TemporaryFolder folder;
+  const test_support::ProgramRun known = test_support::runProgram(
+      QUERVAL_BINARY, {"-C", SOURCE_FOLDER "/share", "mi abuelo coge el abrigo"}, folder.path());
+  EXPECT_EQ(known.status, 0);
+  EXPECT_EQ(known.out.find("palabra desconocida"), std::string::npos);
+  const test_support::ProgramRun unknown = test_support::runProgram(
+      QUERVAL_BINARY, {"-C", SOURCE_FOLDER "/share", "mi abuelo coge el xilófono"}, folder.path());
+  EXPECT_NE(unknown.out.find("   xilófono : palabra desconocida\n"), std::string::npos) << unknown.out;
+  EXPECT_EQ(unknown.out.find("abuelo : palabra desconocida"), std::string::npos);
+}
+
+// The page's example writes the pictures and compiles the LaTeX one in the
+// same folder: run as written, after --init made that folder.
+TEST(Documentation, TheManualPagesPictureExampleRunsAsWritten) {
+  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
+  std::string example;
+  for (std::size_t at = 0; (at = page.find("\n.EX\n", at)) != std::string::npos; ++at) {
+    example = between(page.substr(at), "\n.EX\n", "\n.EE\n");
+    if (example.find("pdflatex") != std::string::npos) break;
+  }
+  ASSERT_NE(example.find("pdflatex arbol.tex"), std::string::npos);
+  for (const auto& [escape, text] : {std::pair{"\\-", "-"}, {"\\(aq", "'"}, {"\\e", "\\"}})
+    example = std::regex_replace(example, std::regex(std::regex_replace(escape, std::regex(R"([\\(])"), R"(\$&)")),
+                                 text);
+  test_support::TemporaryFolder folder;
+  const std::string programFolder = std::filesystem::path(QUERVAL_BINARY).parent_path().string();
+  const test_support::ProgramRun run = runShell(
+      "export PATH='" + programFolder + "':\"$PATH\"; querval --init=frases >/dev/null\n" + example +
+          " </dev/null >pdflatex.log 2>&1 || { tail -20 pdflatex.log >&2; exit 1; }",
+      folder);
+  EXPECT_EQ(run.status, 0) << example << run.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.file("frases/arbol.svg")));
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.file("frases/arbol.pdf")));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The installed program: installed into a staging folder (DESTDIR), it
 // fills an empty folder with its files (--init) and analyses the example
-// sentence there; its manual page formats without a warning.
+// sentence there; its manual page formats without a warning; uninstalled,
+// it is gone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "program_run.h"
@@ -37,11 +39,39 @@ class InstalledProgram : public ::testing::Test {
   TemporaryFolder folder;
 };
 
-TEST_F(InstalledProgram, InstallsTheProgramItsPageAndItsFiles) {
-  EXPECT_TRUE(std::filesystem::is_regular_file(staged("bin/querval")));
-  EXPECT_TRUE(std::filesystem::is_regular_file(staged("share/man/man1/querval.1")));
-  for (const char* name : kProgramFiles)
-    EXPECT_TRUE(std::filesystem::is_regular_file(staged(std::string("share/querval/") + name))) << name;
+// Everything an install writes under the prefix, and nothing else.
+std::set<std::string> installedFiles() {
+  std::set<std::string> files{"bin/querval", "share/man/man1/querval.1", "share/doc/querval/README.md",
+                              "share/doc/querval/LICENSE", "share/bash-completion/completions/querval"};
+  for (const char* name : kProgramFiles) files.insert(std::string("share/querval/") + name);
+  return files;
+}
+
+std::set<std::string> filesUnder(const std::string& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (!entry.is_directory()) files.insert(std::filesystem::relative(entry.path(), folder).string());
+  return files;
+}
+
+TEST_F(InstalledProgram, InstallsTheProgramItsPageItsFilesItsDocumentsAndItsCompletion) {
+  EXPECT_EQ(filesUnder(folder.file("stage/usr")), installedFiles());
+  EXPECT_EQ(folder.read("stage/usr/share/doc/querval/LICENSE"), test_support::fileText(SOURCE_FOLDER "/LICENSE"));
+}
+
+// Uninstall removes exactly what the install wrote: a file of another
+// program beside them stays, and so do the folders others share.
+TEST_F(InstalledProgram, UninstallRemovesWhatWasInstalled) {
+  folder.write("stage/usr/bin/otro", "");
+  folder.write("stage/usr/share/bash-completion/completions/otro", "");
+  const std::string command = "DESTDIR='" + folder.file("stage") + "' '" CMAKE_COMMAND "' --build '" BUILD_FOLDER
+                              "' --target uninstall >'" + folder.file("uninstall.log") + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << folder.read("uninstall.log");
+  EXPECT_EQ(filesUnder(folder.file("stage/usr")),
+            (std::set<std::string>{"bin/otro", "share/bash-completion/completions/otro"}));
+  EXPECT_FALSE(std::filesystem::exists(staged("share/querval")));
+  EXPECT_FALSE(std::filesystem::exists(staged("share/doc/querval")));
+  EXPECT_TRUE(std::filesystem::is_directory(staged("share/man/man1")));
 }
 
 TEST_F(InstalledProgram, InitFillsANewFolderWhereTheExampleIsAnalysed) {
@@ -92,6 +122,9 @@ TEST_F(InstalledProgram, InitSaysWhatIsInTheWay) {
   EXPECT_EQ(init.status, 2);
   EXPECT_EQ(init.out, "");
   EXPECT_EQ(init.err, "querval: archivo/dentro: Not a directory\n");
+  // Control bytes of the name show as their glyphs.
+  const ProgramRun named = run({"--init=archivo/\x1B[1m\n"}, folder.path());
+  EXPECT_EQ(named.err, "querval: archivo/←[1m◙: Not a directory\n");
 }
 
 TEST_F(InstalledProgram, InitToAFullOutputSaysSo) {
@@ -114,6 +147,19 @@ TEST_F(InstalledProgram, ManualPageFormatsWithoutWarnings) {
   EXPECT_EQ(std::system(text.c_str()), 0);
   EXPECT_EQ(folder.read("man.err"), "");
   EXPECT_NE(folder.read("man.txt").find("DESCRIPCIÓN"), std::string::npos);
+}
+
+// Run from its build folder, with nothing installed, the program finds the
+// files the build keeps beside it: the tree's own.
+TEST(BuiltProgram, InitCopiesTheFilesOfTheTree) {
+  TemporaryFolder folder;
+  RunSetup setup;
+  setup.folder = folder.path();
+  const ProgramRun init = test_support::runProgram(QUERVAL_BINARY, {"--init=nueva"}, folder.path(), setup);
+  EXPECT_EQ(init.status, 0) << init.err;
+  EXPECT_EQ(init.err, "");
+  for (const std::string name : kProgramFiles)
+    EXPECT_EQ(folder.read("nueva/" + name), test_support::fileText(SOURCE_FOLDER "/share/" + name)) << name;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // never reach the terminal raw; and sentences and files of any size.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ class QuervalCommand : public ::testing::Test {
     folder.write("roto.len", "sust(\"a\")\r\nsust(\"niño\"\r\nsust(\"b\")\r\n"_cp437);
     folder.write("nombre.len", "sust(\"a\")\r\nxyz(\"b\")\r\n");
     folder.write("utf8.len", "sust(\"niño\")\n");  // UTF-8, as a modern editor writes it
+    folder.write("cr.len", "sust(\"perro\")\rsust(\"Juan\")\r");  // as old Mac editors end lines
     folder.write("frases.txt", "come\nJuan se lava\n");
     folder.write("bom.txt", "\xEF\xBB\xBF" "come\r\nJuan se lava\r\n");
     folder.write("blancos.txt", "come\n   \t \n\n \r\nJuan se lava\n\t\n");
@@ -103,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
     CommandCase{"ColorAutoNotATerminal", {"--color=auto", "come"}, 0, "", kCome, 1, false},
     CommandCase{"NoColorAbbreviated", {"--color", "--no-c", "come"}, 0, "", kCome, 1, false},
     CommandCase{"ColorBadValue", {"--color=azul", "come"}, 2,
-                usage("argumento 'azul' no válido para '--color'; valores válidos: 'auto', 'always', 'never'"), "", 0,
+                usage("argumento 'azul' no válido para '--color'; valores válidos: 'always', 'yes', 'force', "
+                      "'never', 'no', 'none', 'auto', 'tty', 'if-tty'"), "", 0,
                 false},
     // options that need sentences
     CommandCase{"VocabularyAlone", {"-l", "v.len"}, 2,
@@ -134,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
                 false},
     CommandCase{"VocabularyUnreadable", {"-l", "/proc/self/mem", "come"}, 2,
                 "querval: /proc/self/mem: Input/output error\n", "", 0, false},
+    CommandCase{"VocabularyIsADevice", {"-l", "/dev/zero", "come"}, 2,
+                "querval: /dev/zero: no es un archivo regular\n", "", 0, false},
+    CommandCase{"VocabularyNameWithControlBytes", {"-l", "no\nexiste\x1B[31m\x7F", "come"}, 2,
+                "querval: no◙existe←[31m⌂: No such file or directory\n", "", 0, false},
+    CommandCase{"SentenceFileNameWithControlBytes", {"-f", "\x01nada\t"}, 2,
+                "querval: ☺nada○: No such file or directory\n", "", 0, false},
     CommandCase{"SentenceFileMissing", {"come", "-f", "nada.txt"}, 2,
                 "querval: nada.txt: No such file or directory\n", "", 0, false},
     CommandCase{"SentenceFileIsAFolder", {"-f", "carpeta"}, 2, "querval: carpeta: Is a directory\n", "", 0, false},
@@ -146,12 +156,28 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
                 "querval: nombre.len:2:3: categoría desconocida 'xyz': xyz(\"b\")\n", "", 0, false},
     CommandCase{"VocabularyInUtf8", {"-l", "utf8.len", "niño"}, 1,
                 "querval: utf8.len: aviso: parece escrito en UTF-8, pero el vocabulario se lee en la página de "
-                "códigos 437 (conviértalo con 'iconv -f UTF-8 -t CP437')\n",
+                "códigos 437 (conviértelo con 'iconv -f UTF-8 -t CP437')\n",
                 "Frase: niño\n   niño : palabra desconocida\n", 1, false},
+    CommandCase{"VocabularyWithCarriageReturnLines", {"-l", "cr.len", "Juan"}, 1,
+                "querval: cr.len: aviso: las líneas parecen acabar en CR solo, pero el vocabulario se lee por "
+                "líneas acabadas en LF (conviértalo con \"tr '\\r' '\\n'\")\n",
+                "Frase: Juan\n   Juan : palabra desconocida\n", 1, false},
     // sentence files: a byte-order mark and blank lines
     CommandCase{"ByteOrderMarkSkipped", {"-f", "bom.txt"}, 0, "", kCome, 2, false},
     CommandCase{"BlankLinesSkipped", {"-f", "blancos.txt"}, 0, "", kCome, 2, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// What is not a regular file is refused before a byte is read: no wait for
+// a FIFO's writer, no endless read of a device.
+TEST_F(QuervalCommand, AVocabularyThatIsNoRegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(folder.file("tubo").c_str(), 0600), 0);
+  for (const std::string name : {"/dev/zero", "/dev/urandom", "tubo"}) {
+    const ProgramRun result = run({"-l", name, "come"});
+    EXPECT_EQ(result.status, 2) << name;
+    EXPECT_EQ(result.err, "querval: " + name + ": no es un archivo regular\n");
+    EXPECT_LT(result.peakKilobytes, 100 * 1024) << name;
+  }
+}
 
 TEST_F(QuervalCommand, SentenceFromStandardInputAndItsProblemWhereItStands) {
   folder.write("entrada.txt", "come\nel € perro\n");

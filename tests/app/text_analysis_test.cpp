@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
 #include "system/input_file.h"

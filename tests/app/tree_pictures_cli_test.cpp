@@ -2,7 +2,10 @@
 // folder: files named inside the -C folder, pictures on standard output, and
 // picture files that cannot be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,19 @@ TEST_F(PictureCommandLine, SvgOfTheExampleIsWrittenInTheWorkingFolder) {
   EXPECT_NE(folder.read("trabajo/arbol.svg").find(">NúCL</text>"), std::string::npos);
 }
 
+// The program takes the user's locale for the system's messages; numbers in
+// the picture keep their decimal point all the same.
+TEST_F(PictureCommandLine, SvgUnderASpanishLocaleIsValid) {
+  RunSetup setup;
+  setup.environment = {"LC_ALL=", "LANG=es_ES.UTF-8"};
+  const ProgramRun result = run({"--svg=arbol.svg", "mi abuelo coge el abrigo"}, setup);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(shellStatus("xmllint --noout " + shellQuoted(folder.file("trabajo/arbol.svg"))), 0);
+  const std::string svg = folder.read("trabajo/arbol.svg");
+  EXPECT_NE(svg.find("stroke-width=\"1.5\""), std::string::npos) << svg;
+  EXPECT_EQ(svg.find(",\""), std::string::npos) << svg;
+}
+
 TEST_F(PictureCommandLine, StandaloneLatexOnStandardOutputAndTheAnalysisOnErrors) {
   const ProgramRun result = run({"--latex=-", "--latex-standalone", "mi abuelo coge el abrigo"});
   EXPECT_EQ(result.status, 0) << result.err;
@@ -62,6 +78,42 @@ TEST_F(PictureCommandLine, PictureFilesThatCannotBeWrittenGiveStatusOne) {
   const ProgramRun folderGiven = run({"--latex=carpeta", "come"});
   EXPECT_EQ(folderGiven.status, 1);
   EXPECT_EQ(folderGiven.err, "querval: carpeta: Is a directory\n");
+}
+
+// A picture that cannot be written whole (here past the file-size limit, as
+// on a full disk) leaves no file at all, nor a temporary one; an old picture
+// of that name stays as it was.
+TEST_F(PictureCommandLine, APictureThatCannotBeWrittenWholeLeavesNoFile) {
+  folder.write("trabajo/viejo.svg", "<svg/>");
+  for (const std::string name : {"arbol.svg", "viejo.svg"}) {
+    const std::string command = "cd " + shellQuoted(folder.path()) + " && ulimit -f 1 && " +
+                                shellQuoted(QUERVAL_BINARY) + " -C trabajo --svg=" + name +
+                                " 'mi abuelo coge el abrigo' >/dev/null 2>errores";
+    EXPECT_EQ(shellStatus(command), 1);
+    EXPECT_EQ(folder.read("errores"), "querval: " + name + ": File too large\n");
+  }
+  EXPECT_EQ(folder.read("trabajo/viejo.svg"), "<svg/>");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.file("trabajo")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"analisis.len", "viejo.svg"}));
+}
+
+// A name of an open descriptor is written straight: the file that standard
+// output goes to is written, not replaced.
+TEST_F(PictureCommandLine, DevStdoutIsWrittenStraight) {
+  folder.write("salida.svg", "");
+  struct stat before {};
+  ::stat(folder.file("salida.svg").c_str(), &before);
+  RunSetup setup;
+  setup.output = folder.file("salida.svg");
+  const ProgramRun result = run({"--svg=/dev/stdout", "come"}, setup);
+  EXPECT_EQ(result.status, 0) << result.err;
+  struct stat after {};
+  ::stat(folder.file("salida.svg").c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_NE(folder.read("salida.svg").find("</svg>"), std::string::npos);
 }
 
 TEST_F(PictureCommandLine, PicturesOnAFullStandardOutputGiveStatusTwo) {

@@ -3,64 +3,125 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "console/terminal.h"
-
 namespace querval {
 namespace {
 
-// The keys a fresh decoder gives for these bytes, Esc waiting answered by a
-// time-out after each chunk; the refusals are counted.
+using namespace std::chrono_literals;
+using namespace keys;
+using Clock = KeyDecoder::Clock;
+
+const Clock::time_point kStart{};
+
+// Bytes that arrive `at` milliseconds after the start.
+struct Feed {
+  int at = 0;
+  std::string bytes;
+};
+
+// The keys that come out (pastes given) and how much was refused.
 struct Decoded {
-  std::vector<int> keys;
+  std::vector<Key> keys;
   int refusals = 0;
   bool operator==(const Decoded&) const = default;
 };
 
-Decoded decode(const std::vector<std::string>& chunks, const std::vector<EscapeSequence>& more = {}) {
-  KeyDecoder decoder(more);
-  Decoded decoded;
-  for (const std::string& chunk : chunks) {
-    decoder.feed(chunk);
-    decoder.timeOut();
-    EXPECT_FALSE(decoder.waiting());
-    while (const auto key = decoder.takeKey()) decoded.keys.push_back(*key);
-    decoded.refusals += decoder.takeRefusals();
-  }
-  return decoded;
+// The keys, pasted or typed, of a text of code page 437 bytes.
+std::vector<Key> typed(std::string_view text) {
+  std::vector<Key> out;
+  for (const char c : text) out.push_back(keyOfCode(static_cast<unsigned char>(c)));
+  return out;
+}
+std::vector<Key> pastedText(std::string_view text) {
+  std::vector<Key> out;
+  for (const char c : text) out.push_back(pasted(c == '\n' ? kPastedLineEnd : static_cast<unsigned char>(c)));
+  return out;
+}
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
-std::string printable(const std::vector<std::string>& chunks) {
+// As the terminal does it: time runs on between the feeds, and a deadline
+// that passes before the next bytes come is met with expire().
+class TimedDecoder {
+ public:
+  explicit TimedDecoder(KeyWaits waits = {}, const std::vector<EscapeSequence>& more = {}) : decoder_(waits, more) {}
+
+  void runUntil(Clock::time_point now) {
+    while (const auto deadline = decoder_.deadline()) {
+      if (*deadline > now) break;
+      decoder_.expire(*deadline);
+    }
+  }
+  Decoded decode(const std::vector<Feed>& feeds) {
+    for (const Feed& feed : feeds) {
+      runUntil(kStart + std::chrono::milliseconds(feed.at));
+      decoder_.feed(feed.bytes, kStart + std::chrono::milliseconds(feed.at));
+      take();
+    }
+    runUntil(kStart + 1h);  // long after: nothing can be held back any more
+    EXPECT_EQ(decoder_.deadline(), std::nullopt);
+    take();
+    return std::exchange(decoded_, {});
+  }
+  KeyDecoder& decoder() { return decoder_; }
+
+ private:
+  void take() {
+    while (const auto key = decoder_.takeKey(Pastes::given)) decoded_.keys.push_back(*key);
+    decoded_.refusals += decoder_.takeRefusals();
+  }
+
+  KeyDecoder decoder_;
+  Decoded decoded_;
+};
+
+Decoded decode(const std::vector<Feed>& feeds, KeyWaits waits = {}) { return TimedDecoder(waits).decode(feeds); }
+
+// Chunks far apart, every wait over between them.
+std::vector<Feed> apart(const std::vector<std::string>& chunks) {
+  std::vector<Feed> feeds;
+  for (std::size_t i = 0; i < chunks.size(); ++i) feeds.push_back({static_cast<int>(i) * 10000, chunks[i]});
+  return feeds;
+}
+
+std::string printable(const std::vector<Feed>& feeds) {
   std::string out;
-  for (const std::string& chunk : chunks) {
-    for (const char c : chunk) {
+  for (const Feed& feed : feeds) {
+    out += std::to_string(feed.at) + " ms: ";
+    for (const char c : feed.bytes) {
       const auto byte = static_cast<unsigned char>(c);
       if (byte >= 0x21 && byte < 0x7F) out += c;
-      else {
-        out += '<';
-        out += std::to_string(byte);
-        out += '>';
-      }
+      else out += '<' + std::to_string(byte) + '>';
     }
     out += " | ";
   }
   return out;
 }
 
+std::ostream& operator<<(std::ostream& out, const Key& key) {
+  out << (key.pasted ? "pasted " : "") << "kind " << key.kind;
+  if (key.kind == Key::character) out << " char " << int{key.ch};
+  if (key.kind == Key::fkey) out << " F" << key.functionNumber;
+  return out;
+}
+
 std::ostream& operator<<(std::ostream& out, const Decoded& decoded) {
   out << "keys";
-  for (const int key : decoded.keys) out << ' ' << key;
+  for (const Key& key : decoded.keys) out << " (" << key << ")";
   return out << ", " << decoded.refusals << " refused";
 }
 
 TEST(KeyDecodingTest, XtermAndTmuxSequencesGiveTheirPcKeys) {
   const struct {
     std::string_view bytes;
-    int key;
+    Key key;
   } cases[] = {
       {"\033[A", keys::kUp},           {"\033OB", keys::kDown},          {"\033[C", keys::kRight},
       {"\033OD", keys::kLeft},         {"\033[H", keys::kHome},          {"\033OF", keys::kEnd},
@@ -74,24 +135,22 @@ TEST(KeyDecodingTest, XtermAndTmuxSequencesGiveTheirPcKeys) {
       {"\033[15~", keys::function(5)}, {"\033[17~", keys::function(6)},  {"\033[21~", keys::function(10)},
       {"\033[1;2P", keys::shiftFunction(1)},  {"\033[21;2~", keys::shiftFunction(10)},
       {"\033[1;5Q", keys::ctrlFunction(2)},   {"\033[19;5~", keys::ctrlFunction(8)},
-      {"\033[1;3R", keys::altFunction(3)},    {"\033[20;3~", keys::altFunction(9)},
-      {"\033q", kExtendedKey + 16},  {"\033P", kExtendedKey + 25},  {"\033a", kExtendedKey + 30},
-      {"\033s", kExtendedKey + 31},  {"\033S", kExtendedKey + 31},  {"\033m", kExtendedKey + 50},
-      {"\0331", kExtendedKey + 120}, {"\0330", kExtendedKey + 129},
+      {"\033[1;3R", keys::kOther},           {"\033[20;3~", keys::kOther},
+      {"\033[23~", keys::kOther},            {"\033[24~", keys::kOther},
   };
   for (const auto& c : cases) {
     KeyDecoder decoder;
-    decoder.feed(c.bytes);
-    EXPECT_FALSE(decoder.waiting()) << c.bytes.substr(1);  // decoded at its last byte, with no wait
-    EXPECT_EQ(decoder.takeKey(), c.key) << c.bytes.substr(1);
-    EXPECT_EQ(decoder.takeKey(), std::nullopt) << c.bytes.substr(1);
+    decoder.feed(c.bytes, kStart);
+    EXPECT_EQ(decoder.deadline(), std::nullopt) << c.bytes.substr(1);  // decoded at its last byte, with no wait
+    EXPECT_EQ(decoder.takeKey(Pastes::given), c.key) << c.bytes.substr(1);
+    EXPECT_EQ(decoder.takeKey(Pastes::given), std::nullopt) << c.bytes.substr(1);
   }
 }
 
 TEST(KeyDecodingTest, SequencesAreDistinctEscapeSequences) {
   std::set<std::string> seen;
   for (const EscapeSequence& s : escapeSequences()) {
-    EXPECT_TRUE(s.bytes.starts_with("\033")) << s.bytes;
+    EXPECT_TRUE(s.bytes.starts_with("\033[") || s.bytes.starts_with("\033O")) << s.bytes;
     EXPECT_TRUE(seen.insert(s.bytes).second) << "twice: " << s.bytes.substr(1);
   }
 }
@@ -99,14 +158,14 @@ TEST(KeyDecodingTest, SequencesAreDistinctEscapeSequences) {
 TEST(KeyDecodingTest, TerminfoKeyCapabilitiesNameTheirPcKeys) {
   const struct {
     std::string_view capability;
-    int key;
+    Key key;
   } cases[] = {
       {"kcuu1", keys::kUp},   {"kcud1", keys::kDown},  {"kcub1", keys::kLeft}, {"kcuf1", keys::kRight},
       {"khome", keys::kHome}, {"kend", keys::kEnd},    {"kpp", keys::kPgUp},   {"knp", keys::kPgDn},
       {"kich1", keys::kIns},  {"kdch1", keys::kDel},   {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
       {"kf1", keys::function(1)},        {"kf10", keys::kF10},              {"kf13", keys::shiftFunction(1)},
       {"kf22", keys::shiftFunction(10)}, {"kf25", keys::ctrlFunction(1)},   {"kf34", keys::ctrlFunction(10)},
-      {"kf49", keys::altFunction(1)},    {"kf58", keys::altFunction(10)},
+      {"kf49", keys::kOther},            {"kf58", keys::kOther},            {"kf11", keys::kOther},
   };
   std::set<std::string> seen;
   for (const TerminfoKey& k : terminfoKeys()) EXPECT_TRUE(seen.insert(k.capability).second) << k.capability;
@@ -123,101 +182,195 @@ TEST(KeyDecodingTest, TheTerminfoEntrysOwnSequencesAreKnownBesideTheBuiltInOnes)
       {"\033[[A", keys::function(1)},  // the Linux console's F1
       {"\033[A", keys::kDown},          // already known as Up: the built-in meaning stays
       {"\177", keys::kDel},             // not an escape sequence: left out
+      {"\033a", keys::kDel},            // Esc and a letter are two keys: left out
   };
-  EXPECT_EQ(decode({"\033[[A", "\033[A", "\177"}, linuxConsole),
-            (Decoded{{keys::function(1), keys::kUp, keys::kBackspace}, 0}));
+  EXPECT_EQ(TimedDecoder({}, linuxConsole).decode(apart({"\033[[A", "\033[A", "\177", "\033a"})),
+            (Decoded{{keys::function(1), keys::kUp, keys::kBackspace, keys::kEsc, character('a')}, 0}));
 }
 
-// Each case: the chunks of bytes (a time-out after each), the keys that
-// come out and how many bytes or characters were refused.
+// Each case: bytes at their times, the keys that come out and how many
+// bytes, characters or pastes were refused.
 struct DecodingCase {
   const char* name;
-  std::vector<std::string> chunks;
+  std::vector<Feed> feeds;
   Decoded decoded;
 };
 
 const std::string kBurst(5000, '\xFF');
+const std::string kLongCsi = "\033[" + std::string(37, '1') + "~";  // 40 bytes
 
 const DecodingCase kDecodingCases[] = {
-    {"Utf8CharactersAsCodePage437", {"a\xC3\xB1\xC3\x91\xC2\xBF"}, {{'a', 0xA4, 0xA5, 0xA8}, 0}},
-    {"ALatin1ByteAlone", {"\xF1"}, {{}, 1}},
-    {"ALatin1ByteBeforeLetters", {"\xF1" "abc"}, {{'a', 'b', 'c'}, 1}},
-    {"ALatin1ByteBeforeEnter", {"\xE1\r"}, {{keys::kEnter}, 1}},
-    {"ALatin1ByteBeforeEsc", {"\xE9\033"}, {{keys::kEsc}, 1}},
-    {"ALatin1ByteBeforeAnArrow", {"\xD1\033[A"}, {{keys::kUp}, 1}},
-    {"AStrayContinuationByte", {"\x80" "a"}, {{'a'}, 1}},
-    {"ACutTwoByteCharacter", {"\xC3" "a"}, {{'a'}, 1}},
-    {"ACutThreeByteCharacter", {"\xE1\x80" "a"}, {{'a'}, 1}},
-    {"ACharacterCutByTheTimeOut", {"\xC3", "\xB1"}, {{}, 2}},
-    {"BytesThatStartNoCharacter", {"\xFF\xFE\xC0\xC1\xF5" "z"}, {{'z'}, 5}},
-    {"AnOverlongForm", {"\xE0\x80\xAF" "z"}, {{'z'}, 1}},
-    {"ASurrogate", {"\xED\xA0\x80" "z"}, {{'z'}, 1}},
-    {"BeyondTheLastCodePoint", {"\xF4\x90\x80\x80" "z"}, {{'z'}, 1}},
-    {"ACharacterCodePage437Lacks", {"\xE2\x82\xAC" "z"}, {{'z'}, 1}},
-    {"ANul", {std::string(1, '\0') + "z"}, {{'z'}, 1}},
-    {"ABurstOfThousands", {kBurst + "x\r\033"}, {{'x', keys::kEnter, keys::kEsc}, 5000}},
-    {"BurstsBetweenKeys", {kBurst + "a" + kBurst, "\033", "b"}, {{'a', keys::kEsc, 'b'}, 10000}},
-    {"EscAloneAfterTheTimeOut", {"\033"}, {{keys::kEsc}, 0}},
-    {"EscThenALetterApart", {"\033", "x"}, {{keys::kEsc, 'x'}, 0}},
-    {"EscAndALetterTogetherAreAlt", {"\033x"}, {{kExtendedKey + 45}, 0}},
-    {"AltOWaitsForAnSs3Key", {"\033O"}, {{kExtendedKey + 24}, 0}},
-    {"EscBracketAloneIsEscAndTheBracket", {"\033["}, {{keys::kEsc, '['}, 0}},
-    {"TwoEscs", {"\033\033"}, {{keys::kEsc, keys::kEsc}, 0}},
-    {"EscBeforeAPunctuationMark", {"\033."}, {{keys::kEsc, '.'}, 0}},
-    {"EscBeforeAUtf8Character", {"\033\xC3\xB1"}, {{keys::kEsc, 0xA4}, 0}},
-    {"EscBeforeAnInvalidByte", {"\033\xFF" "a"}, {{keys::kEsc, 'a'}, 1}},
-    {"ACsiSequenceCutByAnInvalidByte", {"\033[12\xFF"}, {{keys::kEsc, '[', '1', '2'}, 1}},
-    {"AnUnknownCsiKeyIsDroppedWhole", {"\033[1;5A" "z"}, {{'z'}, 0}},
-    {"PasteMarksAreDropped", {"\033[200~hola\033[201~"}, {{'h', 'o', 'l', 'a'}, 0}},
-    {"ACsiSequenceLongerThanAnyKey",
-     {"\033[" + std::string(40, '1') + "~"},
-     {[] {
-        std::vector<int> keys = {keys::kEsc, '['};
-        keys.insert(keys.end(), 40, '1');
-        keys.push_back('~');
-        return keys;
-      }(),
-      0}},
+    {"Utf8CharactersAsCodePage437", apart({"a\xC3\xB1\xC3\x91\xC2\xBF"}), {typed("a\xA4\xA5\xA8"), 0}},
+    {"ALatin1ByteAlone", apart({"\xF1"}), {{}, 1}},
+    {"ALatin1ByteBeforeLetters", apart({"\xF1" "abc"}), {typed("abc"), 1}},
+    {"ALatin1ByteBeforeEnter", apart({"\xE1\r"}), {{kEnter}, 1}},
+    {"ALatin1ByteBeforeEsc", apart({"\xE9\033"}), {{kEsc}, 1}},
+    {"ALatin1ByteBeforeAnArrow", apart({"\xD1\033[A"}), {{kUp}, 1}},
+    {"AStrayContinuationByte", apart({"\x80" "a"}), {typed("a"), 1}},
+    {"ACutTwoByteCharacter", apart({"\xC3" "a"}), {typed("a"), 1}},
+    {"ACutThreeByteCharacter", apart({"\xE1\x80" "a"}), {typed("a"), 1}},
+    {"BytesThatStartNoCharacter", apart({"\xFF\xFE\xC0\xC1\xF5" "z"}), {typed("z"), 5}},
+    {"AnOverlongForm", apart({"\xE0\x80\xAF" "z"}), {typed("z"), 1}},
+    {"ASurrogate", apart({"\xED\xA0\x80" "z"}), {typed("z"), 1}},
+    {"BeyondTheLastCodePoint", apart({"\xF4\x90\x80\x80" "z"}), {typed("z"), 1}},
+    {"ACharacterCodePage437Lacks", apart({"\xE2\x82\xAC" "z"}), {typed("z"), 1}},
+    {"ANul", apart({std::string(1, '\0') + "z"}), {typed("z"), 1}},
+    {"ABurstOfThousands", apart({kBurst + "x\r\033"}), {{character('x'), kEnter, kEsc}, 5000}},
+    {"BurstsBetweenKeys", apart({kBurst + "a" + kBurst, "\033", "b"}), {{character('a'), kEsc, character('b')}, 10000}},
+    // Slow links: the rest of a sequence or a character is waited for.
+    {"DownSplitAt60Ms", {{0, "\033["}, {60, "B"}}, {{kDown}, 0}},
+    {"DownSplitAt200Ms", {{0, "\033["}, {200, "B"}}, {{kDown}, 0}},
+    {"RightSplitAt900Ms", {{0, "\033["}, {900, "C"}}, {{kRight}, 0}},
+    {"LeftSplitInThree", {{0, "\033"}, {30, "["}, {500, "D"}}, {{kLeft}, 0}},
+    {"CtrlLeftSplitInItsParameters", {{0, "\033[1;"}, {300, "5"}, {600, "D"}}, {{kCtrlLeft}, 0}},
+    {"F1SplitAfterSs3", {{0, "\033O"}, {700, "P"}}, {{function(1)}, 0}},
+    {"AUtf8LetterSplitAt80Ms", {{0, "\xC3"}, {80, "\xB1"}}, {typed("\xA4"), 0}},
+    {"AUtf8LetterSplitAt900Ms", {{0, "\xE2\x94"}, {900, "\x8C"}}, {typed("\xDA"), 0}},
+    {"ACharacterWhoseRestComesTooLate", {{0, "\xC3"}, {1100, "\xB1"}}, {{}, 2}},
+    {"ASequenceNeverCompletedIsDroppedWhole", {{0, "\033[1;"}, {1500, "x"}}, {typed("x"), 0}},
+    {"AFinalByteWithinTheWaitEndsTheSequence", {{0, "\033["}, {500, "x"}, {600, "y"}}, {typed("y"), 0}},
+    {"ASequenceCutByAControlCode", {{0, "\033[1"}, {100, "\r"}}, {{kEnter}, 0}},
+    {"ACsiSequenceCutByAnInvalidByte", apart({"\033[12\xFF"}), {{}, 1}},
+    {"Ss3AloneIsDroppedWhole", apart({"\033O"}), {{}, 0}},
+    {"EscBracketAloneIsDroppedWhole", apart({"\033["}), {{}, 0}},
+    // Esc and what follows it.
+    {"EscAloneAfterTheDelay", apart({"\033"}), {{kEsc}, 0}},
+    {"EscThenALetterApart", apart({"\033", "x"}), {{kEsc, character('x')}, 0}},
+    {"EscAndALetterTogetherAreTwoKeys", apart({"\033x"}), {{kEsc, character('x')}, 0}},
+    {"EscAndALetter10MsApart", {{0, "\033"}, {10, "s"}}, {{kEsc, character('s')}, 0}},
+    {"EscAndABracketTooLateAreTwoKeys", {{0, "\033"}, {60, "[B"}}, {{kEsc, character('['), character('B')}, 0}},
+    {"TwoEscs", apart({"\033\033"}), {{kEsc, kEsc}, 0}},
+    {"EscBeforeAPunctuationMark", apart({"\033."}), {{kEsc, character('.')}, 0}},
+    {"EscBeforeAUtf8Character", apart({"\033\xC3\xB1"}), {{kEsc, character(0xA4)}, 0}},
+    {"EscBeforeAnInvalidByte", apart({"\033\xFF" "a"}), {{kEsc, character('a')}, 1}},
+    // Sequences and strings of no key.
+    {"AnUnknownCsiKeyIsDroppedWhole", apart({"\033[1;5A" "z"}), {typed("z"), 0}},
+    {"ACsiSequenceLongerThanAnyKey", apart({kLongCsi + "z"}), {typed("z"), 0}},
+    {"AVeryLongCsiSequence", apart({"\033[" + std::string(3000, ';') + "m" + "z"}), {typed("z"), 0}},
+    {"AnOscAnswerEndedBySt", apart({"\033]11;rgb:0000/0000/0000\033\\" "z"}), {typed("z"), 0}},
+    {"AnOscAnswerEndedByBel", apart({"\033]11;rgb:0000/0000/0000\a" "z"}), {typed("z"), 0}},
+    {"ADcsAnswer", apart({"\033P1$r0m\033\\" "z"}), {typed("z"), 0}},
+    {"ADcsAnswerEndedByBel", apart({"\033P1$r0m\a" "z"}), {typed("z"), 0}},
+    {"ApcPmAndSosStrings", apart({"\033_abc\033\\\033^def\033\\\033Xghi\033\\" "z"}), {typed("z"), 0}},
+    {"AStringSplitOverASlowLink", {{0, "\033]11;rgb:00"}, {400, "00/00"}, {800, "00/0000\033"}, {900, "\\z"}},
+     {typed("z"), 0}},
+    {"AStringWithEscsInside", apart({"\033]a\033b\033\033\\" "z"}), {typed("z"), 0}},
+    {"AStringNeverEndedIsGivenUpAfterTheWait", {{0, "\033]11;rgb"}, {1200, "z"}}, {typed("z"), 0}},
+    {"AStringIsGivenUpAfterItsLongestLength", apart({"\033]" + std::string(kLongestString, 'x') + "z"}),
+     {typed("z"), 0}},
+    // Pastes.
+    {"APasteGivesPastedCharacters", apart({"\033[200~hola\033[201~z"}), {pastedText("hola") + typed("z"), 0}},
+    {"APastesLineEnds", apart({"\033[200~a\r\nb\nc\rd\033[201~"}), {pastedText("a\nb\nc\nd"), 0}},
+    {"APastesTabsAndNoOtherControlCodes", apart({"\033[200~a\tb\x01\x7F\033[201~"}), {pastedText("a\tb"), 0}},
+    {"APastesUtf8AndRefusedCharacters", apart({"\033[200~\xC3\xB1\xE2\x82\xAC\033[201~"}), {pastedText("\xA4"), 1}},
+    {"KeysInsideAPasteAreDropped", apart({"\033[200~a\033[Ab\033\033[201~"}), {pastedText("ab"), 0}},
+    {"APasteSplitOverASlowLink", {{0, "\033[200~ab"}, {3000, "c\033[2"}, {3500, "01~z"}}, {pastedText("abc") + typed("z"), 0}},
+    {"APasteWhoseEndNeverComes", {{0, "\033[200~ab"}, {6000, "z"}}, {pastedText("ab") + typed("z"), 0}},
+    {"APasteEndWithoutAStart", apart({"\033[201~z"}), {typed("z"), 0}},
 };
 
 class DecodingTest : public ::testing::TestWithParam<DecodingCase> {};
 
 TEST_P(DecodingTest, NothingButTheRefusedBytesIsLost) {
-  EXPECT_EQ(decode(GetParam().chunks), GetParam().decoded) << printable(GetParam().chunks);
+  EXPECT_EQ(decode(GetParam().feeds), GetParam().decoded) << printable(GetParam().feeds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, DecodingTest, ::testing::ValuesIn(kDecodingCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(KeyDecodingTest, AnEscWaitsOnlyWhileASequenceCanStillFollow) {
+TEST(KeyDecodingTest, TheDeadlineIsTheLoneEscDelayThenTheLongWait) {
+  const KeyWaits waits{.loneEsc = 300ms, .rest = 1000ms, .pasteEnd = 5000ms};
+  KeyDecoder decoder(waits);
+  EXPECT_EQ(decoder.deadline(), std::nullopt);
+  decoder.expire(kStart);  // nothing held back: nothing happens
+  EXPECT_EQ(decoder.takeKey(Pastes::given), std::nullopt);
+  decoder.feed("\033", kStart);
+  EXPECT_EQ(decoder.deadline(), kStart + 300ms);
+  decoder.expire(kStart + 150ms);
+  EXPECT_EQ(decoder.takeKey(Pastes::given), std::nullopt);  // a lone Esc does not act at 150 ms
+  decoder.feed("[", kStart + 200ms);
+  EXPECT_EQ(decoder.deadline(), kStart + 1200ms);
+  decoder.feed("1;", kStart + 700ms);
+  EXPECT_EQ(decoder.deadline(), kStart + 1200ms);  // counted from the opening of the sequence
+  decoder.feed("\033[200~", kStart + 2000ms);  // Esc cuts the sequence short: dropped
+  EXPECT_EQ(decoder.deadline(), kStart + 7000ms);
+  EXPECT_EQ(decoder.takeKey(Pastes::given), std::nullopt);
+  EXPECT_EQ(decoder.takeRefusals(), 0);
+}
+
+TEST(KeyDecodingTest, EscDelayDecidesWhenALoneEscActs) {
+  EXPECT_EQ(decode({{0, "\033"}, {250, "["}, {260, "B"}}, {.loneEsc = 300ms}), (Decoded{{kDown}, 0}));
+  EXPECT_EQ(decode({{0, "\033"}, {350, "["}, {360, "B"}}, {.loneEsc = 300ms}),
+            (Decoded{{kEsc, character('['), character('B')}, 0}));
+  TimedDecoder slow({.loneEsc = 300ms});
+  slow.decoder().feed("\033", kStart);
+  slow.runUntil(kStart + 299ms);
+  EXPECT_EQ(slow.decoder().takeKey(Pastes::given), std::nullopt);
+  slow.runUntil(kStart + 300ms);
+  EXPECT_EQ(slow.decoder().takeKey(Pastes::given), kEsc);
+}
+
+TEST(KeyDecodingTest, BytesReadLateStillCountAsComingInTime) {
+  // The program was busy: the bytes were there, read only after the
+  // deadline, and expire() was never called in between.
   KeyDecoder decoder;
-  EXPECT_FALSE(decoder.waiting());
-  decoder.timeOut();  // nothing held back: nothing happens
-  EXPECT_EQ(decoder.takeKey(), std::nullopt);
-  decoder.feed("\033[1;");
-  EXPECT_TRUE(decoder.waiting());
-  decoder.feed("5D");
-  EXPECT_FALSE(decoder.waiting());
-  EXPECT_EQ(decoder.takeKey(), keys::kCtrlLeft);
-  decoder.feed("\xC3");
-  EXPECT_TRUE(decoder.waiting());
-  decoder.feed("\xA1");
-  EXPECT_FALSE(decoder.waiting());
-  EXPECT_EQ(decoder.takeKey(), 0xA0);  // á
+  decoder.feed("\033", kStart);
+  decoder.feed("[B", kStart + 2s);
+  EXPECT_EQ(decoder.takeKey(Pastes::given), kDown);
+}
+
+TEST(KeyDecodingTest, APasteDroppedByTheReaderGoesWholeWhatIsStillToComeIncluded) {
+  KeyDecoder decoder;
+  decoder.feed("\033[200~el perro\r", kStart);
+  EXPECT_EQ(decoder.takeKey(Pastes::dropped), std::nullopt);
+  EXPECT_EQ(decoder.takeRefusals(), 1);
+  decoder.feed("zzq come\r\033[201~s", kStart + 10ms);
+  EXPECT_EQ(decoder.takeKey(Pastes::dropped), character('s'));
+  EXPECT_EQ(decoder.takeRefusals(), 0);  // one paste, one refusal
+}
+
+TEST(KeyDecodingTest, DropPasteDropsTheRestOfThePasteTakenFrom) {
+  KeyDecoder decoder;
+  decoder.feed("\033[200~ab\rcd", kStart);
+  for (const Key expected : pastedText("ab\n")) EXPECT_EQ(decoder.takeKey(Pastes::given), expected);
+  decoder.dropPaste();
+  decoder.feed("ef\033[201~z", kStart + 10ms);
+  EXPECT_EQ(decoder.takeKey(Pastes::given), character('z'));
+  EXPECT_EQ(decoder.takeRefusals(), 1);
+}
+
+TEST(KeyDecodingTest, DropPasteAtTheLastLineEndOfAPasteDropsNothing) {
+  KeyDecoder decoder;
+  decoder.feed("\033[200~ab\r\033[201~\033[200~c\033[201~", kStart);
+  for (const Key expected : pastedText("ab\n")) EXPECT_EQ(decoder.takeKey(Pastes::given), expected);
+  decoder.dropPaste();
+  EXPECT_EQ(decoder.takeRefusals(), 0);
+  EXPECT_EQ(decoder.takeKey(Pastes::given), pasted('c'));  // the next paste is another one
+  decoder.dropPaste();
+  EXPECT_EQ(decoder.takeRefusals(), 0);
+}
+
+TEST(KeyDecodingTest, DropPasteAfterATypedKeyDropsNothing) {
+  KeyDecoder decoder;
+  decoder.feed("x\033[200~ab\033[201~", kStart);
+  EXPECT_EQ(decoder.takeKey(Pastes::given), character('x'));
+  decoder.dropPaste();
+  EXPECT_EQ(decoder.takeKey(Pastes::given), pasted('a'));
   EXPECT_EQ(decoder.takeRefusals(), 0);
 }
 
 TEST(KeyDecodingTest, TypedCharactersBecomeCodePage437Bytes) {
   const struct {
     char32_t ch;
-    std::optional<int> key;
+    std::optional<Key> key;
   } cases[] = {
-      {U'a', 'a'},          {U'Z', 'Z'},        {U' ', ' '},          {U'ñ', 0xA4},        {U'Ñ', 0xA5},
-      {U'á', 0xA0},         {U'é', 0x82},       {U'í', 0xA1},         {U'ó', 0xA2},        {U'ú', 0xA3},
-      {U'ü', 0x81},         {U'¿', 0xA8},       {U'¡', 0xAD},         {U'┌', 0xDA},        {U'\r', keys::kEnter},
-      {U'\n', keys::kEnter}, {0x7F, keys::kBackspace}, {0x08, keys::kBackspace}, {U'\t', keys::kTab},
-      {0x1B, keys::kEsc},   {0x1A, keys::kCtrlZ}, {0x03, keys::kCtrlC}, {0x13, 0x13},
-      {U'€', std::nullopt}, {0, std::nullopt}, {U'ß', 0xE1},       {U'Ω', 0xEA},         {U'😀', std::nullopt},
+      {U'a', character('a')}, {U'Z', character('Z')}, {U' ', character(' ')}, {U'ñ', character(0xA4)},
+      {U'Ñ', character(0xA5)}, {U'á', character(0xA0)}, {U'é', character(0x82)}, {U'í', character(0xA1)},
+      {U'ó', character(0xA2)}, {U'ú', character(0xA3)}, {U'ü', character(0x81)}, {U'¿', character(0xA8)},
+      {U'¡', character(0xAD)}, {U'┌', character(0xDA)}, {U'\r', kEnter},         {U'\n', kEnter},
+      {0x7F, kBackspace},      {0x08, kBackspace},      {U'\t', kTab},           {0x1B, kEsc},
+      {0x1A, kCtrlZ},          {0x03, kCtrlC},          {0x13, character(0x13)}, {U'€', std::nullopt},
+      {0, std::nullopt},       {U'ß', character(0xE1)}, {U'Ω', character(0xEA)}, {U'😀', std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(decodeTypedCharacter(c.ch), c.key) << "U+" << std::hex << +c.ch;
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -62,7 +63,8 @@ TEST_F(FaultsTest, ASavePastTheFileSizeLimitIsReportedAndChangesNoFile) {
   ASSERT_TRUE(showsNotSaved());
   EXPECT_EQ(folder.readFile("analisis.len"), old);
   EXPECT_EQ(folder.readFile("analisis.bak"), "sust(\"antes\")\r\n");
-  EXPECT_EQ(folder.readFile("analisis.len.tmp"), std::nullopt);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("analisis.len.tmp")) << entry.path();  // no temporary file
   session->sendKeys({"x"});
   ASSERT_TRUE(atMainMenu());
   leave();

@@ -38,10 +38,18 @@ std::string loggedKeys(TmuxSession& session) {
   return session.waitUntil([&] { return loggedKeys(session).ends_with(codes); }, "the keys logged as \"" + codes + "\"");
 }
 
-std::string code(int key) {
+// A key as the probe logs it: its PC codes.
+std::string code(Key key) {
+  const PcCodes codes = pcCodesOf(key);
   std::string text(" ");
-  return text += std::to_string(key);
+  text += std::to_string(codes.code);
+  if (codes.scanCode) {
+    text += ' ';
+    text += std::to_string(*codes.scanCode);
+  }
+  return text;
 }
+std::string code(unsigned char typed) { return code(keyOfCode(typed)); }
 
 class ProbeTest : public ::testing::TestWithParam<std::string> {
  protected:
@@ -65,27 +73,29 @@ TEST_P(ProbeTest, EveryAttributeShowsAsItsColours) {
 
 struct NamedKey {
   const char* name;  // as tmux calls it
-  int key;
+  std::string codes;
 };
 const NamedKey kNamedKeys[] = {
-    {"F1", keys::function(1)},       {"F5", keys::function(5)},        {"F9", keys::function(9)},
-    {"S-F1", keys::shiftFunction(1)}, {"S-F10", keys::shiftFunction(10)}, {"C-F2", keys::ctrlFunction(2)},
-    {"C-F10", keys::ctrlFunction(10)}, {"Up", keys::kUp},               {"Down", keys::kDown},
-    {"Left", keys::kLeft},           {"Right", keys::kRight},          {"Home", keys::kHome},
-    {"End", keys::kEnd},             {"PPage", keys::kPgUp},           {"NPage", keys::kPgDn},
-    {"IC", keys::kIns},              {"DC", keys::kDel},               {"BTab", keys::kShiftTab},
-    {"C-Left", keys::kCtrlLeft},     {"C-Right", keys::kCtrlRight},    {"C-Home", keys::kCtrlHome},
-    {"C-End", keys::kCtrlEnd},       {"C-PPage", keys::kCtrlPgUp},     {"C-NPage", keys::kCtrlPgDn},
-    {"Enter", keys::kEnter},         {"Tab", keys::kTab},              {"BSpace", keys::kBackspace},
-    {"C-h", keys::kBackspace},       {"C-z", keys::kCtrlZ},            {"C-c", keys::kCtrlC},
-    {"C-s", 19},                     {"C-q", 17},                      {"Escape", keys::kEsc},
-    {"M-s", kExtendedKey + 31},      {"M-a", kExtendedKey + 30},
+    {"F1", code(keys::function(1))},       {"F5", code(keys::function(5))},        {"F9", code(keys::function(9))},
+    {"S-F1", code(keys::shiftFunction(1))}, {"S-F10", code(keys::shiftFunction(10))}, {"C-F2", code(keys::ctrlFunction(2))},
+    {"C-F10", code(keys::ctrlFunction(10))}, {"Up", code(keys::kUp)},               {"Down", code(keys::kDown)},
+    {"Left", code(keys::kLeft)},           {"Right", code(keys::kRight)},          {"Home", code(keys::kHome)},
+    {"End", code(keys::kEnd)},             {"PPage", code(keys::kPgUp)},           {"NPage", code(keys::kPgDn)},
+    {"IC", code(keys::kIns)},              {"DC", code(keys::kDel)},               {"BTab", code(keys::kShiftTab)},
+    {"C-Left", code(keys::kCtrlLeft)},     {"C-Right", code(keys::kCtrlRight)},    {"C-Home", code(keys::kCtrlHome)},
+    {"C-End", code(keys::kCtrlEnd)},       {"C-PPage", code(keys::kCtrlPgUp)},     {"C-NPage", code(keys::kCtrlPgDn)},
+    {"Enter", code(keys::kEnter)},         {"Tab", code(keys::kTab)},              {"BSpace", code(keys::kBackspace)},
+    {"C-h", code(keys::kBackspace)},       {"C-z", code(keys::kCtrlZ)},            {"C-c", code(keys::kCtrlC)},
+    {"C-s", code(19)},                     {"C-q", code(17)},                      {"Escape", code(keys::kEsc)},
+    {"F11", code(keys::kOther)},
+    // Alt with a letter is Esc and the letter.
+    {"M-s", code(keys::kEsc) + code('s')}, {"M-a", code(keys::kEsc) + code('a')},
 };
 
 TEST_P(ProbeTest, TerminalKeysArriveAsPcKeyCodes) {
   for (const NamedKey& k : kNamedKeys) {
     session.sendKeys({k.name});
-    EXPECT_TRUE(logEndsWith(session, code(k.key))) << "key " << k.name;
+    EXPECT_TRUE(logEndsWith(session, k.codes)) << "key " << k.name;
     session.sendKeys({"x"});  // a mark between keys, so a repeated code is not taken for the next
     ASSERT_TRUE(logEndsWith(session, code('x')));
   }
@@ -94,16 +104,17 @@ TEST_P(ProbeTest, TerminalKeysArriveAsPcKeyCodes) {
 TEST_P(ProbeTest, XtermHomeEndAndCtrlSequencesDecodeWhole) {
   const struct {
     const char* bytes;
-    int key;
+    std::string codes;
   } sequences[] = {
-      {"\033[1~", keys::kHome},      {"\033[4~", keys::kEnd},       {"\033[H", keys::kHome},
-      {"\033OF", keys::kEnd},        {"\033[1;5D", keys::kCtrlLeft}, {"\033[5;5~", keys::kCtrlPgUp},
-      {"\033[15;2~", keys::shiftFunction(5)}, {"\033[1;5P", keys::ctrlFunction(1)}, {"\033OR", keys::function(3)},
-      {"\033s", kExtendedKey + 31},  // Alt-S: no Esc, no "s"
+      {"\033[1~", code(keys::kHome)},      {"\033[4~", code(keys::kEnd)},       {"\033[H", code(keys::kHome)},
+      {"\033OF", code(keys::kEnd)},        {"\033[1;5D", code(keys::kCtrlLeft)}, {"\033[5;5~", code(keys::kCtrlPgUp)},
+      {"\033[15;2~", code(keys::shiftFunction(5))}, {"\033[1;5P", code(keys::ctrlFunction(1))},
+      {"\033OR", code(keys::function(3))},
+      {"\033s", code(keys::kEsc) + code('s')},  // Esc and a letter sent together: both keys
   };
   for (const auto& s : sequences) {
     session.sendBytes(s.bytes);
-    EXPECT_TRUE(logEndsWith(session, code(s.key))) << "sequence " << s.bytes + 1;
+    EXPECT_TRUE(logEndsWith(session, s.codes)) << "sequence " << s.bytes + 1;
     session.sendKeys({"x"});
     ASSERT_TRUE(logEndsWith(session, code('x')));
   }
@@ -139,13 +150,14 @@ TEST_P(ProbeTest, ASmallerTerminalShowsAMessageUntilItIsLargeEnough) {
   session.resize(70, 20);
   ASSERT_TRUE(session.waitForText("QUERVAL necesita una pantalla de 80 x 25"));
   session.sendKeys({"y"});  // not taken while the screen cannot be seen
+  std::this_thread::sleep_for(800ms);  // longer than a key is kept for a size change on its way
   session.resize(80, 25);
   ASSERT_TRUE(session.waitForText("keys:"));
   EXPECT_EQ(session.text().find("necesita"), std::string::npos);
   const PaneCells cells = session.cells();
   EXPECT_EQ(cells[6][0].ch, U'└');
   session.sendKeys({"z"});
-  EXPECT_TRUE(logEndsWith(session, "keys: " + std::to_string('z')));
+  EXPECT_TRUE(logEndsWith(session, "keys:" + code('z')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeTest, ::testing::Values("tmux-256color", "xterm-256color", "screen"));
@@ -277,7 +289,7 @@ TEST_P(HostileBytesTest, AreDroppedAndEveryLaterKeyArrives) {
   for (const std::string_view key : GetParam().keysAfter) {
     session.sendKeys({key});
     if (key == "Escape") {
-      ASSERT_TRUE(logEndsWith(session, code(keys::kEsc)));  // alone, not Alt with the next key
+      ASSERT_TRUE(logEndsWith(session, code(keys::kEsc)));  // alone, before the next key
     }
   }
   if (GetParam().keysAfter.back() == "F10") {

@@ -1,8 +1,9 @@
 // A small program on the real terminal for the terminal's end-to-end tests:
 // rows 0 to 7 show the 256 code page 437 characters (32 a row), rows 9 to 12
 // the 256 attributes on the letter "X" (64 a row), and row 20 the PC codes of
-// the keys read so far, newest last. F10 ends it with status 0; the letters
-// of kSignalKeys make it get their signals, and "O" overflows its stack.
+// the keys read so far, newest last (an extended key as 0 and its scan code,
+// a pasted character after a "p"). F10 ends it with status 0; the letters of
+// kSignalKeys make it get their signals, and "O" overflows its stack.
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -16,7 +17,7 @@ using namespace querval;
 namespace {
 
 struct SignalKey {
-  int key;
+  unsigned char key;
   int signal;
 };
 constexpr SignalKey kSignalKeys[] = {
@@ -46,13 +47,15 @@ int probe() {
     console.putFieldAt(20, 0, kScreenCols, "keys:" + log);
     console.setCursor(22, 0);
     terminal.show(console.screen());
-    const int key = terminal.nextKey();  // PC codes whole, as the terminal decodes them
+    const Key key = terminal.nextKey(Pastes::given);  // as the terminal decodes it
     if (key == keys::kF10) return 0;
     for (const SignalKey& s : kSignalKeys)
-      if (key == s.key) raise(s.signal);
-    if (key == 'O') overflowStack(0);
-    log += ' ';
-    log += std::to_string(key);
+      if (key == keys::character(s.key)) raise(s.signal);
+    if (key == keys::character('O')) overflowStack(0);
+    const PcCodes codes = pcCodesOf(key);
+    log += key.pasted ? " p" : " ";
+    log += std::to_string(codes.code);
+    if (codes.scanCode) log += ' ' + std::to_string(*codes.scanCode);
     if (log.size() > 70) log.erase(0, log.find(' ', log.size() - 70));
   }
 }

@@ -255,6 +255,17 @@ void TmuxSession::sendBytes(std::string_view bytes) {
   tmux(args);
 }
 
+void TmuxSession::paste(std::string_view utf8) {
+  tmux({"set-buffer", "-b", "e2e", std::string(utf8)});
+  tmux({"paste-buffer", "-p", "-d", "-b", "e2e", "-t", "e2e"});
+}
+
+std::string TmuxSession::paneTty() {
+  std::string tty = tmux({"display-message", "-p", "-t", "e2e", "#{pane_tty}"});
+  while (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  return tty;
+}
+
 void TmuxSession::resize(int width, int height) {
   tmux({"resize-window", "-t", "e2e", "-x", std::to_string(width), "-y", std::to_string(height)});
 }

@@ -50,13 +50,16 @@ class TmuxSession {
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   // tmux key names: "Escape", "Enter", "F10", "Up", "C-Left", "BSpace"...
-  // As on any terminal, Esc followed at once by a letter or digit reads as
-  // Alt with it: wait for what Esc does before sending the next key.
   void sendKeys(std::initializer_list<std::string_view> names);
   // UTF-8 text typed literally.
   void typeText(std::string_view utf8);
   // Raw bytes, as a terminal would send them (escape sequences).
   void sendBytes(std::string_view bytes);
+  // Text pasted as a terminal pastes it: between paste marks when the
+  // program has asked for them; line feeds arrive as carriage returns.
+  void paste(std::string_view utf8);
+  // The pane's terminal device.
+  std::string paneTty();
   void resize(int width, int height);
   // Closes the pane: its programs lose their terminal (and get SIGHUP).
   void closePane();

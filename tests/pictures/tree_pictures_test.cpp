@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <regex>
 #include <string>
 #include <vector>
@@ -307,6 +308,19 @@ std::optional<ForestNode> forestIn(const std::string& latex) {
   return ForestReader(body).tree();
 }
 
+// Numbers in a file format never follow the user's locale: under a
+// Spanish one, with its decimal comma, every picture is the same bytes.
+TEST_P(TreePictureTest, PicturesAreTheSameUnderASpanishLocale) {
+  const std::string svg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string latex = treeLatexDocument(drawn.labels(), drawn.line());
+  ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr) << "the set-up makes es_ES.UTF-8";
+  const std::string spanishSvg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string spanishLatex = treeLatexDocument(drawn.labels(), drawn.line());
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(spanishSvg, svg);
+  EXPECT_EQ(spanishLatex, latex);
+}
+
 TEST_P(TreePictureTest, LatexHoldsTheTreeAndCompiles) {
   ASSERT_TRUE(drawn.drawn());
   const std::string fragment = treeLatex(drawn.labels(), drawn.line());
@@ -458,6 +472,30 @@ TEST(PictureEscapesTest, ControlBytesShowAsTheirScreenGlyphs) {
   EXPECT_NE(svg.find(">c☺</text>"), std::string::npos) << svg;
   const std::string latex = treeLatex(drawn.labels(), drawn.line());
   EXPECT_TRUE(latex.starts_with("% a◙b c☺\n")) << latex;
+}
+
+// A standalone document whose tree holds every byte of code page 437, in
+// the sentence, in labels and in words, compiles with pdflatex.
+TEST(LatexCharactersTest, EveryCodePage437CharacterCompiles) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  std::vector<LabelNode> words;
+  for (std::size_t at = 0; at < all.size(); at += 32) {
+    const std::string_view part = std::string_view(all).substr(at, 32);
+    words.push_back({part, part, {}, 0x0E});
+  }
+  std::vector<const LabelNode*> children;
+  for (const LabelNode& word : words) children.push_back(&word);
+  const LabelNode root{kRootLabel, {}, children, 0x07};
+  TemporaryFolder folder;
+  folder.write("todos.tex", treeLatexDocument(root, all));
+  const int status = shellStatus("cd " + shellQuoted(folder.path()) +
+                                 " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape todos.tex"
+                                 " >pdflatex.out 2>&1");
+  EXPECT_EQ(status, 0) << folder.read("pdflatex.out");
+  EXPECT_TRUE(folder.read("todos.pdf").starts_with("%PDF"));
+  // Nothing was left out in silence.
+  EXPECT_EQ(folder.read("todos.log").find("Missing character"), std::string::npos) << folder.read("todos.log");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "console/headless_terminal.h"
 #include "share/share_file.h"
 #include "syntax/sentence_syntax.h"
+#include "syntax/testing.h"
 #include "vocabulary/category_names.h"
 #include "vocabulary/vocabulary.h"
 #include "vocabulary/vocabulary_file.h"

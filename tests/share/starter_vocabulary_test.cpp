@@ -25,6 +25,7 @@
 #include "console/cp437.h"
 #include "share/share_file.h"
 #include "syntax/grammar.h"
+#include "syntax/testing.h"
 #include "vocabulary/category_names.h"
 #include "vocabulary/vocabulary.h"
 #include "vocabulary/vocabulary_file.h"

@@ -10,6 +10,9 @@
 #include "console/headless_terminal.h"
 #include "shell/school_view.h"
 #include "support/screen_support.h"
+#include "syntax/expected_window.h"
+#include "syntax/sentence_fixture.h"
+#include "widgets/line_editor.h"
 
 namespace querval {
 namespace {
@@ -43,12 +46,12 @@ class AnalysisCommand : public ::testing::Test {
   // Runs the command until the script runs out and gives the screen as it
   // stood while the command waited for the next key.
   const Screen& screenWhenKeysRunOut() {
-    EXPECT_THROW(analysisCommand(console, vocabulary, knowledge), ScriptExhausted);
+    EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
     return terminal.lastShown();
   }
   // Runs the command to its end; no key may be left over or missing.
   void runToTheEnd() {
-    analysisCommand(console, vocabulary, knowledge);
+    analysisCommand(console, lineEditor, vocabulary, knowledge);
     EXPECT_EQ(terminal.keysLeft(), 0u);
   }
   std::string row(const Screen& screen, int interiorRow) { return screenText(screen, interiorRow + 1, 1, 78); }
@@ -58,6 +61,7 @@ class AnalysisCommand : public ::testing::Test {
 
   HeadlessTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
   Vocabulary vocabulary;
   school::KnowledgeLoad knowledge = schoolKnowledgeNotLoaded();
 };
@@ -86,7 +90,7 @@ TEST_F(AnalysisCommand, TypingReplacesTheQuestionMarkInYellow) {
 
 struct EndingCase {
   const char* name;
-  std::initializer_list<int> keys;
+  std::initializer_list<ScriptedKey> keys;
 };
 
 TEST_F(AnalysisCommand, EscAnEmptyLineOrCtrlZEndTheCommand) {
@@ -278,6 +282,26 @@ TEST_F(AnalysisCommand, APassAllocatesFromItsArena) {
   std::pmr::set_default_resource(previous);
   EXPECT_EQ(end, PassEnd::drawn);
   EXPECT_GT(counting.allocations, 0u);
+}
+
+// A sentence with no parse at all: the message stands at the cursor.
+TEST(DrawSentenceTreeTest, WritesTheMessageWhenNoParseIsDrawn) {
+  HeadlessTerminal terminal;
+  Console console{terminal};
+  test_support::openAnalysisWindow(console);
+  test_support::TestSentence s{test_support::verbForm("come"), test_support::verbForm("come")};
+  console.setAttribute(0x0E);
+  const DrawnParse drawn = drawSentenceTree(console, s.words(), s.rootText(), s.arena());
+  EXPECT_FALSE(drawn);
+  EXPECT_EQ(drawn.end, SearchEnd::exhausted);
+  test_support::ExpectedWindow expected;
+  expected.text(1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437, 0x07)
+      .text(2, 0, "      (F8 para editar la antigua frase) <<"_cp437, 0x07);
+  EXPECT_TRUE(expected.matches(console));
+  EXPECT_EQ(terminal.bells(), 1);
+  EXPECT_EQ(console.attribute(), 0x07);
+  EXPECT_EQ(console.cursorRow(), 3);
+  EXPECT_EQ(console.cursorCol(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "console/cp437.h"
 #include "shell/main_commands.h"
 #include "shell/shell_fixture.h"
+#include "support/failing_file_operations.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -41,10 +43,21 @@ class SaveCommandTest : public test_support::ShellFixture {
     EXPECT_EQ(terminal.bells(), 1);
     EXPECT_EQ(terminal.keysLeft(), 0u);
   }
+  // The names in the folder but those listed.
+  static std::vector<std::string> namesBut(const std::vector<std::string>& expected) {
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(expected.begin(), expected.end(), name) == expected.end()) others.push_back(name);
+    }
+    return others;
+  }
   // No temporary file is left behind.
   void expectNoTemporaryFiles() {
-    EXPECT_FALSE(exists("analisis.len.tmp"));
-    EXPECT_FALSE(exists("analisis.bak.tmp"));
+    EXPECT_EQ(namesBut({"analisis.len", "analisis.bak", "real"}), std::vector<std::string>{});
+    if (exists("real")) {
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator("real"), std::filesystem::directory_iterator()), 1);
+    }
   }
   const std::string kStoreText = "sust(\"casa\")\r\nverb(\"ir\")\r\n";
   const std::string kOld = "sust(\"viejo\")\r\n";
@@ -122,6 +135,65 @@ TEST_F(SaveCommandTest, StaleTemporaryFilesOfAKilledSaveDoNotStopASave) {
   expectNoTemporaryFiles();
 }
 
+// The backup rule after the text was loaded or edited: a save of the text
+// the file holds makes the missing backup, and keeps one that is there.
+TEST_F(SaveCommandTest, ASaveOfTheFilesOwnTextMakesOnlyAMissingBackup) {
+  writeFile("analisis.len", kStoreText);
+  saveCommand(console, vocabulary);
+  EXPECT_EQ(fileText("analisis.len"), kStoreText);
+  EXPECT_EQ(fileText("analisis.bak"), kStoreText);
+  writeFile("analisis.bak", kOlder);
+  saveCommand(console, vocabulary);
+  EXPECT_EQ(fileText("analisis.bak"), kOlder);
+  EXPECT_EQ(terminal.bells(), 0);
+  expectNoTemporaryFiles();
+}
+
+TEST_F(SaveCommandTest, EditThenSaveFollowsTheBackupRule) {
+  for (const bool hadBackup : {false, true}) {
+    SCOPED_TRACE(hadBackup ? "with a backup" : "without a backup");
+    std::filesystem::remove("analisis.bak");
+    writeFile("analisis.len", kOld);
+    if (hadBackup) writeFile("analisis.bak", kOlder);
+    vocabulary.clearVocabulary();
+    terminal.type("verb(\"ir\")");
+    terminal.press({keys::kEnter, keys::kF10, 's'});
+    editCommand(console, vocabulary);  // no backup, and the store loaded from the edited text
+    const std::string edited = "verb(\"ir\")\r\n" + kOld;
+    EXPECT_EQ(fileText("analisis.len"), edited);
+    EXPECT_EQ(exists("analisis.bak"), hadBackup);
+    saveCommand(console, vocabulary);
+    const std::string saved = "sust(\"viejo\")\r\nverb(\"ir\")\r\n";  // in declaration order: not the edited text
+    EXPECT_EQ(fileText("analisis.len"), saved);
+    EXPECT_EQ(fileText("analisis.bak"), edited);
+    expectNoTemporaryFiles();
+  }
+}
+
+// A symbolic link analisis.len keeps receiving the saves and the edits; the
+// backup is a file of the program's folder; a private file stays private.
+TEST_F(SaveCommandTest, SavesAndEditsGoThroughALinkAndKeepTheMode) {
+  std::filesystem::create_directory("real");
+  writeFile("real/vocabulario.len", kOld);
+  ::chmod("real/vocabulario.len", 0600);
+  std::filesystem::create_symlink("real/vocabulario.len", "analisis.len");
+  saveCommand(console, vocabulary);
+  EXPECT_TRUE(std::filesystem::is_symlink("analisis.len"));
+  EXPECT_EQ(fileText("real/vocabulario.len"), kStoreText);
+  EXPECT_EQ(fileText("analisis.bak"), kOld);
+  EXPECT_FALSE(std::filesystem::is_symlink("analisis.bak"));
+  terminal.type("adj(\"gran\")");
+  terminal.press({keys::kEnter, keys::kF10, 's'});
+  editCommand(console, vocabulary);
+  EXPECT_EQ(fileText("real/vocabulario.len"), "adj(\"gran\")\r\n" + kStoreText);
+  EXPECT_TRUE(std::filesystem::is_symlink("analisis.len"));
+  struct stat info {};
+  ::stat("real/vocabulario.len", &info);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(terminal.bells(), 0);
+  expectNoTemporaryFiles();
+}
+
 // Ways in which a save cannot be completed. Each leaves both files exactly
 // as they were, no temporary file, and the message.
 class FailedSaveTest : public SaveCommandTest, public ::testing::WithParamInterface<const char*> {
@@ -168,8 +240,10 @@ TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
   writeFile("analisis.bak", kOlder);
   const std::string_view way = GetParam();
   std::optional<PermissionsEnforced> enforced;
-  if (way == "aFolderInTheWayOfTheTemporaryFile") std::filesystem::create_directory("analisis.len.tmp");
-  if (way == "aFolderInTheWayOfTheBackupLink") std::filesystem::create_directory("analisis.bak.tmp");
+  std::optional<test_support::FailingRenamesOnto> failing;
+  if (way == "theLastRename") failing.emplace("analisis.len");
+  if (way == "theBackupsRename") failing.emplace("analisis.bak");
+  if (way == "aFileWithOtherHardLinks") std::filesystem::create_hard_link("analisis.len", "otro-nombre");
   if (way == "aFolderWhereTheBackupGoes") {
     std::filesystem::remove("analisis.bak");
     std::filesystem::create_directory("analisis.bak");
@@ -184,24 +258,22 @@ TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
   terminal.press('x');
   saveCommand(console, vocabulary);
   enforced.reset();
+  failing.reset();
   expectNotSavedMessage();
   EXPECT_EQ(fileText("analisis.len"), kOld);
   if (way != "aFolderWhereTheBackupGoes") {
     EXPECT_EQ(fileText("analisis.bak"), kOlder);
   }
-  // Only a folder put in the way stays.
-  EXPECT_EQ(exists("analisis.len.tmp"), way == "aFolderInTheWayOfTheTemporaryFile");
-  EXPECT_EQ(exists("analisis.bak.tmp"), way == "aFolderInTheWayOfTheBackupLink");
+  EXPECT_EQ(namesBut({"analisis.len", "analisis.bak", "filler", "otro-nombre"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FailedSaveTest,
-                         ::testing::Values("aFolderInTheWayOfTheTemporaryFile", "aFolderInTheWayOfTheBackupLink",
-                                           "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
+                         ::testing::Values("theLastRename", "theBackupsRename", "aFileWithOtherHardLinks", "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
                                            "aFolderThatCannotBeWritten"),
                          [](const auto& test) { return std::string(test.param); });
 
 TEST_F(SaveCommandTest, AFailedWriteWithoutAVocabularyFileLeavesNoFile) {
-  std::filesystem::create_directory("analisis.len.tmp");
+  const test_support::FailingRenamesOnto failing("analisis.len");
   terminal.press('x');
   saveCommand(console, vocabulary);
   expectNotSavedMessage();
@@ -323,7 +395,7 @@ TEST_P(EditConfirmationTest, YesWritesTheTextAndReloadsTheStoreFromIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothCases, EditConfirmationTest, ::testing::Values('s', 'S'));
 
-class EditRefusalTest : public EditCommandTest, public ::testing::WithParamInterface<int> {};
+class EditRefusalTest : public EditCommandTest, public ::testing::WithParamInterface<ScriptedKey> {};
 
 TEST_P(EditRefusalTest, AnyOtherAnswerDropsTheEditedText) {
   writeFile("analisis.len", kFile);
@@ -378,7 +450,7 @@ TEST_F(EditCommandTest, AFailedWriteSaysSoAndReopensTheEditorWithTheEditedText) 
   test_support::ActingTerminal& acting = terminal;
   writeFile("analisis.len", kFile);
   vocabulary.appendWord(WordCategory::verb, "ir");
-  std::filesystem::create_directory("analisis.len.tmp");  // the write fails
+  std::optional<test_support::FailingRenamesOnto> failing(std::in_place, "analisis.len");  // the write fails
   acting.type("adj(\"gran\")");
   acting.press({keys::kEnter, keys::kF10, 's', 'k', keys::kF10, 's'});
   // At the key for the failure message, then at the first key of the
@@ -388,7 +460,7 @@ TEST_F(EditCommandTest, AFailedWriteSaysSoAndReopensTheEditorWithTheEditedText) 
     failure = acting.lastShown();
     acting.when(2, [&] {
       reopened = acting.lastShown();
-      std::filesystem::remove("analisis.len.tmp");
+      failing.reset();
     });
   });
   editCommand(console, vocabulary);
@@ -408,7 +480,7 @@ TEST_F(EditCommandTest, AFailedWriteSaysSoAndReopensTheEditorWithTheEditedText) 
 TEST_F(EditCommandTest, CtrlZAtTheFailureMessageEndsTheCommandAndChangesNothing) {
   writeFile("analisis.len", kFile);
   vocabulary.appendWord(WordCategory::verb, "ir");
-  std::filesystem::create_directory("analisis.len.tmp");
+  const test_support::FailingRenamesOnto failing("analisis.len");
   addLineAndLeave();
   terminal.press({'s', keys::kCtrlZ});
   editCommand(console, vocabulary);
@@ -452,7 +524,7 @@ TEST_F(ExitCommandTest, AsksInARedBandWithTheCursorOnTheQuestionMark) {
   EXPECT_EQ(shown.at(top + 3, left + 29).ch, '?');
 }
 
-class ExitRefusalTest : public ExitCommandTest, public ::testing::WithParamInterface<int> {};
+class ExitRefusalTest : public ExitCommandTest, public ::testing::WithParamInterface<ScriptedKey> {};
 
 TEST_P(ExitRefusalTest, AnythingButLowerCaseSReturnsToTheMenu) {
   terminal.press(GetParam());

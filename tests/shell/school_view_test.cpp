@@ -11,9 +11,10 @@
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
 #include "shell/analysis_command.h"
+#include "widgets/line_editor.h"
 #include "support/school_tree.h"
 #include "support/screen_support.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 
 namespace querval {
 namespace {
@@ -25,9 +26,9 @@ using W = WordCategory;
 // Keeps the screen as it stood at every key the program asked for.
 class RecordingTerminal : public HeadlessTerminal {
  public:
-  int nextKey() override {
+  Key nextKey(Pastes pastes) override {
     atKeys.push_back(lastShown());
-    return HeadlessTerminal::nextKey();
+    return HeadlessTerminal::nextKey(pastes);
   }
   std::vector<Screen> atKeys;
 };
@@ -50,7 +51,7 @@ class SchoolViewTest : public ::testing::Test {
     terminal.type(line);
     terminal.press(keys::kEnter);
   }
-  void runUntilTheKeysRunOut() { EXPECT_THROW(analysisCommand(console, vocabulary, knowledge), ScriptExhausted); }
+  void runUntilTheKeysRunOut() { EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted); }
   // Interior row r of window 1 on a screen, the whole width.
   static std::string row(const Screen& screen, int r) { return screenText(screen, r + 1, 1, 78); }
   static std::string padded(std::string_view text) {
@@ -61,6 +62,7 @@ class SchoolViewTest : public ::testing::Test {
 
   RecordingTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
   Vocabulary vocabulary;
   // Read from an empty knowledge file: the analysis has no facts beyond the vocabulary.
   school::KnowledgeLoad knowledge = school::readSchoolKnowledge("");
@@ -89,7 +91,7 @@ void expectView(const Screen& screen, const school::KnowledgeLoad& knowledge, co
 }
 
 TEST_F(SchoolViewTest, F2AfterTheTreeShowsTheSchoolAnalysisAndF2OrEscPutTheTreeBack) {
-  for (const int closing : {keys::kF2, keys::kEsc}) {
+  for (const Key closing : {keys::kF2, keys::kEsc}) {
     typeLine(kSentence);
     terminal.press({'x', keys::kF2, closing, 'y'});
     terminal.atKeys.clear();
@@ -110,12 +112,12 @@ TEST_F(SchoolViewTest, F2AfterTheTreeShowsTheSchoolAnalysisAndF2OrEscPutTheTreeB
 }
 
 TEST_F(SchoolViewTest, OtherKeysAfterTheTreeGoOnAsBefore) {
-  for (const int key : {int{'y'}, keys::kEnter, keys::kF8, keys::function(3), keys::kEsc}) {
+  for (const Key key : {keys::character('y'), keys::kEnter, keys::kF8, keys::function(3), keys::kEsc}) {
     typeLine(kSentence);
     terminal.press({'x', key});
     runUntilTheKeysRunOut();
-    EXPECT_EQ(row(terminal.lastShown(), 4).substr(5, 18), "ESCRIBE UNA FRASE:") << key;
-    EXPECT_EQ(row(terminal.lastShown(), 0), padded("")) << key;
+    EXPECT_EQ(row(terminal.lastShown(), 4).substr(5, 18), "ESCRIBE UNA FRASE:") << key.kind;
+    EXPECT_EQ(row(terminal.lastShown(), 0), padded("")) << key.kind;
   }
 }
 
@@ -216,7 +218,7 @@ TEST(SchoolViewText, ARefusalStandsInPlaceOfTheOutline) {
 
 // The screen shown at the last key of the keys given, in the view of the
 // text over window 1.
-Screen viewAfter(std::initializer_list<int> keys, const std::string& text) {
+Screen viewAfter(std::initializer_list<ScriptedKey> keys, const std::string& text) {
   HeadlessTerminal terminal;
   Console console{terminal};
   openFixedWindows(console);
@@ -253,7 +255,7 @@ TEST(SchoolViewScroll, TheCursorKeysScrollALongAnalysis) {
 }
 
 TEST(SchoolViewScroll, F2OrEscPutTheWindowBackAsItWas) {
-  for (const int closing : {keys::kF2, keys::kEsc}) {
+  for (const Key closing : {keys::kF2, keys::kEsc}) {
     HeadlessTerminal terminal;
     Console console{terminal};
     openFixedWindows(console);

@@ -19,9 +19,10 @@
 #include "console/console.h"
 #include "console/headless_terminal.h"
 #include "school/school_knowledge.h"
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary.h"
+#include "widgets/line_editor.h"
 
 namespace querval::test_support {
 
@@ -37,9 +38,9 @@ class ActingTerminal : public HeadlessTerminal {
     keysLeft_ = keysLeft;
     action_ = std::move(action);
   }
-  int nextKey() override {
+  Key nextKey(Pastes pastes) override {
     if (action_ && keysLeft() == keysLeft_) std::exchange(action_, nullptr)();
-    return HeadlessTerminal::nextKey();
+    return HeadlessTerminal::nextKey(pastes);
   }
 
  private:
@@ -88,6 +89,7 @@ class ShellFixture : public ::testing::Test {
 
   ActingTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
   Vocabulary vocabulary;
   school::KnowledgeLoad knowledge;  // what "Cargar" read of analisis.esc
 

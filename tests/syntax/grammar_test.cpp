@@ -10,7 +10,9 @@
 #include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "sentence_fixture.h"
+#include "syntax/drawable_search.h"
 #include "syntax/parse_tree_text.h"
+#include "syntax/testing.h"
 
 namespace querval {
 namespace {
@@ -207,38 +209,35 @@ TEST(GrammarTest, OnlyCompleteParsesTakeArenaMemory) {
   EXPECT_EQ(toText(*firstColumns), "sent(nounp(determ(5),14,none),verbp(24,nounp(determ(32),41,none)))");
 }
 
-class ParseSentenceTest : public ::testing::Test {
+class DrawableSearchTest : public ::testing::Test {
  protected:
-  ParseSentenceTest() { openAnalysisWindow(console); }
+  DrawableSearchTest() { openAnalysisWindow(console); }
   HeadlessTerminal terminal;
   Console console{terminal};
 };
 
-TEST_F(ParseSentenceTest, WritesTheMessageWhenEveryParseIsRefused) {
+TEST_F(DrawableSearchTest, EveryParseRefusedEndsTheSearchExhaustedWithoutAWord) {
   TestSentence s{verbForm("come"), article("el")};
   console.setAttribute(0x0E);
   int offered = 0;
-  EXPECT_FALSE(parseSentence(console, s.words(), s.arena(), [&](const Parse&) {
+  EXPECT_EQ(DrawableSearch(s.words(), s.arena()).run([&](const Parse&) {
     ++offered;
     return TreeDrawing{};
-  }));
+  }), SearchEnd::exhausted);
   EXPECT_EQ(offered, 1);
-  ExpectedWindow expected;
-  expected.text(1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437, 0x07)
-      .text(2, 0, "      (F8 para editar la antigua frase) <<"_cp437, 0x07);
-  EXPECT_TRUE(expected.matches(console));
-  EXPECT_EQ(terminal.bells(), 1);
-  EXPECT_EQ(console.attribute(), 0x07);
-  EXPECT_EQ(console.cursorRow(), 3);
-  EXPECT_EQ(console.cursorCol(), 0);
-}
-
-TEST_F(ParseSentenceTest, AcceptedParseWritesNothing) {
-  TestSentence s{verbForm("come")};
-  const LabelNode root{kRootLabel, {}, {}};
-  EXPECT_TRUE(parseSentence(console, s.words(), s.arena(), [&](const Parse&) { return TreeDrawing{&root, 0}; }));
   EXPECT_TRUE(ExpectedWindow{}.matches(console));
   EXPECT_EQ(terminal.bells(), 0);
+  EXPECT_EQ(console.attribute(), 0x0E);
+}
+
+TEST_F(DrawableSearchTest, AcceptedParseEndsTheSearch) {
+  TestSentence s{verbForm("come")};
+  const LabelNode root{kRootLabel, {}, {}};
+  int offered = 0;
+  EXPECT_EQ(DrawableSearch(s.words(), s.arena()).run([&](const Parse&) { return ++offered, TreeDrawing{&root, 0}; }),
+            SearchEnd::accepted);
+  EXPECT_EQ(offered, 1);
+  EXPECT_TRUE(ExpectedWindow{}.matches(console));
 }
 
 }  // namespace

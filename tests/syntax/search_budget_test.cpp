@@ -19,6 +19,7 @@
 #include "support/screen_support.h"
 #include "syntax/grammar.h"
 #include "syntax/parse_tree_text.h"
+#include "syntax/testing.h"
 #include "syntax/sentence_syntax.h"
 #include "vocabulary/vocabulary.h"
 
@@ -70,17 +71,39 @@ TEST(SearchBudgetTest, EachParseHandedOnCostsStepsForEveryWord) {
   EXPECT_LT(offered, 100);
 }
 
-TEST(SearchBudgetTest, AWordListLongerThanAnyLineIsSearchedWithoutPruning) {
-  // No typed line holds 300 words; such a list is searched the plain way,
-  // under the same budget.
-  std::vector<TestWord> words(299, ambiguous());
+// Every sentence the command line accepts (up to kMaxSentenceWords words)
+// is pruned: a word no rule can take ends the search in one step, as with
+// few words. Only a longer list, which no line gives, is searched the plain
+// way, under the same budget.
+struct LongListCase {
+  std::size_t words;
+  SearchEnd end;
+};
+
+class LongWordListTest : public ::testing::TestWithParam<LongListCase> {};
+
+TEST_P(LongWordListTest, IsPrunedUpToTheLongestSentence) {
+  const auto words = manyAmbiguousWordsThen(unknownWord("?"), static_cast<int>(GetParam().words) - 1);
+  TestSentence sentence(words);
+  EXPECT_EQ(searchParses(sentence.words(), sentence.arena(), [](const Parse&) { return true; }, 1), GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongWordListTest,
+                         ::testing::Values(LongListCase{255, SearchEnd::exhausted}, LongListCase{256, SearchEnd::exhausted},
+                                           LongListCase{257, SearchEnd::exhausted},
+                                           LongListCase{kMaxSentenceWords, SearchEnd::exhausted},
+                                           LongListCase{kMaxSentenceWords + 1, SearchEnd::budgetSpent}),
+                         [](const auto& test) { return std::to_string(test.param.words) + "Words"; });
+
+TEST(SearchBudgetTest, AWordListLongerThanAnySentenceIsStillSearched) {
+  std::vector<TestWord> words(kMaxSentenceWords, ambiguous());
   words.push_back(verbForm("come"));
   TestSentence sentence(words);
   int offered = 0;
   EXPECT_EQ(searchParses(sentence.words(), sentence.arena(), [&](const Parse&) { return ++offered == 2; }),
             SearchEnd::accepted);
   EXPECT_EQ(offered, 2);
-  const std::vector<TestWord> unknown(300, unknownWord("?"));
+  const std::vector<TestWord> unknown(kMaxSentenceWords + 1, unknownWord("?"));
   TestSentence rejected(unknown);
   EXPECT_EQ(searchParses(rejected.words(), rejected.arena(), [](const Parse&) { return true; }), SearchEnd::exhausted);
 }

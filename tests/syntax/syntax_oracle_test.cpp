@@ -23,6 +23,7 @@
 #include "syntax/grammar.h"
 #include "syntax/literal_tree_drawing.h"
 #include "syntax/parse_tree_text.h"
+#include "syntax/testing.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/tree_drawing.h"
 #include "vocabulary/vocabulary.h"
@@ -61,9 +62,13 @@ std::string screenState(Console& console, const HeadlessTerminal& terminal) {
   return state;
 }
 
+// The screen as the search left it (the message for a sentence with no
+// tree drawn is the command's, written after the search), the parse drawn
+// and how the search ended.
 struct Analysed {
   std::string screen;
   std::string drawn;  // the parse drawn, or "" when none was
+  SearchEnd end = SearchEnd::exhausted;
   std::size_t refused = 0;
 };
 
@@ -76,7 +81,7 @@ struct LiteralLimits {
 };
 
 // The analysis as it was written first: the literal grammar, the literal
-// drawing (unless told otherwise), the message when no parse is drawn;
+// drawing (unless told otherwise);
 // nothing when it went past its limits.
 std::optional<Analysed> literalAnalysis(const TestSentence& sentence, const LiteralLimits& limits = {}) {
   HeadlessTerminal terminal;
@@ -95,8 +100,8 @@ std::optional<Analysed> literalAnalysis(const TestSentence& sentence, const Lite
     return true;
   });
   if (grammar.gaveUp() || handedOn > limits.parses) return std::nullopt;
-  if (!stopped) writeNotRecognised(console);
-  return Analysed{screenState(console, terminal), drawn, handedOn - !drawn.empty()};
+  const SearchEnd end = stopped ? SearchEnd::accepted : SearchEnd::exhausted;
+  return Analysed{screenState(console, terminal), drawn, end, handedOn - !drawn.empty()};
 }
 
 // The analysis as the program runs it.
@@ -105,8 +110,8 @@ Analysed programAnalysis(const TestSentence& sentence) {
   Console console{terminal};
   openAnalysisWindow(console);
   std::pmr::monotonic_buffer_resource arena;
-  const Sentence* drawn = drawFirstParse(console, sentence.words(), sentence.rootText(), arena);
-  return {screenState(console, terminal), drawn ? toText(*drawn) : ""};
+  const DrawnParse drawn = drawFirstLabelledParse(console, sentence.words(), sentence.rootText(), arena);
+  return {screenState(console, terminal), drawn ? toText(*drawn.parse) : "", drawn.end};
 }
 
 bool prunedSearch(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse) {
@@ -134,6 +139,7 @@ TEST(SyntaxOracleTest, PrunedSearchYieldsTheLiteralParsesInOrderOverRandomFacts)
 
 void expectTheSameAnalysis(const Analysed& program, const Analysed& literal, const std::vector<TestWord>& words) {
   EXPECT_EQ(program.drawn, literal.drawn) << describe(words);
+  EXPECT_EQ(program.end, literal.end) << describe(words);
   if (program.drawn == literal.drawn) {
     EXPECT_EQ(program.screen, literal.screen) << describe(words);
   }
@@ -257,7 +263,7 @@ bool canDraw(const VerbPhrase& phrase, bool underRoot);
 bool canDraw(const Complement& complement);
 
 bool canDraw(const NounPhrase& phrase, NounPhraseRole role) {
-  switch (drawability(phrase, role)) {
+  switch (drawability(shapeOf(phrase), role)) {
     case Drawability::always: return true;
     case Drawability::ifChildDrawn: return canDraw(*phrase.complement);
     case Drawability::never: break;
@@ -266,7 +272,7 @@ bool canDraw(const NounPhrase& phrase, NounPhraseRole role) {
 }
 
 bool canDraw(const Complement& complement) {
-  switch (drawability(complement)) {
+  switch (drawability(shapeOf(complement))) {
     case Drawability::always: return true;
     case Drawability::ifChildDrawn:
       return complement.kind == ComplementKind::apos ? canDraw(*complement.object, NounPhraseRole::object)
@@ -277,7 +283,7 @@ bool canDraw(const Complement& complement) {
 }
 
 bool canDraw(const VerbPhrase& phrase, bool underRoot) {
-  switch (drawability(phrase, underRoot)) {
+  switch (drawability(shapeOf(phrase), underRoot)) {
     case Drawability::always: return true;
     case Drawability::ifChildDrawn: return canDraw(*phrase.object, NounPhraseRole::object);
     case Drawability::never: break;

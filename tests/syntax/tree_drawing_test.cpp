@@ -11,6 +11,7 @@
 #include "sentence_fixture.h"
 #include "support/screen_support.h"
 #include "syntax/parse_tree_text.h"
+#include "syntax/testing.h"
 #include "syntax/sentence_syntax.h"
 
 namespace querval {

@@ -1,55 +1,48 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <filesystem>
+#include <chrono>
+#include <string>
 
+#include "support/temporary_folder.h"
 #include "system/files.h"
 
 namespace querval {
 namespace {
 
-// Each test works in a folder of its own, as the program works in its current folder.
-class FilesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("querval-files-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+using test_support::TemporaryFolder;
 
- private:
-  std::filesystem::path folder_, previous_;
-};
-
-TEST_F(FilesTest, WholeFilesAreWrittenAndReadBackByteForByte) {
+TEST(ReadFileText, GivesAWholeFileByteForByte) {
+  TemporaryFolder folder;
   const std::string text("a\r\nb\0c\xFF", 7);
-  ASSERT_TRUE(writeFileText("f.txt", text));
-  EXPECT_TRUE(fileExists("f.txt"));
-  EXPECT_EQ(readFileText("f.txt"), text);
-  EXPECT_FALSE(fileExists("f.txt.tmp"));
-  ASSERT_TRUE(writeFileText("f.txt", ""));
-  EXPECT_EQ(readFileText("f.txt"), "");
+  folder.write("f.txt", text);
+  EXPECT_TRUE(fileExists(folder.file("f.txt")));
+  EXPECT_EQ(*readFileText(folder.file("f.txt")), text);
+  folder.write("empty", "");
+  EXPECT_EQ(*readFileText(folder.file("empty")), "");
 }
 
-TEST_F(FilesTest, AFailedWriteLeavesTheFileAsItWas) {
-  ASSERT_TRUE(writeFileText("f.txt", "old"));
-  std::filesystem::create_directory("f.txt.tmp");  // the temporary file cannot be made
-  EXPECT_FALSE(writeFileText("f.txt", "new"));
-  EXPECT_EQ(readFileText("f.txt"), "old");
-}
-
-TEST_F(FilesTest, MissingFilesAndFoldersAreNotFilesToRead) {
-  std::filesystem::create_directory("folder");
-  EXPECT_FALSE(fileExists("missing"));
-  EXPECT_FALSE(fileExists("folder"));
-  EXPECT_EQ(readFileText("missing"), std::nullopt);
-  EXPECT_EQ(readFileText("folder"), std::nullopt);
+// Every refusal says what was refused and why.
+TEST(ReadFileText, RefusesWhatIsNoRegularFileWithTheReason) {
+  TemporaryFolder folder;
+  folder.makeFolder("folder");
+  ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(fileExists(folder.file("missing")));
+  EXPECT_FALSE(fileExists(folder.file("folder")));
+  const auto missing = readFileText(folder.file("missing"));
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().reasonText(), "No such file or directory");
+  EXPECT_EQ(missing.error().path, folder.file("missing"));
+  EXPECT_EQ(readFileText(folder.file("folder")).error().reason, EISDIR);
+  // Neither a FIFO without a writer nor an endless device is waited for or read.
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& name : {folder.file("fifo"), std::string("/dev/zero"), std::string("/dev/null")}) {
+    const auto refused = readFileText(name);
+    ASSERT_FALSE(refused) << name;
+    EXPECT_EQ(refused.error().reasonText(), kNotARegularFile) << name;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -74,11 +74,11 @@ TEST(LineReader, AReadErrorEndsTheTextAndIsKept) {
 
 TEST(InputFile, KeepsTheReasonItCouldNotBeOpened) {
   TemporaryFolder folder;
-  EXPECT_EQ(InputFile(folder.file("nada")).openError(), ENOENT);
-  EXPECT_EQ(InputFile(folder.path()).openError(), EISDIR);
-  EXPECT_EQ(readWholeFile(folder.path()).error, EISDIR);
+  EXPECT_EQ(InputFile(folder.file("nada")).openError()->reason, ENOENT);
+  EXPECT_EQ(InputFile(folder.path()).openError()->reason, EISDIR);
+  EXPECT_EQ(InputFile(folder.path()).openError()->path, folder.path());
   folder.write("texto", "abc");
-  EXPECT_EQ(readWholeFile(folder.file("texto")).text, "abc");
+  EXPECT_FALSE(InputFile(folder.file("texto")).openError());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
+#include "widgets/line_editor.h"
 
 namespace querval {
 namespace {
@@ -19,7 +20,9 @@ using test_support::screenDump;
 using test_support::screenText;
 using Words = std::vector<std::string>;
 
-// Window 2's interior starts at screen row 2, column 2 and is 21 x 76.
+// The commands draw in window 2, as the program has them do; its interior
+// starts at screen row 2, column 2 and is 21 x 76.
+constexpr int kWorkWindow = 2;
 constexpr int kTop = 2, kLeft = 2, kWidth = 76;
 
 Words wordsOf(const Vocabulary& vocabulary, WordCategory category) {
@@ -47,12 +50,13 @@ class CommandTest : public ::testing::Test {
   }
   HeadlessTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
   Vocabulary vocabulary;
 };
 
 TEST_F(CommandTest, VerbListShowsHeaderWordsAndKeyPrompt) {
   for (const char* word : {"cantar", "cant", "no_cant", "es"}) vocabulary.appendWord(WordCategory::verb, word);
-  const Screen& s = screenAtScriptEnd([&] { listCategory(console, vocabulary, 1); });
+  const Screen& s = screenAtScriptEnd([&] { listCategory(console, kWorkWindow, vocabulary, 1); });
   EXPECT_EQ(screenText(s, kTop, kLeft, kWidth), std::string(kWidth, ' '));
   EXPECT_EQ(screenText(s, kTop + 1, kLeft, 12), "   VERBOS:  ");
   EXPECT_EQ(screenText(s, kTop + 2, kLeft, 12), "   *******  ");
@@ -85,7 +89,7 @@ TEST_F(CommandTest, EachEntryListsItsCategoryUnderItsHeader) {
     Vocabulary one;
     one.appendWord(c.category, "palabra");
     one.appendWord(c.category, "palabra");
-    const Screen& s = screenAtScriptEnd([&] { listCategory(console, one, c.entry); });
+    const Screen& s = screenAtScriptEnd([&] { listCategory(console, kWorkWindow, one, c.entry); });
     EXPECT_EQ(screenText(s, kTop + 1, kLeft, static_cast<int>(c.title.size()) + 1), std::string(c.title) + " ");
     EXPECT_EQ(screenText(s, kTop + 2, kLeft, static_cast<int>(c.underline.size()) + 1), std::string(c.underline) + " ");
     EXPECT_EQ(screenText(s, kTop + 3, kLeft, 23), "  palabra    palabra   ");
@@ -93,7 +97,7 @@ TEST_F(CommandTest, EachEntryListsItsCategoryUnderItsHeader) {
 }
 
 TEST_F(CommandTest, EmptyCategoryShowsOnlyHeaderAndPrompt) {
-  const Screen& s = screenAtScriptEnd([&] { listCategory(console, vocabulary, 5); });
+  const Screen& s = screenAtScriptEnd([&] { listCategory(console, kWorkWindow, vocabulary, 5); });
   EXPECT_EQ(screenText(s, kTop + 1, kLeft, 15), "   RELATIVOS:  ");
   EXPECT_EQ(screenText(s, kTop + 3, kLeft, kWidth), std::string(kWidth, ' '));
   EXPECT_EQ(screenText(s, kTop + 6, kLeft, 30), "  >> Pulsa cualquier tecla... ");
@@ -101,20 +105,20 @@ TEST_F(CommandTest, EmptyCategoryShowsOnlyHeaderAndPrompt) {
 
 TEST_F(CommandTest, LongListWrapsAndScrollsAndTheKeyClearsTheWindow) {
   for (int i = 0; i < 400; ++i) vocabulary.appendWord(WordCategory::adj, std::string("w").append(std::to_string(1000 + i)));
-  const Screen& s = screenAtScriptEnd([&] { listCategory(console, vocabulary, 7); });
+  const Screen& s = screenAtScriptEnd([&] { listCategory(console, kWorkWindow, vocabulary, 7); });
   // 400 words of 9 columns: the header has scrolled away, the prompt is on the last row.
   EXPECT_EQ(screenText(s, kTop + 20, kLeft, 30), "  >> Pulsa cualquier tecla... ");
   EXPECT_NE(screenText(s, kTop + 17, kLeft, kWidth).find("w1399"), std::string::npos) << screenDump(s);
   EXPECT_EQ(screenText(s, kTop + 1, kLeft, 14).find("ADJETIVOS"), std::string::npos);
 
   terminal.press('x');
-  listCategory(console, vocabulary, 7);
+  listCategory(console, kWorkWindow, vocabulary, 7);
   EXPECT_TRUE(workWindowBlank(console.screen()));
   EXPECT_EQ(terminal.keysLeft(), 0u);
 }
 
 TEST_F(CommandTest, EntryZeroDoesNothing) {
-  listCategory(console, vocabulary, 0);
+  listCategory(console, kWorkWindow, vocabulary, 0);
   EXPECT_EQ(console.currentWindow(), 3);
   EXPECT_EQ(terminal.shows(), 0);
 }
@@ -122,7 +126,7 @@ TEST_F(CommandTest, EntryZeroDoesNothing) {
 TEST_F(CommandTest, ListingMenuShowsItsEntriesAndComesBackAtEntryOne) {
   vocabulary.appendWord(WordCategory::sust, "casa");
   // The menu: frame at screen row 2, column 2; 15 columns inside.
-  Screen s = screenAtScriptEnd([&] { listVocabulary(console, vocabulary); });
+  Screen s = screenAtScriptEnd([&] { listVocabulary(console, kWorkWindow, vocabulary); });
   EXPECT_NE(screenText(s, 2, 2, 17).find(" MOSTRAR "), std::string::npos) << screenDump(s);
   const std::string_view entries[] = {" Verbos", " Sustantivos", " N.Propios", " Pronombres ",
                                       " Relativos", " Artículos"_cp437, " Adjetivos", " Adverbios",
@@ -135,12 +139,12 @@ TEST_F(CommandTest, ListingMenuShowsItsEntriesAndComesBackAtEntryOne) {
   EXPECT_TRUE(screenAttrIs(s, 4, 3, 15, 0x74));
 
   terminal.press({keys::kDown, keys::kEnter});
-  s = screenAtScriptEnd([&] { listVocabulary(console, vocabulary); });
+  s = screenAtScriptEnd([&] { listVocabulary(console, kWorkWindow, vocabulary); });
   EXPECT_EQ(screenText(s, kTop + 1, kLeft, 15), "   SUSTANTIVOS:");
   EXPECT_EQ(screenText(s, kTop + 3, kLeft, 8), "  casa  ");
 
   terminal.press({keys::kDown, keys::kEnter, 'x'});
-  s = screenAtScriptEnd([&] { listVocabulary(console, vocabulary); });
+  s = screenAtScriptEnd([&] { listVocabulary(console, kWorkWindow, vocabulary); });
   EXPECT_TRUE(screenAttrIs(s, 3, 3, 15, 0x47));  // the menu again, on entry 1
   EXPECT_TRUE(screenAttrIs(s, 4, 3, 15, 0x74));
   EXPECT_TRUE(workWindowBlank(s, 13));
@@ -150,7 +154,7 @@ TEST_F(CommandTest, EscInTheListingMenuLeavesTheWorkWindowAlone) {
   console.selectWindow(2);
   console.writeText("antes");
   terminal.press(keys::kEsc);
-  listVocabulary(console, vocabulary);
+  listVocabulary(console, kWorkWindow, vocabulary);
   EXPECT_EQ(screenText(console.screen(), kTop, kLeft, 5), "antes");
   EXPECT_EQ(terminal.keysLeft(), 0u);
 }
@@ -158,18 +162,18 @@ TEST_F(CommandTest, EscInTheListingMenuLeavesTheWorkWindowAlone) {
 TEST_F(CommandTest, AKeyThatCannotBeReadLeavesTheListAndShowsTheMenuAgain) {
   vocabulary.appendWord(WordCategory::verb, "abcdefghijklmnopqrstuvwxyz");
   terminal.press({keys::kEnter, keys::kCtrlZ});
-  const Screen& s = screenAtScriptEnd([&] { listVocabulary(console, vocabulary); });
+  const Screen& s = screenAtScriptEnd([&] { listVocabulary(console, kWorkWindow, vocabulary); });
   EXPECT_TRUE(screenAttrIs(s, 3, 3, 15, 0x47));
   EXPECT_EQ(screenText(s, kTop + 3, kLeft + 17, 14), "pqrstuvwxyz   ") << screenDump(s);  // right of the menu
 
   terminal.press(keys::kCtrlZ);  // in the menu itself: the command gives up
-  listVocabulary(console, vocabulary);
+  listVocabulary(console, kWorkWindow, vocabulary);
   EXPECT_EQ(terminal.keysLeft(), 0u);
 }
 
 TEST_F(CommandTest, AddingPromptShowsNameInGreenAndTypingInYellow) {
   terminal.type("ca"_cp437);
-  const Screen& s = screenAtScriptEnd([&] { askNewWord(console, "sustantivo"); });
+  const Screen& s = screenAtScriptEnd([&] { askNewWord(console, lineEditor, kWorkWindow, "sustantivo"); });
   const std::string prompt = "   Nuevo sustantivo ?: ";
   EXPECT_EQ(screenText(s, kTop + 1, kLeft, 26), prompt + "ca ") << screenDump(s);
   EXPECT_TRUE(screenAttrIs(s, kTop + 1, kLeft, 23, 0x02));
@@ -181,23 +185,23 @@ TEST_F(CommandTest, AddingPromptShowsNameInGreenAndTypingInYellow) {
 TEST_F(CommandTest, AskNewWordGivesTheWordAsTypedAndClears) {
   terminal.type("Juan "_cp437);
   terminal.press(keys::kEnter);
-  EXPECT_EQ(askNewWord(console, "nombre propio"), "Juan ");
+  EXPECT_EQ(askNewWord(console, lineEditor, kWorkWindow, "nombre propio"), "Juan ");
   EXPECT_TRUE(workWindowBlank(console.screen()));
 
   terminal.press(keys::kEnter);
-  EXPECT_EQ(askNewWord(console, "verbo"), std::nullopt);
+  EXPECT_EQ(askNewWord(console, lineEditor, kWorkWindow, "verbo"), std::nullopt);
   EXPECT_TRUE(workWindowBlank(console.screen()));
 }
 
 TEST_F(CommandTest, AbandonedPromptStaysOnTheScreen) {
   terminal.type("xy"_cp437);
   terminal.press(keys::kEsc);
-  EXPECT_EQ(askNewWord(console, "adverbio"), std::nullopt);
+  EXPECT_EQ(askNewWord(console, lineEditor, kWorkWindow, "adverbio"), std::nullopt);
   EXPECT_EQ(screenText(console.screen(), kTop + 1, kLeft, 21), "   Nuevo adverbio ?: ");
 }
 
 TEST_F(CommandTest, AddingMenuEntriesAndPromptNames) {
-  Screen s = screenAtScriptEnd([&] { addWords(console, vocabulary); });
+  Screen s = screenAtScriptEnd([&] { addWords(console, lineEditor, kWorkWindow, vocabulary); });
   EXPECT_NE(screenText(s, 2, 2, 16).find(" AÑADIR "_cp437), std::string::npos) << screenDump(s);
   const std::string_view entries[] = {" Verbos", " Sustantivos", " N. Propios", " Pronombres",
                                       " Relativos", " Artículos"_cp437, " Adjetivos", " Adverbios",
@@ -213,7 +217,7 @@ TEST_F(CommandTest, AddingMenuEntriesAndPromptNames) {
   for (const auto& [entry, name] : prompts) {
     for (int down = 1; down < entry; ++down) terminal.press(keys::kDown);
     terminal.press(keys::kEnter);
-    s = screenAtScriptEnd([&] { addWords(console, vocabulary); });
+    s = screenAtScriptEnd([&] { addWords(console, lineEditor, kWorkWindow, vocabulary); });
     const std::string prompt = "   Nuevo " + std::string(name) + " ?: ";
     EXPECT_EQ(screenText(s, kTop + 1, kLeft, static_cast<int>(prompt.size()) + 1), prompt + " ") << entry;
   }
@@ -224,7 +228,7 @@ TEST_F(CommandTest, AddedNounIsStoredAndTheMenuComesBackAtEntryOne) {
   terminal.press({keys::kDown, keys::kEnter});
   terminal.type("casa"_cp437);
   terminal.press(keys::kEnter);
-  const Screen& s = screenAtScriptEnd([&] { addWords(console, vocabulary); });
+  const Screen& s = screenAtScriptEnd([&] { addWords(console, lineEditor, kWorkWindow, vocabulary); });
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), (Words{"perro", "casa"}));
   EXPECT_TRUE(screenAttrIs(s, 3, 3, 14, 0x47));
   EXPECT_TRUE(workWindowBlank(s, 13));
@@ -243,7 +247,7 @@ TEST_F(CommandTest, AddingWordsThroughTheMenuUntilEsc) {
   terminal.press({keys::kEnter, keys::kDown, keys::kEnter});
   terminal.type("casa"_cp437);
   terminal.press({keys::kEnter, keys::kEsc});
-  addWords(console, vocabulary);
+  addWords(console, lineEditor, kWorkWindow, vocabulary);
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::verb), (Words{"comer", "com", "no_com"}));
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::propio), Words{"Juan "});
@@ -252,7 +256,7 @@ TEST_F(CommandTest, AddingWordsThroughTheMenuUntilEsc) {
 
 TEST_F(CommandTest, EscInTheAddingMenuStoresNothing) {
   terminal.press(keys::kEsc);
-  addWords(console, vocabulary);
+  addWords(console, lineEditor, kWorkWindow, vocabulary);
   for (const WordCategory category : kDeclarationOrder) EXPECT_EQ(vocabulary.countOf(category), 0u);
 }
 

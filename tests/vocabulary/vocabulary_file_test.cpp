@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "console/cp437.h"
+#include "system/file_replacement.h"
 #include "system/files.h"
 #include "vocabulary/vocabulary_file.h"
 
@@ -45,7 +47,7 @@ class FileTest : public ::testing::Test {
 
 TEST_F(FileTest, EmptyStoreSavesAsAnEmptyFileThatLoadsAsNothing) {
   ASSERT_TRUE(saveVocabulary(vocabulary, fileName));
-  EXPECT_EQ(readFileText(fileName), std::string());
+  EXPECT_EQ(*readFileText(fileName), std::string());
   EXPECT_EQ(loadVocabulary(vocabulary, fileName), std::nullopt);
   EXPECT_EQ(recordCount(vocabulary), 0u);
 }
@@ -66,7 +68,7 @@ TEST_F(FileTest, SaveWritesRecordsGroupedInDeclarationOrderWithEscapes) {
 
 TEST_F(FileTest, CarriageReturnAndNulInAWordAreSavedAsBlanks) {
   vocabulary.appendWord(WordCategory::sust, std::string("a\rb\0c", 5));
-  EXPECT_EQ(vocabularyText(vocabulary), "sust(\"a b c\")\r\n");
+  EXPECT_EQ(vocabularyText(vocabulary), "sust(\"a b\0c\")\r\n"s);
 }
 
 TEST_F(FileTest, SaveClearLoadGivesBackEveryCategory) {
@@ -100,7 +102,7 @@ TEST_F(FileTest, LoadingInAnyCategoryOrderAndSavingRegroups) {
 
 TEST_F(FileTest, LoadingTwiceDoublesEveryRecordAndKeepsWhatWasThere) {
   vocabulary.appendWord(WordCategory::sust, "antes");
-  ASSERT_TRUE(writeFileText(fileName, "sust(\"casa\")\r\nadj(\"rojo\")\r\n"));
+  ASSERT_TRUE(replaceFile(fileName, "sust(\"casa\")\r\nadj(\"rojo\")\r\n"));
   ASSERT_EQ(loadVocabulary(vocabulary, fileName), std::nullopt);
   ASSERT_EQ(loadVocabulary(vocabulary, fileName), std::nullopt);
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), (Words{"antes", "casa", "casa"}));
@@ -130,6 +132,15 @@ TEST_F(FileTest, WhateverFollowsTheClosingParenthesisIsIgnored) {
   const std::string text = "sust(\"casa\") junk\nsust(\"a\")\")\0\xFF(\n"s;
   ASSERT_EQ(loadVocabularyText(vocabulary, text), std::nullopt);
   EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), (Words{"casa", "a"}));
+}
+
+// A word runs to the next unescaped double quote: a NUL is a byte of it,
+// read and written as it is.
+TEST_F(FileTest, ANulIsAnOrdinaryByteOfAWord) {
+  ASSERT_EQ(loadVocabularyText(vocabulary, "sust(\"ca\0sa\")\r\nsust(\"\0\")\r\nadj(\"a\\\0\")\r\n"s), std::nullopt);
+  EXPECT_EQ(wordsOf(vocabulary, WordCategory::sust), (Words{"ca\0sa"s, "\0"s}));
+  EXPECT_EQ(wordsOf(vocabulary, WordCategory::adj), Words{"a\\\0"s});
+  EXPECT_EQ(vocabularyText(vocabulary), "sust(\"ca\0sa\")\r\nsust(\"\0\")\r\nadj(\"a\\\\\0\")\r\n"s);
 }
 
 TEST_F(FileTest, BackslashBeforeAnOrdinaryByteStandsForItself) {
@@ -168,8 +179,7 @@ TEST_F(FileTest, FaultyLinesGiveTheirFaultAndPosition) {
       {"sust(\"casa\\\"", closeQuoteMissing, 13},
       {"sust(\"casa\\", closeQuoteMissing, 12},
       {"sust(\"", closeQuoteMissing, 7},
-      {"sust(\"ca\0sa\")"s, closeQuoteMissing, 9},
-      {"sust(\"a\\\0\")"s, closeQuoteMissing, 9},
+      {"sust(\"ca\0sa"s, closeQuoteMissing, 12},
   };
   for (const FaultCase& c : cases) {
     Vocabulary loaded;
@@ -226,11 +236,17 @@ TEST_F(FileTest, AFileThatCannotBeReadIsNotASyntaxFault) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->code, kUnreadableFileCode);
   EXPECT_FALSE(isSyntaxFaultCode(error->code));
+  ASSERT_TRUE(error->file.has_value());
+  EXPECT_EQ(error->file->path, folder + "/missing.len");
+  EXPECT_EQ(error->file->reason, ENOENT);
 }
 
 TEST_F(FileTest, SavingWhereNoFileCanBeWrittenFails) {
   vocabulary.appendWord(WordCategory::sust, "casa");
-  EXPECT_FALSE(saveVocabulary(vocabulary, folder + "/no/such/folder/analisis.len"));
+  const auto saved = saveVocabulary(vocabulary, folder + "/no/such/folder/analisis.len");
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error().path, folder + "/no/such/folder/analisis.len");
+  EXPECT_EQ(saved.error().reason, ENOENT);
 }
 
 TEST_F(FileTest, HugeLinesLoadOrFailCleanly) {
@@ -276,7 +292,7 @@ TEST_F(FileTest, BinaryFileOnDiskFailsWithoutLosingEarlierRecords) {
   std::string text = "sust(\"casa\")\r\n";
   std::mt19937 random(99);
   for (int i = 0; i < 200000; ++i) text.push_back(static_cast<char>(random()));
-  ASSERT_TRUE(writeFileText(fileName, text));
+  ASSERT_TRUE(replaceFile(fileName, text));
   const auto error = loadVocabulary(vocabulary, fileName);
   ASSERT_TRUE(error.has_value());
   EXPECT_TRUE(isSyntaxFaultCode(error->code));

@@ -1,3 +1,5 @@
+#include "widgets/line_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -12,13 +14,14 @@ namespace {
 class LineEditorTest : public ::testing::Test {
  protected:
   LineEditorTest() { console.openWindow(1, 0x0E, 0, "", 0, 0, 4, 40); }
-  std::optional<std::string> read(std::initializer_list<int> keys) {
+  std::optional<std::string> read(std::initializer_list<ScriptedKey> keys) {
     terminal.press(keys);
     console.setCursor(0, 0);
-    return console.readLine();
+    return lineEditor.readLine(console);
   }
   HeadlessTerminal terminal;
   Console console{terminal};
+  LineEditor lineEditor;
 };
 
 TEST_F(LineEditorTest, EditingKeysShapeTheLine) {
@@ -32,6 +35,25 @@ TEST_F(LineEditorTest, EditingKeysShapeTheLine) {
             "os");
   // Control codes other than the editing keys type nothing.
   EXPECT_EQ(read({'a', 1, 31, 'b', keys::kEnter}), "ab");
+}
+
+TEST_F(LineEditorTest, APasteTypesItsFirstLineToAcceptAndDropsTheRestWithABeep) {
+  terminal.paste("el perro\nzzq come\ns\n");
+  EXPECT_EQ(read({keys::kHome, 'x', keys::kEnter}), "xel perro");
+  EXPECT_EQ(terminal.bells(), 1);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+}
+
+TEST_F(LineEditorTest, APasteOfOneLineDropsNothingAndAPasteTooLongForTheLineStopsWithABeep) {
+  terminal.paste("hola\n");
+  EXPECT_EQ(read({keys::kEnter}), "hola");
+  EXPECT_EQ(terminal.bells(), 0);
+  terminal.paste("a\tb");  // a tab types nothing in a line
+  EXPECT_EQ(read({keys::kEnter}), "ab");
+  terminal.paste(std::string(200, 'z'));
+  EXPECT_EQ(read({keys::kEnter}), std::string(127, 'z'));
+  EXPECT_GE(terminal.bells(), 1);
+  EXPECT_EQ(terminal.keysLeft(), 0u);  // the rest of the paste went with the first beep
 }
 
 TEST_F(LineEditorTest, EscAndCtrlZOnAnEmptyLineFailAndCtrlZOtherwiseGivesTheLine) {
@@ -53,8 +75,8 @@ TEST_F(LineEditorTest, F8RecallsTheKeptLineFromTheCursorOn) {
 
 struct FunctionKeyCase {
   const char* name;
-  std::initializer_list<int> keys;
-  Console::LineOrFunctionKey expected;
+  std::initializer_list<ScriptedKey> keys;
+  LineEditor::LineOrFunctionKey expected;
 };
 
 TEST_F(LineEditorTest, TheAskedFunctionKeyEndsTheReadOnlyBeforeAnythingIsTyped) {
@@ -71,7 +93,7 @@ TEST_F(LineEditorTest, TheAskedFunctionKeyEndsTheReadOnlyBeforeAnythingIsTyped) 
     read({'k', 'e', 'p', 't', keys::kEnter});
     terminal.press(c.keys);
     console.setCursor(0, 0);
-    const Console::LineOrFunctionKey result = console.readLineOrFunctionKey(2);
+    const LineEditor::LineOrFunctionKey result = lineEditor.readLineOrFunctionKey(console, 2);
     EXPECT_EQ(result.line, c.expected.line) << c.name;
     EXPECT_EQ(result.functionKeyFirst, c.expected.functionKeyFirst) << c.name;
     EXPECT_EQ(terminal.keysLeft(), 0u) << c.name;
@@ -105,12 +127,12 @@ TEST_F(LineEditorTest, EchoesInTheCurrentAttributeAndRestoresWhatTheLineCovered)
   console.setCursor(0, 0);
   terminal.press({keys::kBackspace, keys::kEsc});
   // Before the Esc the line was emptied again, so the prompt shows.
-  EXPECT_EQ(console.readLine(), std::nullopt);
+  EXPECT_EQ(lineEditor.readLine(console), std::nullopt);
   EXPECT_EQ(console.cellAt(0, 0).ch, '?');
   EXPECT_EQ(console.cellAt(0, 0).attr, 0x02);
   terminal.press({'w', keys::kEnter});
   console.setCursor(0, 0);
-  console.readLine();
+  lineEditor.readLine(console);
   EXPECT_EQ(console.cellAt(0, 0).ch, 'w');
   EXPECT_EQ(console.cellAt(0, 0).attr, 0x0E);
 }

@@ -44,15 +44,23 @@ class PopupMenuTest : public ::testing::Test {
 };
 
 struct MenuKeysCase {
-  std::vector<int> keys;
+  std::vector<ScriptedKey> keys;
   int startEntry;
   int choice;
 };
 
 class MenuKeyTableTest : public PopupMenuTest, public ::testing::WithParamInterface<MenuKeysCase> {};
 
+TEST_F(PopupMenuTest, APasteChoosesNothingItIsDroppedWithABeep) {
+  terminal.paste("t\n");
+  terminal.press(keys::kDown);
+  terminal.press(keys::kEnter);
+  EXPECT_EQ(menu(kFiveEntries, 1), 2);
+  EXPECT_EQ(terminal.bells(), 1);
+}
+
 TEST_P(MenuKeyTableTest, GivesTheChoiceAfterExactlyTheseKeys) {
-  for (int key : GetParam().keys) terminal.press(key);
+  for (const ScriptedKey key : GetParam().keys) terminal.press(key);
   EXPECT_EQ(menu(kFiveEntries, GetParam().startEntry), GetParam().choice);
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_FALSE(console.isOpen(81));
@@ -75,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuKeysCase{{function(1), function(2), function(3), function(4), function(5), function(6),
                       function(7), function(8), function(9), kEnter},
                      3, 3},
-        MenuKeysCase{{shiftFunction(10), ctrlFunction(10), kExtendedKey + 69, kEnter}, 2, 2},
+        MenuKeysCase{{shiftFunction(10), ctrlFunction(10), function(11), kOther, kEnter}, 2, 2},
         // Keys the menu does not use.
         MenuKeysCase{{kLeft, kRight, kTab, kShiftTab, kDel, kIns, kBackspace, kCtrlC, kCtrlHome, kEnter}, 2, 2},
         // A matching letter selects at once; one that matches nothing is ignored.
@@ -261,6 +269,16 @@ TEST(PressAnyKey, WritesThePromptTwoRowsDownAndConsumesAnExtendedKeyWhole) {
   EXPECT_TRUE(screenAttrIs(screen, 4, 2, prompt.size(), 0x0E));
   EXPECT_EQ(screen.at(3, 2).ch, ' ');
   EXPECT_EQ(console.readChar(), 'x');
+}
+
+TEST(PressAnyKey, APasteDoesNotGoOnItIsDroppedWithABeep) {
+  HeadlessTerminal terminal;
+  Console console{terminal};
+  terminal.paste("s\n");
+  terminal.press('x');
+  EXPECT_TRUE(pressAnyKey(console));
+  EXPECT_EQ(terminal.keysLeft(), 0u);  // the wait ended on the typed key
+  EXPECT_EQ(terminal.bells(), 1);
 }
 
 TEST(PressAnyKey, FailsOnCtrlZ) {

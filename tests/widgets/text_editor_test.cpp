@@ -15,13 +15,13 @@ using test_support::windowText;
 class TextEditorTest : public ::testing::Test {
  protected:
   TextEditorTest() { console.openWindow(2, 0x0E, 0x1E, "", 1, 1, 7, 22); }
-  std::string edit(std::string_view text, std::initializer_list<int> keys) {
+  std::string edit(std::string_view text, std::initializer_list<ScriptedKey> keys) {
     terminal.press(keys);
     terminal.press(keys::kF10);
     return editText(console, text);
   }
   // The text rows as they show when the editor reads the key after `keys`.
-  std::string rowShownAfter(std::string_view text, std::initializer_list<int> keys, int row) {
+  std::string rowShownAfter(std::string_view text, std::initializer_list<ScriptedKey> keys, int row) {
     terminal.press(keys);
     try {
       editText(console, text);
@@ -51,6 +51,12 @@ TEST_F(TextEditorTest, EnterSplitsTheLineWithTheTextsOwnLineEnd) {
   // A text with any CRLF gets CRLF; the last line keeps having no terminator.
   EXPECT_EQ(edit("a\r\nb\nfin", {keys::kCtrlEnd, keys::kEnter, 'x'}), "a\r\nb\nfin\r\nx");
   EXPECT_EQ(edit("", {'a', keys::kEnter, 'b'}), "a\nb");
+}
+
+TEST_F(TextEditorTest, APasteIsTypedWholeItsLineEndsSplittingLinesAsEnterDoes) {
+  terminal.paste("uno\ndos\ttres\n");
+  EXPECT_EQ(edit("hola\r\n", {}), "uno\r\ndos\ttres\r\nhola\r\n");
+  EXPECT_EQ(terminal.bells(), 0);
 }
 
 TEST_F(TextEditorTest, BackspaceAndDelDeleteAndJoinLines) {

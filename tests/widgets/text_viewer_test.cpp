@@ -19,7 +19,7 @@ class TextViewerTest : public ::testing::Test {
     for (int i = 1; i <= 10; ++i) text += "linea " + std::to_string(i) + "\r\n";
   }
   // Row `row` as it shows when the viewer waits for the key after `keys`.
-  std::string rowShownAfter(std::initializer_list<int> keys, int row) {
+  std::string rowShownAfter(std::initializer_list<ScriptedKey> keys, int row) {
     terminal.press(keys);
     EXPECT_THROW(viewText(console, text), ScriptExhausted);
     return windowText(console, row, 0, 8);
@@ -69,7 +69,7 @@ TEST_F(TextViewerTest, StatusLineCountsTheShownLines) {
 }
 
 TEST_F(TextViewerTest, OnlyF10AndEscEndItAndThePageStaysShown) {
-  for (int key : {keys::kF10, keys::kEsc}) {
+  for (const Key key : {keys::kF10, keys::kEsc}) {
     terminal.press({keys::kDown, 'x', keys::kCtrlZ, keys::kEnter, keys::function(9), key, 'y'});
     viewText(console, text);
     // The key after the one that ended it is still there to read.

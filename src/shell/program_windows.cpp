@@ -1,5 +1,6 @@
-#include "widgets/program_windows.h"
+#include "shell/program_windows.h"
 
+#include "console/console.h"
 #include "console/cp437.h"
 
 namespace querval {

@@ -1,0 +1,343 @@
+#include "system/file_replacement.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <random>
+
+#include "system/file_operations.h"
+#include "system/files.h"
+#include "system/write_all.h"
+
+namespace querval {
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kSuffixLength = 6;  // after kTemporaryMark and "-"
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string randomSuffix() {
+  static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
+  std::string suffix;
+  for (std::size_t i = 0; i < kSuffixLength; ++i) suffix += kCharacters[pick(random)];
+  return suffix;
+}
+
+// A new temporary name beside `path` made by `make`, which fails with EEXIST
+// while a name is taken; nothing, with errno set, when it cannot be made.
+template <typename Make>
+std::optional<std::string> madeTemporaryName(const std::string& path, Make make) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = path + std::string(kTemporaryMark) + "-" + randomSuffix();
+    if (make(name)) return name;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// A leftover temporary name of `base`: base.tmp (as earlier versions named
+// it) or base.tmp-XXXXXX.
+bool isTemporaryNameOf(std::string_view entry, std::string_view base) {
+  if (!entry.starts_with(base)) return false;
+  entry.remove_prefix(base.size());
+  if (!entry.starts_with(kTemporaryMark)) return false;
+  entry.remove_prefix(kTemporaryMark.size());
+  return entry.empty() || (entry.size() == kSuffixLength + 1 && entry[0] == '-');
+}
+
+// Removes the leftover temporary files of `path` that can be removed; the
+// number of those that stay and are links to the file `info`.
+nlink_t removeLeftovers(const std::string& path, const struct stat* info) {
+  const std::string folder = folderOf(path), base = baseNameOf(path);
+  DIR* entries = ::opendir(folder.c_str());
+  if (!entries) return 0;
+  nlink_t linked = 0;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!isTemporaryNameOf(entry->d_name, base)) continue;
+    const std::string leftover = folder + "/" + entry->d_name;
+    if (::unlink(leftover.c_str()) == 0) continue;
+    struct stat stays;
+    if (info && ::lstat(leftover.c_str(), &stays) == 0 && stays.st_dev == info->st_dev && stays.st_ino == info->st_ino)
+      ++linked;
+  }
+  ::closedir(entries);
+  return linked;
+}
+
+// Flushes the folder that holds the path, so that renames in it last.
+void syncFolderOf(const std::string& path) {
+  const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The mode of the file replaced (or of a new file), and its owner and group
+// where the system lets this user give them.
+bool takeOwnerAndMode(int fd, const struct stat* replaced) {
+  if (!replaced) return ::fchmod(fd, newFileMode()) == 0;
+  if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
+    // Neither owner nor group may be given: the file becomes this user's.
+  }
+  return ::fchmod(fd, replaced->st_mode & 07777) == 0;
+}
+
+// The text in a new temporary file beside `path`, flushed to disk, with the
+// mode and owner of `replaced`; nothing is left behind when it fails.
+// Errors are told on `shownName`.
+FileResult<std::string> writeTemporary(const std::string& path, const std::string& shownName, std::string_view text,
+                                       const struct stat* replaced) {
+  int fd = -1;
+  const auto name = madeTemporaryName(path, [&](const std::string& candidate) {
+    fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return fd >= 0;
+  });
+  if (!name) return FileError{FileOperation::create, shownName, errno};
+  FileOperation failed = FileOperation::write;
+  int error = writeAll(fd, text);
+  if (error == 0 && !takeOwnerAndMode(fd, replaced)) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) {
+    failed = FileOperation::flush;
+    error = errno;
+  }
+  if (::close(fd) != 0 && error == 0) {
+    failed = FileOperation::close;
+    error = errno;
+  }
+  if (error == 0) return *name;
+  ::unlink(name->c_str());
+  return FileError{failed, shownName, error};
+}
+
+// A temporary name beside `beside` for the file `path` as it stands: a hard
+// link where one can be made, or else a flushed copy of `text`, what it holds.
+FileResult<std::string> temporaryCopy(const std::string& path, const struct stat& info, std::string_view text,
+                                      const std::string& beside, bool mayLink) {
+  if (mayLink) {
+    const auto linked = madeTemporaryName(
+        beside, [&](const std::string& candidate) { return fileOperations().link(path.c_str(), candidate.c_str()) == 0; });
+    if (linked) return *linked;
+  }
+  return writeTemporary(beside, beside, text, &info);
+}
+
+// What the name stands for once symbolic links are followed.
+struct Target {
+  std::string path;               // the file to replace, which may not be there yet
+  bool namesADescriptor = false;  // a link into /proc or /dev/fd, such as /dev/stdout
+  std::optional<struct stat> info;  // the file's, when it is there
+};
+
+// A link under /proc or /dev/fd stands for an open descriptor, such as
+// standard output (/dev/stdout links to /proc/self/fd/1).
+bool isDescriptorName(std::string_view path) { return path.starts_with("/proc/") || path.starts_with("/dev/fd/"); }
+
+FileResult<Target> targetOf(const std::string& name) {
+  Target target{name, false, std::nullopt};
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info;
+    if (::lstat(target.path.c_str(), &info) != 0) {
+      if (errno == ENOENT) return target;
+      return FileError{FileOperation::status, name, errno};
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      target.info = info;
+      return target;
+    }
+    if (isDescriptorName(target.path)) target.namesADescriptor = true;
+    std::string linkedTo(4096, '\0');
+    const ssize_t length = ::readlink(target.path.c_str(), linkedTo.data(), linkedTo.size());
+    if (length < 0) return FileError{FileOperation::resolve, name, errno};
+    linkedTo.resize(static_cast<std::size_t>(length));
+    if (isDescriptorName(linkedTo)) target.namesADescriptor = true;
+    const std::string folder = folderOf(target.path);
+    target.path = linkedTo.starts_with('/') || folder == "." ? linkedTo : folder + "/" + linkedTo;
+  }
+  return FileError{FileOperation::resolve, name, ELOOP};
+}
+
+// A target that is there must be a regular file with no links but the
+// program's own: `ownLinks` of them besides the leftovers of the target's
+// temporary names, which go first where they can.
+FileResult<void> checkReplaceable(const std::string& name, const Target& target, nlink_t ownLinks) {
+  const nlink_t leftovers = removeLeftovers(target.path, target.info ? &*target.info : nullptr);
+  if (!target.info) return {};
+  struct stat info;  // as it is now, without the leftovers
+  if (::lstat(target.path.c_str(), &info) != 0) return FileError{FileOperation::status, name, errno};
+  if (S_ISDIR(info.st_mode)) return FileError{FileOperation::open, name, EISDIR};
+  if (!S_ISREG(info.st_mode)) return FileError{FileOperation::open, name, 0, kNotARegularFile};
+  if (info.st_nlink > 1 + leftovers + ownLinks) return FileError{FileOperation::link, name, 0, kOtherHardLinks};
+  return {};
+}
+
+// The backup step, which can be undone until it is kept.
+class BackupStep {
+ public:
+  explicit BackupStep(std::string backup) : backup_(std::move(backup)) {}
+
+  // The old backup (`info`) under a temporary name: a hard link (to a
+  // symbolic link itself, when the backup is one), or a copy of a regular
+  // file where links cannot be made.
+  FileResult<void> keepOldBackup(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return FileError{FileOperation::open, backup_, EISDIR};
+    const auto linked = madeTemporaryName(
+        backup_, [&](const std::string& candidate) { return fileOperations().link(backup_.c_str(), candidate.c_str()) == 0; });
+    if (linked) {
+      oldBackup_ = *linked;
+      return {};
+    }
+    if (!S_ISREG(info.st_mode)) return FileError{FileOperation::link, backup_, errno};
+    const auto oldText = readFileText(backup_);
+    if (!oldText) return oldText.error();
+    auto copy = writeTemporary(backup_, backup_, *oldText, &info);
+    if (!copy) return copy.error();
+    oldBackup_ = *std::move(copy);
+    return {};
+  }
+
+  // The file (`info`, holding `text`) becomes the backup; the old backup,
+  // when there is one, is kept under a temporary name.
+  FileResult<void> take(const std::string& file, const struct stat& info, std::string_view text, bool mayLink) {
+    struct stat old;
+    if (::lstat(backup_.c_str(), &old) == 0) {
+      auto kept = keepOldBackup(old);
+      if (!kept) return kept;
+    }
+    const auto copy = temporaryCopy(file, info, text, backup_, mayLink);
+    if (!copy) {
+      drop();
+      return copy.error();
+    }
+    if (fileOperations().rename(copy->c_str(), backup_.c_str()) != 0) {
+      const FileError error{FileOperation::rename, backup_, errno};
+      ::unlink(copy->c_str());
+      drop();
+      return error;
+    }
+    // A rename between two links to one file does nothing: the copy may stay.
+    ::unlink(copy->c_str());
+    taken_ = true;
+    syncFolderOf(backup_);
+    return {};
+  }
+
+  // The backup as it was before.
+  void undo() {
+    if (!taken_) return;
+    if (oldBackup_.empty()) {
+      ::unlink(backup_.c_str());
+    } else {
+      fileOperations().rename(oldBackup_.c_str(), backup_.c_str());  // drop() removes it if it stays
+    }
+    syncFolderOf(backup_);
+    drop();
+  }
+
+  // The old backup is no longer needed.
+  void drop() {
+    if (!oldBackup_.empty()) ::unlink(oldBackup_.c_str());
+    oldBackup_.clear();
+  }
+
+ private:
+  std::string backup_;
+  std::string oldBackup_;  // the old backup's temporary name, while it is kept
+  bool taken_ = false;
+};
+
+FileResult<void> renameOver(const std::string& temporary, const Target& target, const std::string& name) {
+  if (fileOperations().rename(temporary.c_str(), target.path.c_str()) != 0) {
+    const FileError error{FileOperation::rename, name, errno};
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  syncFolderOf(target.path);
+  return {};
+}
+
+FileResult<void> replaceTarget(const std::string& name, const Target& target, std::string_view text) {
+  if (auto checked = checkReplaceable(name, target, 0); !checked) return checked;
+  const auto temporary = writeTemporary(target.path, name, text, target.info ? &*target.info : nullptr);
+  if (!temporary) return temporary.error();
+  return renameOver(*temporary, target, name);
+}
+
+}  // namespace
+
+FileResult<void> replaceFile(const std::string& name, std::string_view text) {
+  const auto target = targetOf(name);
+  if (!target) return target.error();
+  return replaceTarget(name, *target, text);
+}
+
+FileResult<void> replaceKeepingBackup(const std::string& name, const std::string& backup, std::string_view text) {
+  const auto target = targetOf(name);
+  if (!target) return target.error();
+  if (!target->info) return replaceTarget(name, *target, text);
+  if (S_ISDIR(target->info->st_mode)) return FileError{FileOperation::open, name, EISDIR};
+  const auto oldText = readFileText(target->path);
+  if (!oldText) return FileError{oldText.error().operation, name, oldText.error().reason, oldText.error().ownReason};
+  struct stat backupInfo;
+  const bool hadBackup = ::lstat(backup.c_str(), &backupInfo) == 0;
+  BackupStep backupStep(backup);
+  if (*oldText == text) {
+    if (hadBackup) return {};
+    // A copy, not a link: the file stays, and a later change in place must
+    // not change its backup.
+    return backupStep.take(target->path, *target->info, *oldText, false);
+  }
+  // The backup and the leftovers of its temporary names may be links to the
+  // file (after a save killed between its renames): they do not count.
+  const bool backupIsALink = hadBackup && backupInfo.st_dev == target->info->st_dev && backupInfo.st_ino == target->info->st_ino;
+  const nlink_t ownLinks = removeLeftovers(backup, &*target->info) + (backupIsALink ? 1 : 0);
+  if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
+  const auto temporary = writeTemporary(target->path, name, text, &*target->info);
+  if (!temporary) return temporary.error();
+  if (auto taken = backupStep.take(target->path, *target->info, *oldText, true); !taken) {
+    ::unlink(temporary->c_str());
+    return taken;
+  }
+  if (auto renamed = renameOver(*temporary, *target, name); !renamed) {
+    backupStep.undo();
+    return renamed;
+  }
+  backupStep.drop();
+  return {};
+}
+
+FileResult<void> writeWholeFile(const std::string& name, std::string_view text) {
+  const auto target = targetOf(name);
+  if (!target) return target.error();
+  const bool straight = target->namesADescriptor || (target->info && !S_ISREG(target->info->st_mode));
+  if (!straight) return replaceTarget(name, *target, text);
+  const int fd = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return FileError{FileOperation::open, name, errno};
+  int error = writeAll(fd, text);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) return FileError{FileOperation::write, name, error};
+  return {};
+}
+
+}  // namespace querval
