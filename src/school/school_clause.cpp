@@ -590,6 +590,19 @@ class ClauseAnalyser {
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::clitic && labels[i].empty())
         labels[i] = cliticFunction(chunks, i, reading, direct);
+    refuseTwice(chunks, labels, "Atrib");
+    refuseTwice(chunks, labels, "CPvo");
+  }
+
+  // Two attributes, or two predicative complements, that no coordination
+  // joins: the clause has no reading the analysis can vouch for.
+  static void refuseTwice(const Chunks& chunks, const std::vector<std::string>& labels, std::string_view function) {
+    bool seen = false;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+      if (!labels[i].starts_with(function)) continue;
+      if (seen) throw Refusal{std::string("no sé qué función tiene "_cp437) + quoted(wordsOf(chunks[i].node))};
+      seen = true;
+    }
   }
 
   // An adjective alone after the verb, feminine or plural, that agrees
