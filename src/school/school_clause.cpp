@@ -592,6 +592,12 @@ class ClauseAnalyser {
         labels[i] = cliticFunction(chunks, i, reading, direct);
     refuseTwice(chunks, labels, "Atrib");
     refuseTwice(chunks, labels, "CPvo");
+    // A noun phrase before the verb that does not agree with it, other than
+    // a question word, is a subject that fails to agree ("el niños come").
+    for (std::size_t i = 0; i < verb; ++i)
+      if (labels[i] == "CD:SN" && chunks[i].rank != SubjectRank::questionWhat)
+        throw Refusal{quoted(wordsOf(chunks[i].node)) + std::string(" no concuerda con "_cp437) +
+                      quoted(wordsOf(chunks[verb].node))};
   }
 
   // Two attributes, or two predicative complements, that no coordination
