@@ -533,6 +533,11 @@ class ClauseAnalyser {
         else if (attributive && !impersonal)
           labels[i] = "Atrib:SN";
         else {
+          // A noun phrase before the verb that does not agree with it, other
+          // than a question word, is a subject that fails to agree.
+          if (i < verb && c.rank != SubjectRank::questionWhat)
+            throw Refusal{quoted(wordsOf(c.node)) + std::string(" no concuerda con "_cp437) +
+                          quoted(wordsOf(chunks[verb].node))};
           // Two noun phrases as direct objects: no reading the analysis can vouch for.
           if (std::find(labels.begin(), labels.end(), "CD:SN") != labels.end())
             throw Refusal{std::string("no sé qué función tiene "_cp437) + quoted(wordsOf(c.node))};
@@ -592,12 +597,6 @@ class ClauseAnalyser {
         labels[i] = cliticFunction(chunks, i, reading, direct);
     refuseTwice(chunks, labels, "Atrib");
     refuseTwice(chunks, labels, "CPvo");
-    // A noun phrase before the verb that does not agree with it, other than
-    // a question word, is a subject that fails to agree ("el niños come").
-    for (std::size_t i = 0; i < verb; ++i)
-      if (labels[i] == "CD:SN" && chunks[i].rank != SubjectRank::questionWhat)
-        throw Refusal{quoted(wordsOf(chunks[i].node)) + std::string(" no concuerda con "_cp437) +
-                      quoted(wordsOf(chunks[verb].node))};
   }
 
   // Two attributes, or two predicative complements, that no coordination
