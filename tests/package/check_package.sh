@@ -17,6 +17,7 @@ expected="./usr/bin/querval
 ./usr/share/doc/querval/copyright
 ./usr/share/lintian/overrides/querval
 ./usr/share/man/man1/querval.1.gz
+./usr/share/querval/analisis.esc
 ./usr/share/querval/analisis.hlp
 ./usr/share/querval/analisis.len
 ./usr/share/querval/analisis.tut
@@ -39,7 +40,7 @@ dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$deb" >
 work="$root/home/nueva"
 mkdir -p "$work"
 (cd "$work" && "$root/usr/bin/querval" --init >/dev/null) || fail "--init failed"
-for file in analisis.len analisis.tut analisis.hlp frases-reconocidas.txt; do
+for file in analisis.len analisis.esc analisis.tut analisis.hlp frases-reconocidas.txt; do
     cmp -s "$work/$file" "$root/usr/share/querval/$file" || fail "--init did not copy $file"
 done
 analysis=$(cd "$work" && "$root/usr/bin/querval" 'mi abuelo coge el abrigo') || fail "the analysis failed"
