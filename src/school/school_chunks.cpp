@@ -499,6 +499,7 @@ class Chunker {
         out_.chunks.pop_back();
         first = i - 1;
       }
+      refuseParted(i, finite, single ? std::string() : lemma);
     }
     std::vector<std::string> written;
     for (std::size_t k = first; k <= current; ++k) written.push_back(words_[k].written);
@@ -510,6 +511,18 @@ class Chunker {
     chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(),
                                                          [](const VerbReading& r) { return r.lemma == "hacer"; });
     return end;
+  }
+
+  // "se me ha caído": the se of a pronominal verb parted from it by another
+  // pronoun; the verb group would not be one stretch of words.
+  void refuseParted(std::size_t verb, const std::vector<VerbReading>& finite, const std::string& groupLemma) {
+    if (verb < 2 || roles_[verb - 2] != Role::clitic || words_[verb - 2].cliticCase != CliticCase::se ||
+        words_[verb - 1].cliticCase == CliticCase::direct || words_[verb - 1].cliticCase == CliticCase::se)
+      return;
+    for (const auto& reading : finite)
+      if (facts_.has(WordList::pronominal, (groupLemma.empty() ? reading.lemma : groupLemma) + "se"))
+        out_.refusal = std::string("«"_cp437) + words_[verb - 2].written + " " + words_[verb - 1].written +
+                       std::string("» separa el pronombre de su verbo: queda fuera del análisis escolar"_cp437);
   }
 
   static bool cliticAgrees(const SchoolWordReading& clitic, const Inflection& inflection) {

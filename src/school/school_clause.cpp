@@ -251,7 +251,7 @@ class ClauseAnalyser {
     preposition.timePhrase = term.timePhrase;
   }
 
-  static void joinAppositions(Chunks& chunks) {
+  void joinAppositions(Chunks& chunks) const {
     for (std::size_t i = 0; i + 2 < chunks.size(); ++i) {
       auto& noun = chunks[i];
       const auto& apposition = chunks[i + 1];
@@ -264,6 +264,29 @@ class ClauseAnalyser {
       chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
       chunks[i + 1].commaBefore = false;
     }
+    joinNounAppositions(chunks);
+  }
+
+  // "la granja escuela": a common noun alone right after a phrase of a
+  // common noun is its apposition.
+  void joinNounAppositions(Chunks& chunks) const {
+    for (std::size_t i = 0; i + 1 < chunks.size(); ++i) {
+      auto& noun = chunks[i];
+      const auto& apposition = chunks[i + 1];
+      if (noun.kind != ChunkKind::nounPhrase || apposition.kind != ChunkKind::nounPhrase || apposition.commaBefore ||
+          noun.timePhrase || apposition.timePhrase || apposition.hasDeterminer || apposition.first != apposition.last ||
+          noun.node.children.back().label != "N" || !commonNoun(chunking_.words[noun.last]) ||
+          !commonNoun(chunking_.words[apposition.first]))
+        continue;
+      noun.node.children.push_back(labelled(apposition.node, "Apos:SN"));
+      noun.last = apposition.last;
+      chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
+    }
+  }
+
+  static bool commonNoun(const SchoolWordReading& word) {
+    return word.noun && !word.properNoun && !word.pronoun && !word.subjectPronoun && !word.questionPronoun &&
+           !word.guessed;
   }
 
   // SN (, SN)* y SN: one SN whose members are bare SN; a coordination
@@ -510,6 +533,14 @@ class ClauseAnalyser {
         else if (attributive && !impersonal)
           labels[i] = "Atrib:SN";
         else {
+          // A noun phrase before the verb that does not agree with it, other
+          // than a question word, is a subject that fails to agree.
+          if (i < verb && c.rank != SubjectRank::questionWhat)
+            throw Refusal{quoted(wordsOf(c.node)) + std::string(" no concuerda con "_cp437) +
+                          quoted(wordsOf(chunks[verb].node))};
+          // Two noun phrases as direct objects: no reading the analysis can vouch for.
+          if (std::find(labels.begin(), labels.end(), "CD:SN") != labels.end())
+            throw Refusal{std::string("no sé qué función tiene "_cp437) + quoted(wordsOf(c.node))};
           labels[i] = "CD:SN";
           direct = true;
         }
@@ -564,6 +595,19 @@ class ClauseAnalyser {
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::clitic && labels[i].empty())
         labels[i] = cliticFunction(chunks, i, reading, direct);
+    refuseTwice(chunks, labels, "Atrib");
+    refuseTwice(chunks, labels, "CPvo");
+  }
+
+  // Two attributes, or two predicative complements, that no coordination
+  // joins: the clause has no reading the analysis can vouch for.
+  static void refuseTwice(const Chunks& chunks, const std::vector<std::string>& labels, std::string_view function) {
+    bool seen = false;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+      if (!labels[i].starts_with(function)) continue;
+      if (seen) throw Refusal{std::string("no sé qué función tiene "_cp437) + quoted(wordsOf(chunks[i].node))};
+      seen = true;
+    }
   }
 
   // An adjective alone after the verb, feminine or plural, that agrees

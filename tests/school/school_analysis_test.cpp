@@ -132,6 +132,9 @@ const RefusalCase kRefusals[] = {
     {"Luis corre tan rápido como su hermano.", "no es una oración simple: «tan ... como» es una comparación"},
     {"Se vive bien en el campo.", "la oración es impersonal con «Se»"},
     {"El perro de mi vecino.", "no encuentro el verbo de la oración"},
+    {"Se me ha caído el helado.", "«Se me» separa el pronombre de su verbo: queda fuera del análisis escolar"},
+    {"Lo que dices es verdad.", "no es una oración simple: «que» introduce una subordinada"},
+    {"Los niños come pan.", "«Los niños» no concuerda con «come»"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conventions, SchoolRefusal, testing::ValuesIn(kRefusals));

@@ -52,9 +52,11 @@ TEST(SchoolScore, OwnSentencesStayAboveTheFloor) {
 }
 
 TEST(SchoolScore, HeldOutSentencesStayAboveTheFloor) {
-  const auto score = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + "/heldout.tsv");
-  EXPECT_GE(score.sentences, 40);
-  EXPECT_GE(score.exactShare(), 0.95);
+  for (const char* name : {"/heldout.tsv", "/heldout2.tsv"}) {
+    const auto score = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + name);
+    EXPECT_GE(score.sentences, 40) << name;
+    EXPECT_GE(score.exactShare(), 0.95) << name;
+  }
 }
 
 }  // namespace
