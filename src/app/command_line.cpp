@@ -151,11 +151,27 @@ constexpr OptionRow kOptions[] = {
        line.pictures.latexStandalone = true;
        return std::nullopt;
      }},
+    {0, "escolar", OptionValue::none, "",
+     "el análisis escolar de cada frase (sujeto,\n"
+     "predicado, funciones y núcleos) en lugar del\n"
+     "árbol del programa; también en las imágenes\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.school = true;
+       return std::nullopt;
+     }},
+    {0, "knowledge", OptionValue::required, "ARCHIVO",
+     "lo que sabe el análisis escolar (por omisión\n"
+     "analisis.esc, junto al vocabulario); solo con\n"
+     "--escolar\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       line.schoolKnowledgeFile = value;
+       return std::nullopt;
+     }},
     {0, "init", OptionValue::optional, "CARPETA",
      "copia en CARPETA (por omisión, la actual) el\n"
-     "vocabulario inicial, el tutorial, la ayuda y\n"
-     "las frases de ejemplo sin sobrescribir nada, y\n"
-     "termina\n",
+     "vocabulario inicial, lo que sabe el análisis\n"
+     "escolar, el tutorial, la ayuda y las frases de\n"
+     "ejemplo sin sobrescribir nada, y termina\n",
      [](CommandLine& line, const char* value) -> ApplyResult {
        line.initFolder = value ? value : ".";
        return std::nullopt;
@@ -244,6 +260,8 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.pictures.latexStandalone && !line.pictures.latexFile)
     return "la opción '--latex-standalone' solo sirve con '--latex'";
   if (line.pictures.svgColours && !line.pictures.svgFile) return "la opción '--svg-colors' solo sirve con '--svg'";
+  if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
+  if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.initFolder && line.analysesFromCommandLine())
     return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
   if (line.analysesFromCommandLine()) return picturesStreamProblem(line);
@@ -254,6 +272,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.literal) return onlyWithSentences("--literal");
   if (line.pictures.svgFile) return onlyWithSentences("--svg");
   if (line.pictures.latexFile) return onlyWithSentences("--latex");
+  if (line.school) return onlyWithSentences("--escolar");
   return std::nullopt;
 }
 
@@ -336,6 +355,14 @@ la frase antes de la extensión (arbol.svg: arbol-1.svg, arbol-2.svg...); una
 frase no reconocida cuenta, pero no tiene imagen. Un ARCHIVO '-' de --svg o
 --latex es la salida estándar, y los análisis van entonces a la salida de
 errores; solo cabe allí una imagen, de una sola frase.
+
+Con --escolar, cada frase se lee tal como se escribe (mayúsculas, acentos
+y puntuación) y en lugar del árbol del programa se escribe su análisis
+escolar: un esquema con una parte de la frase por línea (qué es, su
+etiqueta y sus palabras) y la línea de corchetes que empieza por '[O'. Una
+palabra desconocida se supone por su terminación y lleva '(supuesto)'.
+Una frase que no es una oración simple da la razón en lugar del análisis
+y cuenta como no reconocida.
 
 En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
 cada blanco de una palabra.

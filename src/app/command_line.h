@@ -35,6 +35,8 @@ struct CommandLine {
   std::optional<std::string> initFolder;  // --init: the folder to give the program's files
   TreePictureRequest pictures;            // --svg, --svg-colors, --latex, --latex-standalone
   bool literal = false;                   // --literal: every byte as typed, as the analysis command reads
+  bool school = false;                    // --escolar: the school analysis instead of the program's tree
+  std::optional<std::string> schoolKnowledgeFile;  // --knowledge: what the school analysis knows
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }

@@ -10,6 +10,7 @@
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
 #include "analysis/written_text.h"
+#include "app/school_text_analysis.h"
 #include "pictures/bracket_notation.h"
 #include "system/file_error.h"
 #include "system/input_file.h"
@@ -22,6 +23,7 @@
 #include "shell/analysis_command.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/tree_words.h"
+#include "school/school_knowledge.h"
 
 namespace querval {
 
@@ -53,6 +55,8 @@ bool showsAsItself(char32_t ch) {
   return !c1Control && !format;
 }
 
+}  // namespace
+
 std::string tooLongProblem() {
   return "la frase tiene más de " + std::to_string(kMaxSentenceCharacters) + " caracteres; no se analiza";
 }
@@ -60,6 +64,8 @@ std::string tooLongProblem() {
 std::string tooManyWordsProblem() {
   return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
 }
+
+namespace {
 
 // The problem of a sentence too long for the analysis, or nothing.
 std::optional<std::string> lengthProblem(std::string_view cp437) {
@@ -310,9 +316,11 @@ std::size_t sentencesGiven(const Vocabulary& vocabulary, const TextAnalysisReque
 // sentences and keeps the outcome.
 class AnalysisWriter {
  public:
-  AnalysisWriter(const Vocabulary& vocabulary, const TextAnalysisRequest& request, std::ostream& out,
-                 std::ostream& errors)
+  // Without knowledge, the program's own analysis; with it, the school analysis.
+  AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
+                 const TextAnalysisRequest& request, std::ostream& out, std::ostream& errors)
       : vocabulary_(vocabulary),
+        knowledge_(knowledge),
         colour_(request.colour),
         pictures_(request.pictures),
         reading_(request.reading),
@@ -323,10 +331,9 @@ class AnalysisWriter {
 
   // False once a write failed.
   bool sentence(std::string_view utf8, const std::string& origin) {
+    if (knowledge_) return reportAll(analyseSchoolText(vocabulary_, *knowledge_, utf8, pictures_), origin);
     if (reading_ == TextReading::literal) return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
-    for (const TextAnalysis& analysis : analyseWrittenText(vocabulary_, utf8, colour_, pictures_))
-      if (!report(analysis, origin)) return false;
-    return true;
+    return reportAll(analyseWrittenText(vocabulary_, utf8, colour_, pictures_), origin);
   }
   bool tooLong(const std::string& origin) { return report(notRead(tooLongProblem()), origin); }
   bool fileFault(const FileError& error) {
@@ -365,6 +372,12 @@ class AnalysisWriter {
     return writing();
   }
 
+  bool reportAll(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
+    for (const TextAnalysis& analysis : analyses)
+      if (!report(analysis, origin)) return false;
+    return true;
+  }
+
   void writePictures(const TreePictures& pictures) {
     const std::optional<int> number = numbered_ ? std::optional<int>(number_) : std::nullopt;
     if (!writeTreePictures(pictures_, number, pictures, out_, errors_)) pictureFault_ = true;
@@ -373,6 +386,7 @@ class AnalysisWriter {
   }
 
   const Vocabulary& vocabulary_;
+  const school::SchoolKnowledge* knowledge_;
   bool colour_;
   const TreePictureRequest& pictures_;
   TextReading reading_;
@@ -386,6 +400,14 @@ class AnalysisWriter {
   bool pictureFault_ = false;
   bool fault_ = false;
 };
+
+// The knowledge file named, or the one next to the vocabulary.
+std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
+  if (!request.schoolKnowledgeFile.empty()) return request.schoolKnowledgeFile;
+  const auto folderEnd = request.vocabularyFile.find_last_of('/');
+  const std::string folder = folderEnd == std::string::npos ? "" : request.vocabularyFile.substr(0, folderEnd + 1);
+  return folder + "analisis.esc";
+}
 
 // Analyses the lines of one file; false once a write failed.
 bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
@@ -455,7 +477,7 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
   if (line.text.size() > kMaxSentenceCharacters) return {notRead(tooLongProblem())};
 
   const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
-  if (sentences.empty()) return {notRead("la frase no tiene ninguna palabra")};
+  if (sentences.empty()) return {notRead(std::string(kNoWordsProblem))};
   std::vector<TextAnalysis> analyses;
   for (const WrittenSentence& sentence : sentences) {
     if (sentence.words.size() > kMaxSentenceWords) {
@@ -496,7 +518,18 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }
 
-  AnalysisWriter writer(vocabulary, request, out, errors);
+  std::optional<school::SchoolKnowledge> knowledge;
+  if (request.school) {
+    school::KnowledgeLoad load = school::loadSchoolKnowledge(schoolKnowledgeFileOf(request));
+    if (!load.knowledge) {
+      errors << "querval: " << cp437ToUtf8(load.problem, false) << "\n";
+      errors.flush();
+      return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
+    }
+    knowledge = std::move(load.knowledge);
+  }
+
+  AnalysisWriter writer(vocabulary, knowledge ? &*knowledge : nullptr, request, out, errors);
   for (std::size_t i = 0; i < request.sentences.size(); ++i)
     if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
   for (SentenceFile& file : files)

@@ -132,12 +132,20 @@ std::string braced(std::string_view cp437, std::string_view written = {}) {
   return text + "}";
 }
 
+// A function stands over its label on a line of its own: "{Suj\\SN}, align=center".
+std::string nodeText(const LabelNode& node, std::string_view text) {
+  if (node.function.empty()) return braced(text);
+  std::string both = braced(node.function);
+  both.insert(both.size() - 1, "\\\\" + texEscaped(cp437ToUtf8(text, false)));
+  return both + ", align=center";
+}
+
 // One node a line, each level indented by two more blanks; a word under its
 // label stays on the label's line: "[{MODIF} [{mi}]]".
 void appendNode(std::string& out, const LabelNode& node, std::string_view text, int depth) {
   out.append(2 * static_cast<std::size_t>(depth), ' ');
   out += '[';
-  out += depth == 0 ? braced(text, node.written) : braced(text);
+  out += depth == 0 ? braced(text, node.written) : nodeText(node, text);
   if (!node.word.empty()) {
     out += " [";
     out += braced(node.word, node.written);

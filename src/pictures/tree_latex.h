@@ -1,8 +1,9 @@
 // The drawn tree as LaTeX source for the `forest` package: the same nodes in
 // the same order as the screen's tree, the root holding the sentence, every
-// word hanging under its word label. TeX's special characters are escaped
-// and every node's text is braced, so brackets, commas and equals signs in a
-// word are the word's own. The source is UTF-8.
+// word hanging under its word label and a node's function (if it has one)
+// over its label. TeX's special characters are escaped and every node's
+// text is braced, so brackets, commas and equals signs in a word are the
+// word's own. The source is UTF-8.
 #pragma once
 
 #include <string>

@@ -94,6 +94,12 @@ TEST_F(InstalledProgram, InitFillsANewFolderWhereTheExampleIsAnalysed) {
   EXPECT_TRUE(analysis.out.ends_with(
       "\n[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]\n"))
       << analysis.out;
+
+  // The knowledge file came along: the school analysis finds it.
+  const ProgramRun school = run({"--escolar", "mi abuelo coge el abrigo"}, nueva);
+  EXPECT_NE(school.status, 2) << school.err;
+  EXPECT_EQ(school.err, "");
+  EXPECT_TRUE(school.out.starts_with("Frase: mi abuelo coge el abrigo\n")) << school.out;
 }
 
 TEST_F(InstalledProgram, InitNeverReplacesAFileAndMakesTheFolder) {

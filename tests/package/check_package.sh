@@ -47,6 +47,9 @@ analysis=$(cd "$work" && "$root/usr/bin/querval" 'mi abuelo coge el abrigo') || 
 [[ $analysis == *"[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]"* ]] ||
     fail "the analysis was:"$'\n'"$analysis"
 (cd "$work" && "$root/usr/bin/querval" -f frases-reconocidas.txt >/dev/null) || fail "the example sentences failed"
+school=$(cd "$work" && "$root/usr/bin/querval" --escolar 'mi abuelo coge el abrigo') || fail "the school analysis failed"
+[[ $school == *"[O [Suj:SN [Det mi] [N abuelo]] [PV:SV [N coge] [CD:SN [Det el] [N abrigo]]]]"* ]] ||
+    fail "the school analysis was:"$'\n'"$school"
 offered=$(bash "$here/../app/complete.sh" "$root/usr/share/bash-completion/completions/querval" \
     "$root/usr/bin/querval" --col)
 [[ $offered == "--color="$'\n'"nospace" ]] || fail "the completion offered: $offered"
