@@ -198,8 +198,9 @@ constexpr OptionRow kOptions[] = {
      choosePictureScale},
     {0, "worksheet", OptionValue::none, "",
      "dibuja las imágenes como ficha de ejercicio:\n"
-     "las cajas de las etiquetas vacías; la frase y\n"
-     "las palabras, escritas\n",
+     "las cajas de las etiquetas (y de las funciones\n"
+     "de --escolar) vacías; la frase y las palabras,\n"
+     "escritas\n",
      [](CommandLine& line, const char*) -> ApplyResult {
        line.pictures.worksheet = true;
        return std::nullopt;
@@ -217,11 +218,28 @@ constexpr OptionRow kOptions[] = {
        line.pictures.latexStandalone = true;
        return std::nullopt;
      }},
+    {0, "escolar", OptionValue::none, "",
+     "el análisis escolar de cada frase (sujeto,\n"
+     "predicado, funciones y núcleos) en lugar del\n"
+     "árbol del programa; también en las imágenes\n"
+     "de todos los formatos y en la ficha\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.school = true;
+       return std::nullopt;
+     }},
+    {0, "knowledge", OptionValue::required, "ARCHIVO",
+     "lo que sabe el análisis escolar (por omisión\n"
+     "analisis.esc, junto al vocabulario); solo con\n"
+     "--escolar\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       line.schoolKnowledgeFile = value;
+       return std::nullopt;
+     }},
     {0, "init", OptionValue::optional, "CARPETA",
      "copia en CARPETA (por omisión, la actual) el\n"
-     "vocabulario inicial, el tutorial, la ayuda y\n"
-     "las frases de ejemplo sin sobrescribir nada, y\n"
-     "termina\n",
+     "vocabulario inicial, lo que sabe el análisis\n"
+     "escolar, el tutorial, la ayuda y las frases de\n"
+     "ejemplo sin sobrescribir nada, y termina\n",
      [](CommandLine& line, const char* value) -> ApplyResult {
        line.initFolder = value ? value : ".";
        return std::nullopt;
@@ -322,6 +340,8 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
     return "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'";
   if (line.pictures.worksheet && !line.pictures.drawsAny())
     return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'";
+  if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
+  if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.initFolder && line.analysesFromCommandLine())
     return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
   if (line.analysesFromCommandLine()) return picturesStreamProblem(line);
@@ -335,6 +355,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.pictures.latexFile) return onlyWithSentences("--latex");
   if (line.pictures.pngFile) return onlyWithSentences("--png");
   if (line.pictures.pdfFile) return onlyWithSentences("--pdf");
+  if (line.school) return onlyWithSentences("--escolar");
   return std::nullopt;
 }
 
@@ -419,6 +440,14 @@ arbol-001.svg, arbol-002.svg... Una frase no reconocida cuenta, pero no tiene
 imagen. Un ARCHIVO '-' de --svg, --png, --pdf o --latex es la salida
 estándar, y los análisis van entonces a la salida de errores; solo cabe allí
 una imagen, de una sola frase.
+
+Con --escolar, cada frase se lee tal como se escribe (mayúsculas, acentos
+y puntuación) y en lugar del árbol del programa se escribe su análisis
+escolar: un esquema con una parte de la frase por línea (qué es, su
+etiqueta y sus palabras) y la línea de corchetes que empieza por '[O'. Una
+palabra desconocida se supone por su terminación y lleva '(supuesto)'.
+Una frase que no es una oración simple da la razón en lugar del análisis
+y cuenta como no reconocida.
 
 En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
 cada blanco de una palabra.

@@ -36,6 +36,8 @@ struct CommandLine {
   TreePictureRequest pictures;            // --svg, --png, --pdf, --latex and how they look
   bool literal = false;                   // --literal: every byte as typed, as the analysis command reads
   unsigned jobs = 1;                      // --jobs: threads of the analysis from the command line
+  bool school = false;                    // --escolar: the school analysis instead of the program's tree
+  std::optional<std::string> schoolKnowledgeFile;  // --knowledge: what the school analysis knows
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }

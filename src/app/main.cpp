@@ -82,6 +82,8 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.pictures = line.pictures;
   request.reading = line.literal ? TextReading::literal : TextReading::written;
   request.jobs = line.jobs;
+  request.school = line.school;
+  if (line.schoolKnowledgeFile) request.schoolKnowledgeFile = *line.schoolKnowledgeFile;
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
   request.colour = usesColor(line.color, colourOutput(analysesGoTo), environmentValue("NO_COLOR"));

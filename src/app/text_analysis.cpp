@@ -15,6 +15,7 @@
 #include "analysis/tokenizer.h"
 #include "analysis/word_report.h"
 #include "analysis/written_text.h"
+#include "app/school_text_analysis.h"
 #include "pictures/bracket_notation.h"
 #include "system/file_error.h"
 #include "system/input_file.h"
@@ -27,6 +28,7 @@
 #include "shell/analysis_command.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/tree_words.h"
+#include "school/school_knowledge.h"
 
 namespace querval {
 
@@ -61,6 +63,8 @@ bool showsAsItself(char32_t ch) {
   return !c1Control && !format;
 }
 
+}  // namespace
+
 std::string tooLongProblem() {
   return "la frase tiene más de " + std::to_string(kMaxSentenceCharacters) + " caracteres; no se analiza";
 }
@@ -68,6 +72,8 @@ std::string tooLongProblem() {
 std::string tooManyWordsProblem() {
   return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
 }
+
+namespace {
 
 // The problem of a sentence too long for the analysis, or nothing.
 std::optional<std::string> lengthProblem(std::string_view cp437) {
@@ -343,8 +349,14 @@ struct AnalysedBatch {
 // batch before it.
 class AnalyserPool {
  public:
-  AnalyserPool(const Vocabulary& vocabulary, const TextAnalysisRequest& request)
-      : reading_(request.reading), colour_(request.colour), pictures_(request.pictures) {
+  // Without knowledge, the program's own analysis; with it, the school analysis.
+  AnalyserPool(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
+               const TextAnalysisRequest& request)
+      : vocabulary_(vocabulary),
+        knowledge_(knowledge),
+        reading_(request.reading),
+        colour_(request.colour),
+        pictures_(request.pictures) {
     for (unsigned i = 0; i < std::max(request.jobs, 1u); ++i)
       analysers_.push_back(std::make_unique<SentenceAnalyser>(vocabulary));
   }
@@ -382,10 +394,13 @@ class AnalyserPool {
   static constexpr std::size_t kBatchPerJob = 256;
 
   std::vector<TextAnalysis> analyseWith(SentenceAnalyser& analyser, std::string_view utf8) const {
+    if (knowledge_) return analyseSchoolText(vocabulary_, *knowledge_, utf8, pictures_);
     if (reading_ == TextReading::literal) return {analyser.analyseText(utf8, colour_, pictures_)};
     return analyser.analyseWrittenText(utf8, colour_, pictures_);
   }
 
+  const Vocabulary& vocabulary_;
+  const school::SchoolKnowledge* knowledge_;
   TextReading reading_;
   bool colour_;
   const TreePictureRequest& pictures_;
@@ -399,9 +414,9 @@ class AnalyserPool {
 // sentences and keeps the outcome.
 class AnalysisWriter {
  public:
-  AnalysisWriter(const Vocabulary& vocabulary, const TextAnalysisRequest& request, std::ostream& out,
-                 std::ostream& errors)
-      : analysers_(vocabulary, request),
+  AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
+                 const TextAnalysisRequest& request, std::ostream& out, std::ostream& errors)
+      : analysers_(vocabulary, knowledge, request),
         pictures_(request.pictures),
         numberDigits_(pictureNumberDigits(sentencesGiven(vocabulary, request), request.sentenceFiles.size())),
         out_(out),
@@ -506,6 +521,14 @@ class AnalysisWriter {
   bool fault_ = false;
 };
 
+// The knowledge file named, or the one next to the vocabulary.
+std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
+  if (!request.schoolKnowledgeFile.empty()) return request.schoolKnowledgeFile;
+  const auto folderEnd = request.vocabularyFile.find_last_of('/');
+  const std::string folder = folderEnd == std::string::npos ? "" : request.vocabularyFile.substr(0, folderEnd + 1);
+  return folder + "analisis.esc";
+}
+
 // Analyses the lines of one file; false once a write failed.
 bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
   LineReader reader(source.file.fd(), kMaxLineBytes);
@@ -596,7 +619,7 @@ std::vector<TextAnalysis> SentenceAnalyser::analyseWrittenText(std::string_view 
   if (line.text.size() > kMaxSentenceCharacters) return {notRead(tooLongProblem())};
 
   const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary_);
-  if (sentences.empty()) return {notRead("la frase no tiene ninguna palabra")};
+  if (sentences.empty()) return {notRead(std::string(kNoWordsProblem))};
   std::vector<TextAnalysis> analyses;
   for (const WrittenSentence& sentence : sentences) {
     if (sentence.words.size() > kMaxSentenceWords) {
@@ -636,7 +659,18 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
   }
 
-  AnalysisWriter writer(vocabulary, request, out, errors);
+  std::optional<school::SchoolKnowledge> knowledge;
+  if (request.school) {
+    school::KnowledgeLoad load = school::loadSchoolKnowledge(schoolKnowledgeFileOf(request));
+    if (!load.knowledge) {
+      errors << "querval: " << cp437ToUtf8(load.problem, false) << "\n";
+      errors.flush();
+      return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
+    }
+    knowledge = std::move(load.knowledge);
+  }
+
+  AnalysisWriter writer(vocabulary, knowledge ? &*knowledge : nullptr, request, out, errors);
   for (std::size_t i = 0; i < request.sentences.size(); ++i)
     if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
   for (SentenceFile& file : files)

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,14 @@ class SentenceAnalyser {
   std::vector<std::byte> arenaBuffer_;  // each analysis's arena starts in it
 };
 
+// The problems of a line of more than kMaxSentenceCharacters characters and
+// of a sentence of more than kMaxSentenceWords words.
+std::string tooLongProblem();
+std::string tooManyWordsProblem();
+
+// The problem of a line read as written that holds no word ("¡...!").
+inline constexpr std::string_view kNoWordsProblem = "la frase no tiene ninguna palabra";
+
 // The UTF-8 text in code page 437, or a description of the first character
 // that has no code page 437 form (nor, with `nearest`, a nearest one:
 // nearestCp437) or is not valid UTF-8 (`problem`).
@@ -106,6 +115,8 @@ struct TextAnalysisRequest {
   TreePictureRequest pictures;
   TextReading reading = TextReading::written;
   unsigned jobs = 1;  // threads that analyse at once
+  bool school = false;  // the school analysis (school_text_analysis.h) instead of the program's tree
+  std::string schoolKnowledgeFile = {};  // empty: analisis.esc in the vocabulary's folder
 };
 
 enum class TextAnalysisOutcome {
@@ -116,8 +127,9 @@ enum class TextAnalysisOutcome {
   writeFailed,        // `out` or `errors` failed; the analysis stopped there
 };
 
-// Loads the vocabulary and opens every sentence file (a fault there stops
-// everything before the first analysis), then analyses the sentences and
+// Loads the vocabulary (and for the school analysis its knowledge file) and
+// opens every sentence file (a fault there stops everything before the
+// first analysis), then analyses the sentences and
 // the lines of the files one at a time, each printed as soon as it is
 // analysed. Lines that are empty or only blanks are skipped. Writes the
 // analyses to `out`, one blank line between two, and each problem to

@@ -70,6 +70,7 @@ constexpr Key function(int n) { return {.kind = Key::fkey, .functionNumber = n};
 constexpr Key shiftFunction(int n) { return function(10 + n); }
 constexpr Key ctrlFunction(int n) { return function(20 + n); }
 inline constexpr Key kF8 = function(8), kF10 = function(10);
+inline constexpr Key kF2 = function(2);
 }  // namespace keys
 
 }  // namespace querval

@@ -33,19 +33,20 @@ constexpr std::array<Palette, 3> kPalettes = {{
     {PictureColours::mono, "mono", {kWhite, kBlack}},
 }};
 
-// Whether a box of this kind keeps its text on a worksheet: the sentence
-// and its words do, every label is left for the pupil.
+}  // namespace
+
+// The sentence and its words stay; every label and function is left for
+// the pupil.
 bool keptOnWorksheet(PictureTextKind kind) {
   switch (kind) {
     case PictureTextKind::sentence:
     case PictureTextKind::word: return true;
     case PictureTextKind::phraseLabel:
-    case PictureTextKind::wordLabel: return false;
+    case PictureTextKind::wordLabel:
+    case PictureTextKind::function: return false;
   }
   return false;
 }
-
-}  // namespace
 
 std::optional<PictureColours> pictureColoursNamed(std::string_view name) {
   for (const Palette& palette : kPalettes)

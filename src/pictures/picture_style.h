@@ -5,8 +5,8 @@
 // text colour of its screen attribute, on a white page with black lines or
 // on a black one with grey lines. "mono" is black on white throughout, each
 // box outlined, for photocopies. The worksheet form leaves every label box
-// empty and outlined (its colour would tell the answer) and keeps the
-// sentence and the words.
+// and every function box empty and outlined (its colour would tell the
+// answer) and keeps the sentence and the words.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,10 @@ struct BoxLook {
   bool showsText;
 };
 BoxLook boxLook(const PictureBox& box, const PictureStyle& style);
+
+// Whether a box of this kind keeps its text on a worksheet (the LaTeX
+// worksheet keeps the same).
+bool keptOnWorksheet(PictureTextKind kind);
 
 // The widths of the picture's strokes, in layout units.
 inline constexpr double kPictureLineWidth = 1.5;

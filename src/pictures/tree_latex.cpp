@@ -4,6 +4,7 @@
 #include <array>
 
 #include "console/cp437.h"
+#include "pictures/picture_style.h"
 #include "pictures/tree_layout.h"
 
 namespace querval {
@@ -133,8 +134,25 @@ std::string braced(std::string_view cp437, std::string_view written = {}) {
   return text + "}";
 }
 
-// A label on a worksheet: a framed box as wide and high as the label, empty.
-std::string blankLabel(std::string_view cp437) { return "{\\phantom" + braced(cp437) + "}, draw"; }
+// One line of a node's text; on a worksheet, unless it is kept there, an
+// empty space of its size (\phantom spans no line break, so each line has
+// its own).
+std::string lineText(std::string_view cp437, PictureTextKind kind, bool worksheet) {
+  if (worksheet && !keptOnWorksheet(kind)) return "\\phantom{" + latexText(cp437) + "}";
+  return latexText(cp437);
+}
+
+// A label, with its function (if it has one) over it on a line of its own:
+// "{Suj\\SN}, align=center". On a worksheet the label's box is framed.
+std::string labelText(const LabelNode& node, std::string_view text, bool worksheet) {
+  const PictureTextKind kind = node.word.empty() ? PictureTextKind::phraseLabel : PictureTextKind::wordLabel;
+  std::string out = "{";
+  if (!node.function.empty()) out += lineText(node.function, PictureTextKind::function, worksheet) + "\\\\";
+  out += lineText(text, kind, worksheet) + "}";
+  if (!node.function.empty()) out += ", align=center";
+  if (worksheet && !keptOnWorksheet(kind)) out += ", draw";
+  return out;
+}
 
 // One node a line, each level indented by two more blanks; a word under its
 // label stays on the label's line: "[{MODIF} [{mi}]]". The root's text is
@@ -142,11 +160,7 @@ std::string blankLabel(std::string_view cp437) { return "{\\phantom" + braced(cp
 void appendNode(std::string& out, const LabelNode& node, std::string_view text, int depth, bool worksheet) {
   out.append(2 * static_cast<std::size_t>(depth), ' ');
   out += '[';
-  if (depth == 0) {
-    out += braced(text, node.written);
-  } else {
-    out += worksheet ? blankLabel(text) : braced(text);
-  }
+  out += depth == 0 ? braced(text, node.written) : labelText(node, text, worksheet);
   if (!node.word.empty()) {
     out += " [";
     out += braced(node.word, node.written);

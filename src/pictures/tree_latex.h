@@ -1,10 +1,11 @@
 // The drawn tree as LaTeX source for the `forest` package: the same nodes in
 // the same order as the screen's tree, the root holding the sentence, every
-// word hanging under its word label. TeX's special characters are escaped
-// and every node's text is braced, so brackets, commas and equals signs in a
-// word are the word's own. The source is UTF-8. LaTeX pictures are black on
-// white. On a worksheet every label is an empty framed box of its size; the
-// sentence and the words stay.
+// word hanging under its word label and a node's function (if it has one)
+// over its label. TeX's special characters are escaped and every node's
+// text is braced, so brackets, commas and equals signs in a word are the
+// word's own. The source is UTF-8. LaTeX pictures are black on white. On a
+// worksheet every label is an empty framed box of its size, a function over
+// it too; the sentence and the words stay.
 #pragma once
 
 #include <string>

@@ -32,9 +32,20 @@ struct Extent {
 
 // The width of a node's own boxes below the root: a phrase's label, or a
 // word's label and word.
+double labelWidth(const LabelNode& node) {
+  if (node.function.empty()) return boxWidth(node.label);
+  return std::max(boxWidth(node.label), boxWidth(node.function));
+}
+
 double ownWidth(const LabelNode& node) {
-  if (isWord(node)) return std::max(boxWidth(node.label), boxWidth(node.word));
-  return boxWidth(node.label);
+  if (isWord(node)) return std::max(labelWidth(node), boxWidth(node.word));
+  return labelWidth(node);
+}
+
+bool hasFunctions(const LabelNode& node) {
+  if (!node.function.empty()) return true;
+  return std::any_of(node.children.begin(), node.children.end(),
+                     [](const LabelNode* child) { return hasFunctions(*child); });
 }
 
 // The children's bands side by side; the node, `width` wide, centred between
@@ -60,36 +71,52 @@ Extent measure(const LabelNode& node, double width) {
 
 class Placer {
  public:
-  Placer(TreeLayout& layout, std::string_view sentence) : layout_(layout), sentence_(sentence) {}
+  Placer(TreeLayout& layout, std::string_view sentence, bool functions)
+      : layout_(layout), sentence_(sentence), functionRoom_(functions ? kBoxHeight : 0) {}
 
   double bottom() const { return bottom_; }
 
   void place(const LabelNode& node, const Extent& extent, double centre, int depth) {
-    const double top = kMargin + depth * kLevelPitch;
     const bool isRoot = depth == 0;
+    const double top = isRoot ? kMargin : levelTop(depth) + functionRoom_;  // of the label
     if (isRoot) {
-      box(sentence_, node.attr, PictureTextKind::sentence, centre, top, node.written);
-    } else if (isWord(node)) {
-      const PictureBox& label = box(node.label, node.attr, PictureTextKind::wordLabel, centre, top, {});
-      const double underline = top + kBoxHeight + kUnderlineGap / 2;
-      layout_.lines.push_back({label.left, underline, underline, label.right(), underline});
-      box(node.word, kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap, node.written);
+      box(sentence_, boxWidth(sentence_), node.attr, PictureTextKind::sentence, centre, top, node.written);
     } else {
-      box(node.label, node.attr, PictureTextKind::phraseLabel, centre, top, {});
+      const double width = labelWidth(node);
+      if (!node.function.empty())
+        box(node.function, width, node.attr, PictureTextKind::function, centre, top - kBoxHeight, {});
+      placeLabel(node, width, centre, top);
     }
     for (std::size_t i = 0; i < node.children.size(); ++i) {
+      const LabelNode& child = *node.children[i];
       const double childCentre = centre + extent.childOffsets[i];
-      layout_.lines.push_back(
-          {centre, top + kBoxHeight, top + kBoxHeight + kLevelGap / 2, childCentre, top + kLevelPitch});
-      place(*node.children[i], extent.children[i], childCentre, depth + 1);
+      const double childTop = levelTop(depth + 1) + (child.function.empty() ? functionRoom_ : 0);
+      layout_.lines.push_back({centre, top + kBoxHeight, top + kBoxHeight + kLevelGap / 2, childCentre, childTop});
+      place(child, extent.children[i], childCentre, depth + 1);
     }
   }
 
  private:
+  // The top of a level below the root: the top of its functions' room.
+  double levelTop(int depth) const {
+    return kMargin + kLevelPitch + (depth - 1) * (kLevelPitch + functionRoom_);
+  }
+
+  void placeLabel(const LabelNode& node, double width, double centre, double top) {
+    if (!isWord(node)) {
+      box(node.label, width, node.attr, PictureTextKind::phraseLabel, centre, top, {});
+      return;
+    }
+    const PictureBox& label = box(node.label, width, node.attr, PictureTextKind::wordLabel, centre, top, {});
+    const double underline = top + kBoxHeight + kUnderlineGap / 2;
+    layout_.lines.push_back({label.left, underline, underline, label.right(), underline});
+    box(node.word, boxWidth(node.word), kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap,
+        node.written);
+  }
+
   // `written` has as many characters as `text` has bytes, so the box fits either.
-  const PictureBox& box(std::string_view text, Attr attr, PictureTextKind kind, double centre, double top,
-                        std::string_view written) {
-    const double width = boxWidth(text);
+  const PictureBox& box(std::string_view text, double width, Attr attr, PictureTextKind kind, double centre,
+                        double top, std::string_view written) {
     layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind, written});
     bottom_ = std::max(bottom_, top + kBoxHeight);
     return layout_.boxes.back();
@@ -97,6 +124,7 @@ class Placer {
 
   TreeLayout& layout_;
   std::string_view sentence_;
+  double functionRoom_;  // above every label of a level: none when the tree has no functions
   double bottom_ = 0;
 };
 
@@ -111,7 +139,7 @@ std::string PictureBox::shownText() const { return querval::shownText(text, writ
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
   const Extent extent = measure(root, boxWidth(sentence));
   TreeLayout layout;
-  Placer placer(layout, sentence);
+  Placer placer(layout, sentence, hasFunctions(root));
   placer.place(root, extent, kMargin - extent.left, 0);
   layout.width = static_cast<int>(std::ceil(extent.right - extent.left + 2 * kMargin));
   layout.height = static_cast<int>(std::ceil(placer.bottom() + kMargin));

@@ -4,7 +4,10 @@
 //
 // The root is the sentence text. Every phrase's label sits one level below
 // its parent, centred between its first and its last child; a word sits
-// under its word label, with the label's underline between them. Each
+// under its word label, with the label's underline between them. A node's
+// function, when the tree gives one, stands right above its label in a box
+// as wide, so the two read as one box of two lines; in such a tree every
+// level keeps room for a function above its labels. Each
 // subtree takes a band of its own, as wide as the widest of its levels, and
 // the bands of siblings stand side by side with a gap, so no two boxes ever
 // overlap and the words keep the order of the sentence.
@@ -20,8 +23,8 @@
 namespace querval {
 
 // What a box shows, in the screen's look: a phrase label, a word label, the
-// word under it, or the sentence on the root.
-enum class PictureTextKind { sentence, phraseLabel, wordLabel, word };
+// word under it, the function above a label, or the sentence on the root.
+enum class PictureTextKind { sentence, phraseLabel, wordLabel, word, function };
 
 struct PictureBox {
   double left, top, width, height;

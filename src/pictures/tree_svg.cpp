@@ -66,6 +66,7 @@ std::string_view classOf(PictureTextKind kind) {
     case PictureTextKind::phraseLabel: return "phrase";
     case PictureTextKind::wordLabel: return "label";
     case PictureTextKind::word: return "word";
+    case PictureTextKind::function: return "function";
   }
   return "";
 }

@@ -1,5 +1,6 @@
 #include "shell/analysis_command.h"
 
+#include <optional>
 #include <string>
 
 #include "analysis/sentence_pass.h"
@@ -10,6 +11,7 @@
 #include "widgets/key.h"
 #include "widgets/line_editor.h"
 #include "shell/program_windows.h"
+#include "shell/school_view.h"
 
 namespace querval {
 
@@ -33,9 +35,31 @@ void showExample(Console& console) {
   console.writeText(" * EJEMPLO: mi abuelo coge el abrigo *");
 }
 
+constexpr int kSchoolKey = 2;  // F2
+
+// The analysis command's memory from one pass to the next.
+struct CommandState {
+  LineEditor& lineEditor;
+  Vocabulary& vocabulary;
+  const school::KnowledgeLoad& knowledge;
+  std::string notRecognised;  // the sentence of the last pass when it was not recognised
+};
+
+// The line editor of the prompt. After a sentence that was not recognised,
+// F2 on the line before anything is typed shows its school analysis and
+// the line is read again.
+std::optional<std::string> readSentence(Console& console, const CommandState& state) {
+  for (;;) {
+    if (state.notRecognised.empty()) return state.lineEditor.readLine(console);
+    auto read = state.lineEditor.readLineOrFunctionKey(console, kSchoolKey);
+    if (!read.functionKeyFirst) return read.line;
+    showSchoolAnalysis(console, state.vocabulary, state.knowledge, state.notRecognised);
+  }
+}
+
 // One pass of the prompt loop; false when the command ends. The arena is
 // the pass's memory: everything the pass builds goes back with it.
-bool promptAndAnalyse(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary) {
+bool promptAndAnalyse(Console& console, CommandState& state) {
   std::pmr::monotonic_buffer_resource arena;
   console.setAttribute(kPrompt);
   console.setCursor(4, 5);
@@ -44,32 +68,48 @@ bool promptAndAnalyse(Console& console, LineEditor& lineEditor, Vocabulary& voca
   console.writeText("?");
   console.setCursor(6, 5);  // the first typed character replaces the "?"
   console.setAttribute(kInput);
-  const auto line = lineEditor.readLine(console);
+  const auto line = readSentence(console, state);
   if (!line || line->empty()) return false;
-  return analyseSentence(console, vocabulary, *line, arena) != PassEnd::commandEnds;
+  const PassEnd end = analyseSentence(console, state.vocabulary, state.knowledge, *line, arena);
+  state.notRecognised = end == PassEnd::notRecognised ? *line : std::string();
+  return end != PassEnd::commandEnds;
+}
+
+// The wait after the drawn tree: F2 shows the school analysis and the wait
+// goes on; any other key ends it. False when the key could not be read.
+bool waitAfterTree(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
+                   std::string_view line) {
+  for (;;) {
+    const auto key = readKey(console);
+    if (!key) return false;
+    if (!key->isFunction(kSchoolKey)) return true;
+    showSchoolAnalysis(console, vocabulary, knowledge, line);
+  }
 }
 
 }  // namespace
 
-void analysisCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary) {
+void analysisCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary,
+                     const school::KnowledgeLoad& knowledge) {
   console.selectWindow(kTitleWindow);
   console.setAttribute(kBackground);
   console.clearWindow();
   showExample(console);
   console.setAttribute(kInput);
-  while (promptAndAnalyse(console, lineEditor, vocabulary)) {
+  CommandState state{lineEditor, vocabulary, knowledge, {}};
+  while (promptAndAnalyse(console, state)) {
   }
   console.setAttribute(kInput);  // also after a drawing, which leaves its own attribute
   console.clearWindow();
 }
 
-PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, std::string_view line,
-                        std::pmr::memory_resource& arena) {
+PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
+                        std::string_view line, std::pmr::memory_resource& arena) {
   const SentencePass pass = beginSentencePass(
       console, vocabulary, line, [&](std::string_view word) { return checkWord(console, vocabulary, word); }, arena);
   showWordReport(console, pass.sentence);
   if (!drawSentenceTree(console, pass.sentence, pass.framedLine, arena)) return PassEnd::notRecognised;
-  if (!waitForKey(console)) return PassEnd::commandEnds;
+  if (!waitAfterTree(console, vocabulary, knowledge, line)) return PassEnd::commandEnds;
   console.clearWindow();
   return PassEnd::drawn;
 }

@@ -7,6 +7,7 @@
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
 #include "shell/program_windows.h"
+#include "shell/school_view.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
 #include "widgets/line_editor.h"
@@ -15,25 +16,33 @@ namespace querval {
 
 namespace {
 
-using MainCommand = void (*)(Console&, LineEditor&, Vocabulary&);
+using Knowledge = school::KnowledgeLoad;
+using MainCommand = void (*)(Console&, LineEditor&, Vocabulary&, Knowledge&);
 
-void noCommand(Console&, LineEditor&, Vocabulary&) {}
+void noCommand(Console&, LineEditor&, Vocabulary&, Knowledge&) {}
+
+// "Cargar" reads the school analysis' knowledge along with the vocabulary;
+// only the school analysis tells when it could not be read.
+void loadFiles(Console& console, LineEditor&, Vocabulary& vocabulary, Knowledge& knowledge) {
+  loadCommand(console, vocabulary);
+  knowledge = loadSchoolKnowledgeFile();
+}
 
 // The command of each main-menu entry, by entry number; 0 (Esc) exits.
 constexpr std::array<MainCommand, 13> kMainCommands = {
-    [](Console& c, LineEditor&, Vocabulary&) { exitCommand(c); },                      //  0 Esc
-    analysisCommand,                                                                    //  1 "  ANALIZAR  "
-    [](Console& c, LineEditor&, Vocabulary& v) { loadCommand(c, v); },                 //  2 "  Cargar "
-    [](Console& c, LineEditor&, Vocabulary& v) { clearCommand(c, v); },                //  3 "  Borrar "
-    [](Console& c, LineEditor&, Vocabulary& v) { listVocabulary(c, kWorkWindow, v); }, //  4 "  Mostrar "
-    [](Console& c, LineEditor& l, Vocabulary& v) { addWords(c, l, kWorkWindow, v); },  //  5 "  Actualizar "
-    [](Console& c, LineEditor&, Vocabulary& v) { saveCommand(c, v); },                 //  6 "  Grabar"
-    noCommand,                                                                          //  7 separator
-    [](Console& c, LineEditor&, Vocabulary& v) { editCommand(c, v); },                 //  8 "  Editar"
-    noCommand,                                                                          //  9 separator
-    [](Console& c, LineEditor&, Vocabulary&) { tutorialCommand(c); },                  // 10 "  Tutorial"
-    [](Console& c, LineEditor&, Vocabulary&) { helpCommand(c); },                      // 11 "  Ayuda  "
-    [](Console& c, LineEditor&, Vocabulary&) { exitCommand(c); },                      // 12 "  SALIR"
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                       //  0 Esc
+    [](Console& c, LineEditor& l, Vocabulary& v, Knowledge& k) { analysisCommand(c, l, v, k); },    //  1 "  ANALIZAR  "
+    loadFiles,                                                                                       //  2 "  Cargar "
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { clearCommand(c, v); },                 //  3 "  Borrar "
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { listVocabulary(c, kWorkWindow, v); },  //  4 "  Mostrar "
+    [](Console& c, LineEditor& l, Vocabulary& v, Knowledge&) { addWords(c, l, kWorkWindow, v); },   //  5 "  Actualizar "
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { saveCommand(c, v); },                  //  6 "  Grabar"
+    noCommand,                                                                                       //  7 separator
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { editCommand(c, v); },                  //  8 "  Editar"
+    noCommand,                                                                                       //  9 separator
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { tutorialCommand(c); },                   // 10 "  Tutorial"
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { helpCommand(c); },                       // 11 "  Ayuda  "
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                       // 12 "  SALIR"
 };
 
 }  // namespace
@@ -41,23 +50,25 @@ constexpr std::array<MainCommand, 13> kMainCommands = {
 void startUp(Console& console, Vocabulary& vocabulary) {
   openFixedWindows(console);
   LineEditor lineEditor;
-  mainLoop(console, lineEditor, vocabulary);
+  school::KnowledgeLoad knowledge = schoolKnowledgeNotLoaded();
+  mainLoop(console, lineEditor, vocabulary, knowledge);
 }
 
-void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary) {
+void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge) {
   while (true) {
     console.selectWindow(kWorkWindow);
     console.setAttribute(0x00);
     console.clearWindow();
     const auto choice = popupMenu(console, kMainMenuRow, kMainMenuCol, kMainMenuAttr, kMainMenuFrameAttr,
                                   kMainMenuEntries, kMainMenuTitle, kMainMenuStartEntry);
-    if (choice) runMainCommand(console, lineEditor, vocabulary, *choice);
+    if (choice) runMainCommand(console, lineEditor, vocabulary, knowledge, *choice);
   }
 }
 
-void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, int choice) {
+void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge,
+                    int choice) {
   if (choice >= 0 && choice < static_cast<int>(kMainCommands.size()))
-    kMainCommands[choice](console, lineEditor, vocabulary);
+    kMainCommands[choice](console, lineEditor, vocabulary, knowledge);
 }
 
 }  // namespace querval

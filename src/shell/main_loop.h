@@ -3,6 +3,7 @@
 // program ends inside the exit command, which throws ProgramExit.
 #pragma once
 
+#include "school/school_knowledge.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -12,15 +13,19 @@ class LineEditor;
 
 // Opens the title, work and message windows (in that order) and enters the
 // main loop with one line editor for the run. Nothing is read from disk; the
-// store is used as it is.
+// store is used as it is, and the school analysis knows nothing until
+// "Cargar".
 [[noreturn]] void startUp(Console& console, Vocabulary& vocabulary);
 
 // Clears the work window, shows the main menu with "  Cargar " highlighted
-// and runs the chosen command; again and again.
-[[noreturn]] void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary);
+// and runs the chosen command; again and again. "Cargar" replaces the
+// knowledge with what it reads from analisis.esc.
+[[noreturn]] void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary,
+                           school::KnowledgeLoad& knowledge);
 
 // Runs the command of main-menu entry `choice` (0, from Esc, is the exit
 // command like entry 12; the separators 7 and 9 do nothing).
-void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, int choice);
+void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge,
+                    int choice);
 
 }  // namespace querval

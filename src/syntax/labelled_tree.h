@@ -7,7 +7,10 @@
 // the label is drawn in (a PC attribute byte); the root's is that of the
 // sentence text it shows instead. `written` is UTF-8: a word as written
 // (SentenceWords::written), or on a root the sentence as written; empty when
-// it shows as the glyphs of its code page 437 text.
+// it shows as the glyphs of its code page 437 text. Other trees drawn as
+// pictures (the school analysis) may give a node a `function`, shown above
+// its label as school books print it ("Suj" over "SN"); the program's own
+// trees never do.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +25,7 @@ struct LabelNode {
   std::span<const LabelNode* const> children;
   std::uint8_t attr = 0x07;
   std::string_view written = {};
+  std::string_view function = {};  // empty: the label alone
 };
 
 inline constexpr std::string_view kRootLabel = "O";

@@ -18,7 +18,9 @@ constexpr std::size_t kMaxLineLength = 127;
 // attribute, wrapping onto the next rows of the window; cells past the end of
 // the line show what stood there before, so a prompt character under the
 // start reappears when the line is emptied.
-std::optional<std::string> LineEditor::readLine(Console& console) {
+std::optional<std::string> LineEditor::readLine(Console& console) { return readLineOrFunctionKey(console, 0).line; }
+
+LineEditor::LineOrFunctionKey LineEditor::readLineOrFunctionKey(Console& console, int number) {
   const int startRow = console.cursorRow(), startCol = console.cursorCol();
   const int width = std::max(1, console.windowWidth());  // a window of no columns shows nothing, but still reads
   auto rowOf = [&](std::size_t pos) { return startRow + static_cast<int>((startCol + pos) / width); };
@@ -30,6 +32,7 @@ std::optional<std::string> LineEditor::readLine(Console& console) {
   std::string line;
   std::size_t cursor = 0;
   bool insert = true;
+  bool typedInto = false;  // the line has held a character
 
   auto render = [&] {
     for (std::size_t pos = 0; pos <= kMaxLineLength; ++pos) {
@@ -39,22 +42,23 @@ std::optional<std::string> LineEditor::readLine(Console& console) {
     }
     console.setCursor(std::min(rowOf(cursor), console.windowHeight() - 1), colOf(cursor));
   };
-  auto accept = [&]() -> std::optional<std::string> {
+  auto accept = [&]() -> LineOrFunctionKey {
     kept_ = line;
     cursor = line.size();
     render();
-    return line;
+    return {line};
   };
 
   render();
   for (;;) {
     const auto key = console.readKeyOrPaste();
     if (!key) {  // Ctrl-Z
-      if (line.empty()) return std::nullopt;
+      if (line.empty()) return {};
       return accept();
     }
     if (key->isFunction(10) || key->kind == Key::cr) return accept();
-    if (key->kind == Key::esc) return std::nullopt;
+    if (key->kind == Key::esc) return {};
+    if (number != 0 && key->isFunction(number) && !typedInto) return {std::nullopt, true};
     if (isPastedLineEnd(*key)) console.dropPaste();
     switch (key->kind) {
       case Key::left:
@@ -99,6 +103,7 @@ std::optional<std::string> LineEditor::readLine(Console& console) {
           if (key->pasted) console.dropPaste();  // what is left of a paste that overflows goes too
         }
     }
+    typedInto = typedInto || !line.empty();
     render();
   }
 }

@@ -20,6 +20,16 @@ class LineEditor {
   // and the rest of the paste is dropped with a beep.
   std::optional<std::string> readLine(Console& console);
 
+  // readLine, except that function key `number`, pressed while nothing has
+  // been typed into the line yet, ends the read at once: the result then has
+  // no line and `functionKeyFirst` set. Once the line has held a character,
+  // the key does what it does in readLine.
+  struct LineOrFunctionKey {
+    std::optional<std::string> line;
+    bool functionKeyFirst = false;
+  };
+  LineOrFunctionKey readLineOrFunctionKey(Console& console, int number);
+
  private:
   std::string kept_;
 };

@@ -27,7 +27,7 @@ std::vector<std::string> viewedLines(std::string_view text) {
 
 }  // namespace
 
-void viewText(Console& console, std::string_view text) {
+void viewText(Console& console, std::string_view text, int closingFunctionKey) {
   const std::vector<std::string> lines = viewedLines(text);
   const int rows = pageRows(console), width = console.windowWidth();
   std::size_t widest = 0;
@@ -40,13 +40,14 @@ void viewText(Console& console, std::string_view text) {
     left = std::clamp(left, 0, lastLeft);
     drawPage(console, lines, top, left);
     const int lastShown = std::min<int>(top + rows, static_cast<int>(lines.size()));
-    std::string status(" F10/Esc: salir   Líneas "_cp437);
+    std::string status = " F" + std::to_string(closingFunctionKey);
+    status += "/Esc: salir   Líneas "_cp437;
     status += std::to_string(top + 1) + "-" + std::to_string(lastShown) + " de " + std::to_string(lines.size()) + " ";
     drawStatusLine(console, status);
     console.setCursor(console.windowHeight() - 1, 0);
     const auto key = readKey(console);
     if (!key) continue;
-    if (key->isFunction(10)) return;
+    if (key->isFunction(closingFunctionKey)) return;
     switch (key->kind) {
       case Key::esc: return;
       case Key::up: --top; break;

@@ -2,7 +2,7 @@
 // window: the text's lines (split at line feeds, carriage returns dropped) in
 // the rows above a status line on the window's last row. The arrows scroll by
 // one row or column, PgUp and PgDn by a page, Home and End go to the start
-// and the end. F10 or Esc ends it.
+// and the end. F10 (or the function key given) or Esc ends it.
 #pragma once
 
 #include <string_view>
@@ -11,6 +11,6 @@ namespace querval {
 
 class Console;
 
-void viewText(Console& console, std::string_view text);
+void viewText(Console& console, std::string_view text, int closingFunctionKey = 10);
 
 }  // namespace querval

@@ -139,6 +139,29 @@ TEST(CommandLine, TheValueOfAnOptionIsNeverASentence) {
   EXPECT_EQ(line.sentences, Strings{"coge"});
 }
 
+TEST(CommandLine, TheSchoolAnalysisAndItsKnowledgeFile) {
+  EXPECT_FALSE(parsed({"hola"}).school);
+  const CommandLine school = parsed({"--escolar", "hola"});
+  EXPECT_TRUE(school.school);
+  EXPECT_EQ(school.schoolKnowledgeFile, std::nullopt);
+  const CommandLine named = parsed({"-f", "-", "--knowledge=mio.esc", "--esc"});
+  EXPECT_TRUE(named.school);
+  EXPECT_EQ(named.schoolKnowledgeFile, "mio.esc");
+  for (const auto& [arguments, message] :
+       {std::pair{std::vector<std::string_view>{"--escolar"},
+                  "la opción '--escolar' solo sirve con FRASE o con '--sentence-file'"},
+        std::pair{std::vector<std::string_view>{"--knowledge", "a.esc", "hola"},
+                  "la opción '--knowledge' solo sirve con '--escolar'"},
+        std::pair{std::vector<std::string_view>{"--escolar", "--literal", "hola"},
+                  "la opción '--escolar' no se combina con '--literal'"},
+        std::pair{std::vector<std::string_view>{"--escolar=si", "hola"},
+                  "la opción '--escolar' no admite ningún argumento"}}) {
+    const auto result = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << message;
+    EXPECT_EQ(std::get<UsageError>(result).message, message);
+  }
+}
+
 TEST(CommandLine, AnotherParseStartsAfresh) {
   EXPECT_TRUE(std::holds_alternative<UsageError>(parse({"-x", "-h"})));
   EXPECT_TRUE(parsed({"-h"}).help);

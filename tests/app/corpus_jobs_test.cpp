@@ -2,7 +2,8 @@
 // 100,000 lines give, on several threads, the standard output, the standard
 // error and the exit status of one thread, byte for byte; and a corpus with
 // faulty lines and pictures gives the same interleaving of the two streams
-// and the same picture files.
+// and the same picture files, with the program's analysis and with the
+// school analysis.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +138,32 @@ TEST_F(CorpusJobs, SentencesReadAsWrittenAndTheirWarningsComeAsWithOneThread) {
       EXPECT_TRUE(std::filesystem::exists(folder.file("pictures/a-800.svg")));
     }
   }
+}
+
+// The school analysis of the examples, refusals and pictures included,
+// over more lines than a batch of three threads.
+TEST_F(CorpusJobs, TheSchoolAnalysisOfTheExamplesAndItsPicturesComeAsWithOneThread) {
+  folder.write("corpus.txt", exampleCorpus(2000));
+  const std::string vocabulary = SOURCE_FOLDER "/share/analisis.len";  // analisis.esc is next to it
+  const auto both = [&](const std::string& jobs) {
+    std::filesystem::remove_all(folder.file("pictures"));
+    folder.makeFolder("pictures");
+    const std::string command = "cd " + shellQuoted(folder.path()) + " && LC_ALL=C " + shellQuoted(QUERVAL_BINARY) +
+                                " --escolar --jobs=" + jobs + " -l " + shellQuoted(vocabulary) +
+                                " --svg=pictures/a.svg --latex=pictures/a.tex --png=pictures/a.png"
+                                " -f corpus.txt >both 2>&1";
+    const int status = shellStatus(command);
+    return std::pair{status, folder.read("both")};
+  };
+  const auto one = both("1");
+  const auto onePictures = picturesIn(folder);
+  EXPECT_EQ(one.first, 1) << "some examples are refused";
+  EXPECT_NE(one.second.find("\n[O [Suj:SN "), std::string::npos) << one.second.substr(0, 2000);
+  EXPECT_GT(onePictures.size(), 1000u);
+  const auto many = both("3");
+  EXPECT_EQ(many.first, one.first);
+  EXPECT_TRUE(many.second == one.second) << "standard output and error interleave otherwise";
+  EXPECT_TRUE(picturesIn(folder) == onePictures);
 }
 
 TEST_F(CorpusJobs, AnOutputThatFailsStopsTheRunAsWithOneThread) {

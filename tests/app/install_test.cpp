@@ -19,8 +19,8 @@ using test_support::ProgramRun;
 using test_support::RunSetup;
 using test_support::TemporaryFolder;
 
-const char* const kProgramFiles[] = {"analisis.hlp", "analisis.len", "analisis.tut", "frases-no-reconocidas.txt",
-                                     "frases-reconocidas.txt"};
+const char* const kProgramFiles[] = {"analisis.esc", "analisis.hlp", "analisis.len", "analisis.tut",
+                                     "frases-no-reconocidas.txt", "frases-reconocidas.txt"};
 
 class InstalledProgram : public ::testing::Test {
  protected:
@@ -94,6 +94,12 @@ TEST_F(InstalledProgram, InitFillsANewFolderWhereTheExampleIsAnalysed) {
   EXPECT_TRUE(analysis.out.ends_with(
       "\n[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]\n"))
       << analysis.out;
+
+  // The knowledge file came along: the school analysis finds it.
+  const ProgramRun school = run({"--escolar", "mi abuelo coge el abrigo"}, nueva);
+  EXPECT_NE(school.status, 2) << school.err;
+  EXPECT_EQ(school.err, "");
+  EXPECT_TRUE(school.out.starts_with("Frase: mi abuelo coge el abrigo\n")) << school.out;
 }
 
 TEST_F(InstalledProgram, InitNeverReplacesAFileAndMakesTheFolder) {

@@ -65,7 +65,8 @@ TEST_F(TextAnalysisTest, ExampleSentencePrintsTheTreeTheScreenShows) {
   console.selectWindow(kTitleWindow);
   terminal.press('x');  // the key after the word report
   std::pmr::monotonic_buffer_resource arena;
-  EXPECT_THROW(analyseSentence(console, vocabulary, "mi abuelo coge el abrigo", arena), ScriptExhausted);
+  const school::KnowledgeLoad knowledge;
+  EXPECT_THROW(analyseSentence(console, vocabulary, knowledge, "mi abuelo coge el abrigo", arena), ScriptExhausted);
   std::vector<std::string> screenRows;
   for (int row = 0; row < console.windowHeight(); ++row) {
     std::string cells;

@@ -17,6 +17,7 @@ expected="./usr/bin/querval
 ./usr/share/doc/querval/copyright
 ./usr/share/lintian/overrides/querval
 ./usr/share/man/man1/querval.1.gz
+./usr/share/querval/analisis.esc
 ./usr/share/querval/analisis.hlp
 ./usr/share/querval/analisis.len
 ./usr/share/querval/analisis.tut
@@ -39,13 +40,16 @@ dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$deb" >
 work="$root/home/nueva"
 mkdir -p "$work"
 (cd "$work" && "$root/usr/bin/querval" --init >/dev/null) || fail "--init failed"
-for file in analisis.len analisis.tut analisis.hlp frases-reconocidas.txt; do
+for file in analisis.len analisis.esc analisis.tut analisis.hlp frases-reconocidas.txt; do
     cmp -s "$work/$file" "$root/usr/share/querval/$file" || fail "--init did not copy $file"
 done
 analysis=$(cd "$work" && "$root/usr/bin/querval" 'mi abuelo coge el abrigo') || fail "the analysis failed"
 [[ $analysis == *"[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]"* ]] ||
     fail "the analysis was:"$'\n'"$analysis"
 (cd "$work" && "$root/usr/bin/querval" -f frases-reconocidas.txt >/dev/null) || fail "the example sentences failed"
+school=$(cd "$work" && "$root/usr/bin/querval" --escolar 'mi abuelo coge el abrigo') || fail "the school analysis failed"
+[[ $school == *"[O [Suj:SN [Det mi] [N abuelo]] [PV:SV [N coge] [CD:SN [Det el] [N abrigo]]]]"* ]] ||
+    fail "the school analysis was:"$'\n'"$school"
 offered=$(bash "$here/../app/complete.sh" "$root/usr/share/bash-completion/completions/querval" \
     "$root/usr/bin/querval" --col)
 [[ $offered == "--color="$'\n'"nospace" ]] || fail "the completion offered: $offered"

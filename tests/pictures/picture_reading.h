@@ -1,20 +1,26 @@
 // The tree pictures read back as their readers see them: a PNG's pixels
 // through cairo, a PDF's texts through pdftotext, an SVG's texts through
-// xmllint, and the WCAG contrast of two colours.
+// xmllint and its colours, the WCAG contrast of two colours, and what a
+// worksheet keeps.
 #pragma once
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/cp437.h"
 #include "pictures/picture_style.h"
+#include "pictures/tree_layout.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
 
@@ -118,6 +124,95 @@ inline double relativeLuminance(Rgb colour) {
 inline double contrastRatio(Rgb a, Rgb b) {
   const double la = relativeLuminance(a), lb = relativeLuminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+inline Rgb fromHex(const std::string& hex) {
+  const auto part = [&](std::size_t at) { return static_cast<std::uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
+  return {part(1), part(3), part(5)};
+}
+
+// Every box of an SVG with its text: the box's fill and the text's fill.
+struct ColouredText {
+  Rgb box, text;
+};
+inline std::vector<ColouredText> textsOnBoxes(const std::string& svg) {
+  const std::regex pair("<rect [^>]*fill=\"(#[0-9A-F]{6})\"[^>]*/><text [^>]*fill=\"(#[0-9A-F]{6})\">");
+  std::vector<ColouredText> found;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pair); it != std::sregex_iterator(); ++it)
+    found.push_back({fromHex((*it)[1]), fromHex((*it)[2])});
+  return found;
+}
+
+inline std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+inline bool isGrey(Rgb colour) { return colour.red == colour.green && colour.green == colour.blue; }
+inline bool isNotGrey(Rgb colour) { return !isGrey(colour); }
+
+// Whether a worksheet keeps the text of a box: the sentence and the words.
+inline bool keepsItsText(const PictureBox& box) {
+  return box.kind == PictureTextKind::sentence || box.kind == PictureTextKind::word;
+}
+
+// The texts a worksheet keeps, in the tree's order.
+inline std::vector<std::string> keptTexts(const TreeLayout& layout) {
+  std::vector<std::string> texts;
+  for (const PictureBox& box : layout.boxes)
+    if (keepsItsText(box)) texts.push_back(box.shownText());
+  return texts;
+}
+
+// Whether a line runs through the point of a PNG drawn at scale 2: a dark
+// pixel within a pixel of it.
+inline bool darkNear(const PngPixels& png, double x, double y) {
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (png.at(static_cast<int>(x * 2) + dx, static_cast<int>(y * 2) + dy).red < 0x40) return true;
+  return false;
+}
+
+// Every box of a PNG worksheet drawn at scale 2 whose text is not kept:
+// nothing written inside, its outline drawn.
+inline void expectEmptyOutlinedBoxes(const PngPixels& png, const TreeLayout& layout) {
+  const Rgb white{0xFF, 0xFF, 0xFF};
+  for (const PictureBox& box : layout.boxes) {
+    if (keepsItsText(box)) continue;
+    for (double x = box.left + 2; x < box.right() - 2; x += 0.5)
+      for (double y = box.top + 2; y < box.bottom() - 2; y += 0.5)
+        ASSERT_EQ(png.atUnits(x, y, 2), white) << box.text;
+    EXPECT_TRUE(darkNear(png, box.left, box.top + box.height / 2)) << box.text << ": its outline";
+    EXPECT_TRUE(darkNear(png, box.right(), box.top + box.height / 2)) << box.text;
+    EXPECT_TRUE(darkNear(png, box.centre(), box.top)) << box.text;
+    EXPECT_TRUE(darkNear(png, box.centre(), box.bottom())) << box.text;
+  }
+}
+
+// A LaTeX worksheet compiled by pdflatex in the folder: its PDF shows the
+// texts a worksheet keeps and no other. TeX's fonts compose accents and
+// change a few glyphs: the words of letters alone are looked for, and no
+// other text may be anywhere.
+inline void expectLatexWorksheetShowsOnlyWhatItKeeps(const TemporaryFolder& folder, const std::string& document,
+                                                     const TreeLayout& layout) {
+  folder.write("worksheet.tex", document);
+  ASSERT_EQ(shellStatus("cd " + shellQuoted(folder.path()) +
+                        " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape worksheet.tex >log 2>&1"),
+            0)
+      << folder.read("log");
+  const std::vector<std::string> words = wordsOf(pdfText(folder, "worksheet.pdf"));
+  const auto lettersOnly = [](const std::string& word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  };
+  for (const std::string& word : sortedWordsOf(keptTexts(layout))) {
+    if (!lettersOnly(word)) continue;
+    EXPECT_NE(std::count(words.begin(), words.end(), word), 0) << word;
+  }
+  for (const PictureBox& box : layout.boxes) {
+    if (keepsItsText(box)) continue;
+    EXPECT_EQ(std::count(words.begin(), words.end(), box.shownText()), 0) << box.text;
+  }
 }
 
 }  // namespace querval::test_support

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,50 +19,6 @@ namespace querval {
 namespace {
 
 using namespace querval::test_support;
-
-Rgb fromHex(const std::string& hex) {
-  const auto part = [&](std::size_t at) { return static_cast<std::uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
-  return {part(1), part(3), part(5)};
-}
-
-// Every box of an SVG with its text: the box's fill and the text's fill.
-struct ColouredText {
-  Rgb box, text;
-};
-std::vector<ColouredText> textsOnBoxes(const std::string& svg) {
-  const std::regex pair("<rect [^>]*fill=\"(#[0-9A-F]{6})\"[^>]*/><text [^>]*fill=\"(#[0-9A-F]{6})\">");
-  std::vector<ColouredText> found;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pair); it != std::sregex_iterator(); ++it)
-    found.push_back({fromHex((*it)[1]), fromHex((*it)[2])});
-  return found;
-}
-
-std::size_t occurrences(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-  return count;
-}
-
-bool isGrey(Rgb colour) { return colour.red == colour.green && colour.green == colour.blue; }
-bool isNotGrey(Rgb colour) { return !isGrey(colour); }
-
-// The texts a worksheet keeps: the sentence and the words, in the tree's order.
-std::vector<std::string> keptTexts(const TreeLayout& layout) {
-  std::vector<std::string> texts;
-  for (const PictureBox& box : layout.boxes)
-    if (box.kind == PictureTextKind::sentence || box.kind == PictureTextKind::word)
-      texts.push_back(cp437ToUtf8(box.text));
-  return texts;
-}
-
-// Whether a line runs through the point of a PNG drawn at scale 2: a dark
-// pixel within a pixel of it.
-bool darkNear(const PngPixels& png, double x, double y) {
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy)
-      if (png.at(static_cast<int>(x * 2) + dx, static_cast<int>(y * 2) + dy).red < 0x40) return true;
-  return false;
-}
 
 class PictureStyleTest : public ::testing::TestWithParam<PictureCase> {
  protected:
@@ -117,18 +71,7 @@ TEST_P(PictureStyleTest, PngWorksheetHasEveryBoxEmptyAndOutlined) {
   ASSERT_TRUE(drawn.drawn());
   const TreeLayout layout = this->layout();
   const PictureStyle worksheet{PictureColours::print, 2, true};
-  const PngPixels png(treePng(drawn.labels(), drawn.line(), worksheet));
-  const Rgb white{0xFF, 0xFF, 0xFF};
-  for (const PictureBox& box : layout.boxes) {
-    if (box.kind == PictureTextKind::sentence || box.kind == PictureTextKind::word) continue;
-    for (double x = box.left + 2; x < box.right() - 2; x += 0.5)  // nothing written inside
-      for (double y = box.top + 2; y < box.bottom() - 2; y += 0.5)
-        ASSERT_EQ(png.atUnits(x, y, 2), white) << box.text;
-    EXPECT_TRUE(darkNear(png, box.left, box.top + box.height / 2)) << box.text << ": its outline";
-    EXPECT_TRUE(darkNear(png, box.right(), box.top + box.height / 2)) << box.text;
-    EXPECT_TRUE(darkNear(png, box.centre(), box.top)) << box.text;
-    EXPECT_TRUE(darkNear(png, box.centre(), box.bottom())) << box.text;
-  }
+  expectEmptyOutlinedBoxes(PngPixels(treePng(drawn.labels(), drawn.line(), worksheet)), layout);
 }
 
 TEST_P(PictureStyleTest, PdfWorksheetHoldsOnlyTheSentenceAndTheWords) {
@@ -143,25 +86,7 @@ TEST_P(PictureStyleTest, LatexWorksheetFramesAnEmptyBoxForEveryLabel) {
   const std::string document = treeLatexDocument(drawn.labels(), drawn.line(), true);
   const std::size_t labels = layout.boxes.size() - keptTexts(layout).size();
   EXPECT_EQ(occurrences(document, "}, draw"), labels) << document;
-  folder.write("tree.tex", document);
-  ASSERT_EQ(shellStatus("cd " + shellQuoted(folder.path()) +
-                        " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape tree.tex >log 2>&1"),
-            0)
-      << folder.read("log");
-  // TeX's fonts compose accents and change a few glyphs: the words of
-  // letters alone are looked for, and no label may be anywhere.
-  const std::vector<std::string> words = wordsOf(pdfText(folder, "tree.pdf"));
-  const auto lettersOnly = [](const std::string& word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-  };
-  for (const std::string& word : sortedWordsOf(keptTexts(layout))) {
-    if (!lettersOnly(word)) continue;
-    EXPECT_NE(std::count(words.begin(), words.end(), word), 0) << word;
-  }
-  for (const PictureBox& box : layout.boxes) {
-    if (box.kind == PictureTextKind::sentence || box.kind == PictureTextKind::word) continue;
-    EXPECT_EQ(std::count(words.begin(), words.end(), cp437ToUtf8(box.text)), 0) << box.text;
-  }
+  expectLatexWorksheetShowsOnlyWhatItKeeps(folder, document, layout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, PictureStyleTest, ::testing::ValuesIn(pictureCases()),

@@ -8,6 +8,7 @@
 
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
+#include "shell/school_view.h"
 #include "support/screen_support.h"
 #include "syntax/expected_window.h"
 #include "syntax/sentence_fixture.h"
@@ -45,12 +46,12 @@ class AnalysisCommand : public ::testing::Test {
   // Runs the command until the script runs out and gives the screen as it
   // stood while the command waited for the next key.
   const Screen& screenWhenKeysRunOut() {
-    EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary), ScriptExhausted);
+    EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
     return terminal.lastShown();
   }
   // Runs the command to its end; no key may be left over or missing.
   void runToTheEnd() {
-    analysisCommand(console, lineEditor, vocabulary);
+    analysisCommand(console, lineEditor, vocabulary, knowledge);
     EXPECT_EQ(terminal.keysLeft(), 0u);
   }
   std::string row(const Screen& screen, int interiorRow) { return screenText(screen, interiorRow + 1, 1, 78); }
@@ -62,6 +63,7 @@ class AnalysisCommand : public ::testing::Test {
   Console console{terminal};
   LineEditor lineEditor;
   Vocabulary vocabulary;
+  school::KnowledgeLoad knowledge = schoolKnowledgeNotLoaded();
 };
 
 TEST_F(AnalysisCommand, ShowsTheExampleAndThePrompt) {
@@ -275,7 +277,7 @@ TEST_F(AnalysisCommand, APassAllocatesFromItsArena) {
   PassEnd end;
   {
     std::pmr::monotonic_buffer_resource arena{&counting};
-    end = analyseSentence(console, vocabulary, "mi abuelo coge el abrigo", arena);
+    end = analyseSentence(console, vocabulary, knowledge, "mi abuelo coge el abrigo", arena);
   }
   std::pmr::set_default_resource(previous);
   EXPECT_EQ(end, PassEnd::drawn);

@@ -18,6 +18,7 @@
 
 #include "console/console.h"
 #include "console/headless_terminal.h"
+#include "school/school_knowledge.h"
 #include "shell/program_windows.h"
 #include "support/screen_support.h"
 #include "vocabulary/vocabulary.h"
@@ -90,6 +91,7 @@ class ShellFixture : public ::testing::Test {
   Console console{terminal};
   LineEditor lineEditor;
   Vocabulary vocabulary;
+  school::KnowledgeLoad knowledge;  // what "Cargar" read of analisis.esc
 
  private:
   std::filesystem::path previous_;

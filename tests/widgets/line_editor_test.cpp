@@ -73,6 +73,37 @@ TEST_F(LineEditorTest, F8RecallsTheKeptLineFromTheCursorOn) {
   EXPECT_EQ(read({keys::kF8, keys::kEnter}), "");
 }
 
+struct FunctionKeyCase {
+  const char* name;
+  std::initializer_list<ScriptedKey> keys;
+  LineEditor::LineOrFunctionKey expected;
+};
+
+TEST_F(LineEditorTest, TheAskedFunctionKeyEndsTheReadOnlyBeforeAnythingIsTyped) {
+  const FunctionKeyCase cases[] = {
+      {"at once", {keys::kF2}, {std::nullopt, true}},
+      {"after moving on the empty line", {keys::kLeft, keys::kHome, keys::kF2}, {std::nullopt, true}},
+      {"after typing", {'a', keys::kF2, keys::kEnter}, {"a", false}},
+      {"after typing and deleting", {'a', keys::kBackspace, keys::kF2, keys::kEnter}, {"", false}},
+      {"after F8 filled the line", {keys::kF8, keys::kF2, keys::kEnter}, {"kept", false}},
+      {"another function key", {keys::function(3), 'b', keys::kEnter}, {"b", false}},
+      {"Esc", {keys::kEsc}, {std::nullopt, false}},
+  };
+  for (const FunctionKeyCase& c : cases) {
+    read({'k', 'e', 'p', 't', keys::kEnter});
+    terminal.press(c.keys);
+    console.setCursor(0, 0);
+    const LineEditor::LineOrFunctionKey result = lineEditor.readLineOrFunctionKey(console, 2);
+    EXPECT_EQ(result.line, c.expected.line) << c.name;
+    EXPECT_EQ(result.functionKeyFirst, c.expected.functionKeyFirst) << c.name;
+    EXPECT_EQ(terminal.keysLeft(), 0u) << c.name;
+  }
+}
+
+TEST_F(LineEditorTest, ReadLineTypesNothingForF2) {
+  EXPECT_EQ(read({keys::kF2, 'a', keys::kEnter}), "a");
+}
+
 TEST_F(LineEditorTest, AWindowWithoutRowsOrColumnsStillReadsALine) {
   for (const auto& [height, width] : {std::pair{0, 0}, std::pair{3, 0}, std::pair{0, 3}}) {
     console.openWindow(2, 0x0E, 0x1E, "", 5, 5, height + 2, width + 2);  // a frame round nothing

@@ -1,0 +1,116 @@
+#include "pictures/school_outline.h"
+
+#include <algorithm>
+#include <array>
+
+#include "console/cp437.h"
+
+namespace querval {
+
+namespace {
+
+struct LabelName {
+  std::string_view label;  // a function, or a phrase or word-level label
+  std::string_view name;
+};
+
+// A label with a function ("Suj:SN") is named by its function, a bare
+// phrase label ("SN") by its kind.
+constexpr std::array<LabelName, 27> kLabelNames = {{
+    {"O", "oración"_cp437},
+    {"Suj", "sujeto"},
+    {"SO", "sujeto omitido"},
+    {"PV", "predicado verbal"},
+    {"PN", "predicado nominal"},
+    {"N", "núcleo"_cp437},
+    {"Det", "determinante"},
+    {"Ady", "adyacente"},
+    {"Cuant", "cuantificador"},
+    {"CN", "complemento del nombre"},
+    {"Apos", "aposición"_cp437},
+    {"E", "enlace"},
+    {"Térm"_cp437, "término"_cp437},
+    {"CD", "complemento directo"},
+    {"CI", "complemento indirecto"},
+    {"CC", "complemento circunstancial"},
+    {"Atrib", "atributo"},
+    {"CRég"_cp437, "complemento de régimen"_cp437},
+    {"CPvo", "complemento predicativo"},
+    {"MP", "marca de pasiva refleja"},
+    {"Nexo", "nexo"},
+    {"SN", "sintagma nominal"},
+    {"SV", "sintagma verbal"},
+    {"SP", "sintagma preposicional"},
+    {"SAdj", "sintagma adjetival"},
+    {"SAdv", "sintagma adverbial"},
+    {"PSAdj", "proposición adjetiva"_cp437},
+}};
+
+constexpr std::string_view kOmittedSubject = "SO";
+constexpr std::size_t kIndentStep = 2;
+constexpr std::size_t kColumnGap = 2;
+
+struct OutlineLine {
+  std::size_t depth;
+  std::string_view name;
+  std::string_view label;
+  std::string words;
+};
+
+void appendWords(const school::SchoolNode& node, bool marked, std::string& words) {
+  for (std::size_t i = 0; i < node.words.size(); ++i) {
+    if (!words.empty()) words += ' ';
+    words += node.words[i];
+    if (marked && i < node.guessed.size() && node.guessed[i]) {
+      words += ' ';
+      words += kGuessedMark;
+    }
+  }
+  for (const school::SchoolNode& child : node.children)
+    if (child.label != kOmittedSubject) appendWords(child, false, words);  // its "(yo)" is no word of the sentence
+}
+
+void collect(const school::SchoolNode& node, std::size_t depth, std::vector<OutlineLine>& lines) {
+  OutlineLine line{depth, schoolLabelName(node.label), node.label, {}};
+  appendWords(node, node.children.empty(), line.words);
+  lines.push_back(std::move(line));
+  for (const school::SchoolNode& child : node.children) collect(child, depth + 1, lines);
+}
+
+void padTo(std::string& text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+}
+
+}  // namespace
+
+std::string_view schoolLabelName(std::string_view label) {
+  for (const std::string_view key : {label, label.substr(0, label.find(':'))}) {
+    const auto known = std::find_if(kLabelNames.begin(), kLabelNames.end(),
+                                    [key](const LabelName& entry) { return entry.label == key; });
+    if (known != kLabelNames.end()) return known->name;
+  }
+  return label;
+}
+
+std::vector<std::string> schoolOutline(const school::SchoolNode& root) {
+  std::vector<OutlineLine> lines;
+  collect(root, 0, lines);
+  std::size_t nameColumn = 0, labelColumn = 0;
+  for (const OutlineLine& line : lines) {
+    nameColumn = std::max(nameColumn, line.depth * kIndentStep + line.name.size() + kColumnGap);
+    labelColumn = std::max(labelColumn, line.label.size() + kColumnGap);
+  }
+  std::vector<std::string> texts;
+  for (const OutlineLine& line : lines) {
+    std::string text(line.depth * kIndentStep, ' ');
+    text += line.name;
+    padTo(text, nameColumn);
+    text += line.label;
+    padTo(text, nameColumn + labelColumn);
+    text += line.words;
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+}  // namespace querval

@@ -1,0 +1,117 @@
+// The contents of the school analysis's knowledge file, as the analysis
+// consults them. Every text is code page 437, lower case.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "school/school_knowledge.h"
+
+namespace querval::school {
+
+enum class VerbForm : std::uint8_t { finite, infinitive, gerund, participle };
+
+// Person and number of a verb form. `persons` has bit p set for each person p
+// (1, 2, 3) the form can stand for.
+struct Inflection {
+  VerbForm form = VerbForm::finite;
+  std::uint8_t persons = 0;
+  bool plural = false;
+};
+
+struct VerbReading {
+  std::string lemma;  // the infinitive
+  Inflection inflection;
+};
+
+// A stem that is not the infinitive less its ending; it takes the endings of
+// `conjugation` (the infinitive's own, or "pret" for a strong preterite).
+struct IrregularStem {
+  std::string lemma;
+  std::string conjugation;
+};
+
+struct Ending {
+  std::string text;         // "ábamos"
+  std::string conjugation;  // the infinitive ending it belongs to ("ar", "er", "ir"), or "pret"
+  Inflection inflection;
+};
+
+// A verb that, followed by the link word (maybe none) and a form, makes one
+// verb group with it: ir a + infinitive, haber + participle...
+struct Periphrasis {
+  std::string verb;
+  std::string link;
+  VerbForm form;
+};
+
+struct Contraction {
+  std::string preposition;
+  std::string article;
+};
+
+// The case a clitic pronoun stands for.
+enum class CliticCase : std::uint8_t { direct, indirect, either, se };
+
+struct Clitic {
+  int person = 3;
+  bool plural = false;
+  CliticCase kind = CliticCase::either;
+};
+
+struct Person {
+  int person = 3;
+  bool plural = false;
+};
+
+// The lists of single words, each a record name of the file.
+enum class WordList : std::uint8_t {
+  copulative,            // copul("ser"): takes an attribute
+  pronominal,            // pronominal("quejarse"): used only with its pronoun
+  anticausative,         // anticaus("romperse"): its se belongs to the verb
+  weather,               // meteo("llover"): impersonal, no subject
+  weatherNoun,           // meteonom("calor"): hace + this noun is impersonal
+  movement,              // movim("ir"): a place after it is a circumstance
+  dative,                // dativo("gustar"): a + person is its indirect object
+  intransitive,          // intrans("llegar"): takes no direct object; its subject may follow it
+  adjectivalParticiple,  // adjpart("divertido"): with ser an attribute, not a passive
+  timeNoun,              // tiempo("lunes"): a phrase of it needs no preposition
+  personNoun,            // persona("hermano"): persons, collectives and animals
+  course,                // curso("quinto"): names of school years
+  quantifier,            // cuant("muy"): a quantifier adverb
+  coordinator,           // coord("y")
+  subordinator,          // subord("cuando"): introduces a subordinate clause
+  determiner,            // det("veinticinco"): a determiner before a noun, beside the vocabulary's
+  questionAdverb,        // interradv("dónde")
+  questionPronoun,       // interrpron("qué")
+  count
+};
+
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
+    "copul",  "pronominal", "anticaus", "meteo", "meteonom", "movim",  "dativo", "intrans",   "adjpart",
+    "tiempo", "persona",    "curso",    "cuant", "coord",    "subord", "det",    "interradv", "interrpron"};
+
+struct SchoolKnowledge::Facts {
+  std::array<std::unordered_set<std::string>, static_cast<std::size_t>(WordList::count)> lists;
+  std::unordered_map<std::string, std::vector<VerbReading>> forms;  // forma("fuimos","ir","1","pl")
+  std::unordered_map<std::string, std::vector<IrregularStem>>
+      stems;                                                  // raiz("piens","pensar"), raiz("tuv","tener","pret")
+  std::vector<Ending> endings;                                // final("aba","ar","1/3","sg"), longest first
+  std::vector<Periphrasis> periphrases;                       // perif("ir","a","infinitivo")
+  std::unordered_multimap<std::string, std::string> regimes;  // regimen("hablar","de")
+  std::unordered_map<std::string, Contraction> contractions;  // contrac("al","a","el")
+  std::unordered_map<std::string, Clitic> clitics;            // clitico("me","1","sg","cd/ci")
+  std::unordered_map<std::string, Person> subjectPronouns;    // sujeto("yo","1","sg")
+
+  bool has(WordList list, std::string_view word) const {
+    return lists[static_cast<std::size_t>(list)].contains(std::string(word));
+  }
+  bool takesRegime(std::string_view verb, std::string_view preposition) const;
+};
+
+}  // namespace querval::school

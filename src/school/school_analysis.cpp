@@ -1,0 +1,85 @@
+#include "school/school_analysis.h"
+
+#include <algorithm>
+
+#include "console/cp437.h"
+#include "school/school_chunks.h"
+#include "school/school_clause.h"
+#include "school/school_knowledge.h"
+#include "vocabulary/vocabulary.h"
+
+namespace querval::school {
+
+namespace {
+
+std::string categoryName(const SchoolWordReading& word, Role role) {
+  switch (role) {
+    case Role::verb:
+      return std::string("verbo");
+    case Role::determiner:
+      return std::string("determinante");
+    case Role::adjective:
+      return std::string("adjetivo");
+    case Role::quantifier:
+    case Role::adverb:
+      return std::string("adverbio");
+    case Role::preposition:
+      return std::string("preposición"_cp437);
+    case Role::coordinator:
+    case Role::subordinator:
+      return std::string("conjunción"_cp437);
+    case Role::relative:
+      return std::string("relativo");
+    case Role::clitic:
+      return std::string("pronombre");
+    case Role::noun:
+      break;
+  }
+  if (word.properNoun) return std::string("nombre propio");
+  if (word.noun) return std::string("sustantivo");
+  if (word.subjectPronoun || word.pronoun || word.questionPronoun) return std::string("pronombre");
+  if (word.determiner) return std::string("determinante");
+  return std::string("sustantivo");
+}
+
+// más ... que, tan ... como: a comparison, beyond a simple sentence.
+std::string comparison(const std::vector<SchoolWordReading>& words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const auto& word = words[i].lower;
+    const bool unequal = word == "más"_cp437 || word == "menos" || word == "mejor" || word == "peor" ||
+                         word == "mayor" || word == "menor";
+    const bool equal = word == "tan" || word.starts_with("tant");
+    if (!unequal && !equal) continue;
+    for (std::size_t k = i + 1; k < words.size(); ++k) {
+      const bool consecutive = equal && words[k].lower == "que";
+      if ((unequal && words[k].lower == "que") || (equal && words[k].lower == "como") || consecutive)
+        return std::string("no es una oración simple: «"_cp437) + words[i].written + " ... " + words[k].written +
+               std::string(consecutive ? "» introduce una consecutiva"_cp437 : "» es una comparación"_cp437);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+SchoolAnalysis analyseSchool(const SchoolSentence& sentence, const Vocabulary& vocabulary,
+                             const SchoolKnowledge& knowledge) {
+  SchoolAnalysis analysis;
+  if (sentence.words.empty()) {
+    analysis.refusal = std::string("no hay ninguna palabra que analizar");
+    return analysis;
+  }
+  const auto chunking = chunkSentence(sentence, vocabulary, knowledge.facts());
+  for (std::size_t i = 0; i < chunking.words.size(); ++i)
+    analysis.words.push_back(
+        {chunking.words[i].written, categoryName(chunking.words[i], chunking.roles[i]), chunking.words[i].guessed});
+  analysis.refusal = comparison(chunking.words);
+  if (analysis.refusal.empty()) analysis.refusal = chunking.refusal;
+  if (!analysis.refusal.empty()) return analysis;
+  auto outcome = analyseClauses(chunking, knowledge.facts());
+  analysis.tree = std::move(outcome.tree);
+  analysis.refusal = std::move(outcome.refusal);
+  return analysis;
+}
+
+}  // namespace querval::school

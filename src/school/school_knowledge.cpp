@@ -1,0 +1,195 @@
+#include "school/school_knowledge.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "console/cp437.h"
+#include "school/knowledge_facts.h"
+#include "system/files.h"
+
+namespace querval::school {
+
+SchoolKnowledge::SchoolKnowledge() : facts_(std::make_unique<Facts>()) {}
+SchoolKnowledge::~SchoolKnowledge() = default;
+SchoolKnowledge::SchoolKnowledge(SchoolKnowledge&&) noexcept = default;
+SchoolKnowledge& SchoolKnowledge::operator=(SchoolKnowledge&&) noexcept = default;
+
+bool SchoolKnowledge::Facts::takesRegime(std::string_view verb, std::string_view preposition) const {
+  const auto [first, last] = regimes.equal_range(std::string(verb));
+  return std::any_of(first, last, [&](const auto& entry) { return entry.second == preposition; });
+}
+
+namespace {
+
+struct Record {
+  std::string name;
+  std::vector<std::string> arguments;
+};
+
+// name("a","b",...): nullopt when the line is not of that form.
+std::optional<Record> parseRecord(std::string_view line) {
+  Record record;
+  const auto open = line.find('(');
+  if (open == std::string_view::npos || line.empty() || line.back() != ')') return std::nullopt;
+  record.name = std::string(line.substr(0, open));
+  std::size_t at = open + 1;
+  const std::size_t end = line.size() - 1;
+  while (at < end) {
+    if (line[at] != '"') return std::nullopt;
+    const auto close = line.find('"', at + 1);
+    if (close == std::string_view::npos || close >= end + 1) return std::nullopt;
+    record.arguments.emplace_back(line.substr(at + 1, close - at - 1));
+    at = close + 1;
+    if (at < end) {
+      if (line[at] != ',') return std::nullopt;
+      ++at;
+    }
+  }
+  return record;
+}
+
+std::optional<std::uint8_t> personsOf(std::string_view text) {
+  std::uint8_t persons = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] >= '1' && text[i] <= '3')
+      persons |= static_cast<std::uint8_t>(1u << (text[i] - '0'));
+    else if (text[i] != '/')
+      return std::nullopt;
+  }
+  return persons == 0 ? std::nullopt : std::optional(persons);
+}
+
+std::optional<VerbForm> nonFiniteForm(std::string_view text) {
+  if (text == "infinitivo") return VerbForm::infinitive;
+  if (text == "gerundio") return VerbForm::gerund;
+  if (text == "participio") return VerbForm::participle;
+  return std::nullopt;
+}
+
+// The inflection written as ("1/3","sg") or ("participio").
+std::optional<Inflection> inflectionOf(const std::vector<std::string>& arguments, std::size_t from) {
+  if (arguments.size() == from + 1) {
+    const auto form = nonFiniteForm(arguments[from]);
+    if (!form) return std::nullopt;
+    return Inflection{*form, 0, false};
+  }
+  if (arguments.size() < from + 2) return std::nullopt;
+  const auto persons = personsOf(arguments[from]);
+  if (!persons || (arguments[from + 1] != "sg" && arguments[from + 1] != "pl")) return std::nullopt;
+  return Inflection{VerbForm::finite, *persons, arguments[from + 1] == "pl"};
+}
+
+std::optional<CliticCase> cliticCaseOf(std::string_view text) {
+  if (text == "cd") return CliticCase::direct;
+  if (text == "ci") return CliticCase::indirect;
+  if (text == "cd/ci") return CliticCase::either;
+  if (text == "se") return CliticCase::se;
+  return std::nullopt;
+}
+
+std::optional<Person> personOf(const std::vector<std::string>& arguments, std::size_t from) {
+  const auto inflection = inflectionOf(arguments, from);
+  if (!inflection || inflection->form != VerbForm::finite) return std::nullopt;
+  int person = 3;
+  for (int p = 1; p <= 3; ++p)
+    if (inflection->persons & (1u << p)) person = p;
+  return Person{person, inflection->plural};
+}
+
+// "ar", "er" or "ir" ("reír" takes the endings of "ir").
+std::string infinitiveEnding(std::string_view infinitive) {
+  if (infinitive.ends_with("ír"_cp437)) return "ir";
+  return std::string(infinitive.substr(infinitive.size() < 2 ? 0 : infinitive.size() - 2));
+}
+
+// Stores the record; false when it is not one the file may hold.
+bool storeRecord(SchoolKnowledge::Facts& facts, const Record& record) {
+  const auto& a = record.arguments;
+  const auto list = std::find(kWordListRecords.begin(), kWordListRecords.end(), record.name);
+  if (list != kWordListRecords.end()) {
+    if (a.size() != 1) return false;
+    facts.lists[static_cast<std::size_t>(list - kWordListRecords.begin())].insert(a[0]);
+    return true;
+  }
+  if (record.name == "forma" && (a.size() == 3 || a.size() == 4)) {
+    const auto inflection = inflectionOf(a, 2);
+    if (!inflection) return false;
+    facts.forms[a[0]].push_back({a[1], *inflection});
+    return true;
+  }
+  if (record.name == "final" && (a.size() == 3 || a.size() == 4)) {
+    const auto inflection = inflectionOf(a, 2);
+    if (!inflection) return false;
+    facts.endings.push_back({a[0], a[1], *inflection});
+    return true;
+  }
+  if (record.name == "raiz" && (a.size() == 2 || a.size() == 3)) {
+    facts.stems[a[0]].push_back({a[1], a.size() == 3 ? a[2] : infinitiveEnding(a[1])});
+    return true;
+  }
+  if (record.name == "perif" && a.size() == 3) {
+    const auto form = nonFiniteForm(a[2]);
+    if (!form) return false;
+    facts.periphrases.push_back({a[0], a[1], *form});
+    return true;
+  }
+  if (record.name == "regimen" && a.size() == 2) {
+    facts.regimes.emplace(a[0], a[1]);
+    return true;
+  }
+  if (record.name == "contrac" && a.size() == 3) {
+    facts.contractions[a[0]] = {a[1], a[2]};
+    return true;
+  }
+  if (record.name == "clitico" && a.size() == 4) {
+    const auto person = personOf(a, 1);
+    const auto kind = cliticCaseOf(a[3]);
+    if (!person || !kind) return false;
+    facts.clitics[a[0]] = {person->person, person->plural, *kind};
+    return true;
+  }
+  if (record.name == "sujeto" && a.size() == 3) {
+    const auto person = personOf(a, 1);
+    if (!person) return false;
+    facts.subjectPronouns[a[0]] = *person;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+KnowledgeLoad readSchoolKnowledge(std::string_view text) {
+  SchoolKnowledge knowledge;
+  auto& facts = knowledge.facts();
+  std::size_t lineNumber = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string line(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++lineNumber;
+    std::erase(line, '\r');
+    if (line.empty() || line.front() == '%') continue;
+    const auto record = parseRecord(line);
+    if (!record || !storeRecord(facts, *record)) {
+      std::string problem("línea "_cp437);
+      problem += std::to_string(lineNumber);
+      problem += " del fichero del análisis escolar: no es un registro válido: "_cp437;
+      problem += line;
+      return {std::nullopt, problem};
+    }
+  }
+  std::stable_sort(facts.endings.begin(), facts.endings.end(),
+                   [](const Ending& a, const Ending& b) { return a.text.size() > b.text.size(); });
+  return {std::move(knowledge), {}};
+}
+
+KnowledgeLoad loadSchoolKnowledge(const std::string& fileName) {
+  const auto file = readFileText(fileName);
+  if (!file)
+    return {std::nullopt, std::string("El análisis escolar no está disponible: no se puede leer "_cp437) + fileName};
+  return readSchoolKnowledge(*file);
+}
+
+}  // namespace querval::school

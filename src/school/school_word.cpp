@@ -1,0 +1,263 @@
+#include "school/school_word.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "console/cp437.h"
+#include "vocabulary/vocabulary.h"
+
+namespace querval::school {
+
+bool SchoolWordReading::finiteVerb() const { return verbOf(VerbForm::finite); }
+
+bool SchoolWordReading::verbOf(VerbForm form) const {
+  return std::any_of(verbs.begin(), verbs.end(), [&](const VerbReading& v) { return v.inflection.form == form; });
+}
+
+std::string lowerCp437(std::string_view text) {
+  // The capitals of code page 437 that have a lower-case letter in it.
+  static constexpr std::array<std::pair<unsigned char, unsigned char>, 8> kAccentedCapitals = {
+      {{0x90, 0x82}, {0xA5, 0xA4}, {0x9A, 0x81}, {0x8E, 0x84}, {0x8F, 0x86}, {0x80, 0x87}, {0x99, 0x94}, {0x92, 0x91}}};
+  std::string out(text);
+  for (auto& ch : out) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 'A' && byte <= 'Z') ch = static_cast<char>(byte - 'A' + 'a');
+    for (const auto& [capital, small] : kAccentedCapitals)
+      if (byte == capital) ch = static_cast<char>(small);
+  }
+  return out;
+}
+
+namespace {
+
+bool endsWith(std::string_view word, std::string_view end) { return word.size() >= end.size() && word.ends_with(end); }
+
+void addReading(std::vector<VerbReading>& readings, VerbReading reading) {
+  const bool known = std::any_of(readings.begin(), readings.end(), [&](const VerbReading& r) {
+    return r.lemma == reading.lemma && r.inflection.form == reading.inflection.form &&
+           r.inflection.persons == reading.inflection.persons && r.inflection.plural == reading.inflection.plural;
+  });
+  if (!known) readings.push_back(std::move(reading));
+}
+
+// The verb forms the word is, by the knowledge's forms, its stems and the
+// endings of the verbs the vocabulary holds.
+std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary& vocabulary,
+                                      const SchoolKnowledge::Facts& facts) {
+  std::vector<VerbReading> readings;
+  if (const auto forms = facts.forms.find(word); forms != facts.forms.end())
+    for (const auto& reading : forms->second) addReading(readings, reading);
+  if (vocabulary.contains(WordCategory::verb, word) && verbStem(word))
+    addReading(readings, {word, {VerbForm::infinitive, 0, false}});
+  // An infinitive with its pronouns written after it: ponerme, dárselo.
+  for (const auto& [clitic, unused] : facts.clitics) {
+    if (!endsWith(word, clitic) || word.size() < clitic.size() + 3) continue;
+    const auto infinitive = word.substr(0, word.size() - clitic.size());
+    if (verbStem(infinitive) && vocabulary.contains(WordCategory::verb, infinitive))
+      addReading(readings, {infinitive, {VerbForm::infinitive, 0, false}});
+  }
+  for (const auto& ending : facts.endings) {
+    if (!endsWith(word, ending.text) || word.size() == ending.text.size()) continue;
+    const std::string stem = word.substr(0, word.size() - ending.text.size());
+    if (const auto stems = facts.stems.find(stem); stems != facts.stems.end())
+      for (const auto& irregular : stems->second)
+        if (irregular.conjugation == ending.conjugation) addReading(readings, {irregular.lemma, ending.inflection});
+    if (ending.conjugation == "fut") {
+      // The future and the conditional: the infinitive and an ending.
+      if (verbStem(stem) && vocabulary.contains(WordCategory::verb, stem))
+        addReading(readings, {stem, ending.inflection});
+      continue;
+    }
+    if (ending.conjugation == "pret" || !vocabulary.contains(WordCategory::verb, stem)) continue;
+    std::vector<std::string> infinitives{stem + ending.conjugation};
+    if (ending.conjugation == "ir") infinitives.push_back(stem + std::string("ír"_cp437));
+    for (const auto& infinitive : infinitives)
+      if (vocabulary.contains(WordCategory::verb, infinitive)) addReading(readings, {infinitive, ending.inflection});
+  }
+  return readings;
+}
+
+// A word no category holds: its readings guessed from its ending.
+std::vector<VerbReading> guessedVerbReadings(const std::string& word, const SchoolKnowledge::Facts& facts) {
+  std::vector<VerbReading> readings;
+  for (const auto& ending : facts.endings) {
+    if (ending.conjugation == "pret" || ending.conjugation == "fut" || !endsWith(word, ending.text) ||
+        word.size() < ending.text.size() + 3)
+      continue;
+    addReading(readings, {word.substr(0, word.size() - ending.text.size()) + ending.conjugation, ending.inflection});
+  }
+  // An ending that fits one person (canta) before one that fits two (cante).
+  std::stable_sort(readings.begin(), readings.end(), [](const VerbReading& a, const VerbReading& b) {
+    return std::popcount(a.inflection.persons) < std::popcount(b.inflection.persons);
+  });
+  return readings;
+}
+
+// The word with its last vowel accented: camion, camión.
+std::optional<std::string> accented(std::string_view word) {
+  static constexpr std::array<std::pair<char, std::string_view>, 5> kAccented = {
+      {{'a', "á"_cp437}, {'e', "é"_cp437}, {'i', "í"_cp437}, {'o', "ó"_cp437}, {'u', "ú"_cp437}}};
+  const auto vowel = word.find_last_of("aeiou");
+  if (vowel == std::string_view::npos) return std::nullopt;
+  for (const auto& [plain, accent] : kAccented)
+    if (word[vowel] == plain)
+      return std::string(word.substr(0, vowel)) + std::string(accent) + std::string(word.substr(vowel + 1));
+  return std::nullopt;
+}
+
+// The word and the singulars it may be the plural of.
+std::vector<std::string> singularForms(std::string_view word) {
+  std::vector<std::string> forms{std::string(word)};
+  if (!endsWith(word, "s") || word.size() < 3) return forms;
+  forms.emplace_back(word.substr(0, word.size() - 1));
+  if (!endsWith(word, "es") || word.size() < 4) return forms;
+  const std::string lessEs(word.substr(0, word.size() - 2));
+  forms.push_back(lessEs);
+  if (endsWith(lessEs, "c")) forms.push_back(lessEs.substr(0, lessEs.size() - 1) + "z");
+  if (const auto withAccent = accented(lessEs)) forms.push_back(*withAccent);
+  return forms;
+}
+
+bool isPluralOf(const std::string& word, const Vocabulary& vocabulary, WordCategory category) {
+  const auto forms = singularForms(word);
+  return std::any_of(forms.begin() + 1, forms.end(),
+                     [&](const std::string& form) { return vocabulary.contains(category, form); });
+}
+
+std::uint8_t genderByEnding(std::string_view word) {
+  std::string_view singular = word;
+  if (endsWith(singular, "s")) singular.remove_suffix(1);
+  if (endsWith(singular, "a")) return kFeminine;
+  if (endsWith(singular, "o")) return kMasculine;
+  for (const auto end : {"ión"_cp437, "dad"_cp437, "tad"_cp437, "tud"_cp437, "umbre"_cp437})
+    if (endsWith(word, end) || endsWith(singular, end)) return kFeminine;
+  return kAnyGender;
+}
+
+// The gender and number the determiners and pronouns show by their form.
+void inflectByEnding(SchoolWordReading& word, bool storedSingular) {
+  const auto& lower = word.lower;
+  word.gender = genderByEnding(lower);
+  if (lower == "el" || lower == "un" || lower == "al" || lower == "del") word.gender = kMasculine;
+  if (!endsWith(lower, "s"))
+    word.number = kSingular;
+  else if (!storedSingular)
+    word.number = kPlural;
+  else if (endsWith(lower, "ás"_cp437) || endsWith(lower, "és"_cp437) || endsWith(lower, "ís"_cp437) ||
+           endsWith(lower, "ós"_cp437) || endsWith(lower, "ús"_cp437))
+    word.number = kSingular;
+  else
+    word.number = kAnyNumber;
+  static constexpr std::array kSingularDeterminers = {"mi", "tu", "su", "cada", "cualquier"};
+  if (std::find(kSingularDeterminers.begin(), kSingularDeterminers.end(), lower) != kSingularDeterminers.end())
+    word.gender = kAnyGender;
+}
+
+void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocabulary& vocabulary) {
+  const auto& lower = word.lower;
+  word.determiner = vocabulary.contains(WordCategory::art, lower);
+  const bool storedNoun = vocabulary.contains(WordCategory::sust, lower);
+  word.noun = storedNoun || isPluralOf(lower, vocabulary, WordCategory::sust);
+  word.properNoun =
+      vocabulary.contains(WordCategory::propio, word.written) ||
+      (!sentenceStart && word.written != lower && !word.noun && !vocabulary.contains(WordCategory::pronom, lower));
+  word.pronoun = vocabulary.contains(WordCategory::pronom, lower);
+  word.adjective = vocabulary.contains(WordCategory::adj, lower);
+  word.adverb = vocabulary.contains(WordCategory::adv, lower);
+  word.preposition = vocabulary.contains(WordCategory::prepos, lower);
+  word.relative = vocabulary.contains(WordCategory::rel, lower);
+  word.subordinator = vocabulary.contains(WordCategory::conjunc, lower);
+  inflectByEnding(word, storedNoun && !isPluralOf(lower, vocabulary, WordCategory::sust));
+  if (word.properNoun && !word.noun) word.number = kSingular;
+}
+
+void readFromKnowledge(SchoolWordReading& word, const SchoolKnowledge::Facts& facts) {
+  const auto& lower = word.lower;
+  if (facts.has(WordList::coordinator, lower)) {
+    word.coordinator = true;
+    word.subordinator = false;
+  }
+  if (facts.has(WordList::subordinator, lower)) word.subordinator = true;
+  if (facts.has(WordList::quantifier, lower)) word.quantifier = word.adverb = true;
+  if (facts.has(WordList::questionAdverb, lower)) word.questionAdverb = word.adverb = true;
+  if (facts.has(WordList::questionPronoun, lower)) word.questionPronoun = true;
+  if (facts.has(WordList::determiner, lower)) word.determiner = true;
+  if (facts.contractions.contains(lower)) word.preposition = true;
+  if (const auto clitic = facts.clitics.find(lower); clitic != facts.clitics.end()) {
+    word.clitic = true;
+    word.pronoun = false;
+    word.person = {clitic->second.person, clitic->second.plural};
+    word.cliticCase = clitic->second.kind;
+  }
+  if (const auto subject = facts.subjectPronouns.find(lower); subject != facts.subjectPronouns.end()) {
+    word.subjectPronoun = true;
+    word.pronoun = false;
+    word.person = subject->second;
+    word.number = subject->second.plural ? kPlural : kSingular;
+  }
+}
+
+bool anyCategory(const SchoolWordReading& w) {
+  return w.determiner || w.nominal() || w.adjective || w.adverb || w.preposition || w.coordinator || w.subordinator ||
+         w.relative || w.clitic || !w.verbs.empty();
+}
+
+void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnowledge::Facts& facts) {
+  word.guessed = true;
+  if (endsWith(word.lower, "mente")) {
+    word.adverb = true;
+    return;
+  }
+  if (!sentenceStart && word.written != word.lower) {
+    word.properNoun = true;
+    return;
+  }
+  word.verbs = guessedVerbReadings(word.lower, facts);
+  // A participle is read as an adjective; the rest as a noun that may also be a verb.
+  for (const auto end : {"ado", "ada", "ados", "adas", "ido", "ida", "idos", "idas"})
+    if (endsWith(word.lower, end) && word.lower.size() > 5) {
+      word.adjective = true;
+      inflectByEnding(word, false);
+      return;
+    }
+  word.noun = true;
+  word.adjective = true;
+  inflectByEnding(word, false);
+}
+
+}  // namespace
+
+bool listHoldsNoun(const SchoolKnowledge::Facts& facts, WordList list, std::string_view noun) {
+  for (const auto& form : singularForms(noun)) {
+    if (facts.has(list, form)) return true;
+    if (endsWith(form, "a") && facts.has(list, form.substr(0, form.size() - 1) + "o")) return true;
+  }
+  return false;
+}
+
+void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& facts) {
+  if (!word.verbs.empty() || word.clitic || word.determiner || word.preposition || word.adverb || word.relative ||
+      word.coordinator || word.subordinator)
+    return;
+  word.verbs = guessedVerbReadings(word.lower, facts);
+  if (!word.verbs.empty()) word.guessed = true;
+}
+
+SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart, const Vocabulary& vocabulary,
+                                 const SchoolKnowledge::Facts& facts) {
+  SchoolWordReading word;
+  word.written = written;
+  word.lower = lowerCp437(written);
+  readFromVocabulary(word, sentenceStart, vocabulary);
+  word.verbs = verbReadings(word.lower, vocabulary, facts);
+  readFromKnowledge(word, facts);
+  // A number written in figures is a determiner, or the núcleo alone ("a las 8").
+  if (!word.lower.empty() &&
+      std::all_of(word.lower.begin(), word.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    word.determiner = true;
+  if (!anyCategory(word)) guessCategory(word, sentenceStart, facts);
+  return word;
+}
+
+}  // namespace querval::school

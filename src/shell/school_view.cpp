@@ -1,0 +1,91 @@
+#include "shell/school_view.h"
+
+#include "console/cp437.h"
+#include "pictures/school_outline.h"
+#include "widgets/text_viewer.h"
+#include "widgets/window_snapshot.h"
+
+namespace querval {
+
+namespace {
+
+constexpr Attr kViewAttr = 0x1F;  // as the help and the tutorial
+constexpr int kViewKey = 2;       // F2 opens the view and closes it
+constexpr std::string_view kHeading = " ANáLISIS ESCOLAR"_cp437;  // as the program writes its capitals
+constexpr std::string_view kMargin = " ";
+
+// The window's interior is 78 columns: a paragraph keeps its margin on both sides.
+constexpr std::size_t kParagraphWidth = 76;
+
+// A paragraph after the margin, broken at blanks into lines that fit.
+std::string paragraph(std::string_view text) {
+  std::string lines;
+  while (!text.empty()) {
+    std::size_t end = text.size();
+    if (end > kParagraphWidth) {
+      end = text.rfind(' ', kParagraphWidth);
+      if (end == std::string_view::npos || end == 0) end = kParagraphWidth;
+    }
+    lines += kMargin;
+    lines += text.substr(0, end);
+    lines += '\n';
+    text.remove_prefix(end);
+    while (text.starts_with(' ')) text.remove_prefix(1);
+  }
+  return lines;
+}
+
+std::string headed(std::string_view body) {
+  std::string text(kHeading);
+  text += "\n\n";
+  text += body;
+  return text;
+}
+
+}  // namespace
+
+school::KnowledgeLoad schoolKnowledgeNotLoaded() {
+  return {std::nullopt, std::string("El análisis escolar no está disponible: elige Cargar para leer "_cp437) +
+                            std::string(kSchoolKnowledgeFile)};
+}
+
+school::KnowledgeLoad loadSchoolKnowledgeFile() { return school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile)); }
+
+std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
+  if (analyses.empty()) return headed(paragraph("La frase no tiene ninguna palabra."));
+  std::string body;
+  for (const school::WrittenAnalysis& written : analyses) {
+    if (!body.empty()) body += "\n";
+    body += kMargin;
+    body += "Frase: " + written.shown + "\n\n";
+    if (!written.analysis.tree) {
+      body += paragraph(written.analysis.refusal);
+      continue;
+    }
+    for (const std::string& line : schoolOutline(*written.analysis.tree)) {
+      body += kMargin;
+      body += line + "\n";
+    }
+  }
+  return headed(body);
+}
+
+void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
+                        std::string_view line) {
+  if (!knowledge.knowledge) {
+    showOverWindow(console, headed(paragraph(knowledge.problem)));
+    return;
+  }
+  const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);
+  showOverWindow(console, schoolViewText(analyses));
+}
+
+void showOverWindow(Console& console, std::string_view text) {
+  const WindowSnapshot before(console);
+  console.setAttribute(kViewAttr);
+  console.clearWindow();
+  viewText(console, text, kViewKey);
+  before.restore(console);
+}
+
+}  // namespace querval

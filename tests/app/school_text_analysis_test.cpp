@@ -1,0 +1,249 @@
+// The school analysis from the command line: the output of analysed and
+// refused sentences (hand-made analyses), and the real program's output,
+// status and message for a missing knowledge file.
+#include "app/school_text_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "console/cp437.h"
+#include "program_run.h"
+#include "support/school_tree.h"
+#include "support/shell_command.h"
+#include "support/small_vocabulary.h"
+#include "support/temporary_folder.h"
+
+namespace querval {
+namespace {
+
+using test_support::schoolTree;
+using test_support::TemporaryFolder;
+
+school::WrittenAnalysis patos() {
+  school::SchoolAnalysis analysis;
+  analysis.tree = schoolTree("[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N ?pastan]]]");
+  analysis.words = {{"Las", "artículo"_cp437.data(), false}, {"ovejas", "sustantivo", false},
+                    {"pastan", "verbo", true}};
+  return {"Las ovejas pastan.", "Las ovejas pastan.", analysis};
+}
+
+TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineAndTheBracketLine) {
+  const TextAnalysis text = schoolTextAnalysis(patos(), {});
+  EXPECT_TRUE(text.recognised);
+  EXPECT_EQ(text.problem, "");
+  EXPECT_EQ(text.output,
+            "Frase: Las ovejas pastan.\n"
+            "   Las : artículo\n"
+            "   ovejas : sustantivo\n"
+            "   pastan : verbo (supuesto)\n"
+            "\n"
+            "oración             O       Las ovejas pastan\n"
+            "  sujeto            Suj:SN  Las ovejas\n"
+            "    determinante    Det     Las\n"
+            "    núcleo          N       ovejas\n"
+            "  predicado verbal  PV:SV   pastan\n"
+            "    núcleo          N       pastan (supuesto)\n"
+            "\n"
+            "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan]]]\n");
+}
+
+TEST(SchoolTextAnalysis, ARefusedSentenceGivesItsReasonAndIsNotRecognised) {
+  school::SchoolAnalysis analysis;
+  analysis.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;
+  analysis.words = {{"Si", "conjunción"_cp437.data(), false}, {"llueve", "verbo", false}};
+  TreePictureRequest svg;
+  svg.svgFile = "a.svg";
+  const TextAnalysis text = schoolTextAnalysis({"Si llueve, jugamos.", "Si llueve, jugamos.", analysis}, svg);
+  EXPECT_FALSE(text.recognised);
+  EXPECT_EQ(text.output,
+            "Frase: Si llueve, jugamos.\n"
+            "   Si : conjunción\n"
+            "   llueve : verbo\n"
+            "\n"
+            "no es una oración simple: «si» introduce una subordinada\n");
+  EXPECT_EQ(text.pictures.svg, "");
+}
+
+TEST(SchoolTextAnalysis, TheSchoolTreeIsThePicture) {
+  TreePictureRequest request;
+  request.svgFile = "a.svg";
+  request.latexFile = "a.tex";
+  const TextAnalysis text = schoolTextAnalysis(patos(), request);
+  EXPECT_NE(text.pictures.svg.find("<title>Las ovejas pastan.</title>"), std::string::npos) << text.pictures.svg;
+  EXPECT_NE(text.pictures.svg.find(">Suj</text>"), std::string::npos);
+  EXPECT_NE(text.pictures.latex.find("[{Suj\\\\SN}, align=center"), std::string::npos) << text.pictures.latex;
+
+  // The root shows the sentence as written, letters code page 437 lacks included.
+  school::WrittenAnalysis inAfrica = patos();
+  inAfrica.text = "Las ovejas pastan en África.";
+  inAfrica.shown = "Las ovejas pastan en Africa.";
+  inAfrica.analysis.tree = schoolTree(
+      "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan] [CC:SP [E en] [Térm:SN [N Africa]]]]]");
+  inAfrica.words = {"Las", "ovejas", "pastan", "en", "África"};
+  const TextAnalysis written = schoolTextAnalysis(inAfrica, request);
+  EXPECT_NE(written.pictures.svg.find("<title>Las ovejas pastan en África.</title>"), std::string::npos);
+  EXPECT_NE(written.pictures.svg.find(">Las ovejas pastan en África.</text>"), std::string::npos) << written.pictures.svg;
+  EXPECT_NE(written.pictures.latex.find("[{Las ovejas pastan en África.}"), std::string::npos) << written.pictures.latex;
+  EXPECT_NE(written.pictures.svg.find(">África</text>"), std::string::npos) << written.pictures.svg;
+  EXPECT_NE(written.pictures.latex.find("[{N} [{África}]]"), std::string::npos) << written.pictures.latex;
+}
+
+class SchoolCommandLine : public ::testing::Test {
+ protected:
+  SchoolCommandLine() {
+    folder.write("analisis.len", test_support::smallVocabularyFile());
+    folder.write("vacio.esc", "% sin registros\r\n");
+  }
+  test_support::ProgramRun run(const std::vector<std::string>& arguments) {
+    test_support::RunSetup setup;
+    setup.folder = folder.path();
+    return test_support::runProgram(QUERVAL_BINARY, arguments, folder.path(), setup);
+  }
+  TemporaryFolder folder;
+};
+
+// The starter files of share/, with which the conventions' examples are analysed.
+class StarterSchoolCommandLine : public SchoolCommandLine {
+ protected:
+  StarterSchoolCommandLine() {
+    for (const char* name : {"analisis.len", "analisis.esc"})
+      folder.write(name, test_support::fileText(std::string(SOURCE_FOLDER "/share/") + name));
+  }
+};
+
+int countOf(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+constexpr std::string_view kPatos =
+    "[O [Suj:SN [Det Los] [N patos]] [PV:SV [N nadan] [CC:SP [E en] [Térm:SN [Det el] [N estanque]]]]]\n";
+constexpr std::string_view kAyer =
+    "[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N comimos] [CD:SN [N paella]] "
+    "[CC:SP [E con] [Térm:SN [Det los] [N abuelos]]]]]\n";
+
+TEST_F(StarterSchoolCommandLine, ASentenceAnalysedGivesItsOutlineAndOneBracketLineAndStatusZero) {
+  const auto result = run({"--escolar", "Los patos nadan en el estanque."});
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with("Frase: Los patos nadan en el estanque.\n   Los : ")) << result.out;
+  EXPECT_NE(result.out.find("\n\noración   "), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n  sujeto   "), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\n" + std::string(kPatos))) << result.out;
+  EXPECT_EQ(countOf(result.out, "[O"), 1);
+  // The program's tree is not printed.
+  EXPECT_EQ(result.out.find("NúCL"), std::string::npos) << result.out;
+}
+
+TEST_F(StarterSchoolCommandLine, EverySentenceGetsItsOwnLineAndARefusalMakesTheStatusOne) {
+  folder.write("frases.txt", "Los patos nadan en el estanque. Ayer comimos paella con los abuelos.\n"
+                             "Si llueve, jugamos dentro.\n");
+  const auto result = run({"--escolar", "-f", "frases.txt"});
+  EXPECT_EQ(result.status, 1) << result.out << result.err;
+  EXPECT_EQ(countOf(result.out, "\n[O "), 2) << result.out;
+  EXPECT_NE(result.out.find("\n" + std::string(kPatos)), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n" + std::string(kAyer) + "\nFrase: Si llueve, jugamos dentro.\n"), std::string::npos)
+      << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\nno es una oración simple: «Si» introduce una subordinada\n")) << result.out;
+}
+
+TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence) {
+  const auto result =
+      run({"--escolar", "--svg=escolar.svg", "--latex=escolar.tex", "Los patos nadan en el estanque. Si llueve, jugamos."});
+  EXPECT_EQ(result.status, 1) << result.err;
+  const std::string svg = folder.read("escolar-1.svg");
+  EXPECT_NE(svg.find("<title>Los patos nadan en el estanque.</title>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("class=\"function\" x=\""), std::string::npos);
+  EXPECT_EQ(test_support::shellStatus("xmllint --noout " + folder.file("escolar-1.svg")), 0);
+  EXPECT_NE(folder.read("escolar-1.tex").find("[{Suj\\\\SN}, align=center"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("escolar-2.svg")));  // the refused sentence has none
+}
+
+// The words pdftotext reads in a PDF of the folder, one a line.
+std::string pdfWords(const TemporaryFolder& folder, const std::string& name) {
+  const int status = test_support::shellStatus("pdftotext -enc UTF-8 " + test_support::shellQuoted(folder.file(name)) +
+                                               " - | tr -s ' \\n' '\\n' >" +
+                                               test_support::shellQuoted(folder.file(name + ".txt")));
+  return status == 0 ? "\n" + folder.read(name + ".txt") : "pdftotext failed";
+}
+
+TEST_F(StarterSchoolCommandLine, PngAndPdfDrawTheSchoolTreeAndTheWorksheetBlanksItsFunctions) {
+  const std::string sentence = "Los patos nadan en el estanque.";
+  const auto drawn = run({"--escolar", "--png=escolar.png", "--pdf=escolar.pdf", sentence});
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_TRUE(folder.read("escolar.png").starts_with("\x89PNG\r\n"));
+  const auto worksheet = run({"--escolar", "--worksheet", "--pdf=ficha.pdf", "--latex=ficha.tex", sentence});
+  ASSERT_EQ(worksheet.status, 0) << worksheet.err;
+  const std::string words = pdfWords(folder, "escolar.pdf"), blank = pdfWords(folder, "ficha.pdf");
+  for (const std::string function : {"Suj", "PV", "CC", "Térm"}) {
+    EXPECT_NE(words.find("\n" + function + "\n"), std::string::npos) << function << " in" << words;
+    EXPECT_EQ(blank.find("\n" + function + "\n"), std::string::npos) << function << " in" << blank;
+  }
+  for (const std::string word : {"Los", "patos", "nadan", "en", "el", "estanque"}) {
+    EXPECT_NE(words.find("\n" + word + "\n"), std::string::npos) << word << " in" << words;
+    EXPECT_NE(blank.find("\n" + word + "\n"), std::string::npos) << word << " in" << blank;
+  }
+  EXPECT_NE(folder.read("ficha.tex").find("[{\\phantom{Suj}\\\\\\phantom{SN}}, align=center, draw"),
+            std::string::npos)
+      << folder.read("ficha.tex");
+}
+
+TEST_F(StarterSchoolCommandLine, PictureNumbersKeepTheirPointInASpanishLocale) {
+  test_support::RunSetup setup;
+  setup.folder = folder.path();
+  setup.environment = {"LC_ALL=es_ES.UTF-8"};
+  const auto result = test_support::runProgram(
+      QUERVAL_BINARY, {"--escolar", "--svg=escolar.svg", "Los patos nadan en el estanque."}, folder.path(), setup);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string svg = folder.read("escolar.svg");
+  EXPECT_FALSE(std::regex_search(svg, std::regex("=\"-?[0-9]+,[0-9]"))) << svg;
+  EXPECT_TRUE(std::regex_search(svg, std::regex("x=\"[0-9]+\\.[0-9]"))) << svg;
+}
+
+TEST_F(SchoolCommandLine, ALineWithoutWordsOrTooLongIsAProblemAsInTheProgramsReading) {
+  const auto noWords = run({"--escolar", "--knowledge=vacio.esc", "¡...!"});
+  EXPECT_EQ(noWords.status, 1);
+  EXPECT_EQ(noWords.out, "");
+  EXPECT_EQ(noWords.err, "querval: frase 1: la frase no tiene ninguna palabra\n");
+  std::string words;
+  for (int i = 0; i < 301; ++i) words += "ja ";
+  const auto tooLong = run({"--escolar", "--knowledge=vacio.esc", words});
+  EXPECT_EQ(tooLong.status, 1);
+  EXPECT_EQ(tooLong.err, "querval: frase 1: la frase tiene más de 300 palabras; no se analiza\n");
+}
+
+TEST_F(SchoolCommandLine, AMissingKnowledgeFileIsOneMessageAndNothingIsAnalysed) {
+  const auto missing = run({"--escolar", "Juan come.", "Ana bebe."});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "querval: El análisis escolar no está disponible: no se puede leer analisis.esc\n");
+  const auto named = run({"--escolar", "--knowledge=otro.esc", "Juan come."});
+  EXPECT_EQ(named.status, 2);
+  EXPECT_EQ(named.err, "querval: El análisis escolar no está disponible: no se puede leer otro.esc\n");
+  // By default it is looked for next to the vocabulary.
+  std::filesystem::create_directory(folder.file("otra"));
+  folder.write("otra/v.len", test_support::smallVocabularyFile());
+  const auto beside = run({"--escolar", "-l", "otra/v.len", "Juan come."});
+  EXPECT_EQ(beside.err, "querval: El análisis escolar no está disponible: no se puede leer otra/analisis.esc\n");
+  folder.write("otra/analisis.esc", "% nada\r\n");
+  EXPECT_EQ(run({"--escolar", "-l", "otra/v.len", "Juan come."}).err, "");
+  // Without --escolar the file is not looked for.
+  EXPECT_EQ(run({"come"}).status, 0);
+}
+
+TEST_F(SchoolCommandLine, EverySentenceOfALineIsAnalysedAndARefusalIsNotRecognised) {
+  const auto refused = run({"--escolar", "--knowledge=vacio.esc", "Juan come. Juan bebe."});
+  EXPECT_EQ(refused.status, 1) << refused.err;
+  EXPECT_NE(refused.out.find("Frase: Juan come.\n"), std::string::npos) << refused.out;
+  EXPECT_NE(refused.out.find("\n\nFrase: Juan bebe.\n"), std::string::npos) << refused.out;
+  EXPECT_EQ(refused.out.find("[O"), std::string::npos) << refused.out;
+  EXPECT_EQ(refused.err, "");
+}
+
+}  // namespace
+}  // namespace querval

@@ -1,0 +1,93 @@
+// school_score FILE... [--share FOLDER] [--floor SHARE] [--list]
+// Runs the school analysis over files of the conventions' form and prints
+// the share of exact analyses and the labelled bracket precision and
+// recall; --list prints every sentence the analysis misses. Ends with
+// status 1 when the exact share is below the floor.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "school/school_chunks.h"
+#include "school_scoring.h"
+
+namespace {
+
+// Each word with its role and each piece the first step made, for looking
+// into a miss.
+std::string describeChunks(const std::string& utf8, const querval::school::StarterFiles& starter) {
+  using namespace querval::school;
+  const auto chunking =
+      chunkSentence(readSentence(utf8, starter.vocabulary), starter.vocabulary, starter.knowledge->facts());
+  static const char* const kRoles[] = {"det",   "noun", "adj",    "adv",  "cuant", "prep",
+                                       "coord", "rel",  "clitic", "verb", "subord"};
+  std::string out;
+  for (std::size_t i = 0; i < chunking.words.size(); ++i)
+    out += querval::cp437ToUtf8(chunking.words[i].written) + "/" + kRoles[static_cast<int>(chunking.roles[i])] +
+           (chunking.words[i].guessed ? "?" : "") + " ";
+  out += "|";
+  for (const auto& chunk : chunking.chunks) {
+    out += ' ';
+    out += querval::cp437ToUtf8(querval::school::bracketLine(chunk.node));
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace querval::school;
+  std::string share = QUERVAL_SHARE_DIR;
+  double floor = 0;
+  bool list = false;
+  bool showRoles = false;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--share" && i + 1 < argc)
+      share = argv[++i];
+    else if (argument == "--floor" && i + 1 < argc)
+      floor = std::strtod(argv[++i], nullptr);
+    else if (argument == "--list")
+      list = true;
+    else if (argument == "--roles")
+      showRoles = true;
+    else
+      files.push_back(argument);
+  }
+  StarterFiles starter;
+  loadStarterFiles(starter, share);
+  if (!starter.knowledge) {
+    std::fprintf(stderr, "school_score: %s\n", starter.problem.c_str());
+    return 2;
+  }
+  Score total;
+  for (const auto& name : files) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "school_score: cannot read %s\n", name.c_str());
+      return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<ScoredLine> lines;
+    const auto score = scoreLines(text.str(), starter.vocabulary, *starter.knowledge, &lines);
+    if (list)
+      for (const auto& line : lines)
+        if (!line.exact) {
+          std::printf("%s\n  want %s\n  got  %s\n", line.sentence.c_str(), line.expected.c_str(), line.answer.c_str());
+          if (showRoles) std::printf("  read %s\n", describeChunks(line.sentence, starter).c_str());
+        }
+    std::printf("%s: %d sentences, exact %.1f %%, precision %.1f %%, recall %.1f %%\n", name.c_str(), score.sentences,
+                100 * score.exactShare(), 100 * score.precision(), 100 * score.recall());
+    total.sentences += score.sentences;
+    total.exact += score.exact;
+    total.proposed += score.proposed;
+    total.expected += score.expected;
+    total.matched += score.matched;
+  }
+  return total.exactShare() + 1e-9 < floor ? 1 : 0;
+}

@@ -1,0 +1,276 @@
+// The school analysis in the analysis command, on the virtual screen with
+// scripted keys: F2 at the wait after the drawn tree and on the untouched
+// line after a sentence that was not recognised, the view in window 1, its
+// scrolling, and the screen put back exactly as it was.
+#include "shell/school_view.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/headless_terminal.h"
+#include "shell/analysis_command.h"
+#include "widgets/line_editor.h"
+#include "support/school_tree.h"
+#include "support/screen_support.h"
+#include "shell/program_windows.h"
+
+namespace querval {
+namespace {
+
+using test_support::screenDump;
+using test_support::screenText;
+using W = WordCategory;
+
+// Keeps the screen as it stood at every key the program asked for.
+class RecordingTerminal : public HeadlessTerminal {
+ public:
+  Key nextKey(Pastes pastes) override {
+    atKeys.push_back(lastShown());
+    return HeadlessTerminal::nextKey(pastes);
+  }
+  std::vector<Screen> atKeys;
+};
+
+bool sameScreen(const Screen& a, const Screen& b) {
+  return a.cells == b.cells && a.cursorRow == b.cursorRow && a.cursorCol == b.cursorCol;
+}
+
+constexpr std::string_view kSentence = "mi abuelo coge el abrigo";
+
+class SchoolViewTest : public ::testing::Test {
+ protected:
+  SchoolViewTest() {
+    openFixedWindows(console);
+    for (std::string_view word : {"mi", "el"}) vocabulary.appendWord(W::art, word);
+    for (std::string_view word : {"abuelo", "abrigo"}) vocabulary.appendWord(W::sust, word);
+    for (std::string_view word : {"coger", "cog", "no_cog"}) vocabulary.appendWord(W::verb, word);
+  }
+  void typeLine(std::string_view line) {
+    terminal.type(line);
+    terminal.press(keys::kEnter);
+  }
+  void runUntilTheKeysRunOut() { EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted); }
+  // Interior row r of window 1 on a screen, the whole width.
+  static std::string row(const Screen& screen, int r) { return screenText(screen, r + 1, 1, 78); }
+  static std::string padded(std::string_view text) {
+    std::string row(text);
+    row.resize(78, ' ');
+    return row;
+  }
+
+  RecordingTerminal terminal;
+  Console console{terminal};
+  LineEditor lineEditor;
+  Vocabulary vocabulary;
+  // Read from an empty knowledge file: the analysis has no facts beyond the vocabulary.
+  school::KnowledgeLoad knowledge = school::readSchoolKnowledge("");
+};
+
+// The rows of the view as it should stand: the lines of its text (the
+// heading, the sentence and its analysis) above the status line.
+void expectView(const Screen& screen, const school::KnowledgeLoad& knowledge, const Vocabulary& vocabulary,
+                std::string_view sentence) {
+  SCOPED_TRACE(screenDump(screen));
+  const auto analyses = school::analyseWrittenLine(cp437ToUtf8(sentence, false), vocabulary, *knowledge.knowledge);
+  const std::string text = schoolViewText(analyses);
+  EXPECT_TRUE(text.starts_with(" ANáLISIS ESCOLAR\n\n Frase: "_cp437.data() + std::string(sentence) + "\n\n"));
+  int r = 0;
+  for (std::size_t start = 0; start < text.size() && r < 22; ++r) {
+    const std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end - start);
+    line.resize(78, ' ');
+    EXPECT_EQ(screenText(screen, r + 1, 1, 78), line.substr(0, 78)) << "row " << r;
+    EXPECT_TRUE(test_support::screenAttrIs(screen, r + 1, 1, 78, 0x1F)) << "row " << r;
+    start = end + 1;
+  }
+  for (; r < 22; ++r) EXPECT_EQ(screenText(screen, r + 1, 1, 78), std::string(78, ' ')) << "row " << r;
+  EXPECT_EQ(screenText(screen, 23, 1, 15), " F2/Esc: salir ");
+  EXPECT_EQ(screen.at(23, 1).attr, 0x70);
+}
+
+TEST_F(SchoolViewTest, F2AfterTheTreeShowsTheSchoolAnalysisAndF2OrEscPutTheTreeBack) {
+  for (const Key closing : {keys::kF2, keys::kEsc}) {
+    typeLine(kSentence);
+    terminal.press({'x', keys::kF2, closing, 'y'});
+    terminal.atKeys.clear();
+    runUntilTheKeysRunOut();
+    // The last keys were asked for at the tree, in the view, at the tree
+    // again, and at the prompt that the key after the tree brought.
+    ASSERT_GE(terminal.atKeys.size(), 4u);
+    const std::size_t atTree = terminal.atKeys.size() - 4;
+    const Screen& tree = terminal.atKeys[atTree];
+    ASSERT_NE(row(tree, 0).find(" mi abuelo coge el abrigo "), std::string::npos) << screenDump(tree);
+    expectView(terminal.atKeys[atTree + 1], knowledge, vocabulary, kSentence);
+    EXPECT_TRUE(sameScreen(terminal.atKeys[atTree + 2], tree)) << screenDump(terminal.atKeys[atTree + 2]);
+    // The wait went on, and the key after it asked for the next sentence.
+    const Screen& next = terminal.lastShown();
+    EXPECT_EQ(row(next, 4).substr(5, 18), "ESCRIBE UNA FRASE:") << screenDump(next);
+    EXPECT_EQ(row(next, 0), padded(""));
+  }
+}
+
+TEST_F(SchoolViewTest, OtherKeysAfterTheTreeGoOnAsBefore) {
+  for (const Key key : {keys::character('y'), keys::kEnter, keys::kF8, keys::function(3), keys::kEsc}) {
+    typeLine(kSentence);
+    terminal.press({'x', key});
+    runUntilTheKeysRunOut();
+    EXPECT_EQ(row(terminal.lastShown(), 4).substr(5, 18), "ESCRIBE UNA FRASE:") << key.kind;
+    EXPECT_EQ(row(terminal.lastShown(), 0), padded("")) << key.kind;
+  }
+}
+
+TEST_F(SchoolViewTest, F2OnTheUntouchedLineAfterANotRecognisedSentenceShowsItsAnalysis) {
+  typeLine("coge coge");
+  terminal.press({'x', keys::kF2, keys::kEsc, 'c', 'o', 'g', 'e'});
+  terminal.atKeys.clear();
+  runUntilTheKeysRunOut();
+  ASSERT_GE(terminal.atKeys.size(), 7u);
+  const std::size_t atLine = terminal.atKeys.size() - 7;  // F2 on the line that came back
+  const Screen& prompt = terminal.atKeys[atLine];
+  ASSERT_NE(row(prompt, 1).find("NO RECONOCIDA"), std::string::npos) << screenDump(prompt);
+  EXPECT_EQ(row(prompt, 6).substr(5, 1), "?");
+  expectView(terminal.atKeys[atLine + 1], knowledge, vocabulary, "coge coge");
+  // Closing it brings the message and the line back, and the line reads on.
+  EXPECT_TRUE(sameScreen(terminal.atKeys[atLine + 2], prompt)) << screenDump(terminal.atKeys[atLine + 2]);
+  const Screen& typed = terminal.lastShown();
+  EXPECT_EQ(row(typed, 1), row(prompt, 1));
+  EXPECT_EQ(row(typed, 6).substr(5, 5), "coge ") << screenDump(typed);
+}
+
+TEST_F(SchoolViewTest, OnceSomethingIsTypedF2DoesNothingOnTheLine) {
+  typeLine("coge coge");
+  terminal.press({'x', 'a', keys::kBackspace, keys::kF2, 'b'});
+  runUntilTheKeysRunOut();
+  const Screen& screen = terminal.lastShown();
+  EXPECT_NE(row(screen, 1).find("NO RECONOCIDA"), std::string::npos) << screenDump(screen);
+  EXPECT_EQ(row(screen, 6).substr(5, 2), "b ");
+}
+
+TEST_F(SchoolViewTest, F2AfterADrawnTreeAndThenOnTheNextLineDoesNothingThere) {
+  typeLine(kSentence);
+  terminal.press({'x', 'y', keys::kF2, 'z'});  // the next line follows a drawn tree
+  runUntilTheKeysRunOut();
+  EXPECT_EQ(row(terminal.lastShown(), 6).substr(5, 2), "z ") << screenDump(terminal.lastShown());
+}
+
+TEST_F(SchoolViewTest, WithoutTheKnowledgeTheViewSaysSoInOneMessage) {
+  knowledge = schoolKnowledgeNotLoaded();
+  typeLine(kSentence);
+  terminal.press({'x', keys::kF2});
+  runUntilTheKeysRunOut();
+  const std::string message = " El análisis escolar no está disponible: elige Cargar para leer analisis.esc"_cp437.data();
+  EXPECT_EQ(row(terminal.lastShown(), 2), padded(message)) << screenDump(terminal.lastShown());
+  EXPECT_EQ(row(terminal.lastShown(), 3), padded(""));
+}
+
+TEST_F(SchoolViewTest, ALongMessageIsBrokenAtBlanksToFitTheWindow) {
+  knowledge = school::readSchoolKnowledge("% bien\r\nfinal(\"o\",\"ar\",\"1\",\"sg\",\"de sobra\",\"y mucho mas texto\")\r\n");
+  ASSERT_FALSE(knowledge.knowledge);
+  ASSERT_GT(knowledge.problem.size(), 76u);
+  typeLine(kSentence);
+  terminal.press({'x', keys::kF2});
+  runUntilTheKeysRunOut();
+  const Screen& screen = terminal.lastShown();
+  const std::string first = row(screen, 2), second = row(screen, 3);
+  const std::size_t cut = first.find_last_not_of(' ');
+  ASSERT_NE(cut, std::string::npos) << screenDump(screen);
+  EXPECT_LE(cut, 76u);
+  EXPECT_EQ(first.substr(1, cut) + " " + second.substr(1, second.find_last_not_of(' ')), knowledge.problem)
+      << screenDump(screen);
+}
+
+// The view itself, on hand-made analyses.
+
+std::vector<school::WrittenAnalysis> longAnalysis() {
+  school::SchoolAnalysis analysis;
+  analysis.tree = test_support::schoolTree(
+      "[O [Suj:SN [Det Los] [N patos] [Ady:SAdj [N blancos]]] [PV:SV [N nadan] [CC:SAdv [N hoy]] "
+      "[CC:SP [E en] [Térm:SN [Det el] [N estanque] [CN:SP [E de] [Térm:SN [Det la] [N granja]]]]] "
+      "[CC:SP [E con] [Térm:SN [Det sus] [N crías] [Ady:SAdj [N pequeñas]]]]]]");
+  return {{"", std::string("Los patos blancos nadan hoy en el estanque de la granja con sus crías pequeñas."_cp437),
+           analysis}};
+}
+
+TEST(SchoolViewText, HoldsTheHeadingTheSentenceAndTheOutline) {
+  const std::string text = schoolViewText(longAnalysis());
+  EXPECT_TRUE(text.starts_with(std::string(" ANáLISIS ESCOLAR\n\n"_cp437) +
+                               " Frase: Los patos blancos nadan hoy en el estanque de la granja con sus crías "
+                               "pequeñas.\n\n"_cp437.data() +
+                               " oración "_cp437.data()))
+      << cp437ToUtf8(text);
+  const std::string nucleus = "\n" + std::string(9, ' ') + std::string("núcleo"_cp437) + std::string(18, ' ') + "N" +
+                              std::string(9, ' ') + std::string("crías\n"_cp437);
+  EXPECT_NE(text.find(nucleus), std::string::npos)
+      << cp437ToUtf8(text);
+}
+
+TEST(SchoolViewText, ARefusalStandsInPlaceOfTheOutline) {
+  school::SchoolAnalysis refused;
+  refused.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;
+  const std::vector<school::WrittenAnalysis> analyses = {{"", "Si llueve, jugamos.", refused},
+                                                         {"", "Juan come.", refused}};
+  EXPECT_EQ(schoolViewText(analyses),
+            std::string(" ANáLISIS ESCOLAR\n\n Frase: Si llueve, jugamos.\n\n"_cp437) + " " + refused.refusal +
+                "\n\n Frase: Juan come.\n\n " + refused.refusal + "\n");
+}
+
+// The screen shown at the last key of the keys given, in the view of the
+// text over window 1.
+Screen viewAfter(std::initializer_list<ScriptedKey> keys, const std::string& text) {
+  HeadlessTerminal terminal;
+  Console console{terminal};
+  openFixedWindows(console);
+  console.selectWindow(kTitleWindow);
+  terminal.press(keys);
+  EXPECT_THROW(showOverWindow(console, text), ScriptExhausted);
+  return terminal.lastShown();
+}
+
+TEST(SchoolViewText, ALineWithoutSentencesSaysSo) {
+  EXPECT_EQ(schoolViewText({}), std::string(" ANáLISIS ESCOLAR\n\n La frase no tiene ninguna palabra.\n"_cp437));
+}
+
+TEST(SchoolViewScroll, TheCursorKeysScrollALongAnalysis) {
+  const std::string text = schoolViewText(longAnalysis());
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back((text.substr(start, end - start) + std::string(78, ' ')).substr(0, 78));
+    start = end + 1;
+  }
+  ASSERT_GT(lines.size(), 22u);  // longer than the window's 22 rows above the status line
+  const auto expectTop = [&](const Screen& screen, std::size_t top) {
+    for (int r = 0; r < 22; ++r)
+      EXPECT_EQ(screenText(screen, r + 1, 1, 78), lines[top + static_cast<std::size_t>(r)]) << top << " row " << r;
+  };
+  expectTop(viewAfter({}, text), 0);
+  expectTop(viewAfter({keys::kDown, keys::kDown}, text), 2);
+  expectTop(viewAfter({keys::kDown, keys::kDown, keys::kUp}, text), 1);
+  expectTop(viewAfter({keys::kEnd}, text), lines.size() - 22);
+  expectTop(viewAfter({keys::kPgDn, keys::kPgDn, keys::kHome}, text), 0);
+  // Right shows what stands past the window's last column.
+  EXPECT_EQ(screenText(viewAfter({keys::kRight}, text), 3, 1, 77), lines[2].substr(1)) << lines[2];
+}
+
+TEST(SchoolViewScroll, F2OrEscPutTheWindowBackAsItWas) {
+  for (const Key closing : {keys::kF2, keys::kEsc}) {
+    HeadlessTerminal terminal;
+    Console console{terminal};
+    openFixedWindows(console);
+    console.selectWindow(kTitleWindow);
+    console.setAttribute(0x2A);
+    console.setCursor(3, 4);
+    console.writeText("lo que estaba");
+    const Screen before = console.screen();
+    terminal.press({keys::kPgDn, keys::kUp, closing});
+    showOverWindow(console, schoolViewText(longAnalysis()));
+    EXPECT_TRUE(sameScreen(console.screen(), before)) << screenDump(console.screen());
+    EXPECT_EQ(console.attribute(), 0x2A);
+    EXPECT_EQ(terminal.keysLeft(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace querval
