@@ -30,6 +30,9 @@ PACKAGES += libxml2-utils librsvg2-bin fonts-dejavu-core texlive-latex-base texl
 # The Debian package is built with debhelper and checked with lintian; the bash
 # completion is tested with bash-completion loaded.
 PACKAGES += debhelper dpkg-dev fakeroot lintian pkgconf bash-completion man-db
+# cairo draws the PNG and PDF pictures (found with pkg-config, above);
+# poppler-utils reads the PDFs back in a test.
+PACKAGES += libcairo2-dev poppler-utils
 # The writers of file formats are also tested under a Spanish locale, made
 # from the locales package's sources where the machine lacks it.
 PACKAGES += locales

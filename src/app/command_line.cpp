@@ -3,6 +3,9 @@
 #include <getopt.h>
 
 #include <array>
+#include <charconv>
+#include <utility>
+#include <vector>
 
 #include "app/text_analysis.h"
 
@@ -11,6 +14,10 @@ namespace querval {
 namespace {
 
 using ApplyResult = std::optional<std::string>;
+
+constexpr double kMinPictureScale = 0.1;
+constexpr double kMaxPictureScale = 10;
+constexpr unsigned kMaxJobs = 1024;
 
 struct ColorName {
   std::string_view name;
@@ -69,10 +76,34 @@ ApplyResult chooseColor(CommandLine& line, const char* value) {
   return invalidValue(value, "--color", colorNameList());
 }
 
-ApplyResult chooseSvgColours(CommandLine& line, const char* value) {
-  line.pictures.svgColours = svgColoursNamed(value);
-  if (line.pictures.svgColours) return std::nullopt;
-  return invalidValue(value, "--svg-colors", "'print', 'screen'");
+ApplyResult choosePictureColours(CommandLine& line, const char* value, std::string_view option) {
+  line.pictures.colours = pictureColoursNamed(value);
+  if (line.pictures.colours) return std::nullopt;
+  return invalidValue(value, option, "'print', 'screen', 'mono'");
+}
+
+// A scale of the pictures: a decimal number with a point, whatever the locale.
+ApplyResult choosePictureScale(CommandLine& line, const char* value) {
+  const std::string_view text = value;
+  double scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc{} || end != text.data() + text.size() || !(scale >= kMinPictureScale) ||
+      !(scale <= kMaxPictureScale))
+    return "argumento '" + std::string(text) + "' no válido para '--picture-scale'; valores válidos: de 0.1 a 10";
+  line.pictures.scale = scale;
+  return std::nullopt;
+}
+
+// The threads of the analysis: a whole number from 1 on.
+ApplyResult chooseJobs(CommandLine& line, const char* value) {
+  const std::string_view text = value;
+  unsigned jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (error != std::errc{} || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs)
+    return "argumento '" + std::string(text) + "' no válido para '--jobs'; valores válidos: de 1 a " +
+           std::to_string(kMaxJobs);
+  line.jobs = jobs;
+  return std::nullopt;
 }
 
 // A picture's file: any name but the empty one ("-" is standard output).
@@ -104,6 +135,11 @@ constexpr OptionRow kOptions[] = {
        line.sentenceFiles.emplace_back(value);
        return std::nullopt;
      }},
+    {'j', "jobs", OptionValue::required, "N",
+     "analiza con N hilos a la vez (por omisión, 1),\n"
+     "con la misma salida que con uno; p. ej.\n"
+     "--jobs=$(nproc) para un corpus grande\n",
+     chooseJobs},
     {0, "literal", OptionValue::none, "",
      "lee cada línea como una sola frase, cada\n"
      "carácter tal cual, como el análisis del\n"
@@ -133,11 +169,42 @@ constexpr OptionRow kOptions[] = {
      [](CommandLine& line, const char* value) {
        return choosePictureFile(line.pictures.svgFile, value, "--svg");
      }},
+    {0, "png", OptionValue::required, "ARCHIVO",
+     "escribe cada árbol dibujado como imagen PNG\n"
+     "en ARCHIVO\n",
+     [](CommandLine& line, const char* value) {
+       return choosePictureFile(line.pictures.pngFile, value, "--png");
+     }},
+    {0, "pdf", OptionValue::required, "ARCHIVO",
+     "escribe cada árbol dibujado como página PDF\n"
+     "en ARCHIVO\n",
+     [](CommandLine& line, const char* value) {
+       return choosePictureFile(line.pictures.pdfFile, value, "--pdf");
+     }},
+    {0, "picture-colors", OptionValue::required, "COLORES",
+     "los colores de las imágenes SVG, PNG y PDF:\n"
+     "'print' (por omisión: sobre blanco), 'screen'\n"
+     "(sobre negro, como en la pantalla) o 'mono'\n"
+     "(en blanco y negro, para fotocopiar)\n",
+     [](CommandLine& line, const char* value) { return choosePictureColours(line, value, "--picture-colors"); }},
     {0, "svg-colors", OptionValue::required, "COLORES",
-     "los colores de la imagen SVG: 'print' (por\n"
-     "omisión: sobre blanco) o 'screen' (sobre\n"
-     "negro, como en la pantalla)\n",
-     chooseSvgColours},
+     "el nombre antiguo de --picture-colors: 'print',\n"
+     "'screen' o 'mono'\n",
+     [](CommandLine& line, const char* value) { return choosePictureColours(line, value, "--svg-colors"); }},
+    {0, "picture-scale", OptionValue::required, "FACTOR",
+     "el tamaño de las imágenes SVG, PNG y PDF, de\n"
+     "0.1 a 10 veces el natural (1, un píxel por\n"
+     "unidad; el punto separa los decimales)\n",
+     choosePictureScale},
+    {0, "worksheet", OptionValue::none, "",
+     "dibuja las imágenes como ficha de ejercicio:\n"
+     "las cajas de las etiquetas (y de las funciones\n"
+     "de --escolar) vacías; la frase y las palabras,\n"
+     "escritas\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.pictures.worksheet = true;
+       return std::nullopt;
+     }},
     {0, "latex", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado en LaTeX para el\n"
      "paquete forest: un fragmento para \\input\n",
@@ -154,7 +221,8 @@ constexpr OptionRow kOptions[] = {
     {0, "escolar", OptionValue::none, "",
      "el análisis escolar de cada frase (sujeto,\n"
      "predicado, funciones y núcleos) en lugar del\n"
-     "árbol del programa; también en las imágenes\n",
+     "árbol del programa; también en las imágenes\n"
+     "de todos los formatos y en la ficha\n",
      [](CommandLine& line, const char*) -> ApplyResult {
        line.school = true;
        return std::nullopt;
@@ -248,9 +316,16 @@ std::string onlyWithSentences(std::string_view option) {
 // Standard output holds one picture: one document of one format.
 std::optional<std::string> picturesStreamProblem(const CommandLine& line) {
   const TreePictureRequest& pictures = line.pictures;
-  if (pictures.svgFile == kStandardOutputName && pictures.latexFile == kStandardOutputName)
-    return "'--svg=-' y '--latex=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas";
-  if (pictures.usesStandardOutput() && picturesNumbered(line.sentences.size(), line.sentenceFiles.size()))
+  const std::pair<const std::optional<std::string>*, std::string_view> files[] = {
+      {&pictures.svgFile, "--svg"}, {&pictures.latexFile, "--latex"}, {&pictures.pngFile, "--png"},
+      {&pictures.pdfFile, "--pdf"}};
+  std::vector<std::string_view> toStandardOutput;
+  for (const auto& [file, option] : files)
+    if (*file == kStandardOutputName) toStandardOutput.push_back(option);
+  if (toStandardOutput.size() > 1)
+    return "'" + std::string(toStandardOutput[0]) + "=-' y '" + std::string(toStandardOutput[1]) +
+           "=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas";
+  if (pictures.usesStandardOutput() && pictureNumberDigits(line.sentences.size(), line.sentenceFiles.size()) > 0)
     return "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'";
   return std::nullopt;
 }
@@ -259,7 +334,12 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.help || line.version) return std::nullopt;
   if (line.pictures.latexStandalone && !line.pictures.latexFile)
     return "la opción '--latex-standalone' solo sirve con '--latex'";
-  if (line.pictures.svgColours && !line.pictures.svgFile) return "la opción '--svg-colors' solo sirve con '--svg'";
+  if (line.pictures.colours && !line.pictures.drawsLayout())
+    return "la opción '--picture-colors' solo sirve con '--svg', '--png' o '--pdf'";
+  if (line.pictures.scale && !line.pictures.drawsLayout())
+    return "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'";
+  if (line.pictures.worksheet && !line.pictures.drawsAny())
+    return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'";
   if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
   if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.initFolder && line.analysesFromCommandLine())
@@ -268,10 +348,13 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   // These only shape the analysis from the command line; the interactive program
   // loads analisis.len when asked, draws in its own colours and writes no picture.
   if (line.vocabularyFile) return onlyWithSentences("--vocabulary");
+  if (line.jobs != 1) return onlyWithSentences("--jobs");
   if (line.colorChosen) return onlyWithSentences("--color");
   if (line.literal) return onlyWithSentences("--literal");
   if (line.pictures.svgFile) return onlyWithSentences("--svg");
   if (line.pictures.latexFile) return onlyWithSentences("--latex");
+  if (line.pictures.pngFile) return onlyWithSentences("--png");
+  if (line.pictures.pdfFile) return onlyWithSentences("--pdf");
   if (line.school) return onlyWithSentences("--escolar");
   return std::nullopt;
 }
@@ -351,10 +434,12 @@ o solo de blancos. Una frase de más de )" +
 caracteres no se analiza y cuenta como no reconocida.
 
 Con más de una FRASE o con -f, el nombre de cada imagen lleva el número de
-la frase antes de la extensión (arbol.svg: arbol-1.svg, arbol-2.svg...); una
-frase no reconocida cuenta, pero no tiene imagen. Un ARCHIVO '-' de --svg o
---latex es la salida estándar, y los análisis van entonces a la salida de
-errores; solo cabe allí una imagen, de una sola frase.
+la frase antes de la extensión, con ceros delante para que los nombres se
+ordenen: con doce FRASE, arbol.svg da arbol-01.svg ... arbol-12.svg; con -f,
+arbol-001.svg, arbol-002.svg... Una frase no reconocida cuenta, pero no tiene
+imagen. Un ARCHIVO '-' de --svg, --png, --pdf o --latex es la salida
+estándar, y los análisis van entonces a la salida de errores; solo cabe allí
+una imagen, de una sola frase.
 
 Con --escolar, cada frase se lee tal como se escribe (mayúsculas, acentos
 y puntuación) y en lugar del árbol del programa se escribe su análisis

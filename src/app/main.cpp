@@ -81,6 +81,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.sentenceFiles = line.sentenceFiles;
   request.pictures = line.pictures;
   request.reading = line.literal ? TextReading::literal : TextReading::written;
+  request.jobs = line.jobs;
   request.school = line.school;
   if (line.schoolKnowledgeFile) request.schoolKnowledgeFile = *line.schoolKnowledgeFile;
   // The trees are coloured for the stream they go to.

@@ -1,10 +1,15 @@
 #include "app/text_analysis.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory_resource>
 #include <optional>
 #include <ostream>
+#include <span>
+#include <thread>
+#include <utility>
 
 #include "analysis/sentence_pass.h"
 #include "analysis/tokenizer.h"
@@ -36,6 +41,9 @@ constexpr Attr kReportLeavesAttr = 0x07;
 // A line of a sentence file is kept when it can still be a sentence that is
 // analysed: no character takes more than four bytes of UTF-8.
 constexpr std::size_t kMaxLineBytes = 4 * kMaxSentenceCharacters;
+
+// What most sentences' words and trees take; a longer one's take more.
+constexpr std::size_t kArenaBufferBytes = 64 * 1024;
 
 // --- UTF-8 in ------------------------------------------------------------------
 
@@ -145,48 +153,58 @@ const char32_t* writtenGlyphAt(const WrittenTexts& written, int row, int column)
   return nullptr;
 }
 
-// One interior row of the current window, without the cells that show
-// nothing at its end.
-std::string windowRow(const Console& console, int row, bool colour, const WrittenTexts& written) {
-  int end = console.windowWidth();
-  while (end > 0 && showsNothing(console.cellAt(row, end - 1), colour)) --end;
-  std::string text;
+bool showsWrittenOn(const WrittenTexts& written, int row) {
+  return std::any_of(written.begin(), written.end(), [row](const WrittenCells& text) { return text.row == row; });
+}
+
+// Whether the row is as the report's clearing left it, which shows nothing,
+// with colour or without: most rows under a tree are (compared as bytes,
+// which is quicker than cell by cell).
+bool isClearedRow(std::span<const Cell> cells) {
+  static const std::vector<Cell> cleared(kScreenCols, Cell{' ', kReportLeavesAttr});
+  static_assert(sizeof(Cell) == 2, "a cell is its character and its attribute");
+  return cells.size() <= cleared.size() && std::memcmp(cells.data(), cleared.data(), cells.size_bytes()) == 0;
+}
+
+// Appends one interior row of the current window, without the cells that
+// show nothing at its end, and with the texts on it shown as written.
+void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, bool colour,
+                     const WrittenTexts& written) {
+  if (isClearedRow(cells)) return;
+  std::size_t end = cells.size();
+  while (end > 0 && showsNothing(cells[end - 1], colour)) --end;
   Attr inForce = kPlainAttr;  // each row starts and ends in the terminal's defaults
-  for (int col = 0; col < end; ++col) {
-    const Cell cell = console.cellAt(row, col);
+  text.reserve(text.size() + 3 * end + 1);  // most glyphs of a tree's lines take three bytes
+  const bool showsWritten = showsWrittenOn(written, row);
+  for (std::size_t col = 0; col < end; ++col) {
+    const Cell cell = cells[col];
     if (colour && cell.attr != inForce) {
       text += sgrFor(cell.attr);
       inForce = cell.attr;
     }
-    const char32_t* glyph = writtenGlyphAt(written, row, col);
-    appendUtf8(text, glyph ? *glyph : kCp437Glyphs[cell.ch]);
+    const char32_t* writtenGlyph = showsWritten ? writtenGlyphAt(written, row, static_cast<int>(col)) : nullptr;
+    const char32_t glyph = writtenGlyph ? *writtenGlyph : kCp437Glyphs[cell.ch];
+    if (glyph < 0x80) text += static_cast<char>(glyph);  // the letters and blanks, quicker than appendUtf8
+    else appendUtf8(text, glyph);
   }
   if (inForce != kPlainAttr) text += kSgrReset;
-  return text;
 }
 
-// Every interior row of the current window as text, trailing empty rows left out.
-std::string windowRows(const Console& console, bool colour, const WrittenTexts& written) {
-  std::vector<std::string> rows;
-  for (int row = 0; row < console.windowHeight(); ++row) rows.push_back(windowRow(console, row, colour, written));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  std::string text;
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
+// Appends every interior row of the current window as a line, trailing
+// empty rows left out.
+void appendWindowRows(std::string& text, const Console& console, bool colour, const WrittenTexts& written) {
+  std::size_t keptEnd = text.size();
+  for (int row = 0; row < console.windowHeight(); ++row) {
+    const std::size_t rowStart = text.size();
+    appendWindowRow(text, row, console.rowCells(row), colour, written);
+    const bool empty = text.size() == rowStart;
+    text += '\n';
+    if (!empty) keptEnd = text.size();
+  }
+  text.resize(keptEnd);
 }
 
 // --- One sentence -------------------------------------------------------------
-
-// The virtual screen of one analysis, window 1 current. It has no keys:
-// nothing here reads one.
-struct AnalysisScreen {
-  AnalysisScreen() {
-    openFixedWindows(console);
-    console.selectWindow(kTitleWindow);
-  }
-  HeadlessTerminal terminal;
-  Console console{terminal};
-};
 
 // A word of the report as written, with the form it was read as when the
 // reading changed it.
@@ -275,14 +293,14 @@ TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const W
   analysis.output += reportLines(sentence, written.words);
   analysis.output += "\n";
   if (!drawn) {
-    analysis.output += windowRows(console, colour, {});
+    appendWindowRows(analysis.output, console, colour, {});
     return analysis;
   }
   LabelNode root = *drawn.labels;
   if (written.asWritten) root.written = written.echo;
   const std::vector<std::optional<ScreenPlace>> places = wordPlaces(console, sentence);
   const WrittenTexts asWritten = written.asWritten ? writtenTexts(console, pass, root, places) : WrittenTexts{};
-  analysis.output += windowRows(console, colour, asWritten);
+  appendWindowRows(analysis.output, console, colour, asWritten);
   analysis.drawn = true;
   analysis.recognised = checkTreeWords(pass, root, places, written.words, analysis.warnings);
   analysis.output += "\n";
@@ -312,31 +330,114 @@ std::size_t sentencesGiven(const Vocabulary& vocabulary, const TextAnalysisReque
   return count;
 }
 
+// A line read but not yet analysed.
+struct PendingLine {
+  std::string utf8;
+  std::string origin;
+  bool tooLong;
+};
+
+// Lines and their analyses, in the same order.
+struct AnalysedBatch {
+  std::vector<PendingLine> lines;
+  std::vector<std::vector<TextAnalysis>> analyses;
+};
+
+// One analyser for each job. With one, each line is analysed when it
+// comes; with more, a batch of lines is shared out among as many threads,
+// each taking the next line not yet taken, while the caller writes the
+// batch before it.
+class AnalyserPool {
+ public:
+  // Without knowledge, the program's own analysis; with it, the school analysis.
+  AnalyserPool(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
+               const TextAnalysisRequest& request)
+      : vocabulary_(vocabulary),
+        knowledge_(knowledge),
+        reading_(request.reading),
+        colour_(request.colour),
+        pictures_(request.pictures) {
+    for (unsigned i = 0; i < std::max(request.jobs, 1u); ++i)
+      analysers_.push_back(std::make_unique<SentenceAnalyser>(vocabulary));
+  }
+  ~AnalyserPool() { threads_.clear(); }  // joins them, before the batch they work on goes
+  AnalyserPool(const AnalyserPool&) = delete;
+  AnalyserPool& operator=(const AnalyserPool&) = delete;
+
+  bool parallel() const { return analysers_.size() > 1; }
+  std::size_t batchSize() const { return kBatchPerJob * analysers_.size(); }
+
+  std::vector<TextAnalysis> analyse(std::string_view utf8) { return analyseWith(*analysers_.front(), utf8); }
+
+  // Starts analysing the batch; the one before must have been taken.
+  void start(std::vector<PendingLine> lines) {
+    inFlight_.analyses.assign(lines.size(), {});
+    inFlight_.lines = std::move(lines);
+    next_ = 0;
+    for (const auto& analyser : analysers_) threads_.emplace_back([this, &analyser] {
+      for (std::size_t i; (i = next_++) < inFlight_.lines.size();) {
+        const PendingLine& line = inFlight_.lines[i];
+        inFlight_.analyses[i] = line.tooLong ? std::vector{notRead(tooLongProblem())} : analyseWith(*analyser, line.utf8);
+      }
+    });
+  }
+
+  // The batch started last, once it is analysed; empty when none was.
+  AnalysedBatch take() {
+    threads_.clear();
+    return std::exchange(inFlight_, {});
+  }
+
+ private:
+  // Enough lines that starting the threads costs nothing beside them, few
+  // enough that the output keeps coming.
+  static constexpr std::size_t kBatchPerJob = 256;
+
+  std::vector<TextAnalysis> analyseWith(SentenceAnalyser& analyser, std::string_view utf8) const {
+    if (knowledge_) return analyseSchoolText(vocabulary_, *knowledge_, utf8, pictures_);
+    if (reading_ == TextReading::literal) return {analyser.analyseText(utf8, colour_, pictures_)};
+    return analyser.analyseWrittenText(utf8, colour_, pictures_);
+  }
+
+  const Vocabulary& vocabulary_;
+  const school::SchoolKnowledge* knowledge_;
+  TextReading reading_;
+  bool colour_;
+  const TreePictureRequest& pictures_;
+  std::vector<std::unique_ptr<SentenceAnalyser>> analysers_;
+  std::vector<std::jthread> threads_;
+  AnalysedBatch inFlight_;
+  std::atomic<std::size_t> next_ = 0;
+};
+
 // Writes the analyses, the pictures and the problems in the order of the
 // sentences and keeps the outcome.
 class AnalysisWriter {
  public:
-  // Without knowledge, the program's own analysis; with it, the school analysis.
   AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
                  const TextAnalysisRequest& request, std::ostream& out, std::ostream& errors)
-      : vocabulary_(vocabulary),
-        knowledge_(knowledge),
-        colour_(request.colour),
+      : analysers_(vocabulary, knowledge, request),
         pictures_(request.pictures),
-        reading_(request.reading),
-        numbered_(picturesNumbered(sentencesGiven(vocabulary, request), request.sentenceFiles.size())),
+        numberDigits_(pictureNumberDigits(sentencesGiven(vocabulary, request), request.sentenceFiles.size())),
         out_(out),
         errors_(errors),
         analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
 
-  // False once a write failed.
-  bool sentence(std::string_view utf8, const std::string& origin) {
-    if (knowledge_) return reportAll(analyseSchoolText(vocabulary_, *knowledge_, utf8, pictures_), origin);
-    if (reading_ == TextReading::literal) return report(analyseText(vocabulary_, utf8, colour_, pictures_), origin);
-    return reportAll(analyseWrittenText(vocabulary_, utf8, colour_, pictures_), origin);
+  // False once a write failed. With one job each line is analysed and
+  // written at once; with more they wait for a batch (finish() writes the
+  // last one).
+  bool sentence(std::string_view utf8, std::string origin) {
+    if (!analysers_.parallel()) return reportLine(analysers_.analyse(utf8), origin);
+    return wait({std::string(utf8), std::move(origin), false});
   }
-  bool tooLong(const std::string& origin) { return report(notRead(tooLongProblem()), origin); }
+  bool tooLong(std::string origin) {
+    if (!analysers_.parallel()) return report(notRead(tooLongProblem()), origin);
+    return wait({{}, std::move(origin), true});
+  }
+  // Analyses and writes every line that waits.
+  bool finish() { return !analysers_.parallel() || (handOn() && write(analysers_.take())); }
   bool fileFault(const FileError& error) {
+    if (!finish()) return false;
     out_.flush();
     errors_ << "querval: " << shownName(error.path) << ": " << error.reasonText() << "\n";
     errors_.flush();
@@ -353,6 +454,17 @@ class AnalysisWriter {
   }
 
  private:
+  bool wait(PendingLine line) {
+    pending_.push_back(std::move(line));
+    return pending_.size() < analysers_.batchSize() || handOn();
+  }
+
+  bool reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
+    for (const TextAnalysis& analysis : analyses)
+      if (!report(analysis, origin)) return false;
+    return true;
+  }
+
   bool report(const TextAnalysis& analysis, const std::string& origin) {
     ++number_;
     if (!analysis.recognised) allRecognised_ = false;
@@ -365,32 +477,40 @@ class AnalysisWriter {
     if (!first_) analyses_ << "\n";
     first_ = false;
     analyses_ << analysis.output;
-    analyses_.flush();  // each analysis appears as soon as it is made
+    if (!analysers_.parallel()) analyses_.flush();  // each analysis appears as soon as it is made
     if (analysis.drawn) writePictures(analysis.pictures);
     for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
     errors_.flush();
     return writing();
   }
 
-  bool reportAll(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
-    for (const TextAnalysis& analysis : analyses)
-      if (!report(analysis, origin)) return false;
-    return true;
+  // Starts analysing the lines that wait and meanwhile writes the batch
+  // before them.
+  bool handOn() {
+    AnalysedBatch analysed = analysers_.take();
+    analysers_.start(std::exchange(pending_, {}));
+    return write(analysed);
+  }
+
+  bool write(const AnalysedBatch& batch) {
+    bool written = true;
+    for (std::size_t i = 0; i < batch.analyses.size() && written; ++i)
+      written = reportLine(batch.analyses[i], batch.lines[i].origin);
+    analyses_.flush();  // a batch appears as a whole
+    return written && writing();
   }
 
   void writePictures(const TreePictures& pictures) {
-    const std::optional<int> number = numbered_ ? std::optional<int>(number_) : std::nullopt;
+    const auto number = numberDigits_ > 0 ? std::optional<PictureNumber>({number_, numberDigits_}) : std::nullopt;
     if (!writeTreePictures(pictures_, number, pictures, out_, errors_)) pictureFault_ = true;
     out_.flush();
     errors_.flush();
   }
 
-  const Vocabulary& vocabulary_;
-  const school::SchoolKnowledge* knowledge_;
-  bool colour_;
+  AnalyserPool analysers_;
+  std::vector<PendingLine> pending_;
   const TreePictureRequest& pictures_;
-  TextReading reading_;
-  bool numbered_;  // decided by the arguments, before any sentence is read
+  int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
   std::ostream& out_;
   std::ostream& errors_;
   std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`
@@ -413,10 +533,10 @@ std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
 bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
   LineReader reader(source.file.fd(), kMaxLineBytes);
   while (const auto line = reader.next()) {
-    const std::string origin = source.origin + ":" + std::to_string(line->number);
+    std::string origin = source.origin + ":" + std::to_string(line->number);
     bool written = true;
-    if (line->tooLong) written = writer.tooLong(origin);
-    else if (!isBlankLine(line->text)) written = writer.sentence(line->text, origin);
+    if (line->tooLong) written = writer.tooLong(std::move(origin));
+    else if (!isBlankLine(line->text)) written = writer.sentence(line->text, std::move(origin));
     if (!written) return false;
   }
   if (reader.readError() != 0) return writer.fileFault(FileError{FileOperation::read, source.origin, reader.readError()});
@@ -455,28 +575,50 @@ Cp437Text utf8ToCp437(std::string_view utf8, bool nearest) {
 
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures) {
-  const Cp437Text line = utf8ToCp437(utf8Line);
-  if (!line.problem.empty()) return notRead(line.problem);
-  if (const auto problem = lengthProblem(line.text)) return notRead(*problem);
-
-  AnalysisScreen screen;
-  std::pmr::monotonic_buffer_resource arena;
-  // Every word is taken as it is: an unknown word stays unknown.
-  const SentencePass pass =
-      beginSentencePass(screen.console, vocabulary, line.text, [](std::string_view) { return true; }, arena);
-  std::vector<ReportWord> words;
-  for (std::string_view word : pass.sentence.words) words.push_back({cp437ToUtf8(word, false), {}});
-  const std::string echo = cp437ToUtf8(line.text, false);
-  return analyseSentence(screen.console, pass, {echo, words, false}, colour, pictures, arena);
+  return SentenceAnalyser(vocabulary).analyseText(utf8Line, colour, pictures);
 }
 
 std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                                              const TreePictureRequest& pictures) {
+  return SentenceAnalyser(vocabulary).analyseWrittenText(utf8Line, colour, pictures);
+}
+
+// The screen has no keys: nothing here reads one. Each analysis clears the
+// window in one attribute before it draws, so what the one before left
+// there never shows.
+SentenceAnalyser::SentenceAnalyser(const Vocabulary& vocabulary)
+    : vocabulary_(vocabulary),
+      terminal_(std::make_unique<HeadlessTerminal>()),
+      console_(std::make_unique<Console>(*terminal_)),
+      arenaBuffer_(kArenaBufferBytes) {
+  openFixedWindows(*console_);
+  console_->selectWindow(kTitleWindow);
+}
+
+SentenceAnalyser::~SentenceAnalyser() = default;
+
+TextAnalysis SentenceAnalyser::analyseText(std::string_view utf8Line, bool colour, const TreePictureRequest& pictures) {
+  const Cp437Text line = utf8ToCp437(utf8Line);
+  if (!line.problem.empty()) return notRead(line.problem);
+  if (const auto problem = lengthProblem(line.text)) return notRead(*problem);
+
+  std::pmr::monotonic_buffer_resource arena(arenaBuffer_.data(), arenaBuffer_.size());
+  // Every word is taken as it is: an unknown word stays unknown.
+  const SentencePass pass =
+      beginSentencePass(*console_, vocabulary_, line.text, [](std::string_view) { return true; }, arena);
+  std::vector<ReportWord> words;
+  for (std::string_view word : pass.sentence.words) words.push_back({cp437ToUtf8(word, false), {}});
+  const std::string echo = cp437ToUtf8(line.text, false);
+  return analyseSentence(*console_, pass, {echo, words, false}, colour, pictures, arena);
+}
+
+std::vector<TextAnalysis> SentenceAnalyser::analyseWrittenText(std::string_view utf8Line, bool colour,
+                                                               const TreePictureRequest& pictures) {
   const Cp437Text line = utf8ToCp437(utf8Line, true);
   if (!line.problem.empty()) return {notRead(line.problem)};
   if (line.text.size() > kMaxSentenceCharacters) return {notRead(tooLongProblem())};
 
-  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
+  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary_);
   if (sentences.empty()) return {notRead(std::string(kNoWordsProblem))};
   std::vector<TextAnalysis> analyses;
   for (const WrittenSentence& sentence : sentences) {
@@ -484,15 +626,14 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
       analyses.push_back(notRead(tooManyWordsProblem()));
       continue;
     }
-    AnalysisScreen screen;
-    std::pmr::monotonic_buffer_resource arena;
-    const SentencePass pass = writtenSentencePass(vocabulary, sentence, arena);
+    std::pmr::monotonic_buffer_resource arena(arenaBuffer_.data(), arenaBuffer_.size());
+    const SentencePass pass = writtenSentencePass(vocabulary_, sentence, arena);
     std::vector<ReportWord> words;
     for (const WrittenWord& word : sentence.words)
       words.push_back(
           {utf8AsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
     const std::string echo = utf8AsGlyphs(sentence.text);
-    analyses.push_back(analyseSentence(screen.console, pass, {echo, words, true}, colour, pictures, arena));
+    analyses.push_back(analyseSentence(*console_, pass, {echo, words, true}, colour, pictures, arena));
   }
   return analyses;
 }
@@ -534,6 +675,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
   for (SentenceFile& file : files)
     if (!analyseLines(file, writer)) return writer.outcome();
+  writer.finish();
   return writer.outcome();
 }
 

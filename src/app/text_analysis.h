@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
+
+class Console;
+class HeadlessTerminal;
 
 inline constexpr std::size_t kMaxSentenceCharacters = 4000;
 
@@ -64,6 +68,26 @@ std::vector<TextAnalysis> analyseWrittenText(const Vocabulary& vocabulary, std::
 TextAnalysis analyseText(const Vocabulary& vocabulary, std::string_view utf8Line, bool colour,
                          const TreePictureRequest& pictures = {});
 
+// Analyses one line after another on one virtual screen, as the functions
+// above do each on a new one, with the same output.
+class SentenceAnalyser {
+ public:
+  explicit SentenceAnalyser(const Vocabulary& vocabulary);
+  ~SentenceAnalyser();
+  SentenceAnalyser(const SentenceAnalyser&) = delete;
+  SentenceAnalyser& operator=(const SentenceAnalyser&) = delete;
+
+  std::vector<TextAnalysis> analyseWrittenText(std::string_view utf8Line, bool colour,
+                                               const TreePictureRequest& pictures);
+  TextAnalysis analyseText(std::string_view utf8Line, bool colour, const TreePictureRequest& pictures);
+
+ private:
+  const Vocabulary& vocabulary_;
+  std::unique_ptr<HeadlessTerminal> terminal_;
+  std::unique_ptr<Console> console_;
+  std::vector<std::byte> arenaBuffer_;  // each analysis's arena starts in it
+};
+
 // The problems of a line of more than kMaxSentenceCharacters characters and
 // of a sentence of more than kMaxSentenceWords words.
 std::string tooLongProblem();
@@ -90,6 +114,7 @@ struct TextAnalysisRequest {
   bool colour = false;
   TreePictureRequest pictures;
   TextReading reading = TextReading::written;
+  unsigned jobs = 1;  // threads that analyse at once
   bool school = false;  // the school analysis (school_text_analysis.h) instead of the program's tree
   std::string schoolKnowledgeFile = {};  // empty: analisis.esc in the vocabulary's folder
 };
@@ -111,6 +136,10 @@ enum class TextAnalysisOutcome {
 // `errors` as "querval: ORIGIN: problem" (ORIGIN "frase 2" or "FILE:LINE").
 // The pictures of each drawn tree are written right after its analysis;
 // when they go to `out` ("-"), the analyses go to `errors`.
+// With more than one job, the sentences are analysed in batches by that
+// many threads and written in their order, so that the output, the
+// messages and the outcome are those of one job; a batch is written once
+// it is whole or the sentences end.
 // `standardInput` is the descriptor read for "-".
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
                                     std::ostream& errors);

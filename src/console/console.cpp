@@ -100,9 +100,12 @@ void Console::closeWindow(int number) {
 
 void Console::clearWindow() {
   Window& w = current();
-  for (int r = 0; r < w.height; ++r)
-    for (int c = 0; c < w.width; ++c) w.cell(r, c) = {' ', w.attr};
   w.row = w.col = 0;
+  if (w.height <= 0 || w.width <= 0) return;
+  // The first row cell by cell, the others copied from it, which is quicker.
+  Cell* const first = &w.cell(0, 0);
+  std::fill_n(first, w.width, Cell{' ', w.attr});
+  for (int r = 1; r < w.height; ++r) std::copy_n(first, w.width, &w.cell(r, 0));
 }
 
 void Console::setAttribute(Attr attr) { current().attr = attr; }
@@ -224,6 +227,12 @@ Cell Console::cellAt(int row, int col) const {
   const Window& w = current();
   if (row < 0 || col < 0 || row >= w.height || col >= w.width) return {};
   return w.cell(row, col);
+}
+
+std::span<const Cell> Console::rowCells(int row) const {
+  const Window& w = current();
+  if (row < 0 || row >= w.height || w.width <= 0) return {};
+  return {&w.cell(row, 0), static_cast<std::size_t>(w.width)};
 }
 
 const Screen& Console::screen() {

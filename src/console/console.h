@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,9 @@ class Console {
   const Screen& screen();  // the windows composed in their order, as shown
   // The cell (row, col) of the current window's interior.
   Cell cellAt(int row, int col) const;
+  // The interior cells of a row of the current window, left to right; none
+  // for a row outside it.
+  std::span<const Cell> rowCells(int row) const;
 
  private:
   struct Window {

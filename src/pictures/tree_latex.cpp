@@ -4,6 +4,8 @@
 #include <array>
 
 #include "console/cp437.h"
+#include "pictures/picture_style.h"
+#include "pictures/tree_layout.h"
 
 namespace querval {
 namespace {
@@ -132,20 +134,33 @@ std::string braced(std::string_view cp437, std::string_view written = {}) {
   return text + "}";
 }
 
-// A function stands over its label on a line of its own: "{Suj\\SN}, align=center".
-std::string nodeText(const LabelNode& node, std::string_view text) {
-  if (node.function.empty()) return braced(text);
-  std::string both = braced(node.function);
-  both.insert(both.size() - 1, "\\\\" + texEscaped(cp437ToUtf8(text, false)));
-  return both + ", align=center";
+// One line of a node's text; on a worksheet, unless it is kept there, an
+// empty space of its size (\phantom spans no line break, so each line has
+// its own).
+std::string lineText(std::string_view cp437, PictureTextKind kind, bool worksheet) {
+  if (worksheet && !keptOnWorksheet(kind)) return "\\phantom{" + latexText(cp437) + "}";
+  return latexText(cp437);
+}
+
+// A label, with its function (if it has one) over it on a line of its own:
+// "{Suj\\SN}, align=center". On a worksheet the label's box is framed.
+std::string labelText(const LabelNode& node, std::string_view text, bool worksheet) {
+  const PictureTextKind kind = node.word.empty() ? PictureTextKind::phraseLabel : PictureTextKind::wordLabel;
+  std::string out = "{";
+  if (!node.function.empty()) out += lineText(node.function, PictureTextKind::function, worksheet) + "\\\\";
+  out += lineText(text, kind, worksheet) + "}";
+  if (!node.function.empty()) out += ", align=center";
+  if (worksheet && !keptOnWorksheet(kind)) out += ", draw";
+  return out;
 }
 
 // One node a line, each level indented by two more blanks; a word under its
-// label stays on the label's line: "[{MODIF} [{mi}]]".
-void appendNode(std::string& out, const LabelNode& node, std::string_view text, int depth) {
+// label stays on the label's line: "[{MODIF} [{mi}]]". The root's text is
+// the sentence, which a worksheet keeps, as it keeps the words.
+void appendNode(std::string& out, const LabelNode& node, std::string_view text, int depth, bool worksheet) {
   out.append(2 * static_cast<std::size_t>(depth), ' ');
   out += '[';
-  out += depth == 0 ? braced(text, node.written) : nodeText(node, text);
+  out += depth == 0 ? braced(text, node.written) : labelText(node, text, worksheet);
   if (!node.word.empty()) {
     out += " [";
     out += braced(node.word, node.written);
@@ -153,7 +168,7 @@ void appendNode(std::string& out, const LabelNode& node, std::string_view text, 
   }
   for (const LabelNode* child : node.children) {
     out += "\n";
-    appendNode(out, *child, child->label, depth + 1);
+    appendNode(out, *child, child->label, depth + 1, worksheet);
   }
   out += "]";
 }
@@ -174,15 +189,15 @@ std::string texEscaped(std::string_view utf8) {
   return text;
 }
 
-std::string treeLatex(const LabelNode& root, std::string_view sentence) {
+std::string treeLatex(const LabelNode& root, std::string_view sentence, bool worksheet) {
   std::string out = "% ";
-  out += root.written.empty() ? cp437ToUtf8(sentence, false) : std::string(root.written);
+  out += shownText(sentence, root.written);
   out += "\n\\begin{forest}\n";
-  appendNode(out, root, sentence, 0);
+  appendNode(out, root, sentence, 0, worksheet);
   return out + "\n\\end{forest}\n";
 }
 
-std::string treeLatexDocument(const LabelNode& root, std::string_view sentence) {
+std::string treeLatexDocument(const LabelNode& root, std::string_view sentence, bool worksheet) {
   std::string document =
       "\\documentclass[border=5mm]{standalone}\n"
       "\\usepackage[utf8]{inputenc}\n"
@@ -192,7 +207,7 @@ std::string treeLatexDocument(const LabelNode& root, std::string_view sentence) 
       "\\usepackage{pmboxdraw}\n"
       "\\usepackage{forest}\n"
       "\\begin{document}\n";
-  document += treeLatex(root, sentence);
+  document += treeLatex(root, sentence, worksheet);
   return document + "\\end{document}\n";
 }
 

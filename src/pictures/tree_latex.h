@@ -3,7 +3,9 @@
 // word hanging under its word label and a node's function (if it has one)
 // over its label. TeX's special characters are escaped and every node's
 // text is braced, so brackets, commas and equals signs in a word are the
-// word's own. The source is UTF-8.
+// word's own. The source is UTF-8. LaTeX pictures are black on white. On a
+// worksheet every label is an empty framed box of its size, a function over
+// it too; the sentence and the words stay.
 #pragma once
 
 #include <string>
@@ -14,11 +16,11 @@
 namespace querval {
 
 // A `forest` environment, to be \input into a document that loads forest.
-std::string treeLatex(const LabelNode& root, std::string_view sentence);
+std::string treeLatex(const LabelNode& root, std::string_view sentence, bool worksheet = false);
 
 // A complete document around that environment, cropped to the tree, that
 // compiles with pdflatex as it is.
-std::string treeLatexDocument(const LabelNode& root, std::string_view sentence);
+std::string treeLatexDocument(const LabelNode& root, std::string_view sentence, bool worksheet = false);
 
 // The UTF-8 text with TeX's special characters written as commands.
 std::string texEscaped(std::string_view utf8);

@@ -130,9 +130,11 @@ class Placer {
 
 }  // namespace
 
-std::string PictureBox::shownText() const {
-  return written.empty() ? cp437ToUtf8(text, false) : std::string(written);
+std::string shownText(std::string_view cp437, std::string_view written) {
+  return written.empty() ? cp437ToUtf8(cp437, false) : std::string(written);
 }
+
+std::string PictureBox::shownText() const { return querval::shownText(text, written); }
 
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
   const Extent extent = measure(root, boxWidth(sentence));

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct PictureBox {
   double bottom() const { return top + height; }
   double right() const { return left + width; }
 };
+
+// A text as the pictures show it, in UTF-8: as written when that is given,
+// else the glyphs of its code page 437. The title of a picture is the
+// sentence so: shownText(sentence, root.written).
+std::string shownText(std::string_view cp437, std::string_view written);
 
 // A line between two boxes: down from (x1, y1) to `bendY`, across to x2 and
 // down to y2; straight down when x1 equals x2. The underline of a word label

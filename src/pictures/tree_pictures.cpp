@@ -1,13 +1,20 @@
 #include "pictures/tree_pictures.h"
 
+#include <algorithm>
+#include <charconv>
 #include <ostream>
 
 #include "console/cp437.h"
 #include "system/file_replacement.h"
+#include "pictures/tree_cairo.h"
 #include "pictures/tree_latex.h"
+#include "pictures/tree_svg.h"
 
 namespace querval {
 namespace {
+
+// A sentence file's count is not known before it is read.
+constexpr int kFileNumberDigits = 3;
 
 std::string_view withoutBlanksAround(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -15,7 +22,7 @@ std::string_view withoutBlanksAround(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool writePicture(const std::optional<std::string>& file, std::optional<int> number, const std::string& text,
+bool writePicture(const std::optional<std::string>& file, std::optional<PictureNumber> number, const std::string& text,
                   std::ostream& out, std::ostream& errors) {
   if (!file) return true;
   if (*file == kStandardOutputName) {
@@ -31,34 +38,46 @@ bool writePicture(const std::optional<std::string>& file, std::optional<int> num
 
 }  // namespace
 
-bool picturesNumbered(std::size_t sentenceArguments, std::size_t sentenceFiles) {
-  return sentenceArguments > 1 || sentenceFiles > 0;
+int pictureNumberDigits(std::size_t sentenceArguments, std::size_t sentenceFiles) {
+  if (sentenceFiles == 0 && sentenceArguments <= 1) return 0;
+  const int argumentDigits = static_cast<int>(std::to_string(sentenceArguments).size());
+  return sentenceFiles == 0 ? argumentDigits : std::max(argumentDigits, kFileNumberDigits);
 }
 
-std::string numberedFileName(const std::string& name, int number) {
+std::string numberedFileName(const std::string& name, PictureNumber number) {
   if (name == kStandardOutputName) return name;
   const auto folderEnd = name.find_last_of('/');
   const std::size_t baseStart = folderEnd == std::string::npos ? 0 : folderEnd + 1;
   auto dot = name.find_last_of('.');
   // A dot that starts the base name (".svg") begins no extension.
   if (dot == std::string::npos || dot <= baseStart) dot = name.size();
-  return name.substr(0, dot) + "-" + std::to_string(number) + name.substr(dot);
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, number.value).ptr;
+  const auto count = static_cast<int>(written - digits);
+  const std::string padding(static_cast<std::size_t>(std::max(0, number.digits - count)), '0');
+  return name.substr(0, dot) + "-" + padding + std::string(digits, written) + name.substr(dot);
 }
 
 TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode& tree, std::string_view line) {
   const std::string_view sentence = withoutBlanksAround(line);
+  const PictureStyle style = request.style();
   TreePictures pictures;
-  if (request.svgFile) pictures.svg = treeSvg(tree, sentence, request.svgColours.value_or(SvgColours::print));
+  if (request.svgFile) pictures.svg = treeSvg(tree, sentence, style);
   if (request.latexFile)
-    pictures.latex = request.latexStandalone ? treeLatexDocument(tree, sentence) : treeLatex(tree, sentence);
+    pictures.latex = request.latexStandalone ? treeLatexDocument(tree, sentence, style.worksheet)
+                                             : treeLatex(tree, sentence, style.worksheet);
+  if (request.pngFile) pictures.png = treePng(tree, sentence, style);
+  if (request.pdfFile) pictures.pdf = treePdf(tree, sentence, style);
   return pictures;
 }
 
-bool writeTreePictures(const TreePictureRequest& request, std::optional<int> number, const TreePictures& pictures,
+bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureNumber> number, const TreePictures& pictures,
                        std::ostream& out, std::ostream& errors) {
   const bool svgWritten = writePicture(request.svgFile, number, pictures.svg, out, errors);
   const bool latexWritten = writePicture(request.latexFile, number, pictures.latex, out, errors);
-  return svgWritten && latexWritten;
+  const bool pngWritten = writePicture(request.pngFile, number, pictures.png, out, errors);
+  const bool pdfWritten = writePicture(request.pdfFile, number, pictures.pdf, out, errors);
+  return svgWritten && latexWritten && pngWritten && pdfWritten;
 }
 
 }  // namespace querval

@@ -1,11 +1,16 @@
 // The pictures of the trees that the analysis from the command line draws:
 // which ones were asked for, what they hold and where they are written.
 //
-// Each drawn tree can be written as an SVG image and as LaTeX (a `forest`
-// fragment, or a whole document). When several sentences may come (more
+// Each drawn tree can be written as an SVG image, a PNG image, a PDF page
+// and as LaTeX (a `forest` fragment, or a whole document), in any of the
+// looks of picture_style.h (LaTeX is always black on white, and its size
+// is the document's). When several sentences may come (more
 // than one sentence argument, or any sentence file) every file name gets the
-// sentence's number before its extension: arbol.svg becomes arbol-1.svg,
-// arbol-2.svg, ... The number counts every sentence of the run in order,
+// sentence's number before its extension, padded with zeros so that the
+// names sort: arbol.svg becomes arbol-01.svg ... arbol-12.svg for twelve
+// sentence arguments, and arbol-001.svg, arbol-002.svg, ... when any come
+// from a file, whose count is not known in advance. The number counts every
+// sentence of the run in order,
 // also those that were not recognised or could not be read, which get no
 // picture; the blank lines of a file are no sentences. The name "-" is
 // standard output.
@@ -17,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "pictures/tree_svg.h"
+#include "pictures/picture_style.h"
 #include "syntax/labelled_tree.h"
 
 namespace querval {
@@ -27,24 +32,47 @@ inline constexpr std::string_view kStandardOutputName = "-";
 struct TreePictureRequest {
   std::optional<std::string> svgFile;
   std::optional<std::string> latexFile;
-  bool latexStandalone = false;          // a whole document instead of a fragment
-  std::optional<SvgColours> svgColours;  // print when not given
+  bool latexStandalone = false;              // a whole document instead of a fragment
+  std::optional<PictureColours> colours;     // print when not given
+  std::optional<std::string> pngFile = {};
+  std::optional<std::string> pdfFile = {};
+  std::optional<double> scale = {};          // 1 when not given
+  bool worksheet = false;                    // the labels left blank
 
+  PictureStyle style() const { return {colours.value_or(PictureColours::print), scale.value_or(1), worksheet}; }
+  // Pictures drawn from the layout, whose look and size can be chosen.
+  bool drawsLayout() const { return svgFile || pngFile || pdfFile; }
+  bool drawsAny() const { return drawsLayout() || latexFile; }
   // Standard output then carries the pictures only.
-  bool usesStandardOutput() const { return svgFile == kStandardOutputName || latexFile == kStandardOutputName; }
+  bool usesStandardOutput() const {
+    for (const auto* file : {&svgFile, &latexFile, &pngFile, &pdfFile})
+      if (*file == kStandardOutputName) return true;
+    return false;
+  }
 };
 
-// Whether a run with so many sentence arguments and files numbers its pictures.
-bool picturesNumbered(std::size_t sentenceArguments, std::size_t sentenceFiles);
+// A sentence's number in the picture files' names, written with at least
+// `digits` digits.
+struct PictureNumber {
+  int value;
+  int digits;
+};
 
-// "arbol.svg" and 2 give "arbol-2.svg"; a name without an extension gets the
-// number at its end; "-" stays "-".
-std::string numberedFileName(const std::string& name, int number);
+// How many digits a run with so many sentence arguments and files gives its
+// picture numbers: 0 when it numbers none (a single sentence argument), the
+// digits of the count for arguments alone, at least three with a file.
+int pictureNumberDigits(std::size_t sentenceArguments, std::size_t sentenceFiles);
+
+// "arbol.svg" and {2, 3} give "arbol-002.svg"; a name without an extension
+// gets the number at its end; "-" stays "-".
+std::string numberedFileName(const std::string& name, PictureNumber number);
 
 // The texts of one tree's pictures; empty when not asked for.
 struct TreePictures {
   std::string svg;
   std::string latex;
+  std::string png = {};
+  std::string pdf = {};
 };
 
 // The pictures of a drawn tree whose sentence is the line (code page 437).
@@ -54,7 +82,7 @@ TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode
 // 1) is given, or to `out`. A file that cannot be written is reported on
 // `errors` as "querval: FILE: reason" and makes the result false; the
 // other picture is still written.
-bool writeTreePictures(const TreePictureRequest& request, std::optional<int> number, const TreePictures& pictures,
+bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureNumber> number, const TreePictures& pictures,
                        std::ostream& out, std::ostream& errors);
 
 }  // namespace querval

@@ -1,37 +1,11 @@
 #include "pictures/tree_svg.h"
 
-#include <array>
 #include <charconv>
 
 #include "pictures/tree_layout.h"
-#include "console/cp437.h"
-#include "console/screen.h"
 
 namespace querval {
 namespace {
-
-// The sixteen PC text colours.
-constexpr std::array<std::string_view, 16> kPcColours = {
-    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
-    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
-};
-
-std::string_view foregroundOf(Attr attr) { return kPcColours[attr & 0x0F]; }
-std::string_view backgroundOf(Attr attr) { return kPcColours[(attr >> 4) & 0x07]; }  // bit 7 is blink
-
-struct Page {
-  SvgColours colours;
-  std::string_view name;
-  std::string_view background;
-  std::string_view lines;
-};
-
-constexpr std::array<Page, 2> kPages = {{
-    {SvgColours::print, "print", "#FFFFFF", "#000000"},
-    {SvgColours::screen, "screen", "#000000", "#AAAAAA"},
-}};
-
-const Page& pageFor(SvgColours colours) { return colours == SvgColours::print ? kPages[0] : kPages[1]; }
 
 // Up to two decimals, without trailing zeros: "12", "12.5", "-3.25"; the
 // decimal point whatever the locale.
@@ -99,32 +73,29 @@ std::string_view classOf(PictureTextKind kind) {
 
 // The box, then its text on a baseline that centres capitals and small
 // letters alike in it.
-std::string boxOf(const PictureBox& box) {
-  const double baseline = box.top + box.height / 2 + 0.35 * kPictureFontSize;
-  std::string text = Tag("rect")
-                         .attribute("x", box.left)
-                         .attribute("y", box.top)
-                         .attribute("width", box.width)
-                         .attribute("height", box.height)
-                         .attribute("fill", backgroundOf(box.attr))
-                         .empty();
+std::string boxOf(const PictureBox& box, const PictureStyle& style) {
+  const BoxLook look = boxLook(box, style);
+  Tag rect("rect");
+  rect.attribute("x", box.left)
+      .attribute("y", box.top)
+      .attribute("width", box.width)
+      .attribute("height", box.height)
+      .attribute("fill", hexColour(look.fill));
+  if (look.outlined)
+    rect.attribute("stroke", hexColour(pageLook(style.colours).lines)).attribute("stroke-width", kPictureOutlineWidth);
+  std::string text = rect.empty();
+  if (!look.showsText) return text;
   text += Tag("text")
               .attribute("class", classOf(box.kind))
               .attribute("x", box.centre())
-              .attribute("y", baseline)
-              .attribute("fill", foregroundOf(box.attr))
+              .attribute("y", textBaseline(box))
+              .attribute("fill", hexColour(look.text))
               .open();
   text += xmlEscaped(box.shownText());
   return text + "</text>";
 }
 
 }  // namespace
-
-std::optional<SvgColours> svgColoursNamed(std::string_view name) {
-  for (const Page& page : kPages)
-    if (page.name == name) return page.colours;
-  return std::nullopt;
-}
 
 std::string xmlEscaped(std::string_view utf8) {
   std::string text;
@@ -141,9 +112,9 @@ std::string xmlEscaped(std::string_view utf8) {
   return text;
 }
 
-std::string treeSvg(const LabelNode& root, std::string_view sentence, SvgColours colours) {
+std::string treeSvg(const LabelNode& root, std::string_view sentence, const PictureStyle& style) {
   const TreeLayout layout = layOutTree(root, sentence);
-  const Page& page = pageFor(colours);
+  const PageLook page = pageLook(style.colours);
   std::string viewBox = "0 0 ";
   viewBox += number(layout.width);
   viewBox += ' ';
@@ -151,24 +122,24 @@ std::string treeSvg(const LabelNode& root, std::string_view sentence, SvgColours
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += Tag("svg")
              .attribute("xmlns", "http://www.w3.org/2000/svg")
-             .attribute("width", layout.width)
-             .attribute("height", layout.height)
+             .attribute("width", layout.width * style.scale)
+             .attribute("height", layout.height * style.scale)
              .attribute("viewBox", viewBox)
              .attribute("font-family", "DejaVu Sans Mono, monospace")
              .attribute("font-size", kPictureFontSize)
              .open();
   svg += "\n<title>";
-  svg += xmlEscaped(root.written.empty() ? cp437ToUtf8(sentence, false) : std::string(root.written));
+  svg += xmlEscaped(shownText(sentence, root.written));
   svg += "</title>\n";
-  svg += Tag("rect").attribute("width", layout.width).attribute("height", layout.height).attribute("fill", page.background).empty();
+  svg += Tag("rect").attribute("width", layout.width).attribute("height", layout.height).attribute("fill", hexColour(page.background)).empty();
   svg += "\n";
-  svg += Tag("g").attribute("fill", "none").attribute("stroke", page.lines).attribute("stroke-width", 1.5).open();
+  svg += Tag("g").attribute("fill", "none").attribute("stroke", hexColour(page.lines)).attribute("stroke-width", kPictureLineWidth).open();
   svg += "\n";
   for (const PictureLine& line : layout.lines) svg += pathOf(line) + "\n";
   svg += "</g>\n";
   svg += Tag("g").attribute("text-anchor", "middle").attribute("xml:space", "preserve").open();
   svg += "\n";
-  for (const PictureBox& box : layout.boxes) svg += boxOf(box) + "\n";
+  for (const PictureBox& box : layout.boxes) svg += boxOf(box, style) + "\n";
   svg += "</g>\n</svg>\n";
   return svg;
 }

@@ -1,7 +1,7 @@
 #include "syntax/sentence_syntax.h"
 
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "console/console.h"
 #include "syntax/arena_copy.h"
@@ -35,8 +35,10 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   // the callback is safe because the search keeps nothing there: it builds
   // its readings on the stack and never reads a parse it has handed on (a
   // refusal's answer is only a count).
-  std::vector<std::byte> firstBlock(kAttemptBlock);  // kept from one attempt to the next
-  std::pmr::monotonic_buffer_resource attempt{firstBlock.data(), firstBlock.size(), std::pmr::new_delete_resource()};
+  // Kept from one attempt to the next, and not cleared: a parse writes
+  // whatever it reads there first.
+  const auto firstBlock = std::make_unique_for_overwrite<std::byte[]>(kAttemptBlock);
+  std::pmr::monotonic_buffer_resource attempt{firstBlock.get(), kAttemptBlock, std::pmr::new_delete_resource()};
   DrawnParse drawn;
   const SearchEnd end = DrawableSearch(sentence, attempt).run([&](const Parse& parse) {
     const TreeDrawing tree = drawTree(console, kRowStep, kOriginRow, *parse.columns, *parse.words, text, attempt);

@@ -120,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLine, ::testing::Values(
     BadCase{{"--in", "nueva"},        "la opción '--init' no se combina con FRASE ni con '--sentence-file'"},
     BadCase{{"--svg=-", "--latex=-", "x"},
             "'--svg=-' y '--latex=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
+    BadCase{{"--png=-", "--pdf=-", "x"},
+            "'--png=-' y '--pdf=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
+    BadCase{{"--pdf=-", "--svg=-", "--png=-", "x"},
+            "'--svg=-' y '--png=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
+    BadCase{{"--png=-", "-f", "frases.txt"},
+            "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"},
     BadCase{{"--svg=-", "x", "y"},
             "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"},
     BadCase{{"--latex=-", "-f", "frases.txt"},
@@ -258,6 +264,28 @@ TEST(CommandLine, VersionInTheGnuForm) {
   EXPECT_TRUE(version.starts_with("querval 1.0.0\nCopyright (C) "));
   EXPECT_NE(version.find("\nLicencia "), std::string_view::npos);
   EXPECT_TRUE(version.ends_with("No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n"));
+}
+
+TEST(CommandLine, JobsAreAWholeNumberFromOneOn) {
+  const std::vector<std::pair<std::vector<std::string_view>, unsigned>> good = {
+      {{"x"}, 1}, {{"-j", "4", "x"}, 4}, {{"-j16", "x"}, 16}, {{"--jobs=1", "x"}, 1}, {{"--jo", "1024", "-f", "a"}, 1024}};
+  for (const auto& [arguments, jobs] : good) {
+    const auto result = parseCommandLine(arguments);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(result)) << arguments[0];
+    EXPECT_EQ(std::get<CommandLine>(result).jobs, jobs) << arguments[0];
+  }
+  const std::string valid = "' no válido para '--jobs'; valores válidos: de 1 a 1024";
+  const std::vector<std::pair<std::vector<std::string_view>, std::string>> bad = {
+      {{"--jobs=0", "x"}, "argumento '0" + valid},       {{"--jobs=1025", "x"}, "argumento '1025" + valid},
+      {{"--jobs=-2", "x"}, "argumento '-2" + valid},     {{"--jobs=2.5", "x"}, "argumento '2.5" + valid},
+      {{"--jobs=", "x"}, "argumento '" + valid},         {{"--jobs=tres", "x"}, "argumento 'tres" + valid},
+      {{"-j", "4"}, "la opción '--jobs' solo sirve con FRASE o con '--sentence-file'"},
+  };
+  for (const auto& [arguments, message] : bad) {
+    const auto result = parseCommandLine(arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << arguments[0];
+    EXPECT_EQ(std::get<UsageError>(result).message, message);
+  }
 }
 
 }  // namespace

@@ -78,16 +78,16 @@ TEST(Documentation, ThePictureNumberingAndColoursAreTheSameEverywhere) {
   const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
   const std::string readme = fileText(SOURCE_FOLDER "/README.md");
   const std::string& help = helpText();
-  for (const std::string_view text : {"arbol-1.svg", "arbol-2.svg"}) {
+  for (const std::string_view text : {"arbol-01.svg", "arbol-12.svg", "arbol-001.svg"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text << " in the help";
     EXPECT_NE(page.find(inManualPage(text)), std::string::npos) << text << " in the manual page";
     EXPECT_NE(readme.find(text), std::string::npos) << text << " in the README";
   }
-  for (const std::string colours : {"print", "screen"}) {
+  for (const std::string colours : {"print", "screen", "mono"}) {
     EXPECT_NE(help.find(std::string("'").append(colours).append("'")), std::string::npos) << colours << " in the help";
     EXPECT_NE(page.find(std::string(".B ").append(colours).append("\n")), std::string::npos)
         << colours << " in the manual page";
-    EXPECT_NE(readme.find(std::string("`--svg-colors=").append(colours)), std::string::npos)
+    EXPECT_NE(readme.find(std::string("`--picture-colors=").append(colours)), std::string::npos)
         << colours << " in the README";
   }
 }

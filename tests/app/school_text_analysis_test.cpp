@@ -164,6 +164,35 @@ TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence)
   EXPECT_FALSE(std::filesystem::exists(folder.file("escolar-2.svg")));  // the refused sentence has none
 }
 
+// The words pdftotext reads in a PDF of the folder, one a line.
+std::string pdfWords(const TemporaryFolder& folder, const std::string& name) {
+  const int status = test_support::shellStatus("pdftotext -enc UTF-8 " + test_support::shellQuoted(folder.file(name)) +
+                                               " - | tr -s ' \\n' '\\n' >" +
+                                               test_support::shellQuoted(folder.file(name + ".txt")));
+  return status == 0 ? "\n" + folder.read(name + ".txt") : "pdftotext failed";
+}
+
+TEST_F(StarterSchoolCommandLine, PngAndPdfDrawTheSchoolTreeAndTheWorksheetBlanksItsFunctions) {
+  const std::string sentence = "Los patos nadan en el estanque.";
+  const auto drawn = run({"--escolar", "--png=escolar.png", "--pdf=escolar.pdf", sentence});
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_TRUE(folder.read("escolar.png").starts_with("\x89PNG\r\n"));
+  const auto worksheet = run({"--escolar", "--worksheet", "--pdf=ficha.pdf", "--latex=ficha.tex", sentence});
+  ASSERT_EQ(worksheet.status, 0) << worksheet.err;
+  const std::string words = pdfWords(folder, "escolar.pdf"), blank = pdfWords(folder, "ficha.pdf");
+  for (const std::string function : {"Suj", "PV", "CC", "Térm"}) {
+    EXPECT_NE(words.find("\n" + function + "\n"), std::string::npos) << function << " in" << words;
+    EXPECT_EQ(blank.find("\n" + function + "\n"), std::string::npos) << function << " in" << blank;
+  }
+  for (const std::string word : {"Los", "patos", "nadan", "en", "el", "estanque"}) {
+    EXPECT_NE(words.find("\n" + word + "\n"), std::string::npos) << word << " in" << words;
+    EXPECT_NE(blank.find("\n" + word + "\n"), std::string::npos) << word << " in" << blank;
+  }
+  EXPECT_NE(folder.read("ficha.tex").find("[{\\phantom{Suj}\\\\\\phantom{SN}}, align=center, draw"),
+            std::string::npos)
+      << folder.read("ficha.tex");
+}
+
 TEST_F(StarterSchoolCommandLine, PictureNumbersKeepTheirPointInASpanishLocale) {
   test_support::RunSetup setup;
   setup.folder = folder.path();

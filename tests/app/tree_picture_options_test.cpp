@@ -26,7 +26,7 @@ struct OptionsCase {
   std::vector<std::string_view> arguments;
   std::optional<std::string> svg, latex;
   bool standalone;
-  std::optional<SvgColours> colours;
+  std::optional<PictureColours> colours;
   std::string error;  // the usage message, or empty
 };
 
@@ -50,12 +50,12 @@ TEST_P(PictureOptions, AreReadOrRefused) {
   EXPECT_EQ(line->pictures.svgFile, c.svg);
   EXPECT_EQ(line->pictures.latexFile, c.latex);
   EXPECT_EQ(line->pictures.latexStandalone, c.standalone);
-  EXPECT_EQ(line->pictures.svgColours, c.colours);
+  EXPECT_EQ(line->pictures.colours, c.colours);
 }
 
 const std::nullopt_t none = std::nullopt;
-constexpr auto kScreen = SvgColours::screen;
-constexpr auto kPrint = SvgColours::print;
+constexpr auto kScreen = PictureColours::screen;
+constexpr auto kPrint = PictureColours::print;
 
 INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     //           arguments                                               svg          latex        alone  colours  error
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     OptionsCase{{"--svg=b.svg", "--svg=a.svg", "come"},                  "a.svg",     none,        false, none,    ""},
     OptionsCase{{"--svg=a.svg", "--help"},                               "a.svg",     none,        false, none,    ""},
     OptionsCase{{"--svg-colors=gris", "--svg=a.svg", "come"},            none,        none,        false, none,
-                "argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen'"},
+                "argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen', 'mono'"},
     OptionsCase{{"--svg=", "come"},                                      none,        none,        false, none,
                 "la opción '--svg' necesita un nombre de archivo"},
     OptionsCase{{"--latex=", "come"},                                    none,        none,        false, none,
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     OptionsCase{{"--latex-standalone"},                                  none,        none,        false, none,
                 "la opción '--latex-standalone' solo sirve con '--latex'"},
     OptionsCase{{"--svg-colors=screen", "--latex=a.tex", "come"},        none,        none,        false, none,
-                "la opción '--svg-colors' solo sirve con '--svg'"},
+                "la opción '--picture-colors' solo sirve con '--svg', '--png' o '--pdf'"},
     OptionsCase{{"--svg=a.svg"},                                         none,        none,        false, none,
                 "la opción '--svg' solo sirve con FRASE o con '--sentence-file'"},
     OptionsCase{{"--latex=a.tex", "--latex-standalone", "-C", "d"},      none,        none,        false, none,
@@ -98,6 +98,87 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     OptionsCase{{"--lat=a.tex", "come"},                                 none,        none,        false, none,
                 "la opción '--lat' es ambigua; posibilidades: '--latex' '--latex-standalone'"}));
 
+// The options of the pictures drawn from the layout: their files, look and size.
+struct LookCase {
+  std::vector<std::string_view> arguments;
+  std::optional<std::string> png, pdf;
+  std::optional<PictureColours> colours;
+  std::optional<double> scale;
+  bool worksheet;
+  std::string error;  // the usage message, or empty
+};
+
+void PrintTo(const LookCase& c, std::ostream* out) {
+  for (const std::string_view argument : c.arguments) *out << argument << " ";
+}
+
+class PictureLookOptions : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(PictureLookOptions, AreReadOrRefused) {
+  const LookCase& c = GetParam();
+  const auto result = parseCommandLine(c.arguments);
+  if (!c.error.empty()) {
+    const auto* error = std::get_if<UsageError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message, c.error);
+    return;
+  }
+  const auto* line = std::get_if<CommandLine>(&result);
+  ASSERT_NE(line, nullptr) << std::get<UsageError>(result).message;
+  EXPECT_EQ(line->pictures.pngFile, c.png);
+  EXPECT_EQ(line->pictures.pdfFile, c.pdf);
+  EXPECT_EQ(line->pictures.colours, c.colours);
+  EXPECT_EQ(line->pictures.scale, c.scale);
+  EXPECT_EQ(line->pictures.worksheet, c.worksheet);
+}
+
+constexpr auto kMono = PictureColours::mono;
+const std::string kBadScale = "' no válido para '--picture-scale'; valores válidos: de 0.1 a 10";
+
+INSTANTIATE_TEST_SUITE_P(Table, PictureLookOptions, ::testing::Values(
+    //        arguments                                                  png      pdf      colours scale work  error
+    LookCase{{"--png=a.png", "come"},                                    "a.png", none,    none,   none, false, ""},
+    LookCase{{"--pdf", "a.pdf", "--png=-", "come"},                      "-",     "a.pdf", none,   none, false, ""},
+    LookCase{{"--pdf=a.pdf", "--picture-colors=mono", "come"},           none,    "a.pdf", kMono,  none, false, ""},
+    LookCase{{"--png=a.png", "--svg-colors=mono", "come"},               "a.png", none,    kMono,  none, false, ""},
+    LookCase{{"--png=a.png", "--picture-scale=2", "come"},               "a.png", none,    none,   2.0,  false, ""},
+    LookCase{{"--svg=a.svg", "--picture-scale", "0.5", "come"},          none,    none,    none,   0.5,  false, ""},
+    LookCase{{"--svg=a.svg", "--picture-s=10", "come"},                  none,    none,    none,   10.0, false, ""},
+    LookCase{{"--svg=a.svg", "--picture-scale=0.1", "come"},             none,    none,    none,   0.1,  false, ""},
+    LookCase{{"--latex=a.tex", "--worksheet", "come"},                   none,    none,    none,   none, true,  ""},
+    LookCase{{"--pdf=a.pdf", "--work", "come"},                          none,    "a.pdf", none,   none, true,  ""},
+    LookCase{{"--png=", "come"},                                         none,    none,    none,   none, false,
+             "la opción '--png' necesita un nombre de archivo"},
+    LookCase{{"--pdf=a.pdf"},                                            none,    none,    none,   none, false,
+             "la opción '--pdf' solo sirve con FRASE o con '--sentence-file'"},
+    LookCase{{"--png=a.png", "--picture-colors=gris", "come"},           none,    none,    none,   none, false,
+             "argumento 'gris' no válido para '--picture-colors'; valores válidos: 'print', 'screen', 'mono'"},
+    LookCase{{"--latex=a.tex", "--picture-colors=mono", "come"},         none,    none,    none,   none, false,
+             "la opción '--picture-colors' solo sirve con '--svg', '--png' o '--pdf'"},
+    LookCase{{"--latex=a.tex", "--picture-scale=2", "come"},             none,    none,    none,   none, false,
+             "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'"},
+    LookCase{{"--worksheet", "come"},                                    none,    none,    none,   none, false,
+             "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'"},
+    // A decimal point whatever the locale, and nothing around the number.
+    LookCase{{"--png=a.png", "--picture-scale=1,5", "come"},             none,    none,    none,   none, false,
+             "argumento '1,5" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale= 2", "come"},              none,    none,    none,   none, false,
+             "argumento ' 2" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=2x", "come"},              none,    none,    none,   none, false,
+             "argumento '2x" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=", "come"},                none,    none,    none,   none, false,
+             "argumento '" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=0", "come"},               none,    none,    none,   none, false,
+             "argumento '0" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=10.5", "come"},            none,    none,    none,   none, false,
+             "argumento '10.5" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=-2", "come"},              none,    none,    none,   none, false,
+             "argumento '-2" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=nan", "come"},             none,    none,    none,   none, false,
+             "argumento 'nan" + kBadScale},
+    LookCase{{"--png=a.png", "--picture-scale=inf", "come"},             none,    none,    none,   none, false,
+             "argumento 'inf" + kBadScale}));
+
 // --- File names ------------------------------------------------------------------
 
 TEST(PictureFileNames, GetTheNumberBeforeTheExtension) {
@@ -111,15 +192,30 @@ TEST(PictureFileNames, GetTheNumberBeforeTheExtension) {
       {"trees/.svg", "trees/.svg-2"},
       {"-", "-"},
   };
-  for (const auto& [name, numbered] : cases) EXPECT_EQ(numberedFileName(name, 2), numbered) << name;
+  for (const auto& [name, numbered] : cases) EXPECT_EQ(numberedFileName(name, {2, 1}), numbered) << name;
 }
 
-TEST(PictureFileNames, AreNumberedWhenSeveralSentencesMayCome) {
-  EXPECT_FALSE(picturesNumbered(1, 0));
-  EXPECT_FALSE(picturesNumbered(0, 0));
-  EXPECT_TRUE(picturesNumbered(2, 0));
-  EXPECT_TRUE(picturesNumbered(0, 1));  // a file may hold any number of lines
-  EXPECT_TRUE(picturesNumbered(1, 1));
+TEST(PictureFileNames, ArePaddedWithZerosToTheirDigits) {
+  const std::vector<std::pair<PictureNumber, std::string>> cases = {
+      {{1, 2}, "arbol-01.svg"},   {{12, 2}, "arbol-12.svg"},     {{7, 3}, "arbol-007.svg"},
+      {{123, 3}, "arbol-123.svg"}, {{1234, 3}, "arbol-1234.svg"},  // past the width the number grows
+  };
+  for (const auto& [number, numbered] : cases) EXPECT_EQ(numberedFileName("arbol.svg", number), numbered);
+}
+
+TEST(PictureFileNames, AreNumberedWhenSeveralSentencesMayComeToTheWidthOfTheirCount) {
+  struct Case {
+    std::size_t arguments, files;
+    int digits;
+  };
+  const Case cases[] = {
+      {0, 0, 0},   {1, 0, 0},     // one sentence: its name as given
+      {2, 0, 1},   {9, 0, 1},   {10, 0, 2}, {12, 0, 2}, {100, 0, 3},
+      {0, 1, 3},   {1, 1, 3},   {12, 2, 3},  // a file may hold any number of lines
+      {1000, 1, 4},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pictureNumberDigits(c.arguments, c.files), c.digits) << c.arguments << " " << c.files;
 }
 
 // --- Writing them --------------------------------------------------------------
@@ -169,7 +265,7 @@ TEST_F(PictureRun, AnExistingFileIsReplaced) {
 }
 
 TEST_F(PictureRun, SeveralSentencesNumberTheirFilesAndSkipTheUnrecognised) {
-  const TreePictureRequest pictures{folder.file("arbol.svg"), folder.file("arbol.tex"), true, SvgColours::screen};
+  const TreePictureRequest pictures{folder.file("arbol.svg"), folder.file("arbol.tex"), true, PictureColours::screen};
   // The second is not recognised and the third cannot be read: they count, but get no picture.
   EXPECT_EQ(run({"mi abuelo coge el abrigo", "el abuelo silba", "mi abuelo €", "coge el abrigo"}, pictures),
             TextAnalysisOutcome::someNotRecognised);
@@ -188,19 +284,19 @@ TEST_F(PictureRun, FilesAreNumberedOnFromTheArgumentsAndBlankLinesAreNoSentences
   const TreePictureRequest pictures{folder.file("arbol.svg"), std::nullopt, false, std::nullopt};
   EXPECT_EQ(run({"mi abuelo coge el abrigo"}, pictures, {"frases.txt", "-"}, "Juan se lava\n"),
             TextAnalysisOutcome::someNotRecognised);
-  EXPECT_NE(folder.read("arbol-1.svg").find("<title>mi abuelo coge el abrigo</title>"), std::string::npos);
-  EXPECT_NE(folder.read("arbol-2.svg").find("<title>come</title>"), std::string::npos);
-  EXPECT_FALSE(exists("arbol-3.svg"));  // the line that cannot be read
-  EXPECT_NE(folder.read("arbol-4.svg").find("<title>coge el abrigo</title>"), std::string::npos);
-  EXPECT_NE(folder.read("arbol-5.svg").find("<title>Juan se lava</title>"), std::string::npos);
-  EXPECT_FALSE(exists("arbol-6.svg"));
+  EXPECT_NE(folder.read("arbol-001.svg").find("<title>mi abuelo coge el abrigo</title>"), std::string::npos);
+  EXPECT_NE(folder.read("arbol-002.svg").find("<title>come</title>"), std::string::npos);
+  EXPECT_FALSE(exists("arbol-003.svg"));  // the line that cannot be read
+  EXPECT_NE(folder.read("arbol-004.svg").find("<title>coge el abrigo</title>"), std::string::npos);
+  EXPECT_NE(folder.read("arbol-005.svg").find("<title>Juan se lava</title>"), std::string::npos);
+  EXPECT_FALSE(exists("arbol-006.svg"));
 }
 
 TEST_F(PictureRun, ASentenceFileNumbersEvenItsOnlyLine) {
   folder.write("frases.txt", "mi abuelo coge el abrigo\n");
   const TreePictureRequest pictures{folder.file("arbol.svg"), std::nullopt, false, std::nullopt};
   EXPECT_EQ(run({}, pictures, {"frases.txt"}), TextAnalysisOutcome::allRecognised);
-  EXPECT_TRUE(exists("arbol-1.svg"));
+  EXPECT_TRUE(exists("arbol-001.svg"));
   EXPECT_FALSE(exists("arbol.svg"));
 }
 

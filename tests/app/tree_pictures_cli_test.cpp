@@ -126,11 +126,45 @@ TEST_F(PictureCommandLine, PicturesOnAFullStandardOutputGiveStatusTwo) {
       << result.err;
 }
 
+TEST_F(PictureCommandLine, PictureNumbersArePaddedSoThatTheNamesSort) {
+  std::vector<std::string> arguments{"--svg=arbol.svg"};
+  for (int i = 0; i < 12; ++i) arguments.emplace_back("come");
+  EXPECT_EQ(run(arguments).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-01.svg")));
+  EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-12.svg")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("trabajo/arbol-1.svg")));
+
+  folder.write("trabajo/frases.txt", "come\nJuan se lava\n");
+  EXPECT_EQ(run({"--latex=arbol.tex", "-f", "frases.txt"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-001.tex")));
+  EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-002.tex")));
+}
+
+TEST_F(PictureCommandLine, PngAndPdfAreWrittenInAnyLocaleAndOnStandardOutput) {
+  RunSetup setup;
+  setup.environment = {"LC_ALL=es_ES.UTF-8"};
+  const ProgramRun files =
+      run({"--png=arbol.png", "--pdf=arbol.pdf", "--picture-scale=1.5", "mi abuelo coge el abrigo"}, setup);
+  EXPECT_EQ(files.status, 0) << files.err;
+  EXPECT_TRUE(folder.read("trabajo/arbol.png").starts_with("\x89PNG\r\n\x1a\n"));
+  EXPECT_TRUE(folder.read("trabajo/arbol.pdf").starts_with("%PDF-"));
+  EXPECT_EQ(shellStatus("pdftotext " + shellQuoted(folder.file("trabajo/arbol.pdf")) + " - | grep -q abuelo"), 0);
+  // 363 by 220 units, three quarters of a point each, times 1.5: with points, not commas.
+  EXPECT_EQ(shellStatus("pdfinfo " + shellQuoted(folder.file("trabajo/arbol.pdf")) +
+                        " | grep -q 'Page size: *408.375 x 247.5 pts'"),
+            0);
+
+  const ProgramRun out = run({"--png=-", "come"});
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_TRUE(out.out.starts_with("\x89PNG\r\n\x1a\n"));
+  EXPECT_TRUE(out.err.starts_with("Frase: come\n"));
+}
+
 TEST_F(PictureCommandLine, BadPictureOptionIsAUsageError) {
   const ProgramRun result = run({"--svg=a.svg", "--svg-colors=gris", "mi abuelo"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err,
-            "querval: argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen'\n"
+            "querval: argumento 'gris' no válido para '--svg-colors'; valores válidos: 'print', 'screen', 'mono'\n"
             "Prueba 'querval --help' para más información.\n");
   EXPECT_EQ(result.out, "");
 }

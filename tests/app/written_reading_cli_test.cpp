@@ -94,6 +94,24 @@ TEST_F(WrittenReadingCommand, SentencesOfOneLineGetPicturesOfTheirOwn) {
   EXPECT_NE(fileText(scratch.file("arbol-2.svg")).find("<title>¿Ana bebe?</title>"), std::string::npos);
 }
 
+// The PDF and PNG drawn by cairo show the words as the SVG does: as
+// written, also the letters code page 437 lacks.
+TEST_F(WrittenReadingCommand, CairoPicturesShowTheSentenceAsWritten) {
+  const ProgramRun result = run({"--pdf", scratch.file("arbol.pdf"), "--png", scratch.file("arbol.png"),
+                                 "--svg", scratch.file("arbol.svg"), "Los camellos viven en África."});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(fileText(scratch.file("arbol.svg")).find(">África</text>"), std::string::npos);
+  const std::string pdf = scratch.file("arbol.pdf");
+  ASSERT_EQ(shellStatus("pdftotext -enc UTF-8 " + shellQuoted(pdf) + " " + shellQuoted(scratch.file("arbol.txt"))), 0);
+  const std::string text = fileText(scratch.file("arbol.txt"));
+  EXPECT_NE(text.find("África"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Africa"), std::string::npos) << text;
+  ASSERT_EQ(shellStatus("pdfinfo -enc UTF-8 " + shellQuoted(pdf) + " >" + shellQuoted(scratch.file("info.txt"))), 0);
+  const std::string info = fileText(scratch.file("info.txt"));
+  EXPECT_TRUE(info.starts_with("Title:") && info.find(" Los camellos viven en África.\n") != std::string::npos) << info;
+  EXPECT_TRUE(fileText(scratch.file("arbol.png")).starts_with("\x89PNG"));
+}
+
 TEST_F(WrittenReadingCommand, LettersCodePage437LacksAreRead) {
   const ProgramRun result = run({"Los camellos viven en África."});
   EXPECT_EQ(result.status, 0) << result.err;

@@ -1,14 +1,19 @@
 // The school analysis' tree as an outline and as pictures, for two
 // sentences of the conventions: the outline's exact lines, the SVG read by
-// xmllint with every function above its label, the LaTeX compiled by pdflatex.
+// xmllint with every function above its label, the LaTeX compiled by
+// pdflatex, the PNG decoded by cairo and the PDF read by pdftotext; the
+// black-and-white look and the worksheet of every format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "console/cp437.h"
+#include "picture_reading.h"
 #include "pictures/school_labels.h"
 #include "pictures/school_outline.h"
+#include "pictures/tree_cairo.h"
 #include "pictures/tree_latex.h"
 #include "pictures/tree_layout.h"
 #include "pictures/tree_svg.h"
@@ -115,7 +120,7 @@ TEST_P(SchoolPictureTest, OutlineHasOnePartALineInThreeColumns) {
 }
 
 TEST_P(SchoolPictureTest, SvgIsWellFormedAndShowsEveryFunctionAboveItsLabel) {
-  folder.write("school.svg", treeSvg(labels.root(), sentence, SvgColours::print));
+  folder.write("school.svg", treeSvg(labels.root(), sentence, PictureStyle{}));
   const std::string file = shellQuoted(folder.file("school.svg"));
   EXPECT_EQ(shellStatus("xmllint --noout " + file), 0);
   ASSERT_EQ(shellStatus("xmllint --xpath '//*[local-name()=\"text\"]/text()' " + file + " >" +
@@ -163,6 +168,63 @@ TEST_P(SchoolPictureTest, LatexPutsTheFunctionOverTheLabelAndCompiles) {
                                  " >pdflatex.out 2>&1");
   EXPECT_EQ(status, 0) << folder.read("pdflatex.out");
   EXPECT_TRUE(folder.read("school.pdf").starts_with("%PDF"));
+}
+
+std::size_t functionBoxes(const TreeLayout& layout) {
+  return static_cast<std::size_t>(std::count_if(layout.boxes.begin(), layout.boxes.end(),
+                                                [](const PictureBox& box) { return box.kind == PictureTextKind::function; }));
+}
+
+TEST_P(SchoolPictureTest, PngDrawsEveryBoxFunctionsIncludedInItsColour) {
+  const TreeLayout layout = layOutTree(labels.root(), sentence);
+  ASSERT_GT(functionBoxes(layout), 0u);
+  const PictureStyle style;
+  const PngPixels png(treePng(labels.root(), sentence, style));
+  ASSERT_EQ(png.width(), layout.width);
+  ASSERT_EQ(png.height(), layout.height);
+  for (const PictureBox& box : layout.boxes)
+    EXPECT_EQ(png.atUnits(box.left + 2.5, box.top + 2.5, 1), boxLook(box, style).fill) << utf8Line(std::string(box.text));
+}
+
+TEST_P(SchoolPictureTest, PdfHoldsEveryFunctionLabelAndWord) {
+  folder.write("school.pdf", treePdf(labels.root(), sentence, PictureStyle{}));
+  EXPECT_EQ(sortedWordsOf({pdfText(folder, "school.pdf")}), sortedWordsOf(GetParam().svgTexts));
+}
+
+TEST_P(SchoolPictureTest, MonoFunctionsAndLabelsAreBlackOnWhiteWithAReadableContrast) {
+  const PictureStyle mono{PictureColours::mono, 1, false};
+  const std::vector<ColouredText> texts = textsOnBoxes(treeSvg(labels.root(), sentence, mono));
+  ASSERT_EQ(texts.size(), layOutTree(labels.root(), sentence).boxes.size());
+  for (const ColouredText& text : texts) EXPECT_GE(contrastRatio(text.box, text.text), 4.5);
+  EXPECT_EQ(PngPixels(treePng(labels.root(), sentence, mono)).count(isNotGrey), 0);
+}
+
+TEST_P(SchoolPictureTest, WorksheetOfEveryFormatHasEveryBoxAndNoFunctionOrLabelText) {
+  const TreeLayout layout = layOutTree(labels.root(), sentence);
+  const PictureStyle worksheet{PictureColours::print, 2, true};
+  const std::vector<std::string> kept = sortedWordsOf(keptTexts(layout));
+
+  const std::string svg = treeSvg(labels.root(), sentence, worksheet);
+  EXPECT_EQ(occurrences(svg, "<rect "), layout.boxes.size() + 1) << "every box and the page";
+  folder.write("school.svg", svg);
+  ASSERT_EQ(shellStatus("xmllint --xpath '//*[local-name()=\"text\"]/text()' " + shellQuoted(folder.file("school.svg")) +
+                        " >" + shellQuoted(folder.file("texts"))),
+            0);
+  EXPECT_EQ(sortedWordsOf({withoutMarkupEscapes(folder.read("texts"))}), kept);
+
+  expectEmptyOutlinedBoxes(PngPixels(treePng(labels.root(), sentence, worksheet)), layout);
+
+  folder.write("school.pdf", treePdf(labels.root(), sentence, worksheet));
+  EXPECT_EQ(sortedWordsOf({pdfText(folder, "school.pdf")}), kept);
+
+  // Each line of a node, its function's and its label's, is blanked; the
+  // node is framed once.
+  const std::string document = treeLatexDocument(labels.root(), sentence, true);
+  const std::size_t blanked = layout.boxes.size() - keptTexts(layout).size();
+  EXPECT_EQ(occurrences(document, "\\phantom{"), blanked) << document;
+  EXPECT_EQ(occurrences(document, ", draw"), blanked - functionBoxes(layout)) << document;
+  EXPECT_EQ(occurrences(document, "}\\\\\\phantom{"), functionBoxes(layout)) << document;
+  expectLatexWorksheetShowsOnlyWhatItKeeps(folder, document, layout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, SchoolPictureTest, ::testing::ValuesIn(schoolCases()),

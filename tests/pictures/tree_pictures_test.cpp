@@ -20,60 +20,13 @@
 #include "syntax/sentence_fixture.h"
 #include "syntax/sentence_syntax.h"
 #include "support/temporary_folder.h"
+#include "drawn_sentence.h"
+#include "picture_reading.h"
 
 namespace querval {
 namespace {
 
 using namespace querval::test_support;
-
-// A sentence drawn in the analysis window, with the labelled tree that the
-// drawing gave.
-class DrawnSentence {
- public:
-  explicit DrawnSentence(std::span<const TestWord> words) : sentence_(words) {
-    openAnalysisWindow(console_);
-    const std::string framed = sentence_.rootText();
-    line_ = framed.substr(1, framed.size() - 2);
-    labels_ = drawFirstLabelledParse(console_, sentence_.words(), framed, sentence_.arena()).labels;
-  }
-
-  const LabelNode& labels() const { return *labels_; }
-  bool drawn() const { return labels_ != nullptr; }
-  // The words as typed, one blank between two (code page 437).
-  const std::string& line() const { return line_; }
-
- private:
-  TestSentence sentence_;
-  std::string line_;
-  HeadlessTerminal terminal_;
-  Console console_{terminal_};
-  const LabelNode* labels_ = nullptr;
-};
-
-// The texts a picture shows, in the tree's order: the sentence for the root,
-// then every phrase's label and every word's label and word (UTF-8).
-void appendShownTexts(const LabelNode& node, std::vector<std::string>& texts) {
-  for (const LabelNode* child : node.children) {
-    texts.push_back(cp437ToUtf8(child->label));
-    if (!child->word.empty()) texts.push_back(cp437ToUtf8(child->word));
-    appendShownTexts(*child, texts);
-  }
-}
-
-std::vector<std::string> shownTexts(const LabelNode& root, const std::string& line) {
-  std::vector<std::string> texts = {cp437ToUtf8(line)};
-  appendShownTexts(root, texts);
-  return texts;
-}
-
-// xmllint writes the text nodes it finds as XML again.
-std::string withoutMarkupEscapes(std::string text) {
-  for (const auto& [entity, ch] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&amp;", "&"}}) {
-    for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-      text.replace(at, std::string_view(entity).size(), ch);
-  }
-  return text;
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -87,47 +40,12 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-struct PictureCase {
-  std::string name;
-  std::vector<TestWord> words;
-};
-
-void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
-
-// Words with letters beyond ASCII (code page 437).
-constexpr std::string_view kNino = "niño"_cp437;
-constexpr std::string_view kLeia = "leía"_cp437;
-constexpr std::string_view kAlla = "allá"_cp437;
-
-const std::vector<PictureCase>& pictureCases() {
-  static const std::vector<PictureCase> cases = {
-      {"Example", {article("mi"), noun("abuelo"), verbForm("coge"), article("el"), noun("abrigo")}},
-      {"RelativeClause",
-       {article("el"), noun("perro"), relative("que"), verbForm("come"), article("el"), noun("pan"),
-        verbForm("duerme")}},
-      {"PrepositionalComplement",
-       {article("la"), noun("casa"), preposition("de"), article("mi"), noun("abuelo"), verbForm("es"),
-        adjective("grande")}},
-      // Wider and deeper than the screen: the picture shows all of it.
-      {"LongSentence",
-       {article("el"), noun("perro"), relative("que"), verbForm("come"), article("el"), noun("gato"),
-        relative("que"), verbForm("come"), article("el"), noun("raton"), relative("que"), verbForm("come"),
-        article("el"), noun("queso"), verbForm("cae")}},
-      {"XmlSpecials", {properName("Tom&Jerry"), verbForm("ve"), article("<el>"), noun("\"cine\"'")}},
-      {"TexSpecials",
-       {properName("Ana_#1[a,b=c]"), verbForm("paga"), article("$5"), noun("{100%}~^\\|")}},
-      {"Accents", {article("el"), noun(kNino), verbForm(kLeia), adverb(kAlla)}},
-      {"LoneVerb", {verbForm("come")}},
-  };
-  return cases;
-}
-
 class TreePictureTest : public ::testing::TestWithParam<PictureCase> {
  protected:
   TreePictureTest() : drawn(GetParam().words) {}
 
   std::string svgFile() {
-    folder.write("tree.svg", treeSvg(drawn.labels(), drawn.line(), SvgColours::print));
+    folder.write("tree.svg", treeSvg(drawn.labels(), drawn.line(), PictureStyle{}));
     return folder.file("tree.svg");
   }
 
@@ -309,12 +227,14 @@ std::optional<ForestNode> forestIn(const std::string& latex) {
 }
 
 // Numbers in a file format never follow the user's locale: under a
-// Spanish one, with its decimal comma, every picture is the same bytes.
+// Spanish one, with its decimal comma, every picture is the same bytes (a
+// scaled SVG has fractions in its size too).
 TEST_P(TreePictureTest, PicturesAreTheSameUnderASpanishLocale) {
-  const std::string svg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const PictureStyle scaled{PictureColours::print, 1.25};
+  const std::string svg = treeSvg(drawn.labels(), drawn.line(), scaled);
   const std::string latex = treeLatexDocument(drawn.labels(), drawn.line());
   ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr) << "the set-up makes es_ES.UTF-8";
-  const std::string spanishSvg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string spanishSvg = treeSvg(drawn.labels(), drawn.line(), scaled);
   const std::string spanishLatex = treeLatexDocument(drawn.labels(), drawn.line());
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(spanishSvg, svg);
@@ -398,8 +318,8 @@ std::string coloursOf(const std::string& svg, const std::string& text) {
 
 TEST_F(ExamplePictureTest, BoxesHaveTheScreensColoursOnAWhitePageForPrintOrABlackOne) {
   ASSERT_TRUE(drawn.drawn());
-  const std::string print = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
-  const std::string screen = treeSvg(drawn.labels(), drawn.line(), SvgColours::screen);
+  const std::string print = treeSvg(drawn.labels(), drawn.line(), PictureStyle{});
+  const std::string screen = treeSvg(drawn.labels(), drawn.line(), PictureStyle{PictureColours::screen});
   for (const std::string& svg : {print, screen}) {
     EXPECT_EQ(coloursOf(svg, "mi abuelo coge el abrigo"), "#AAAAAA/#000000");
     EXPECT_EQ(coloursOf(svg, "SN"), "#AA0000/#FFFFFF");     // 0x4F
@@ -415,7 +335,7 @@ TEST_F(ExamplePictureTest, BoxesHaveTheScreensColoursOnAWhitePageForPrintOrABlac
 
 TEST_F(ExamplePictureTest, PictureScalesAndNamesItsFont) {
   ASSERT_TRUE(drawn.drawn());
-  const std::string svg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string svg = treeSvg(drawn.labels(), drawn.line(), PictureStyle{});
   EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"363\" height=\"220\" viewBox=\"0 0 363 220\" "
                      "font-family=\"DejaVu Sans Mono, monospace\""),
             std::string::npos)
@@ -467,7 +387,7 @@ TEST(PictureEscapesTest, ControlBytesShowAsTheirScreenGlyphs) {
   const std::vector<TestWord> words = {noun("a\nb"), verbForm("c\x01")};
   DrawnSentence drawn(words);
   ASSERT_TRUE(drawn.drawn());
-  const std::string svg = treeSvg(drawn.labels(), drawn.line(), SvgColours::print);
+  const std::string svg = treeSvg(drawn.labels(), drawn.line(), PictureStyle{});
   EXPECT_NE(svg.find(">a◙b</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find(">c☺</text>"), std::string::npos) << svg;
   const std::string latex = treeLatex(drawn.labels(), drawn.line());
