@@ -6,7 +6,6 @@
 // categories: words of the starter vocabulary, and words built to be
 // ambiguous.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 #include <initializer_list>
@@ -102,9 +101,11 @@ std::unique_ptr<Vocabulary> vocabularyWith(StoredWords words) {
 // Words of the starter vocabulary in the categories they have there.
 const Vocabulary& starterVocabulary() {
   static const std::unique_ptr<Vocabulary> vocabulary = vocabularyWith({
+      // clang-format off
       {"bajo", {W::adj, W::prepos}}, {"le", {W::pronom, W::verb}}, {"tu", {W::art}}, {"el", {W::art}},
       {"a", {W::prepos}}, {"ya", {W::adv}}, {"sí"_cp437, {W::adv}}, {"dos", {W::adj}}, {"v", {W::verb}},
       {"Ana", {W::propio}}, {"y", {W::conjunc}}, {"que", {W::rel}},
+      // clang-format on
   });
   return *vocabulary;
 }
@@ -168,22 +169,27 @@ const std::map<std::string, WorstLine>& worstLines() {
       // four cores found them: drawn at the 50,897th parse, and not
       // recognised after 84,841.
       {"starterWordsDrawnLate",
-       {starterVocabulary, "bajo bajo bajo bajo tu le bajo bajo a bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
-                           "bajo bajo bajo bajo bajo bajo bajo bajo"}},
+       {starterVocabulary,
+        "bajo bajo bajo bajo tu le bajo bajo a bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+        "bajo bajo bajo bajo bajo bajo bajo bajo"}},
       {"starterWordsNotRecognised",
-       {starterVocabulary, "tu bajo bajo bajo bajo bajo bajo bajo bajo le le bajo bajo bajo bajo bajo bajo bajo bajo "
-                           "bajo bajo bajo bajo bajo bajo bajo Ana"}},
+       {starterVocabulary,
+        "tu bajo bajo bajo bajo bajo bajo bajo bajo le le bajo bajo bajo bajo bajo bajo bajo bajo "
+        "bajo bajo bajo bajo bajo bajo bajo Ana"}},
       // The starter vocabulary's words on which the analysis's search takes
       // most steps, as a search of 10 minutes on four cores found them.
       {"starterWordsMostSteps",
-       {starterVocabulary, "el bajo le le a le a le a el a a el a a le a le a sí a le a sí a le a le a le a le a sí y v "
-                           "el el a el a le a sí a sí le a sí a"}},
+       {starterVocabulary,
+        "el bajo le le a le a le a el a a el a a le a le a sí a le a sí a le a le a le a le a sí y v "
+        "el el a el a le a sí a sí le a sí a"}},
       // Marks built to defeat the skipping, as a search found them: the
       // analysis's search runs out of its budget on both.
       {"marksOfMostSteps",
-       {marksOfMostSteps, R"(:?;:-:,-,;--,)(--!-;,(:-!:-!!?(!:(:((?)!,;:(:?)?(()((!:!-:;??--;!-(?!;);?(?,!(,):!-,;---!-?-(-?:?:!!(;;,?,),),!??!:-;)!,(;?:!(()"}},
+       {marksOfMostSteps,
+        R"(:?;:-:,-,;--,)(--!-;,(:-!:-!!?(!:(:((?)!,;:(:?)?(()((!:!-:;??--;!-(?!;);?(?,!(,):!-,;---!-?-(-?:?:!!(;;,?,),),!??!:-;)!,(;?:!(()"}},
       {"marksOfLongestTime",
-       {marksOfLongestTime, R"(?:;-;!-)?!(:-?)(?-)-?!-()-??();;;:-(:-(!;?),):;?;;?-)!!-,:?(;-,!;?!:)!!--;?:(-,!?-((-;-?(,!,)-(-:!!--,-,-,(!,-)?(-(??(,);,)"}},
+       {marksOfLongestTime,
+        R"(?:;-;!-)?!(:-?)(?-)-?!-()-??();;;:-(:-(!;?),):;?;;?-)!!-,:?(;-,!;?!:)!!--;?:(-,!?-((-;-?(,!,)-(-:!!--,-,-,(!,-)?(-(??(,);,)"}},
   };
   return lines;
 }

@@ -26,7 +26,7 @@ inline std::string madeUpStem(int n) {
 }
 
 inline constexpr std::array<WordCategory, 9> kOtherCategories = {
-    WordCategory::sust, WordCategory::propio, WordCategory::pronom, WordCategory::rel,     WordCategory::art,
+    WordCategory::sust, WordCategory::propio, WordCategory::pronom,  WordCategory::rel,   WordCategory::art,
     WordCategory::adj,  WordCategory::adv,    WordCategory::conjunc, WordCategory::prepos};
 
 // Fills the store with `records` records.

@@ -1,7 +1,6 @@
 // Loading and saving a vocabulary file of 100,000 records, against only
 // reading and writing its bytes; exact lookups in the loaded store.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 #include <sys/resource.h>
 
@@ -10,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "generated_vocabulary.h"
 #include "system/file_replacement.h"
 #include "system/files.h"
-#include "generated_vocabulary.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {

@@ -37,12 +37,14 @@ using WordTest = bool (*)(const Vocabulary&, std::string_view);
 
 // The word that each test finds only at the end of its search.
 std::string lateMatchFor(const Vocabulary& vocabulary, WordTest test) {
+  // clang-format off
   if (test == isStoredNominal || test == test_support::literalIsStoredNominal) return lastWordOf(vocabulary, WordCategory::pronom);
   if (test == isNominalForm || test == test_support::literalIsNominalForm)
     return lastWordOf(vocabulary, WordCategory::pronom) + "es";  // pattern 8, the last
   if (test == isStoredModifier || test == test_support::literalIsStoredModifier) return lastWordOf(vocabulary, WordCategory::adv);
   if (test == isModifierForm || test == test_support::literalIsModifierForm) return lastWordOf(vocabulary, WordCategory::adv) + "s";
   return lastWordOf(vocabulary, WordCategory::verb) + std::string("ó"_cp437);  // the last ending
+  // clang-format on
 }
 
 // A stored word found the literal way: every record of the category compared.
@@ -69,6 +71,7 @@ void runTest(benchmark::State& state, WordTest test, WordTest lateMatchOf, bool 
   for (auto _ : state) benchmark::DoNotOptimize(test(vocabulary, word));
 }
 
+// clang-format off
 #define WORD_TEST_BENCHMARKS(name, test, literal, scan)                                              \
   void name##_noMatch(benchmark::State& state) { runTest(state, test, test, false); }              \
   void name##_lateMatch(benchmark::State& state) { runTest(state, test, test, true); }             \
@@ -76,6 +79,7 @@ void runTest(benchmark::State& state, WordTest test, WordTest lateMatchOf, bool 
   void name##_literal_lateMatch(benchmark::State& state) { runTest(state, scan, literal, true); }  \
   BENCHMARK(name##_noMatch)->Arg(100)->Arg(10'000)->Arg(100'000);                                  \
   BENCHMARK(name##_lateMatch)->Arg(100)->Arg(10'000)->Arg(100'000);                                \
+// clang-format on
   BENCHMARK(name##_literal_noMatch)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);       \
   BENCHMARK(name##_literal_lateMatch)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 

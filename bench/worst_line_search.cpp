@@ -42,7 +42,6 @@
 namespace querval {
 namespace {
 
-
 struct Word {
   std::string text;  // code page 437
   WordFacts facts;
@@ -123,8 +122,7 @@ std::vector<Word> wordsOfVocabulary(const Vocabulary& vocabulary) {
   for (const WordCategory category : kDeclarationOrder)
     for (const std::string_view text : vocabulary.wordsOf(category)) {
       const WordFacts facts = factsOf(vocabulary, text);
-      std::string reading = {facts.nominalForm, facts.modifierForm, facts.verbForm,
-                             isCliticPronoun(text, facts)};
+      std::string reading = {facts.nominalForm, facts.modifierForm, facts.verbForm, isCliticPronoun(text, facts)};
       for (const bool stored : facts.stored) reading += stored;
       const auto [entry, added] = byReading.try_emplace(reading, Word{std::string(text), facts});
       if (!added && text.size() < entry->second.text.size()) entry->second = {std::string(text), facts};
@@ -236,8 +234,8 @@ int run(int argc, char** argv) {
         if (word.facts.isStored(category)) (facts += ' ') += recordName(category);
     }
     std::printf("%llu steps, %ld parses handed on, %.2f ms, %s, %zu characters: %s\n  words:%s\n",
-                static_cast<unsigned long long>(score.steps), score.handedOn, score.milliseconds, score.end, textOf(line).size(), cp437ToUtf8(textOf(line)).c_str(),
-                vocabularyFile.empty() ? facts.c_str() : "");
+                static_cast<unsigned long long>(score.steps), score.handedOn, score.milliseconds, score.end,
+                textOf(line).size(), cp437ToUtf8(textOf(line)).c_str(), vocabularyFile.empty() ? facts.c_str() : "");
     std::fflush(stdout);
   }
   std::printf("%ld lines scored\n", lines);

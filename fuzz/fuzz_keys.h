@@ -14,6 +14,7 @@
 namespace querval::fuzzing {
 
 inline const ScriptedKey kKeys[] = {
+    // clang-format off
     keys::kEnter, keys::kEsc, keys::kTab, keys::kBackspace, keys::kCtrlZ, keys::kCtrlC, keys::kCtrlBackspace,
     keys::kShiftTab, keys::kUp, keys::kDown, keys::kLeft, keys::kRight, keys::kHome, keys::kEnd, keys::kPgUp,
     keys::kPgDn, keys::kIns, keys::kDel, keys::kCtrlLeft, keys::kCtrlRight, keys::kCtrlHome, keys::kCtrlEnd,
@@ -21,6 +22,7 @@ inline const ScriptedKey kKeys[] = {
     keys::kF10, keys::shiftFunction(1), keys::ctrlFunction(10), keys::function(11), keys::kOther,
     's', 'S', 'n', 'x', 'a', 'e', 'o', ' ', '.', ',', '"', '(', ')', '\\', 0xA4, 0xA0,
     'c', 'g', 'm', 'b', 't', 'y', 'A', 'G', 'E', 'M', 'C', 'B', 'T', 'l', 'r', 'u', 'i', 'd', 'p', '1',
+    // clang-format on
 };
 
 inline Key nextKey(FuzzedDataProvider& data) {

@@ -132,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   FuzzedDataProvider data(bytes, size);
   // Some runs know extra sequences, as a terminfo entry gives them.
   std::vector<EscapeSequence> more;
-  if (data.ConsumeBool()) more = {{"\033[[A", keys::function(1)}, {"\033[[B", keys::function(2)}, {"\033OM", keys::kEnter}};
+  if (data.ConsumeBool())
+    more = {{"\033[[A", keys::function(1)}, {"\033[[B", keys::function(2)}, {"\033OM", keys::kEnter}};
   Run run(data, more);
   while (data.remaining_bytes() > 0) {
     switch (data.ConsumeIntegralInRange(0, 3)) {

@@ -103,7 +103,8 @@ std::filesystem::path gFolder;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+  const std::filesystem::path base =
+      std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
   gFolder = base / ("querval-menu-fuzzer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(gFolder);
   std::filesystem::current_path(gFolder);

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "widgets/popup_menu.h"
 #include "console/console.h"
 #include "console/headless_terminal.h"
 #include "fuzz_keys.h"
+#include "widgets/popup_menu.h"
 
 using namespace querval;
 

@@ -11,16 +11,16 @@
 
 #include "console/console.h"
 #include "console/headless_terminal.h"
-#include "widgets/text_editor.h"
 #include "widget_fuzzing.h"
+#include "widgets/text_editor.h"
 
 using namespace querval;
 
 namespace {
 
 constexpr std::array kMovingKeys = {
-    keys::kUp,       keys::kDown,      keys::kLeft,     keys::kRight,    keys::kHome,      keys::kEnd,
-    keys::kPgUp,     keys::kPgDn,      keys::kCtrlHome, keys::kCtrlEnd,  keys::kCtrlPgUp,  keys::kCtrlPgDn,
+    keys::kUp,       keys::kDown,      keys::kLeft,     keys::kRight,   keys::kHome,     keys::kEnd,
+    keys::kPgUp,     keys::kPgDn,      keys::kCtrlHome, keys::kCtrlEnd, keys::kCtrlPgUp, keys::kCtrlPgDn,
     keys::kCtrlLeft, keys::kCtrlRight, keys::kIns,      keys::kCtrlZ,
 };
 

@@ -40,7 +40,8 @@ struct WidgetConsole {
     const Screen& now = console.screen();
     for (int row = 0; row < kScreenRows; ++row)
       for (int col = 0; col < kScreenCols; ++col) {
-        const bool inside = row >= top && row < top + std::max(height, 2) && col >= left && col < left + std::max(width, 2);
+        const bool inside =
+            row >= top && row < top + std::max(height, 2) && col >= left && col < left + std::max(width, 2);
         if (!inside && !(now.at(row, col) == before.at(row, col))) std::abort();
       }
   }

@@ -5,8 +5,8 @@
 #include "analysis/word_forms.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/key.h"
 #include "vocabulary/category_menu.h"
+#include "widgets/key.h"
 
 namespace querval {
 
@@ -31,15 +31,9 @@ constexpr std::array<WordRule, 6> kKnownWordRules = {
 
 // The question menu, entry 1 first, in menu order (kMenuOrder).
 constexpr std::string_view kCategoryQuestions[kCategoryCount] = {
-    " ¿ Es un verbo ? "_cp437,
-    " ¿ Es un sustantivo ? "_cp437,
-    " ¿ Es nombre propio ? "_cp437,
-    " ¿ Es un pronombre ?  "_cp437,
-    " ¿ Es un relativo ? "_cp437,
-    " ¿ Es un artículo ? "_cp437,
-    " ¿ Es un adjetivo ?"_cp437,
-    " ¿ Es un adverbio ?"_cp437,
-    " ¿ Es una conjunción ?"_cp437,
+    " ¿ Es un verbo ? "_cp437,        " ¿ Es un sustantivo ? "_cp437, " ¿ Es nombre propio ? "_cp437,
+    " ¿ Es un pronombre ?  "_cp437,   " ¿ Es un relativo ? "_cp437,   " ¿ Es un artículo ? "_cp437,
+    " ¿ Es un adjetivo ?"_cp437,      " ¿ Es un adverbio ?"_cp437,    " ¿ Es una conjunción ?"_cp437,
     " ¿ Es una preposición ? "_cp437,
 };
 

@@ -10,9 +10,9 @@
 namespace querval {
 
 struct WordFacts {
-  bool nominalForm = false;   // isNominalForm
-  bool modifierForm = false;  // isModifierForm
-  bool verbForm = false;      // isVerbForm
+  bool nominalForm = false;                   // isNominalForm
+  bool modifierForm = false;                  // isModifierForm
+  bool verbForm = false;                      // isVerbForm
   std::array<bool, kCategoryCount> stored{};  // lookupWord finds the word itself, by category
 
   bool isStored(WordCategory category) const { return stored[static_cast<int>(category)]; }

@@ -27,6 +27,7 @@ bool isOneCharacter(std::string_view singular) { return singular.size() == 1; }
 // In their order of trial (the answer is the same in any order; the order
 // only decides how soon it is found).
 constexpr std::array<PluralPattern, 8> kPluralPatterns = {{
+    // clang-format off
     // singular ends in, plural ends in, the singular also
     {"z",        "ces",  anySingular},     // luz → luces
     {"ón"_cp437, "ones", anySingular},     // canción → canciones
@@ -36,10 +37,12 @@ constexpr std::array<PluralPattern, 8> kPluralPatterns = {{
     {"",         "es",   isOneCharacter},  // one letter plus "es"
     {"",         "s",    anySingular},     // abuelo → abuelos
     {"",         "es",   anySingular},     // reloj → relojes
+    // clang-format on
 }};
 
 // Verb endings in their order of trial.
 constexpr std::array<std::string_view, 75> kVerbEndings = {
+    // clang-format off
     // 1-3
     "ar", "er", "ir",
     // 4-30
@@ -57,6 +60,7 @@ constexpr std::array<std::string_view, 75> kVerbEndings = {
     "isteis",
     // 74-75
     "o", "ó"_cp437,
+    // clang-format on
 };
 
 bool isStoredInAny(const Vocabulary& vocabulary, const auto& categories, std::string_view word) {

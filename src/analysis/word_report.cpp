@@ -4,8 +4,8 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/key.h"
 #include "vocabulary/category_names.h"
+#include "widgets/key.h"
 
 namespace querval {
 
@@ -36,6 +36,7 @@ struct NameAlternative {
 
 // In their order of trial; a word none of them names is unknown.
 constexpr std::array<NameAlternative, 10> kNameAlternatives = {{
+    // clang-format off
     {W::sust,    nominalFormNotStoredIn<W::pronom, W::propio>},
     {W::propio,  nominalFormNotStoredIn<W::sust, W::pronom>},
     {W::pronom,  nominalFormNotStoredIn<W::sust, W::propio>},
@@ -46,6 +47,7 @@ constexpr std::array<NameAlternative, 10> kNameAlternatives = {{
     {W::adv,     modifierFormNotStoredIn<W::art, W::adj>},
     {W::conjunc, storedIn<W::conjunc>},
     {W::prepos,  storedIn<W::prepos>},
+    // clang-format on
 }};
 
 constexpr std::string_view kUnknownWordName = "palabra desconocida";

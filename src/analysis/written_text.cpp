@@ -13,18 +13,18 @@ namespace {
 // The nearest code page 437 letter of each character from U+00C0 to U+017F
 // (those the code page has are never looked up here); a blank: none.
 constexpr std::string_view kNearestLetters =
-    "AAAAAAACEEEEIIII"  // U+00C0
-    "DNOOOOO OUUUUY s"  // U+00D0
-    "aaaaaaaceeeeiiii"  // U+00E0
-    "dnooooo ouuuuy y"  // U+00F0
-    "AaAaAaCcCcCcCcDd"  // U+0100
-    "DdEeEeEeEeEeGgGg"  // U+0110
-    "GgGgHhHhIiIiIiIi"  // U+0120
-    "IiIiJjKkkLlLlLlL"  // U+0130
-    "lLlNnNnNnnNnOoOo"  // U+0140
-    "OoOoRrRrRrSsSsSs"  // U+0150
-    "SsTtTtTtUuUuUuUu"  // U+0160
-    "UuUuWwYyYZzZzZzs"; // U+0170
+    "AAAAAAACEEEEIIII"   // U+00C0
+    "DNOOOOO OUUUUY s"   // U+00D0
+    "aaaaaaaceeeeiiii"   // U+00E0
+    "dnooooo ouuuuy y"   // U+00F0
+    "AaAaAaCcCcCcCcDd"   // U+0100
+    "DdEeEeEeEeEeGgGg"   // U+0110
+    "GgGgHhHhIiIiIiIi"   // U+0120
+    "IiIiJjKkkLlLlLlL"   // U+0130
+    "lLlNnNnNnnNnOoOo"   // U+0140
+    "OoOoRrRrRrSsSsSs"   // U+0150
+    "SsTtTtTtUuUuUuUu"   // U+0160
+    "UuUuWwYyYZzZzZzs";  // U+0170
 constexpr char32_t kFirstNearestLetter = 0xC0;
 static_assert(kNearestLetters.size() == 0x180 - kFirstNearestLetter);
 
@@ -33,9 +33,11 @@ struct NearestMark {
   char nearest;
 };
 constexpr std::array<NearestMark, 14> kNearestMarks = {{
+    // clang-format off
     {U'‘', '\''}, {U'’', '\''}, {U'‚', '\''}, {U'“', '"'}, {U'”', '"'}, {U'„', '"'},
     {U'‐', '-'}, {U'‑', '-'}, {U'‒', '-'}, {U'–', '-'}, {U'—', '-'}, {U'―', '-'}, {U'−', '-'},
     {U'…', '.'},
+    // clang-format on
 }};
 
 // What stands for a byte that is not UTF-8 or a character without a nearest
@@ -82,8 +84,7 @@ bool isMarkByte(unsigned char byte) {
 }
 bool endsSentence(unsigned char byte) { return byte == '.' || byte == '?' || byte == '!'; }
 bool opensSomething(char32_t ch) {
-  return ch == U'¿' || ch == U'¡' || ch == U'«' || ch == U'(' || ch == U'“' || ch == U'‘' || ch == U'„' ||
-         ch == U'‚';
+  return ch == U'¿' || ch == U'¡' || ch == U'«' || ch == U'(' || ch == U'“' || ch == U'‘' || ch == U'„' || ch == U'‚';
 }
 
 enum class TokenKind { word, mark };
@@ -128,9 +129,7 @@ std::optional<std::string> formOf(std::u32string_view characters, bool lower, bo
 }
 
 std::string readForm(const Vocabulary& vocabulary, std::u32string_view characters, const std::string& shown) {
-  constexpr struct {
-    bool lower, nearest;
-  } kTrials[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  constexpr struct { bool lower, nearest; } kTrials[] = {{false, false}, {true, false}, {false, true}, {true, true}};
   for (const auto& trial : kTrials)
     if (const auto form = formOf(characters, trial.lower, trial.nearest); form && isKnownWord(vocabulary, *form))
       return *form;

@@ -33,9 +33,9 @@
 namespace querval {
 
 struct WrittenWord {
-  std::string written;  // UTF-8, as written
-  std::string shown;    // code page 437: as written, letters it lacks replaced
-  std::string read;     // code page 437: the form looked up and found (or `shown`)
+  std::string written;     // UTF-8, as written
+  std::string shown;       // code page 437: as written, letters it lacks replaced
+  std::string read;        // code page 437: the form looked up and found (or `shown`)
   std::size_t offset = 0;  // of `written` in the line, in bytes
 
   // Whether the reading changed what was written ("El" read as "el").

@@ -156,8 +156,7 @@ constexpr OptionRow kOptions[] = {
      "solo en un terminal que tiene colores y sin la\n"
      "variable NO_COLOR); vale una abreviatura\n",
      chooseColor},
-    {0, "no-color", OptionValue::none, "",
-     "lo mismo que --color=never\n",
+    {0, "no-color", OptionValue::none, "", "lo mismo que --color=never\n",
      [](CommandLine& line, const char*) -> ApplyResult {
        line.color = ColorMode::never;
        line.colorChosen = true;
@@ -166,21 +165,15 @@ constexpr OptionRow kOptions[] = {
     {0, "svg", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado como imagen SVG\n"
      "en ARCHIVO\n",
-     [](CommandLine& line, const char* value) {
-       return choosePictureFile(line.pictures.svgFile, value, "--svg");
-     }},
+     [](CommandLine& line, const char* value) { return choosePictureFile(line.pictures.svgFile, value, "--svg"); }},
     {0, "png", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado como imagen PNG\n"
      "en ARCHIVO\n",
-     [](CommandLine& line, const char* value) {
-       return choosePictureFile(line.pictures.pngFile, value, "--png");
-     }},
+     [](CommandLine& line, const char* value) { return choosePictureFile(line.pictures.pngFile, value, "--png"); }},
     {0, "pdf", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado como página PDF\n"
      "en ARCHIVO\n",
-     [](CommandLine& line, const char* value) {
-       return choosePictureFile(line.pictures.pdfFile, value, "--pdf");
-     }},
+     [](CommandLine& line, const char* value) { return choosePictureFile(line.pictures.pdfFile, value, "--pdf"); }},
     {0, "picture-colors", OptionValue::required, "COLORES",
      "los colores de las imágenes SVG, PNG y PDF:\n"
      "'print' (por omisión: sobre blanco), 'screen'\n"
@@ -208,9 +201,7 @@ constexpr OptionRow kOptions[] = {
     {0, "latex", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado en LaTeX para el\n"
      "paquete forest: un fragmento para \\input\n",
-     [](CommandLine& line, const char* value) {
-       return choosePictureFile(line.pictures.latexFile, value, "--latex");
-     }},
+     [](CommandLine& line, const char* value) { return choosePictureFile(line.pictures.latexFile, value, "--latex"); }},
     {0, "latex-standalone", OptionValue::none, "",
      "con --latex, un documento entero que pdflatex\n"
      "compila tal cual\n",
@@ -244,14 +235,12 @@ constexpr OptionRow kOptions[] = {
        line.initFolder = value ? value : ".";
        return std::nullopt;
      }},
-    {'h', "help", OptionValue::none, "",
-     "muestra esta ayuda y termina\n",
+    {'h', "help", OptionValue::none, "", "muestra esta ayuda y termina\n",
      [](CommandLine& line, const char*) -> ApplyResult {
        line.help = true;
        return std::nullopt;
      }},
-    {'V', "version", OptionValue::none, "",
-     "muestra la versión y termina\n",
+    {'V', "version", OptionValue::none, "", "muestra la versión y termina\n",
      [](CommandLine& line, const char*) -> ApplyResult {
        line.version = true;
        return std::nullopt;
@@ -316,9 +305,10 @@ std::string onlyWithSentences(std::string_view option) {
 // Standard output holds one picture: one document of one format.
 std::optional<std::string> picturesStreamProblem(const CommandLine& line) {
   const TreePictureRequest& pictures = line.pictures;
-  const std::pair<const std::optional<std::string>*, std::string_view> files[] = {
-      {&pictures.svgFile, "--svg"}, {&pictures.latexFile, "--latex"}, {&pictures.pngFile, "--png"},
-      {&pictures.pdfFile, "--pdf"}};
+  const std::pair<const std::optional<std::string>*, std::string_view> files[] = {{&pictures.svgFile, "--svg"},
+                                                                                  {&pictures.latexFile, "--latex"},
+                                                                                  {&pictures.pngFile, "--png"},
+                                                                                  {&pictures.pdfFile, "--pdf"}};
   std::vector<std::string_view> toStandardOutput;
   for (const auto& [file, option] : files)
     if (*file == kStandardOutputName) toStandardOutput.push_back(option);

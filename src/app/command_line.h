@@ -31,12 +31,12 @@ struct CommandLine {
   std::vector<std::string> sentenceFiles;     // one sentence a line; "-" is standard input
   std::vector<std::string> sentences;
   ColorMode color = ColorMode::automatic;
-  bool colorChosen = false;               // --color or --no-color was given
-  std::optional<std::string> initFolder;  // --init: the folder to give the program's files
-  TreePictureRequest pictures;            // --svg, --png, --pdf, --latex and how they look
-  bool literal = false;                   // --literal: every byte as typed, as the analysis command reads
-  unsigned jobs = 1;                      // --jobs: threads of the analysis from the command line
-  bool school = false;                    // --escolar: the school analysis instead of the program's tree
+  bool colorChosen = false;                        // --color or --no-color was given
+  std::optional<std::string> initFolder;           // --init: the folder to give the program's files
+  TreePictureRequest pictures;                     // --svg, --png, --pdf, --latex and how they look
+  bool literal = false;                            // --literal: every byte as typed, as the analysis command reads
+  unsigned jobs = 1;                               // --jobs: threads of the analysis from the command line
+  bool school = false;                             // --escolar: the school analysis instead of the program's tree
   std::optional<std::string> schoolKnowledgeFile;  // --knowledge: what the school analysis knows
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.

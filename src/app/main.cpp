@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "system/output_stream.h"
-#include "system/process.h"
-#include "system/program_files.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/ncurses_terminal.h"
 #include "console/terminal_colours.h"
 #include "shell/main_loop.h"
+#include "system/output_stream.h"
+#include "system/process.h"
+#include "system/program_files.h"
 #include "vocabulary/vocabulary.h"
 
 namespace {
@@ -49,7 +49,7 @@ struct StandardStreams {
 ColourOutput colourOutput(int descriptor) {
   if (!isTerminal(descriptor)) return ColourOutput::notATerminal;
   return terminalTypeHasColours(environmentValue("TERM")) ? ColourOutput::colourTerminal
-                                                     : ColourOutput::terminalWithoutColours;
+                                                          : ColourOutput::terminalWithoutColours;
 }
 
 // --init: copies the program's files into the folder, one line for each
@@ -58,7 +58,8 @@ bool initFolder(const std::string& folder, StandardStreams& streams) {
   const auto copies = copyProgramFiles(programFilesFolder(), folder);
   if (!copies) {
     const FileError& error = copies.error();
-    streams.errors << "querval: " << (error.operation == FileOperation::read ? "no están los archivos del programa: " : "")
+    streams.errors << "querval: "
+                   << (error.operation == FileOperation::read ? "no están los archivos del programa: " : "")
                    << shownName(error.path) << ": " << error.reasonText() << "\n";
     return false;
   }
@@ -128,7 +129,8 @@ int run(int argc, char** argv, StandardStreams& streams) {
   }
   if (line.directory) {
     if (const int reason = enterFolder(*line.directory); reason != 0) {
-      streams.errors << "querval: no se puede entrar en '" << shownName(*line.directory) << "': " << std::strerror(reason) << "\n";
+      streams.errors << "querval: no se puede entrar en '" << shownName(*line.directory)
+                     << "': " << std::strerror(reason) << "\n";
       return kExitTrouble;
     }
   }

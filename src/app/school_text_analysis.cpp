@@ -69,8 +69,8 @@ std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const 
       continue;
     }
     school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);
-    analyses.push_back(
-        schoolTextAnalysis({written.text, written.shownText, std::move(analysis), school::writtenWords(written)}, pictures));
+    analyses.push_back(schoolTextAnalysis(
+        {written.text, written.shownText, std::move(analysis), school::writtenWords(written)}, pictures));
   }
   return analyses;
 }

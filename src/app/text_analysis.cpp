@@ -16,19 +16,19 @@
 #include "analysis/word_report.h"
 #include "analysis/written_text.h"
 #include "app/school_text_analysis.h"
-#include "pictures/bracket_notation.h"
-#include "system/file_error.h"
-#include "system/input_file.h"
-#include "system/line_reader.h"
 #include "app/vocabulary_loading.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "shell/program_windows.h"
 #include "console/headless_terminal.h"
+#include "pictures/bracket_notation.h"
+#include "school/school_knowledge.h"
 #include "shell/analysis_command.h"
+#include "shell/program_windows.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/tree_words.h"
-#include "school/school_knowledge.h"
+#include "system/file_error.h"
+#include "system/input_file.h"
+#include "system/line_reader.h"
 
 namespace querval {
 
@@ -173,7 +173,7 @@ void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, bo
   if (isClearedRow(cells)) return;
   std::size_t end = cells.size();
   while (end > 0 && showsNothing(cells[end - 1], colour)) --end;
-  Attr inForce = kPlainAttr;  // each row starts and ends in the terminal's defaults
+  Attr inForce = kPlainAttr;                // each row starts and ends in the terminal's defaults
   text.reserve(text.size() + 3 * end + 1);  // most glyphs of a tree's lines take three bytes
   const bool showsWritten = showsWrittenOn(written, row);
   for (std::size_t col = 0; col < end; ++col) {
@@ -276,8 +276,7 @@ WrittenTexts writtenTexts(const Console& console, const SentencePass& pass, cons
     written.push_back({0, *column, std::move(framed)});
   }
   for (std::size_t i = 0; i < places.size(); ++i)
-    if (places[i])
-      written.push_back({places[i]->row, places[i]->column, charactersOf(pass.sentence.writtenWord(i))});
+    if (places[i]) written.push_back({places[i]->row, places[i]->column, charactersOf(pass.sentence.writtenWord(i))});
   return written;
 }
 
@@ -371,6 +370,7 @@ class AnalyserPool {
 
   // Starts analysing the batch; the one before must have been taken.
   void start(std::vector<PendingLine> lines) {
+    // clang-format off
     inFlight_.analyses.assign(lines.size(), {});
     inFlight_.lines = std::move(lines);
     next_ = 0;
@@ -380,6 +380,7 @@ class AnalyserPool {
         inFlight_.analyses[i] = line.tooLong ? std::vector{notRead(tooLongProblem())} : analyseWith(*analyser, line.utf8);
       }
     });
+    // clang-format on
   }
 
   // The batch started last, once it is analysed; empty when none was.
@@ -539,7 +540,8 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
     else if (!isBlankLine(line->text)) written = writer.sentence(line->text, std::move(origin));
     if (!written) return false;
   }
-  if (reader.readError() != 0) return writer.fileFault(FileError{FileOperation::read, source.origin, reader.readError()});
+  if (reader.readError() != 0)
+    return writer.fileFault(FileError{FileOperation::read, source.origin, reader.readError()});
   return true;
 }
 
@@ -604,8 +606,8 @@ TextAnalysis SentenceAnalyser::analyseText(std::string_view utf8Line, bool colou
 
   std::pmr::monotonic_buffer_resource arena(arenaBuffer_.data(), arenaBuffer_.size());
   // Every word is taken as it is: an unknown word stays unknown.
-  const SentencePass pass =
-      beginSentencePass(*console_, vocabulary_, line.text, [](std::string_view) { return true; }, arena);
+  const SentencePass pass = beginSentencePass(
+      *console_, vocabulary_, line.text, [](std::string_view) { return true; }, arena);
   std::vector<ReportWord> words;
   for (std::string_view word : pass.sentence.words) words.push_back({cp437ToUtf8(word, false), {}});
   const std::string echo = cp437ToUtf8(line.text, false);

@@ -47,10 +47,10 @@ inline constexpr std::size_t kMaxSentenceCharacters = 4000;
 struct TextAnalysis {
   bool recognised = false;  // drawn, and its labelled tree holds every word
   bool drawn = false;
-  std::string output;  // UTF-8 lines; empty when the sentence could not be read
-  std::string problem; // why the sentence could not be read, or empty
+  std::string output;                 // UTF-8 lines; empty when the sentence could not be read
+  std::string problem;                // why the sentence could not be read, or empty
   std::vector<std::string> warnings;  // the words the drawn tree does not show
-  TreePictures pictures;  // of the drawn tree, those asked for
+  TreePictures pictures;              // of the drawn tree, those asked for
 };
 
 // The sentences of a UTF-8 line read as written (written_text.h), one
@@ -114,8 +114,8 @@ struct TextAnalysisRequest {
   bool colour = false;
   TreePictureRequest pictures;
   TextReading reading = TextReading::written;
-  unsigned jobs = 1;  // threads that analyse at once
-  bool school = false;  // the school analysis (school_text_analysis.h) instead of the program's tree
+  unsigned jobs = 1;                     // threads that analyse at once
+  bool school = false;                   // the school analysis (school_text_analysis.h) instead of the program's tree
   std::string schoolKnowledgeFile = {};  // empty: analisis.esc in the vocabulary's folder
 };
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <ostream>
 
-#include "system/files.h"
 #include "console/cp437.h"
+#include "system/files.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -56,11 +56,10 @@ std::string quotedLine(std::string_view cp437) {
 
 void reportFault(std::ostream& errors, const std::string& fileName, std::string_view text, int code) {
   const LoadErrorPosition& where = loadErrorPosition();
-  errors << "querval: " << shownName(fileName) << ":" << lineNumberAt(text, where.inFile) << ":" << std::max(where.inLine, 1)
-         << ": " << faultText(code);
+  errors << "querval: " << shownName(fileName) << ":" << lineNumberAt(text, where.inFile) << ":"
+         << std::max(where.inLine, 1) << ": " << faultText(code);
   if (code == faultCode(LoadFault::badRecordName) && where.inLine > 0)
-    errors << " '" << quotedLine(std::string_view(where.line).substr(0, static_cast<std::size_t>(where.inLine)))
-           << "'";
+    errors << " '" << quotedLine(std::string_view(where.line).substr(0, static_cast<std::size_t>(where.inLine))) << "'";
   errors << ": " << quotedLine(where.line) << "\n";
 }
 
@@ -81,7 +80,8 @@ bool looksLikeCarriageReturnLines(std::string_view bytes) {
   std::size_t loneReturns = 0, feeds = 0;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     if (bytes[at] == '\n') ++feeds;
-    if (bytes[at] == '\r' && (at + 1 == bytes.size() || (bytes[at + 1] != '\n' && bytes[at + 1] != '\r'))) ++loneReturns;
+    if (bytes[at] == '\r' && (at + 1 == bytes.size() || (bytes[at + 1] != '\n' && bytes[at + 1] != '\r')))
+      ++loneReturns;
   }
   return loneReturns > feeds;
 }

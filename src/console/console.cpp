@@ -37,12 +37,11 @@ Console::Window& Console::current() { return windows_.back(); }
 const Console::Window& Console::current() const { return windows_.back(); }
 
 std::vector<Console::Window>::iterator Console::find(int number) {
-  return std::find_if(windows_.begin() + 1, windows_.end(),
-                      [number](const Window& w) { return w.number == number; });
+  return std::find_if(windows_.begin() + 1, windows_.end(), [number](const Window& w) { return w.number == number; });
 }
 
-void Console::openWindow(int number, Attr interior, Attr frame, std::string_view title,
-                         int top, int left, int height, int width) {
+void Console::openWindow(int number, Attr interior, Attr frame, std::string_view title, int top, int left, int height,
+                         int width) {
   if (auto old = find(number); old != windows_.end()) windows_.erase(old);
   Window w;
   w.number = number;
@@ -76,8 +75,7 @@ void Console::openWindow(int number, Attr interior, Attr frame, std::string_view
     const int room = w.frameWidth - 2;
     const int shown = std::min<int>(static_cast<int>(title.size()), room);
     const int start = 1 + (room - shown) / 2;
-    for (int i = 0; i < shown; ++i)
-      at(0, start + i) = {static_cast<unsigned char>(title[i]), frame};
+    for (int i = 0; i < shown; ++i) at(0, start + i) = {static_cast<unsigned char>(title[i]), frame};
   }
   windows_.push_back(std::move(w));
 }
@@ -169,8 +167,7 @@ void Console::putAttrAt(int row, int col, Attr attr) {
 }
 
 void Console::putFieldAt(int row, int col, int length, std::string_view text) {
-  for (int i = 0; i < length; ++i)
-    putCharAt(row, col + i, i < static_cast<int>(text.size()) ? text[i] : ' ');
+  for (int i = 0; i < length; ++i) putCharAt(row, col + i, i < static_cast<int>(text.size()) ? text[i] : ' ');
 }
 
 std::optional<unsigned char> Console::readChar() {
@@ -219,8 +216,7 @@ int Console::windowHeight() const { return current().height; }
 int Console::windowWidth() const { return current().width; }
 
 bool Console::isOpen(int number) const {
-  return std::any_of(windows_.begin() + 1, windows_.end(),
-                     [number](const Window& w) { return w.number == number; });
+  return std::any_of(windows_.begin() + 1, windows_.end(), [number](const Window& w) { return w.number == number; });
 }
 
 Cell Console::cellAt(int row, int col) const {

@@ -34,8 +34,8 @@ class Console {
   // Frame attribute 0: no frame. Otherwise a single-line frame in that
   // attribute with the title centred in its top line. The interior is
   // cleared; the window becomes current and in front.
-  void openWindow(int number, Attr interior, Attr frame, std::string_view title,
-                  int top, int left, int height, int width);
+  void openWindow(int number, Attr interior, Attr frame, std::string_view title, int top, int left, int height,
+                  int width);
   void selectWindow(int number);
   void closeWindow();  // the current window
   void closeWindow(int number);
@@ -76,8 +76,8 @@ class Console {
   LineOrFunctionKey readLineOrFunctionKey(int number);
 
   void paintAttr(int row, int col, int length, Attr attr);
-  void putCharAt(int row, int col, unsigned char ch);  // keeps the attribute
-  void putAttrAt(int row, int col, Attr attr);         // keeps the character
+  void putCharAt(int row, int col, unsigned char ch);                    // keeps the attribute
+  void putAttrAt(int row, int col, Attr attr);                           // keeps the character
   void putFieldAt(int row, int col, int length, std::string_view text);  // cut or padded
 
   void beep();

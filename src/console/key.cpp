@@ -14,17 +14,18 @@ struct CodedKey {
 
 // Keys that the PC gives as one code; every other code is a typed character.
 constexpr CodedKey kCharacterCodes[] = {
-    {13, Key::cr},  {27, Key::esc}, {3, Key::break_},
-    {9, Key::tab},  {8, Key::bdel}, {127, Key::ctrlbdel},
+    {13, Key::cr}, {27, Key::esc}, {3, Key::break_}, {9, Key::tab}, {8, Key::bdel}, {127, Key::ctrlbdel},
 };
 
 // Extended keys, by the scan code that follows the 0 code.
 constexpr CodedKey kScanCodes[] = {
+    // clang-format off
     {15, Key::btab},        {83, Key::del},       {82, Key::ins},       {72, Key::up},
     {80, Key::down},        {75, Key::left},      {77, Key::right},     {73, Key::pgup},
     {81, Key::pgdn},        {79, Key::end},       {71, Key::home},      {115, Key::ctrlleft},
     {116, Key::ctrlright},  {117, Key::ctrlend},  {118, Key::ctrlpgdn}, {119, Key::ctrlhome},
     {132, Key::ctrlpgup},
+    // clang-format on
 };
 
 // Function keys first to last have the scan codes from firstScanCode on.

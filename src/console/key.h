@@ -13,9 +13,11 @@ struct Key {
   // In this order; `fkey` carries the function-key number (1 to 30), `character`
   // one code page 437 byte; the others carry nothing.
   enum Kind {
+    // clang-format off
     cr, esc, break_, tab, btab, del, bdel, ctrlbdel, ins, end, home, fkey,
     up, down, left, right, ctrlleft, ctrlright, ctrlend, ctrlhome, pgup, pgdn,
     ctrlpgup, ctrlpgdn, character, otherspec
+    // clang-format on
   };
   Kind kind = otherspec;
   int functionNumber = 0;

@@ -24,7 +24,7 @@ struct CursorKey {
   std::optional<Key> ctrl;
 };
 const CursorKey kCursorKeys[] = {
-    {'A', kUp, {}},          {'B', kDown, {}},          {'C', kRight, kCtrlRight},
+    {'A', kUp, {}},          {'B', kDown, {}},        {'C', kRight, kCtrlRight},
     {'D', kLeft, kCtrlLeft}, {'H', kHome, kCtrlHome}, {'F', kEnd, kCtrlEnd},
 };
 
@@ -35,7 +35,7 @@ struct TildeKey {
   std::optional<Key> ctrl;
 };
 const TildeKey kTildeKeys[] = {
-    {1, kHome, kCtrlHome}, {2, kIns, {}},           {3, kDel, {}},         {4, kEnd, kCtrlEnd},
+    {1, kHome, kCtrlHome}, {2, kIns, {}},         {3, kDel, {}},         {4, kEnd, kCtrlEnd},
     {5, kPgUp, kCtrlPgUp}, {6, kPgDn, kCtrlPgDn}, {7, kHome, kCtrlHome}, {8, kEnd, kCtrlEnd},
 };
 
@@ -58,7 +58,9 @@ struct FunctionModifier {
   Key (*key)(int);
 };
 constexpr FunctionModifier kFunctionModifiers[] = {
+    // clang-format off
     {2, shiftFunction}, {5, ctrlFunction}, {3, altFunction},
+    // clang-format on
 };
 
 // F11 and F12: keys the program has no use for, that still decode whole
@@ -120,15 +122,19 @@ struct FunctionRow {
   Key (*key)(int);
 };
 const FunctionRow kFunctionRows[] = {
+    // clang-format off
     {1, function}, {13, shiftFunction}, {25, ctrlFunction}, {49, altFunction},
+    // clang-format on
 };
 
 std::vector<TerminfoKey> buildTerminfoKeys() {
   std::vector<TerminfoKey> table = {
+      // clang-format off
       {"kcuu1", kUp},   {"kcud1", kDown}, {"kcub1", kLeft}, {"kcuf1", kRight}, {"khome", kHome},
       {"kend", kEnd},   {"kpp", kPgUp},   {"knp", kPgDn},   {"kich1", kIns},   {"kdch1", kDel},
       {"kcbt", kShiftTab}, {"kent", kEnter}, {"ka1", kHome}, {"ka3", kPgUp},  {"kc1", kEnd},
       {"kc3", kPgDn},   {"kf11", kOther}, {"kf12", kOther},
+      // clang-format on
   };
   for (const FunctionRow& row : kFunctionRows)
     for (int n = 1; n <= 10; ++n) table.push_back({"kf" + std::to_string(row.first + n - 1), row.key(n)});
@@ -139,7 +145,9 @@ std::vector<TerminfoKey> buildTerminfoKeys() {
 bool isSequenceParameter(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
 bool isSequenceFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 
+// clang-format off
 bool isOneOf(unsigned char byte, std::string_view bytes) { return bytes.find(static_cast<char>(byte)) != std::string_view::npos; }
+// clang-format on
 
 // No key sends more; a longer sequence is not a key.
 constexpr std::size_t kLongestSequence = 32;
@@ -161,10 +169,8 @@ std::optional<Key> decodeTypedCharacter(char32_t ch) {
     case 0:  // Ctrl-Space: no key of the PC
       return std::nullopt;
     case 0x7F:
-    case 0x08:
-      return kBackspace;
-    case '\n':
-      return kEnter;
+    case 0x08: return kBackspace;
+    case '\n': return kEnter;
     default:
       if (auto byte = toCp437(ch)) return keyOfCode(*byte);
       return std::nullopt;

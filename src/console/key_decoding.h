@@ -125,14 +125,14 @@ class KeyDecoder {
   std::vector<EscapeSequence> sequences_;  // sorted by bytes
   State state_ = State::ground;
   Clock::time_point stateDeadline_;
-  std::string held_;          // the sequence or the UTF-8 character so far
-  bool overlong_ = false;     // a sequence longer than any key's: only its end is looked for
+  std::string held_;       // the sequence or the UTF-8 character so far
+  bool overlong_ = false;  // a sequence longer than any key's: only its end is looked for
   std::size_t stringLength_ = 0;
-  bool stringEsc_ = false;    // the string's last byte was Esc (ST is Esc '\')
+  bool stringEsc_ = false;  // the string's last byte was Esc (ST is Esc '\')
   bool inPaste_ = false;
-  bool pasteDropped_ = false;  // the open paste is being dropped
+  bool pasteDropped_ = false;         // the open paste is being dropped
   bool afterCarriageReturn_ = false;  // in a paste: a line feed now ends no line
-  unsigned paste_ = 0;        // the open paste's number, or the last one's
+  unsigned paste_ = 0;                // the open paste's number, or the last one's
   unsigned lastTakenPaste_ = 0;
   unsigned refusedPaste_ = 0;  // the last paste counted as refused
   Clock::time_point pasteDeadline_;

@@ -106,7 +106,8 @@ KeyWaits keyWaits() {
   if (const char* value = std::getenv("ESCDELAY")) {
     char* end = nullptr;
     const long ms = std::strtol(value, &end, 10);
-    if (end != value && *end == '\0' && ms >= 0 && ms <= kLongestEscDelayMs) waits.loneEsc = std::chrono::milliseconds(ms);
+    if (end != value && *end == '\0' && ms >= 0 && ms <= kLongestEscDelayMs)
+      waits.loneEsc = std::chrono::milliseconds(ms);
   }
   return waits;
 }
@@ -176,11 +177,11 @@ struct NcursesTerminal::State {
   SizeSignal sizeSignal;
   std::optional<KeyDecoder> decoder;  // made once the terminfo entry is known
   bool tooSmall = false;
-  bool brightColours = false;  // 16 colours: bright foregrounds are colours, else bold
+  bool brightColours = false;                                 // 16 colours: bright foregrounds are colours, else bold
   std::optional<KeyDecoder::Clock::time_point> keyKeptSince;  // a key typed while the notice is up
-  std::optional<Screen> wanted;  // the last screen the program showed
-  std::optional<Screen> drawn;   // what the terminal holds now; nothing: draw it all
-  std::map<int, short> pairs;    // (foreground, background) -> colour pair
+  std::optional<Screen> wanted;                               // the last screen the program showed
+  std::optional<Screen> drawn;                                // what the terminal holds now; nothing: draw it all
+  std::map<int, short> pairs;                                 // (foreground, background) -> colour pair
   short nextPair = 1;
 
   short pairFor(int foreground, int background);
@@ -238,7 +239,8 @@ void NcursesTerminal::State::drawCell(int row, int col, const Cell& cell) {
 
 void NcursesTerminal::State::draw() {
   if (tooSmall || !wanted) return;
-  for (const auto& [row, col] : changedCells(drawn ? &*drawn : nullptr, *wanted)) drawCell(row, col, wanted->at(row, col));
+  for (const auto& [row, col] : changedCells(drawn ? &*drawn : nullptr, *wanted))
+    drawCell(row, col, wanted->at(row, col));
   drawn = wanted;
   move(wanted->cursorRow, wanted->cursorCol);
   refresh();

@@ -1,9 +1,9 @@
 // The drawn tree as a PNG image or a PDF page, drawn by cairo from the
 // layout of tree_layout.h in the look of picture_style.h, in the SVG's font
 // (DejaVu Sans Mono). A PNG has a pixel for every layout unit times the
-// style's scale, and at most 32767 a side (a larger tree is drawn smaller); a PDF page a pixel of 96 to the inch, so that a PDF and an
-// SVG of the same scale print at the same size. The PDF's texts are real
-// text, which readers can search and copy.
+// style's scale, and at most 32767 a side (a larger tree is drawn smaller); a PDF page a pixel of 96 to the inch, so
+// that a PDF and an SVG of the same scale print at the same size. The PDF's texts are real text, which readers can
+// search and copy.
 #pragma once
 
 #include <string>

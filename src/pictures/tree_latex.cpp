@@ -178,8 +178,8 @@ void appendNode(std::string& out, const LabelNode& node, std::string_view text, 
 std::string texEscaped(std::string_view utf8) {
   std::string text;
   for (const char ch : utf8) {
-    const auto special =
-        std::find_if(kTexSpecials.begin(), kTexSpecials.end(), [ch](const TexSpecial& known) { return known.ch == ch; });
+    const auto special = std::find_if(kTexSpecials.begin(), kTexSpecials.end(),
+                                      [ch](const TexSpecial& known) { return known.ch == ch; });
     if (special == kTexSpecials.end()) {
       text += ch;
     } else {

@@ -11,12 +11,12 @@ namespace querval {
 namespace {
 
 constexpr double kMargin = 12;
-constexpr double kPaddingX = 5;      // each side of a text inside its box
+constexpr double kPaddingX = 5;  // each side of a text inside its box
 constexpr double kBoxHeight = 20;
 constexpr double kUnderlineGap = 6;  // between a word label and its word; the underline runs in its middle
 constexpr double kLevelGap = 30;     // between a level's boxes and the next level's
 constexpr double kLevelPitch = kBoxHeight + kLevelGap;
-constexpr double kSiblingGap = 14;   // between the bands of two siblings
+constexpr double kSiblingGap = 14;  // between the bands of two siblings
 
 double boxWidth(std::string_view text) { return static_cast<double>(text.size()) * kPictureCharWidth + 2 * kPaddingX; }
 
@@ -98,9 +98,7 @@ class Placer {
 
  private:
   // The top of a level below the root: the top of its functions' room.
-  double levelTop(int depth) const {
-    return kMargin + kLevelPitch + (depth - 1) * (kLevelPitch + functionRoom_);
-  }
+  double levelTop(int depth) const { return kMargin + kLevelPitch + (depth - 1) * (kLevelPitch + functionRoom_); }
 
   void placeLabel(const LabelNode& node, double width, double centre, double top) {
     if (!isWord(node)) {
@@ -115,8 +113,8 @@ class Placer {
   }
 
   // `written` has as many characters as `text` has bytes, so the box fits either.
-  const PictureBox& box(std::string_view text, double width, Attr attr, PictureTextKind kind, double centre,
-                        double top, std::string_view written) {
+  const PictureBox& box(std::string_view text, double width, Attr attr, PictureTextKind kind, double centre, double top,
+                        std::string_view written) {
     layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind, written});
     bottom_ = std::max(bottom_, top + kBoxHeight);
     return layout_.boxes.back();

@@ -54,7 +54,7 @@ struct PictureLine {
 };
 
 struct TreeLayout {
-  int width = 0;   // the picture's size, margins included, rounded up
+  int width = 0;  // the picture's size, margins included, rounded up
   int height = 0;
   std::vector<PictureBox> boxes;  // the texts in the tree's order, from the root down, left to right
   std::vector<PictureLine> lines;

@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "console/cp437.h"
-#include "system/file_replacement.h"
 #include "pictures/tree_cairo.h"
 #include "pictures/tree_latex.h"
 #include "pictures/tree_svg.h"
+#include "system/file_replacement.h"
 
 namespace querval {
 namespace {
@@ -71,8 +71,8 @@ TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode
   return pictures;
 }
 
-bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureNumber> number, const TreePictures& pictures,
-                       std::ostream& out, std::ostream& errors) {
+bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureNumber> number,
+                       const TreePictures& pictures, std::ostream& out, std::ostream& errors) {
   const bool svgWritten = writePicture(request.svgFile, number, pictures.svg, out, errors);
   const bool latexWritten = writePicture(request.latexFile, number, pictures.latex, out, errors);
   const bool pngWritten = writePicture(request.pngFile, number, pictures.png, out, errors);

@@ -32,12 +32,12 @@ inline constexpr std::string_view kStandardOutputName = "-";
 struct TreePictureRequest {
   std::optional<std::string> svgFile;
   std::optional<std::string> latexFile;
-  bool latexStandalone = false;              // a whole document instead of a fragment
-  std::optional<PictureColours> colours;     // print when not given
+  bool latexStandalone = false;           // a whole document instead of a fragment
+  std::optional<PictureColours> colours;  // print when not given
   std::optional<std::string> pngFile = {};
   std::optional<std::string> pdfFile = {};
-  std::optional<double> scale = {};          // 1 when not given
-  bool worksheet = false;                    // the labels left blank
+  std::optional<double> scale = {};  // 1 when not given
+  bool worksheet = false;            // the labels left blank
 
   PictureStyle style() const { return {colours.value_or(PictureColours::print), scale.value_or(1), worksheet}; }
   // Pictures drawn from the layout, whose look and size can be chosen.
@@ -82,7 +82,7 @@ TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode
 // 1) is given, or to `out`. A file that cannot be written is reported on
 // `errors` as "querval: FILE: reason" and makes the result false; the
 // other picture is still written.
-bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureNumber> number, const TreePictures& pictures,
-                       std::ostream& out, std::ostream& errors);
+bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureNumber> number,
+                       const TreePictures& pictures, std::ostream& out, std::ostream& errors);
 
 }  // namespace querval

@@ -113,6 +113,7 @@ std::string xmlEscaped(std::string_view utf8) {
 }
 
 std::string treeSvg(const LabelNode& root, std::string_view sentence, const PictureStyle& style) {
+  // clang-format off
   const TreeLayout layout = layOutTree(root, sentence);
   const PageLook page = pageLook(style.colours);
   std::string viewBox = "0 0 ";
@@ -142,6 +143,7 @@ std::string treeSvg(const LabelNode& root, std::string_view sentence, const Pict
   for (const PictureBox& box : layout.boxes) svg += boxOf(box, style) + "\n";
   svg += "</g>\n</svg>\n";
   return svg;
+  // clang-format on
 }
 
 }  // namespace querval

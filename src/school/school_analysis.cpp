@@ -14,26 +14,17 @@ namespace {
 
 std::string categoryName(const SchoolWordReading& word, Role role) {
   switch (role) {
-    case Role::verb:
-      return std::string("verbo");
-    case Role::determiner:
-      return std::string("determinante");
-    case Role::adjective:
-      return std::string("adjetivo");
+    case Role::verb: return std::string("verbo");
+    case Role::determiner: return std::string("determinante");
+    case Role::adjective: return std::string("adjetivo");
     case Role::quantifier:
-    case Role::adverb:
-      return std::string("adverbio");
-    case Role::preposition:
-      return std::string("preposición"_cp437);
+    case Role::adverb: return std::string("adverbio");
+    case Role::preposition: return std::string("preposición"_cp437);
     case Role::coordinator:
-    case Role::subordinator:
-      return std::string("conjunción"_cp437);
-    case Role::relative:
-      return std::string("relativo");
-    case Role::clitic:
-      return std::string("pronombre");
-    case Role::noun:
-      break;
+    case Role::subordinator: return std::string("conjunción"_cp437);
+    case Role::relative: return std::string("relativo");
+    case Role::clitic: return std::string("pronombre");
+    case Role::noun: break;
   }
   if (word.properNoun) return std::string("nombre propio");
   if (word.noun) return std::string("sustantivo");

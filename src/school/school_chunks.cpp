@@ -225,23 +225,18 @@ class Chunker {
  private:
   std::size_t chunkAt(std::size_t i) {
     switch (roles_[i]) {
-      case Role::verb:
-        return verbGroupAt(i);
-      case Role::clitic:
-        return push(ChunkKind::clitic, i, i, leaf("", {words_[i].written}, {words_[i].guessed}));
+      case Role::verb: return verbGroupAt(i);
+      case Role::clitic: return push(ChunkKind::clitic, i, i, leaf("", {words_[i].written}, {words_[i].guessed}));
       case Role::coordinator:
         return push(ChunkKind::coordinator, i, i, leaf("Nexo", {words_[i].written}, {words_[i].guessed}));
-      case Role::relative:
-        return relativeAt(i);
-      case Role::preposition:
-        return prepositionAt(i);
+      case Role::relative: return relativeAt(i);
+      case Role::preposition: return prepositionAt(i);
       case Role::subordinator:
         out_.refusal = std::string("no es una oración simple: «"_cp437) + words_[i].written +
                        std::string("» introduce una subordinada"_cp437);
         return words_.size();
       case Role::quantifier:
-      case Role::adverb:
-        return adverbAt(i);
+      case Role::adverb: return adverbAt(i);
       case Role::adjective:
         if (i + 1 < words_.size() && (roles_[i + 1] == Role::noun || roles_[i + 1] == Role::adjective) &&
             words_[i + 1].noun)
@@ -563,8 +558,7 @@ class Chunker {
     else if (word.verbOf(VerbForm::gerund))
       out_.refusal = std::string("no es una oración simple: el gerundio «"_cp437) + word.written +
                      std::string("» forma una proposición"_cp437);
-    else
-      out_.refusal = std::string("no sé analizar «"_cp437) + word.written + std::string("» sin su verbo"_cp437);
+    else out_.refusal = std::string("no sé analizar «"_cp437) + word.written + std::string("» sin su verbo"_cp437);
   }
 
   const SchoolSentence& sentence_;

@@ -322,10 +322,8 @@ class ClauseAnalyser {
           animate = animate || chunks[k].animate;
         }
       }
-      if (prepositional)
-        first.node.children.back() = labelled(std::move(whole), std::string("Térm:SN"_cp437));
-      else
-        first.node = std::move(whole);
+      if (prepositional) first.node.children.back() = labelled(std::move(whole), std::string("Térm:SN"_cp437));
+      else first.node = std::move(whole);
       first.last = chunks[j + 1].last;
       first.person = {person, true};
       first.number = kPlural;
@@ -526,12 +524,9 @@ class ClauseAnalyser {
         continue;
       }
       if (c.kind == ChunkKind::nounPhrase) {
-        if (copulative && adjectiveAlone(c, lemma))
-          labels[i] = "Atrib:SAdj";
-        else if (c.timePhrase && !(lemma == "tener" && !otherObject(chunks, i, subject)))
-          labels[i] = "CC:SN";
-        else if (attributive && !impersonal)
-          labels[i] = "Atrib:SN";
+        if (copulative && adjectiveAlone(c, lemma)) labels[i] = "Atrib:SAdj";
+        else if (c.timePhrase && !(lemma == "tener" && !otherObject(chunks, i, subject))) labels[i] = "CC:SN";
+        else if (attributive && !impersonal) labels[i] = "Atrib:SN";
         else {
           // A noun phrase before the verb that does not agree with it, other
           // than a question word, is a subject that fails to agree.
@@ -572,19 +567,16 @@ class ClauseAnalyser {
           break;
         }
         case ChunkKind::adjectival:
-          if (takesAttribute)
-            labels[i] = "Atrib:SAdj";
+          if (takesAttribute) labels[i] = "Atrib:SAdj";
           else if (nounAfterVerb(chunks, i, reading, direct)) {
             labels[i] = "CD:SN";
             direct = true;
-          } else
-            labels[i] = "CPvo:SAdj";
+          } else labels[i] = "CPvo:SAdj";
           break;
         case ChunkKind::adverbial:
           labels[i] = c.questionWord && c.adverb == "cómo"_cp437 && takesAttribute ? "Atrib:SAdj" : "CC:SAdv";
           break;
-        case ChunkKind::clitic:
-          break;
+        case ChunkKind::clitic: break;
         case ChunkKind::relative:
         case ChunkKind::coordinator:
         case ChunkKind::verbGroup:

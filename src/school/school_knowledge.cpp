@@ -52,10 +52,8 @@ std::optional<Record> parseRecord(std::string_view line) {
 std::optional<std::uint8_t> personsOf(std::string_view text) {
   std::uint8_t persons = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= '1' && text[i] <= '3')
-      persons |= static_cast<std::uint8_t>(1u << (text[i] - '0'));
-    else if (text[i] != '/')
-      return std::nullopt;
+    if (text[i] >= '1' && text[i] <= '3') persons |= static_cast<std::uint8_t>(1u << (text[i] - '0'));
+    else if (text[i] != '/') return std::nullopt;
   }
   return persons == 0 ? std::nullopt : std::optional(persons);
 }

@@ -140,15 +140,12 @@ void inflectByEnding(SchoolWordReading& word, bool storedSingular) {
   const auto& lower = word.lower;
   word.gender = genderByEnding(lower);
   if (lower == "el" || lower == "un" || lower == "al" || lower == "del") word.gender = kMasculine;
-  if (!endsWith(lower, "s"))
-    word.number = kSingular;
-  else if (!storedSingular)
-    word.number = kPlural;
+  if (!endsWith(lower, "s")) word.number = kSingular;
+  else if (!storedSingular) word.number = kPlural;
   else if (endsWith(lower, "ás"_cp437) || endsWith(lower, "és"_cp437) || endsWith(lower, "ís"_cp437) ||
            endsWith(lower, "ós"_cp437) || endsWith(lower, "ús"_cp437))
     word.number = kSingular;
-  else
-    word.number = kAnyNumber;
+  else word.number = kAnyNumber;
   static constexpr std::array kSingularDeterminers = {"mi", "tu", "su", "cada", "cualquier"};
   if (std::find(kSingularDeterminers.begin(), kSingularDeterminers.end(), lower) != kSingularDeterminers.end())
     word.gender = kAnyGender;

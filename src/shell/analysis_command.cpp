@@ -8,10 +8,10 @@
 #include "analysis/word_report.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/key.h"
-#include "widgets/line_editor.h"
 #include "shell/program_windows.h"
 #include "shell/school_view.h"
+#include "widgets/key.h"
+#include "widgets/line_editor.h"
 
 namespace querval {
 
@@ -119,8 +119,7 @@ DrawnParse drawSentenceTree(Console& console, const SentenceWords& sentence, std
   const DrawnParse drawn = drawFirstLabelledParse(console, sentence, text, arena);
   if (drawn.end == SearchEnd::budgetSpent)
     writeUndrawnMessage(console, "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << "_cp437);
-  else if (!drawn)
-    writeUndrawnMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437);
+  else if (!drawn) writeUndrawnMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437);
   return drawn;
 }
 

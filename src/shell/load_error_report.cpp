@@ -2,9 +2,9 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "vocabulary/vocabulary_file.h"
 #include "widgets/key.h"
 #include "widgets/message.h"
-#include "vocabulary/vocabulary_file.h"
 
 namespace querval {
 

@@ -4,15 +4,15 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "system/file_replacement.h"
-#include "system/files.h"
-#include "widgets/text_editor.h"
-#include "widgets/key.h"
 #include "shell/load_error_report.h"
-#include "widgets/message.h"
 #include "shell/program_windows.h"
 #include "shell/text_file_viewer.h"
+#include "system/file_replacement.h"
+#include "system/files.h"
 #include "vocabulary/vocabulary_file.h"
+#include "widgets/key.h"
+#include "widgets/message.h"
+#include "widgets/text_editor.h"
 
 namespace querval {
 
@@ -34,7 +34,8 @@ void showWaitMessage(Console& console, std::initializer_list<std::string_view> r
 }
 
 bool showNotSaved(Console& console) {
-  return showFailure(console, kMessageWindow, {"             NO GRABADO "_cp437, "    NO PUEDO ESCRIBIR ANALISIS.LEN "_cp437, kBackToMenu});
+  return showFailure(console, kMessageWindow,
+                     {"             NO GRABADO "_cp437, "    NO PUEDO ESCRIBIR ANALISIS.LEN "_cp437, kBackToMenu});
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ bool showNotSaved(Console& console) {
 void loadCommand(Console& console, Vocabulary& vocabulary) {
   showWaitMessage(console, {"              ESPERE"_cp437, "    Estoy cargando el vocabulario"_cp437});
   if (!fileExists(kVocabularyFileName)) {
-    showFailure(console, kMessageWindow, {"             NO CARGADO "_cp437, "      NO ENCUENTRO ANALISIS.LEN  "_cp437, kBackToMenu});
+    showFailure(console, kMessageWindow,
+                {"             NO CARGADO "_cp437, "      NO ENCUENTRO ANALISIS.LEN  "_cp437, kBackToMenu});
     return;
   }
   const auto error = loadVocabulary(vocabulary, kVocabularyFileName);
@@ -51,7 +53,8 @@ void loadCommand(Console& console, Vocabulary& vocabulary) {
     reportLoadError(console);
     return;
   }
-  showFailure(console, kMessageWindow, {"             NO CARGADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
+  showFailure(console, kMessageWindow,
+              {"             NO CARGADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
 }
 
 void clearCommand(Console& console, Vocabulary& vocabulary) {
@@ -86,7 +89,8 @@ void editCommand(Console& console, Vocabulary& vocabulary) {
   if (fileExists(kVocabularyFileName)) {
     auto text = readFileText(kVocabularyFileName);
     if (!text) {
-      showFailure(console, kMessageWindow, {"             NO EDITADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
+      showFailure(console, kMessageWindow,
+                  {"             NO EDITADO "_cp437, "      NO PUEDO LEER ANALISIS.LEN  "_cp437, kBackToMenu});
       return;
     }
     asRead = std::move(*text);

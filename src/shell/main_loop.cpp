@@ -32,17 +32,17 @@ void loadFiles(Console& console, LineEditor&, Vocabulary& vocabulary, Knowledge&
 constexpr std::array<MainCommand, 13> kMainCommands = {
     [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                       //  0 Esc
     [](Console& c, LineEditor& l, Vocabulary& v, Knowledge& k) { analysisCommand(c, l, v, k); },    //  1 "  ANALIZAR  "
-    loadFiles,                                                                                       //  2 "  Cargar "
+    loadFiles,                                                                                      //  2 "  Cargar "
     [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { clearCommand(c, v); },                 //  3 "  Borrar "
     [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { listVocabulary(c, kWorkWindow, v); },  //  4 "  Mostrar "
-    [](Console& c, LineEditor& l, Vocabulary& v, Knowledge&) { addWords(c, l, kWorkWindow, v); },   //  5 "  Actualizar "
-    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { saveCommand(c, v); },                  //  6 "  Grabar"
-    noCommand,                                                                                       //  7 separator
-    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { editCommand(c, v); },                  //  8 "  Editar"
-    noCommand,                                                                                       //  9 separator
-    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { tutorialCommand(c); },                   // 10 "  Tutorial"
-    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { helpCommand(c); },                       // 11 "  Ayuda  "
-    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                       // 12 "  SALIR"
+    [](Console& c, LineEditor& l, Vocabulary& v, Knowledge&) { addWords(c, l, kWorkWindow, v); },  //  5 "  Actualizar "
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { saveCommand(c, v); },                 //  6 "  Grabar"
+    noCommand,                                                                                     //  7 separator
+    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { editCommand(c, v); },                 //  8 "  Editar"
+    noCommand,                                                                                     //  9 separator
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { tutorialCommand(c); },                  // 10 "  Tutorial"
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { helpCommand(c); },                      // 11 "  Ayuda  "
+    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                      // 12 "  SALIR"
 };
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace querval {
 
 namespace {
 
-constexpr Attr kViewAttr = 0x1F;  // as the help and the tutorial
-constexpr int kViewKey = 2;       // F2 opens the view and closes it
+constexpr Attr kViewAttr = 0x1F;                                  // as the help and the tutorial
+constexpr int kViewKey = 2;                                       // F2 opens the view and closes it
 constexpr std::string_view kHeading = " ANáLISIS ESCOLAR"_cp437;  // as the program writes its capitals
 constexpr std::string_view kMargin = " ";
 
@@ -49,7 +49,9 @@ school::KnowledgeLoad schoolKnowledgeNotLoaded() {
                             std::string(kSchoolKnowledgeFile)};
 }
 
+// clang-format off
 school::KnowledgeLoad loadSchoolKnowledgeFile() { return school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile)); }
+// clang-format on
 
 std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
   if (analyses.empty()) return headed(paragraph("La frase no tiene ninguna palabra."));

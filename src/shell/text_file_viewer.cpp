@@ -4,11 +4,11 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "shell/program_windows.h"
 #include "system/files.h"
-#include "widgets/text_viewer.h"
 #include "widgets/key.h"
 #include "widgets/message.h"
-#include "shell/program_windows.h"
+#include "widgets/text_viewer.h"
 
 namespace querval {
 

@@ -20,7 +20,7 @@ struct NounPhraseShape {
 
 struct ComplementShape {
   ComplementKind kind = ComplementKind::none;
-  WordLeaf link{};                           // relcl, apos
+  WordLeaf link{};                               // relcl, apos
   VerbPhraseKind clause = VerbPhraseKind::none;  // relcl
 };
 

@@ -101,9 +101,8 @@ bool DrawableSearch::drawFirstPredicate(const NounPhrasePair& subject, Position 
 bool DrawableSearch::predicateDrawableFrom(Position at) {
   if (!predicatesKnown_[at]) {
     predicatesKnown_.set(at);
-    const bool found = grammar_.parsePredicate(at, RuleNeed::drawable(true), 0, [](const VerbPhrasePair&, Position) {
-      return true;
-    });
+    const bool found =
+        grammar_.parsePredicate(at, RuleNeed::drawable(true), 0, [](const VerbPhrasePair&, Position) { return true; });
     predicatesDrawable_.set(at, found && !grammar_.budgetSpent());
   }
   return predicatesDrawable_[at];

@@ -46,8 +46,8 @@ class DrawableSearch final : private RuleTracker {
   bool drawWithSubject(const NounPhrasePair& subject, Position afterSubject, ParseDrawing draw);
   // Hands on the subject with the first predicate that the need asks for;
   // false when there is none or the budget ran out.
-  bool drawFirstPredicate(const NounPhrasePair& subject, Position afterSubject, const RuleNeed& need,
-                          ParseDrawing draw, TreeDrawing& drawing);
+  bool drawFirstPredicate(const NounPhrasePair& subject, Position afterSubject, const RuleNeed& need, ParseDrawing draw,
+                          TreeDrawing& drawing);
   bool predicateDrawableFrom(Position at);
   void skipParsesThatWriteTheSame(NodeIndex nodesRead);
   void stopSkipping();

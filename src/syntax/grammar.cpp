@@ -107,9 +107,9 @@ bool Grammar::parseSentence(ParseContinuation onParse) {
     const NodeIndex predicate = kSubjectNode + nodesIn(*subject.words);
     return parsePredicate(afterSubject, RuleNeed::every(true), predicate,
                           [&](const VerbPhrasePair& verbPhrase, Position) {
-      const auto parse = handOn(subject, verbPhrase);
-      return !parse || onParse(*parse);
-    });
+                            const auto parse = handOn(subject, verbPhrase);
+                            return !parse || onParse(*parse);
+                          });
   });
 }
 
@@ -119,8 +119,7 @@ bool Grammar::parseSubject(const Positions& goal, const RuleNeed& need, RuleCont
   return parseNounPhrase(0, goal, need, kSubjectNode, then);
 }
 
-bool Grammar::parsePredicate(Position at, const RuleNeed& need, NodeIndex node,
-                             RuleContinuation<VerbPhrasePair> then) {
+bool Grammar::parsePredicate(Position at, const RuleNeed& need, NodeIndex node, RuleContinuation<VerbPhrasePair> then) {
   return parseVerbPhrase(at, allWords_, need, node, [&](const VerbPhrasePair& verbPhrase, Position after) {
     return isEmptyList(after) && then(verbPhrase, after);
   });
@@ -183,8 +182,8 @@ bool Grammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const 
     if (wordIs(nucleus, nucleusTest) && canReach(complementRule, nucleus + 1, goal)) nuclei.set(nucleus);
   return parseDeterminer(at, nuclei, node, [&](const DeterminerPair& determiner, Position nucleus) {
     if (!wordIs(nucleus, nucleusTest)) return false;
-    return parseComplement(nucleus + 1, goal, complementNeed(need, *determiner.words, leaf(nucleus)), complementNodeOf(node),
-                           [&](const ComplementPair& complement, Position after) {
+    return parseComplement(nucleus + 1, goal, complementNeed(need, *determiner.words, leaf(nucleus)),
+                           complementNodeOf(node), [&](const ComplementPair& complement, Position after) {
                              return then(nodes_.nounp(determiner, nucleus, complement).pair(), after);
                            });
   });
@@ -209,14 +208,17 @@ bool Grammar::parseComplement(Position at, const Positions& goal, const RuleNeed
   if (!spend(1)) return true;
   if (!canReach(complementRule, at, goal) || knownToFail(complementRule, at, goal, need)) return false;
   enter(node);
+  // clang-format off
   const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(nodes_.relcl(at, clause).pair(), after); };
   const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(nodes_.apos(at, object).pair(), after); };
   const auto clause = [&] { return parseVerbPhrase(at + 1, goal, clauseNeed(need, leaf(at)), childNodeOf(node), withClause); };
+  // clang-format on
   const auto object = [&] {
     return parseNounPhrase(at + 1, goal, prepositionObjectNeed(need, leaf(at)), childNodeOf(node), withObject);
   };
   const auto alone = [&] {
-    return ends(at + 1, goal) && takesLinkAlone(need, leaf(at)) && then(nodes_.relcl(at, kNoVerbPhrasePair).pair(), at + 1);
+    return ends(at + 1, goal) && takesLinkAlone(need, leaf(at)) &&
+           then(nodes_.relcl(at, kNoVerbPhrasePair).pair(), at + 1);
   };
   const bool linked = need.of(ComplementKind::relcl) != Want::nothing;
   const bool relative = linked && wordIs(at, isRelative);
@@ -225,11 +227,11 @@ bool Grammar::parseComplement(Position at, const Positions& goal, const RuleNeed
   const bool modifier = linked && wordIs(at, isModifier);
   const bool properName = linked && wordIs(at, isProperName) && !repeats(modifier);
   const bool nominal = linked && wordIs(at, isNominal) && !repeats(modifier || properName);
-  return leave(remember(complementRule, at, need,
-                        (relative && clause()) || (conjunction && clause()) || (preposition && object()) ||
-                            (modifier && alone()) || (properName && alone()) || (nominal && alone()) ||
-                            (need.of(ComplementKind::none) != Want::nothing && ends(at, goal) &&
-                             then(kNoComplementPair, at))));
+  return leave(
+      remember(complementRule, at, need,
+               (relative && clause()) || (conjunction && clause()) || (preposition && object()) ||
+                   (modifier && alone()) || (properName && alone()) || (nominal && alone()) ||
+                   (need.of(ComplementKind::none) != Want::nothing && ends(at, goal) && then(kNoComplementPair, at))));
 }
 
 bool Grammar::parseVerbPhrase(Position at, const Positions& goal, const RuleNeed& need, NodeIndex node,

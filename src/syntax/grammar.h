@@ -50,9 +50,9 @@ struct RuleNeed;
 
 // How a search ended.
 enum class SearchEnd {
-  accepted,      // the continuation accepted a parse
-  exhausted,     // every complete parse was handed on and refused (or there was none)
-  budgetSpent,   // the step budget ran out first
+  accepted,     // the continuation accepted a parse
+  exhausted,    // every complete parse was handed on and refused (or there was none)
+  budgetSpent,  // the step budget ran out first
 };
 
 // The rules, as a search that follows them names them.
@@ -84,8 +84,8 @@ class Grammar {
   using Positions = std::bitset<kMaxPositions>;
 
   // The sentence's words, columns and facts must have the same length.
-  Grammar(const SentenceWords& sentence, std::pmr::memory_resource& arena,
-          std::uint64_t stepBudget = kSearchStepBudget, RuleTracker* tracker = nullptr);
+  Grammar(const SentenceWords& sentence, std::pmr::memory_resource& arena, std::uint64_t stepBudget = kSearchStepBudget,
+          RuleTracker* tracker = nullptr);
 
   // Each complete parse of all the words, in order.
   bool parseSentence(ParseContinuation onParse);

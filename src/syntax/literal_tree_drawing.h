@@ -16,7 +16,6 @@ namespace querval {
 class Console;
 
 TreeDrawing drawTreeRedrawingFailures(Console& console, int step, int origin, const ColumnSentence& columns,
-                                      const Sentence& parse, std::string_view text,
-                                      std::pmr::memory_resource& arena);
+                                      const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena);
 
 }  // namespace querval

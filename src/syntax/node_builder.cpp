@@ -8,19 +8,23 @@ namespace {
 // The two halves of a node pair, so that one description of a node builds
 // both trees: `leaf` gives a word's leaf, `child` picks the child node.
 struct WordSide {
+  // clang-format off
   using Leaf = WordLeaf;
   const SentenceWords& sentence;
   Leaf leaf(Position at) const { return {&sentence, at}; }
   template <template <class> class Node>
   const Node<Leaf>* child(const NodePair<Node>& pair) const { return pair.words; }
+  // clang-format on
 };
 
 struct ColumnSide {
+  // clang-format off
   using Leaf = Column;
   const SentenceWords& sentence;
   Leaf leaf(Position at) const { return sentence.columns[at]; }
   template <template <class> class Node>
   const Node<Leaf>* child(const NodePair<Node>& pair) const { return pair.columns; }
+  // clang-format on
 };
 
 template <template <class> class Node>
@@ -95,7 +99,7 @@ BuiltPair<DeterminerNode> NodeBuilder::determ(Position word) const {
 }
 
 BuiltPair<NounPhraseNode> NodeBuilder::nounp(const DeterminerPair& determiner, Position nucleus,
-                              const ComplementPair& complement) const {
+                                             const ComplementPair& complement) const {
   return build<NounPhraseNode>([&]<class Side>(const Side& side) {
     return NounPhraseNode<typename Side::Leaf>{NounPhraseKind::nounp, side.child(determiner), side.leaf(nucleus),
                                                side.child(complement)};

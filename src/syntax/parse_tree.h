@@ -36,10 +36,12 @@ enum class NounPhraseKind { none, nounp };
 enum class ComplementKind { none, relcl, apos };
 enum class VerbPhraseKind { none, verb, verbp };
 
+// clang-format off
 template <class Leaf> struct DeterminerNode;
 template <class Leaf> struct NounPhraseNode;
 template <class Leaf> struct ComplementNode;
 template <class Leaf> struct VerbPhraseNode;
+// clang-format on
 
 template <class Leaf>
 struct DeterminerNode {
@@ -58,7 +60,7 @@ struct NounPhraseNode {
 template <class Leaf>
 struct ComplementNode {
   ComplementKind kind = ComplementKind::none;
-  Leaf link{};                                  // relcl, apos
+  Leaf link{};                                   // relcl, apos
   const VerbPhraseNode<Leaf>* clause = nullptr;  // relcl
   const NounPhraseNode<Leaf>* object = nullptr;  // apos
 };
@@ -92,10 +94,12 @@ using ColumnVerbPhrase = VerbPhraseNode<Column>;
 using ColumnSentence = SentenceNode<Column>;
 
 // The shared `none` node of each type.
+// clang-format off
 template <class Leaf> inline constexpr DeterminerNode<Leaf> kNoDeterminer{};
 template <class Leaf> inline constexpr NounPhraseNode<Leaf> kNoNounPhrase{};
 template <class Leaf> inline constexpr ComplementNode<Leaf> kNoComplement{};
 template <class Leaf> inline constexpr VerbPhraseNode<Leaf> kNoVerbPhrase{};
+// clang-format on
 
 // A node of the parse tree with its twin in the column tree.
 template <template <class> class Node>

@@ -6,8 +6,10 @@ namespace {
 std::string leafText(const WordLeaf& leaf) { return std::string(leaf.text()); }
 std::string leafText(Column column) { return std::to_string(column); }
 
+// clang-format off
 template <class Leaf> std::string text(const NounPhraseNode<Leaf>& phrase);
 template <class Leaf> std::string text(const VerbPhraseNode<Leaf>& phrase);
+// clang-format on
 
 template <class Leaf>
 std::string text(const DeterminerNode<Leaf>& determiner) {

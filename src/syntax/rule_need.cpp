@@ -38,7 +38,8 @@ RuleNeed complementNeed(const RuleNeed& need, const Determiner& determiner, Word
   RuleNeed child;
   for (const ComplementKind kind : kComplementKinds) {
     const NounPhraseShape shape{NounPhraseKind::nounp, &determiner, nucleus, kind};
-    child.set(kind, childWant(need.of(NounPhraseKind::nounp), [&] { return drawability(shape, roleOf(need.underRoot)); }));
+    child.set(kind,
+              childWant(need.of(NounPhraseKind::nounp), [&] { return drawability(shape, roleOf(need.underRoot)); }));
   }
   return child;
 }
@@ -73,11 +74,13 @@ bool takesLinkAlone(const RuleNeed& need, WordLeaf link) {
 }
 
 bool takesVerbAlone(const RuleNeed& need) {
-  return takes(need.of(VerbPhraseKind::verb), [&] { return drawability(VerbPhraseShape{VerbPhraseKind::verb}, need.underRoot); });
+  return takes(need.of(VerbPhraseKind::verb),
+               [&] { return drawability(VerbPhraseShape{VerbPhraseKind::verb}, need.underRoot); });
 }
 
 bool takesNoVerbPhrase(const RuleNeed& need) {
-  return takes(need.of(VerbPhraseKind::none), [&] { return drawability(VerbPhraseShape{VerbPhraseKind::none}, need.underRoot); });
+  return takes(need.of(VerbPhraseKind::none),
+               [&] { return drawability(VerbPhraseShape{VerbPhraseKind::none}, need.underRoot); });
 }
 
 }  // namespace querval

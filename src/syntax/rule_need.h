@@ -20,6 +20,7 @@ enum class Want : std::uint8_t { nothing, anything, drawable };
 // have at most three kinds), and whether its result stands directly under
 // the root.
 struct RuleNeed {
+  // clang-format off
   std::array<Want, 3> byKind{Want::nothing, Want::nothing, Want::nothing};
   bool underRoot = false;
 
@@ -44,6 +45,7 @@ struct RuleNeed {
   static RuleNeed every(bool underRoot) { return {{Want::anything, Want::anything, Want::anything}, underRoot}; }
   static RuleNeed drawable(bool underRoot) { return {{Want::drawable, Want::drawable, Want::drawable}, underRoot}; }
   static RuleNeed allAs(Want want) { return {{want, want, want}, false}; }
+  // clang-format on
 };
 
 // What a phrase asks of its phrase child, by the child's kind: a noun

@@ -8,8 +8,8 @@
 #include "console/cp437.h"
 #include "syntax/arena_copy.h"
 #include "syntax/drawing_primitives.h"
-#include "syntax/literal_tree_drawing.h"
 #include "syntax/function_ref.h"
+#include "syntax/literal_tree_drawing.h"
 #include "syntax/word_tests.h"
 
 namespace querval {
@@ -82,6 +82,7 @@ struct NounPhraseRule {
 // A branching phrase has the determiner (when there is one), the nucleus and
 // the complement (when there is one) as its children.
 const std::array<NounPhraseRule, 22> kNounPhraseRules = {{
+    // clang-format off
     //        role      det     comp     condition             layout      det label        nucleus label    node label       attribute
     /*  1 */ {kSubject, kNoDet, kNoComp, nucleusNotNominal,    kSingle,    {},              " ??? "_cp437,   " ? "_cp437,     kPhraseAttr},
     /*  2 */ {kSubject, kNoDet, kNoComp, nucleusNominal,       kSingle,    {},              " NúCL "_cp437,  " SN "_cp437,    kPhraseAttr},
@@ -105,6 +106,7 @@ const std::array<NounPhraseRule, 22> kNounPhraseRules = {{
     /* 20 */ {kObject,  kDet,   kNoComp, adjectiveAfterAdverb, kBranching, " ADV "_cp437,   " DET "_cp437,   " COMPL "_cp437, kObjectAttr},
     /* 21 */ {kSubject, kAny,   kAny,    directlyUnderRoot,    kNothing,   {},              {},              {},              0},
     /* 22 */ {kObject,  kAny,   kAny,    directlyUnderRoot,    kNothing,   {},              {},              {},              0},
+    // clang-format on
 }};
 
 bool appliesTo(const NounPhraseRule& rule, const NounPhraseShape& phrase, NounPhraseRole role) {
@@ -152,6 +154,7 @@ struct ComplementRule {
 // A branching complement has the link word and its clause or noun phrase as
 // children.
 const std::array<ComplementRule, 7> kComplementRules = {{
+    // clang-format off
     //       kind                   no     condition        layout       link label       node label        attribute
     //                              clause
     /* 1 */ {ComplementKind::relcl, true,  linkModifier,    kWordAsNode, " COMPL "_cp437, {},               0},
@@ -161,6 +164,7 @@ const std::array<ComplementRule, 7> kComplementRules = {{
     /* 5 */ {ComplementKind::relcl, false, linkRelative,    kBranching,  " REL"_cp437,    " CLREL "_cp437,  kComplementAttr},
     /* 6 */ {ComplementKind::relcl, false, linkConjunction, kBranching,  " CONJ "_cp437,  " CLCONJ "_cp437, kComplementAttr},
     /* 7 */ {ComplementKind::apos,  false, linkPreposition, kBranching,  " NEXO "_cp437,  " SP "_cp437,     kComplementAttr},
+    // clang-format on
 }};
 
 bool appliesTo(const ComplementRule& rule, const ComplementShape& complement) {
@@ -179,9 +183,9 @@ struct VerbPhraseRule {
 
 // A branching verb phrase has the verb and its object as children.
 const std::array<VerbPhraseRule, 3> kVerbPhraseRules = {{
-    {VerbPhraseKind::verb,  false, kSingle},
+    {VerbPhraseKind::verb, false, kSingle},
     {VerbPhraseKind::verbp, false, kBranching},
-    {VerbPhraseKind::none,  true,  kNothing},
+    {VerbPhraseKind::none, true, kNothing},
 }};
 
 const VerbPhraseRule* ruleFor(const VerbPhraseShape& phrase, bool underRoot) {
@@ -397,9 +401,8 @@ class TreePainter {
 
   // The words come first among the children, the phrase child (if any) last;
   // there are at most three children.
-  std::optional<DrawnPhrase> branching(int row, std::span<const WordChild> words,
-                                       std::optional<PhraseChild> phrase, std::string_view nodeLabel,
-                                       Attr nodeAttr) {
+  std::optional<DrawnPhrase> branching(int row, std::span<const WordChild> words, std::optional<PhraseChild> phrase,
+                                       std::string_view nodeLabel, Attr nodeAttr) {
     const int childRow = row + step_;
     std::optional<DrawnPhrase> drawnChild;
     if (phrase) {
@@ -441,8 +444,7 @@ TreeDrawing drawTree(Console& console, int step, int origin, const ColumnSentenc
 }
 
 TreeDrawing drawTreeRedrawingFailures(Console& console, int step, int origin, const ColumnSentence& columns,
-                                      const Sentence& parse, std::string_view text,
-                                      std::pmr::memory_resource& arena) {
+                                      const Sentence& parse, std::string_view text, std::pmr::memory_resource& arena) {
   return TreePainter(console, step, arena, FailedChildren::redraw).tree(origin, columns, parse, text);
 }
 

@@ -14,7 +14,7 @@ enum class FileOperation { open, status, read, write, flush, close, create, link
 struct FileError {
   FileOperation operation;
   std::string path;
-  int reason = 0;                  // errno; 0 when the program refused by a rule of its own
+  int reason = 0;                   // errno; 0 when the program refused by a rule of its own
   std::string_view ownReason = {};  // why the program refused, when it did
 
   // The system's reason in the user's language, or the program's own.

@@ -98,7 +98,8 @@ mode_t newFileMode() {
 // where the system lets this user give them.
 bool takeOwnerAndMode(int fd, const struct stat* replaced) {
   if (!replaced) return ::fchmod(fd, newFileMode()) == 0;
-  if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
+  if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
     // Neither owner nor group may be given: the file becomes this user's.
   }
   return ::fchmod(fd, replaced->st_mode & 07777) == 0;
@@ -136,8 +137,9 @@ FileResult<std::string> writeTemporary(const std::string& path, const std::strin
 FileResult<std::string> temporaryCopy(const std::string& path, const struct stat& info, std::string_view text,
                                       const std::string& beside, bool mayLink) {
   if (mayLink) {
-    const auto linked = madeTemporaryName(
-        beside, [&](const std::string& candidate) { return fileOperations().link(path.c_str(), candidate.c_str()) == 0; });
+    const auto linked = madeTemporaryName(beside, [&](const std::string& candidate) {
+      return fileOperations().link(path.c_str(), candidate.c_str()) == 0;
+    });
     if (linked) return *linked;
   }
   return writeTemporary(beside, beside, text, &info);
@@ -145,8 +147,8 @@ FileResult<std::string> temporaryCopy(const std::string& path, const struct stat
 
 // What the name stands for once symbolic links are followed.
 struct Target {
-  std::string path;               // the file to replace, which may not be there yet
-  bool namesADescriptor = false;  // a link into /proc or /dev/fd, such as /dev/stdout
+  std::string path;                 // the file to replace, which may not be there yet
+  bool namesADescriptor = false;    // a link into /proc or /dev/fd, such as /dev/stdout
   std::optional<struct stat> info;  // the file's, when it is there
 };
 
@@ -202,8 +204,9 @@ class BackupStep {
   // file where links cannot be made.
   FileResult<void> keepOldBackup(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) return FileError{FileOperation::open, backup_, EISDIR};
-    const auto linked = madeTemporaryName(
-        backup_, [&](const std::string& candidate) { return fileOperations().link(backup_.c_str(), candidate.c_str()) == 0; });
+    const auto linked = madeTemporaryName(backup_, [&](const std::string& candidate) {
+      return fileOperations().link(backup_.c_str(), candidate.c_str()) == 0;
+    });
     if (linked) {
       oldBackup_ = *linked;
       return {};
@@ -310,7 +313,8 @@ FileResult<void> replaceKeepingBackup(const std::string& name, const std::string
   }
   // The backup and the leftovers of its temporary names may be links to the
   // file (after a save killed between its renames): they do not count.
-  const bool backupIsALink = hadBackup && backupInfo.st_dev == target->info->st_dev && backupInfo.st_ino == target->info->st_ino;
+  const bool backupIsALink =
+      hadBackup && backupInfo.st_dev == target->info->st_dev && backupInfo.st_ino == target->info->st_ino;
   const nlink_t ownLinks = removeLeftovers(backup, &*target->info) + (backupIsALink ? 1 : 0);
   if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
   const auto temporary = writeTemporary(target->path, name, text, &*target->info);

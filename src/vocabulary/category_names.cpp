@@ -13,6 +13,7 @@ struct CategoryNames {
 
 // In declaration order.
 constexpr CategoryNames kNames[kCategoryCount] = {
+    // clang-format off
     {"sust",    "sustantivo "_cp437,  "sustantivo"_cp437},
     {"propio",  "nombre propio"_cp437, "nombre propio"_cp437},
     {"pronom",  "pronombre"_cp437,    "pronombre"_cp437},
@@ -23,6 +24,7 @@ constexpr CategoryNames kNames[kCategoryCount] = {
     {"conjunc", "conjunción"_cp437,   "conjunción"_cp437},
     {"prepos",  "preposición"_cp437,  "preposición"_cp437},
     {"verb",    "verbo"_cp437,        "verbo"_cp437},
+    // clang-format on
 };
 
 const CategoryNames& namesOf(WordCategory category) { return kNames[static_cast<int>(category)]; }

@@ -50,7 +50,8 @@ std::uint64_t tailOf(std::string_view word, std::size_t at) {
   const char* bytes = word.data() + at;
   if (left >= 4) return loaded(bytes, 4) | loaded(bytes + left - 4, 4) << 32;  // the halves may overlap
   std::uint64_t value = 0;
-  for (std::size_t i = 0; i < left; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  for (std::size_t i = 0; i < left; ++i)
+    value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
   return value;
 }
 

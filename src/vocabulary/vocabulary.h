@@ -8,8 +8,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,21 +24,18 @@ enum class WordCategory : std::uint8_t { sust, propio, pronom, rel, art, adj, ad
 inline constexpr int kCategoryCount = 10;
 
 inline constexpr std::array<WordCategory, kCategoryCount> kDeclarationOrder = {
-    WordCategory::sust, WordCategory::propio, WordCategory::pronom, WordCategory::rel,
-    WordCategory::art,  WordCategory::adj,    WordCategory::adv,    WordCategory::conjunc,
-    WordCategory::prepos, WordCategory::verb};
+    WordCategory::sust, WordCategory::propio, WordCategory::pronom,  WordCategory::rel,    WordCategory::art,
+    WordCategory::adj,  WordCategory::adv,    WordCategory::conjunc, WordCategory::prepos, WordCategory::verb};
 
 // The order of the category menus: verbs first. Menu entry k is element k - 1.
 inline constexpr std::array<WordCategory, kCategoryCount> kMenuOrder = {
-    WordCategory::verb, WordCategory::sust, WordCategory::propio, WordCategory::pronom,
-    WordCategory::rel,  WordCategory::art,  WordCategory::adj,    WordCategory::adv,
-    WordCategory::conjunc, WordCategory::prepos};
+    WordCategory::verb, WordCategory::sust, WordCategory::propio, WordCategory::pronom,  WordCategory::rel,
+    WordCategory::art,  WordCategory::adj,  WordCategory::adv,    WordCategory::conjunc, WordCategory::prepos};
 
 // The groups the plural rules search as one, in their search order.
 inline constexpr std::array<WordCategory, 3> kNominalGroup = {WordCategory::propio, WordCategory::sust,
                                                               WordCategory::pronom};
-inline constexpr std::array<WordCategory, 3> kModifierGroup = {WordCategory::art, WordCategory::adj,
-                                                               WordCategory::adv};
+inline constexpr std::array<WordCategory, 3> kModifierGroup = {WordCategory::art, WordCategory::adj, WordCategory::adv};
 
 // The category's record name in the vocabulary file: "sust", "propio", ...
 std::string_view recordName(WordCategory category);

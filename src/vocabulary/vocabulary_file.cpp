@@ -56,10 +56,12 @@ std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, 
     // A backslash: \n, \\ and \" are escapes; before any other byte it stands for itself.
     if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
     switch (line[at]) {
+      // clang-format off
       case 'n': buffer.push_back('\n'); ++at; break;
       case '\\': buffer.push_back('\\'); ++at; break;
       case '"': buffer.push_back('"'); ++at; break;
       default: buffer.push_back('\\'); break;
+        // clang-format on
     }
   }
 }
@@ -72,7 +74,8 @@ std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& ca
   if (!named) return LineFault{LoadFault::badRecordName, nameEnd};
   category = *named;
   if (nameEnd == line.size() || line[nameEnd] != '(') return LineFault{LoadFault::openParenMissing, nameEnd + 1};
-  if (nameEnd + 1 == line.size() || line[nameEnd + 1] != '"') return LineFault{LoadFault::openQuoteMissing, nameEnd + 1};
+  if (nameEnd + 1 == line.size() || line[nameEnd + 1] != '"')
+    return LineFault{LoadFault::openQuoteMissing, nameEnd + 1};
   std::size_t at = nameEnd + 2;
   if (auto fault = readQuotedWord(line, at, buffer, word)) return fault;
   if (at == line.size() || line[at] != ')') return LineFault{LoadFault::closeParenMissing, at + 1};

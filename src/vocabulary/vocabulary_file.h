@@ -36,9 +36,9 @@ bool isSyntaxFaultCode(int code);
 inline constexpr int kUnreadableFileCode = 1001;
 
 struct LoadErrorPosition {
-  std::string line;  // the faulty line without carriage returns and line feed
-  int inLine = 0;    // bytes of the line consumed when the fault was found
-  double inFile = 0; // the sum of (length + 1) over the lines before it, without carriage returns
+  std::string line;   // the faulty line without carriage returns and line feed
+  int inLine = 0;     // bytes of the line consumed when the fault was found
+  double inFile = 0;  // the sum of (length + 1) over the lines before it, without carriage returns
 };
 
 struct LoadError {

@@ -2,15 +2,15 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/message.h"
 #include "vocabulary/category_menu.h"
+#include "widgets/message.h"
 
 namespace querval {
 namespace {
 
 // Both in menu order (kMenuOrder).
 constexpr std::string_view kListingMenu[kCategoryCount] = {
-    " Verbos"_cp437,   " Sustantivos"_cp437, " N.Propios"_cp437, " Pronombres "_cp437,   " Relativos"_cp437,
+    " Verbos"_cp437,    " Sustantivos"_cp437, " N.Propios"_cp437, " Pronombres "_cp437,  " Relativos"_cp437,
     " Artículos"_cp437, " Adjetivos"_cp437,   " Adverbios"_cp437, " Conjunciones"_cp437, " Preposiciones "_cp437,
 };
 

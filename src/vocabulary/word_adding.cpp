@@ -11,9 +11,11 @@ namespace {
 
 // In menu order (kMenuOrder); the prompt names come from category_names.h.
 constexpr std::string_view kAddingMenuTexts[kCategoryCount] = {
+    // clang-format off
     " Verbos"_cp437,    " Sustantivos"_cp437, " N. Propios"_cp437,   " Pronombres"_cp437,
     " Relativos"_cp437, " Artículos"_cp437,   " Adjetivos"_cp437,    " Adverbios"_cp437,
     " Conjunciones"_cp437, " Preposiciones"_cp437,
+    // clang-format on
 };
 
 constexpr Attr kPromptAttr = 0x02, kInputAttr = 0x0E;

@@ -2,8 +2,6 @@
 
 #include "console/console.h"
 
-#include "console/console.h"
-
 namespace querval {
 
 std::optional<Key> readKey(Console& console) { return console.readKey(); }

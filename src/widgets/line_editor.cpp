@@ -36,7 +36,8 @@ LineEditor::LineOrFunctionKey LineEditor::readLineOrFunctionKey(Console& console
 
   auto render = [&] {
     for (std::size_t pos = 0; pos <= kMaxLineLength; ++pos) {
-      const Cell cell = pos < line.size() ? Cell{static_cast<unsigned char>(line[pos]), console.attribute()} : under[pos];
+      const Cell cell =
+          pos < line.size() ? Cell{static_cast<unsigned char>(line[pos]), console.attribute()} : under[pos];
       console.putCharAt(rowOf(pos), colOf(pos), cell.ch);
       console.putAttrAt(rowOf(pos), colOf(pos), cell.attr);
     }
@@ -67,12 +68,8 @@ LineEditor::LineOrFunctionKey LineEditor::readLineOrFunctionKey(Console& console
       case Key::right:
         if (cursor < line.size()) ++cursor;
         break;
-      case Key::home:
-        cursor = 0;
-        break;
-      case Key::end:
-        cursor = line.size();
-        break;
+      case Key::home: cursor = 0; break;
+      case Key::end: cursor = line.size(); break;
       case Key::bdel:
         if (cursor > 0) line.erase(--cursor, 1);
         break;
@@ -83,9 +80,7 @@ LineEditor::LineOrFunctionKey LineEditor::readLineOrFunctionKey(Console& console
         line.erase(0, cursor);
         cursor = 0;
         break;
-      case Key::ins:
-        insert = !insert;
-        break;
+      case Key::ins: insert = !insert; break;
       case Key::fkey:
         if (key->functionNumber == 8 && kept_.size() > cursor) {
           line = line.substr(0, cursor) + kept_.substr(cursor);

@@ -24,14 +24,10 @@ struct MenuKey {
 // The keys that need nothing but their kind. F10 and typed characters are
 // decided in actOnKey; every other key leaves the menu as it is.
 constexpr MenuKey kMenuKeys[] = {
-    {Key::esc, Move::leave, MenuState::esc},
-    {Key::cr, Move::stay, MenuState::selection},
-    {Key::up, Move::previous, MenuState::cont},
-    {Key::down, Move::next, MenuState::cont},
-    {Key::end, Move::last, MenuState::cont},
-    {Key::pgdn, Move::last, MenuState::cont},
-    {Key::home, Move::first, MenuState::cont},
-    {Key::pgup, Move::first, MenuState::cont},
+    {Key::esc, Move::leave, MenuState::esc},    {Key::cr, Move::stay, MenuState::selection},
+    {Key::up, Move::previous, MenuState::cont}, {Key::down, Move::next, MenuState::cont},
+    {Key::end, Move::last, MenuState::cont},    {Key::pgdn, Move::last, MenuState::cont},
+    {Key::home, Move::first, MenuState::cont},  {Key::pgup, Move::first, MenuState::cont},
 };
 
 struct MenuPosition {
@@ -80,8 +76,8 @@ std::optional<unsigned char> firstCapital(std::string_view entry) {
 
 }  // namespace
 
-std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr, Attr frameAttr,
-                             MenuEntries entries, std::string_view title, int startEntry) {
+std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr, Attr frameAttr, MenuEntries entries,
+                             std::string_view title, int startEntry) {
   const int count = listLength(entries);
   if (count == 0) return std::nullopt;
   const int fieldWidth = std::max(static_cast<int>(title.size()) + 4, widestEntry(entries));

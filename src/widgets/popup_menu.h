@@ -8,8 +8,8 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <span>
+#include <string_view>
 
 #include "console/screen.h"
 
@@ -24,8 +24,8 @@ inline constexpr int kPopupMenuWindow = 81;
 // The entries of a menu: a span of the table that holds them.
 using MenuEntries = std::span<const std::string_view>;
 
-std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr, Attr frameAttr,
-                             MenuEntries entries, std::string_view title, int startEntry);
+std::optional<int> popupMenu(Console& console, int row, int col, Attr windowAttr, Attr frameAttr, MenuEntries entries,
+                             std::string_view title, int startEntry);
 
 int listLength(MenuEntries entries);
 int widestEntry(MenuEntries entries);

@@ -88,6 +88,7 @@ void TextEditor::act(const Key& key) {
   }
   const int page = pageRows(console_);
   switch (key.kind) {
+    // clang-format off
     case Key::up: moveVertically(-1); return;
     case Key::down: moveVertically(1); return;
     case Key::pgup: top_ -= page; moveVertically(-page); return;
@@ -118,6 +119,7 @@ void TextEditor::act(const Key& key) {
     case Key::tab: type('\t'); return;
     default:
       if (isTypedCharacter(key)) type(static_cast<char>(key.ch));
+      // clang-format on
   }
 }
 
@@ -133,8 +135,10 @@ void TextEditor::moveToColumn(int col) {
 
 void TextEditor::wordLeft() {
   if (col_ == 0) {
+    // clang-format off
     if (row_ > 0) { --row_; moveToColumn(lineLength()); }
     return;
+    // clang-format on
   }
   const std::string& line = lines_[row_];
   int col = col_;
@@ -145,8 +149,10 @@ void TextEditor::wordLeft() {
 
 void TextEditor::wordRight() {
   if (col_ == lineLength()) {
+    // clang-format off
     if (row_ < lastRow()) { ++row_; moveToColumn(0); }
     return;
+    // clang-format on
   }
   const std::string& line = lines_[row_];
   int col = col_;

@@ -14,7 +14,8 @@ void drawPage(Console& console, const std::vector<std::string>& lines, int top, 
   for (int row = 0; row < pageRows(console); ++row) {
     const std::size_t index = static_cast<std::size_t>(top + row);
     const std::string_view line = index < lines.size() ? std::string_view(lines[index]) : std::string_view();
-    const std::string_view shown = static_cast<std::size_t>(left) < line.size() ? line.substr(left) : std::string_view();
+    const std::string_view shown =
+        static_cast<std::size_t>(left) < line.size() ? line.substr(left) : std::string_view();
     console.putFieldAt(row, 0, width, shown);
     console.paintAttr(row, 0, width, attr);
   }

@@ -49,6 +49,7 @@ void viewText(Console& console, std::string_view text, int closingFunctionKey) {
     if (!key) continue;
     if (key->isFunction(closingFunctionKey)) return;
     switch (key->kind) {
+      // clang-format off
       case Key::esc: return;
       case Key::up: --top; break;
       case Key::down: ++top; break;
@@ -61,6 +62,7 @@ void viewText(Console& console, std::string_view text, int closingFunctionKey) {
       case Key::left: --left; break;
       case Key::right: ++left; break;
       default: break;
+        // clang-format on
     }
   }
 }

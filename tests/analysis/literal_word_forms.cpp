@@ -11,7 +11,9 @@ namespace {
 
 using Plural = std::optional<std::string>;
 
+// clang-format off
 std::string dropLast(std::string_view word, std::size_t count) { return std::string(word.substr(0, word.size() - count)); }
+// clang-format on
 
 // Each pattern: the plural it makes of a singular, or nothing when the
 // singular does not fit it.
@@ -34,6 +36,7 @@ constexpr std::array<Plural (*)(std::string_view), 8> kPatterns = {pattern1, pat
 }  // namespace
 
 const std::array<std::string_view, 75> kLiteralVerbEndings = {
+    // clang-format off
     "ar", "er", "ir",
     "a", "aba", "ábais"_cp437, "ábamos"_cp437, "aban", "abas", "ad", "ado", "áis"_cp437, "amos", "an", "ando",
     "ará"_cp437, "arán"_cp437, "arás"_cp437, "aré"_cp437, "aréis"_cp437, "aremos", "aría"_cp437,
@@ -44,6 +47,7 @@ const std::array<std::string_view, 75> kLiteralVerbEndings = {
     "ieron", "imos", "ió"_cp437, "irá"_cp437, "irán"_cp437, "irás"_cp437, "iré"_cp437, "iréis"_cp437,
     "iremos", "iría"_cp437, "iríais"_cp437, "iríamos"_cp437, "irían"_cp437, "irías"_cp437, "iste", "isteis",
     "o", "ó"_cp437,
+    // clang-format on
 };
 
 bool literalIsStoredNominal(const Vocabulary& vocabulary, std::string_view word) {

@@ -49,7 +49,8 @@ TEST(NextToken, SplitsByTheTokenRules) {
       {"1.2.3", {"1.2", ".", "3"}},
       {"2e5.5", {"2e5", ".", "5"}},
       {"-7", {"-", "7"}},
-      {"ñandú cañón Ñu Éxito güe"_cp437, {s("ñandú"_cp437), s("cañón"_cp437), s("Ñu"_cp437), s("Éxito"_cp437), s("güe"_cp437)}},
+      {"ñandú cañón Ñu Éxito güe"_cp437,
+       {s("ñandú"_cp437), s("cañón"_cp437), s("Ñu"_cp437), s("Éxito"_cp437), s("güe"_cp437)}},
       {"Ça£b¿c"_cp437, {s("Ç"_cp437), "a", s("£"_cp437), "b", s("¿"_cp437), "c"}},
       {"a⌐¬"_cp437, {s("a⌐¬"_cp437)}},  // 0xA9 and 0xAA count as letters
       {"ª─b"_cp437, {s("ª"_cp437), s("─"_cp437), "b"}},
@@ -84,11 +85,13 @@ class SplitSentence : public ::testing::Test {
   }
   // Splits with a check that records each word and says no to `refused`.
   void split(std::string_view line, std::string_view refused = {}) {
+    // clang-format off
     splitSentence(console, line, kFirstWordColumn, [&](std::string_view word) {
       checked.emplace_back(word);
       wordsSplitWhenChecked.push_back(sentence.words.size());
       return word != refused;
     }, sentence);
+    // clang-format on
   }
 
   HeadlessTerminal terminal;
@@ -155,7 +158,8 @@ TEST_F(SplitSentence, TheLongestLineKeepsCountingColumns) {
   EXPECT_EQ(sentence.columns[63], 4 + 63 * 6 + 1);
 
   SentenceWords oneWord{&arena};
-  splitSentence(console, std::string(127, 'a'), kFirstWordColumn, [](std::string_view) { return true; }, oneWord);
+  splitSentence(
+      console, std::string(127, 'a'), kFirstWordColumn, [](std::string_view) { return true; }, oneWord);
   ASSERT_EQ(oneWord.words.size(), 1u);
   EXPECT_EQ(oneWord.columns[0], 4 + 64);
 }

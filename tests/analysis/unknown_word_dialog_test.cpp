@@ -87,6 +87,7 @@ TEST_F(UnknownWordDialog, ShowsTheWordAndTheQuestion) {
 }
 
 TEST_F(UnknownWordDialog, ShowsTheQuestionMenuAfterYes) {
+  // clang-format off
   terminal.type("s");
   checkUntilKeysRunOut("perro");
   const Screen& screen = terminal.lastShown();
@@ -105,10 +106,12 @@ TEST_F(UnknownWordDialog, ShowsTheQuestionMenuAfterYes) {
   EXPECT_EQ(screen.at(2, 2).ch, static_cast<unsigned char>("┌"_cp437[0]));
   EXPECT_EQ(screen.at(2, 2).attr, 0x5E);
   EXPECT_EQ(screen.at(13, 3 + width).attr, 0x5E);
+  // clang-format on
 }
 
 TEST_F(UnknownWordDialog, OnlyLowerCaseSMeansYes) {
-  for (const ScriptedKey key : {ScriptedKey{'S'}, ScriptedKey{'n'}, ScriptedKey{'N'}, ScriptedKey{keys::kEnter}, ScriptedKey{keys::kEsc}, ScriptedKey{' '}}) {
+  for (const ScriptedKey key : {ScriptedKey{'S'}, ScriptedKey{'n'}, ScriptedKey{'N'}, ScriptedKey{keys::kEnter},
+                                ScriptedKey{keys::kEsc}, ScriptedKey{' '}}) {
     terminal.press(key);
     EXPECT_TRUE(checkWord(console, vocabulary, "perro")) << int{pcCodesOf(key.key).code};
   }

@@ -30,7 +30,8 @@ struct FormCase {
 
 // Checks the indexed test and the literal one against the expected answer.
 template <typename Indexed, typename Literal>
-void expectCases(const Vocabulary& vocabulary, Indexed indexed, Literal literal, std::initializer_list<FormCase> cases) {
+void expectCases(const Vocabulary& vocabulary, Indexed indexed, Literal literal,
+                 std::initializer_list<FormCase> cases) {
   for (const FormCase& c : cases) {
     const std::string shown = cp437ToUtf8(c.word);
     EXPECT_EQ(indexed(vocabulary, c.word), c.expected) << "indexed, word \"" << shown << "\"";
@@ -53,26 +54,26 @@ class NounAndAdjectiveForms : public ::testing::Test {
 TEST_F(NounAndAdjectiveForms, NominalFormsFollowThePluralPatterns) {
   expectCases(vocabulary, isNominalForm, literalIsNominalForm,
               {{"luz", true},
-               {"luces", true},            // pattern 1
-               {"luzes", true},            // pattern 8
-               {"luzs", true},             // pattern 7
+               {"luces", true},  // pattern 1
+               {"luzes", true},  // pattern 8
+               {"luzs", true},   // pattern 7
                {"canción"_cp437, true},
                {"canciones", true},        // pattern 2 drops the accent
                {"canciónes"_cp437, true},  // pattern 8
                {"cancións"_cp437, true},   // pattern 7
                {"cancionés"_cp437, false},
-               {"ciudades", true},         // pattern 3
-               {"relojes", true},          // pattern 8 only
-               {"flores", true},           // pattern 5
-               {"abuelos", true},          // pattern 7
-               {"abueloss", false},        // a plural of a plural
+               {"ciudades", true},   // pattern 3
+               {"relojes", true},    // pattern 8 only
+               {"flores", true},     // pattern 5
+               {"abuelos", true},    // pattern 7
+               {"abueloss", false},  // a plural of a plural
                {"abueloes", true},
-               {"Abuelos", false},         // a capitalised plural
+               {"Abuelos", false},  // a capitalised plural
                {"abuelo ", false},
-               {"Juanes", true},           // a proper name's plural
+               {"Juanes", true},  // a proper name's plural
                {"Juans", true},
-               {"éles"_cp437, true},        // a pronoun's plural
-               {"azules", false},          // azul is only an adjective
+               {"éles"_cp437, true},  // a pronoun's plural
+               {"azules", false},     // azul is only an adjective
                {"grandes", false},
                {"s", false},
                {"es", false},
@@ -148,12 +149,12 @@ TEST_F(VerbForms, StoredEntriesFollowedByAnEnding) {
                {"coge", true},
                {"cantieron", true},  // endings cross conjugations
                {"cantiendo", true},
-               {"cantara", true},    // the infinitive takes endings too
+               {"cantara", true},  // the infinitive takes endings too
                {"cantábais"_cp437, true},
                {"cantabais", false},  // the table has only the accented form
                {"no_canto", true},
-               {"cantarlo", false},   // no attached pronouns
-               {"tengo", false},      // irregular
+               {"cantarlo", false},  // no attached pronouns
+               {"tengo", false},     // irregular
                {"tenemos", true},
                {"Canto", false},
                {"cantó"_cp437, true},
@@ -185,12 +186,14 @@ class RandomVocabularies : public ::testing::Test {
 
   // Short words over the letters that the patterns and endings look at.
   std::string randomWord() {
+    // clang-format off
     static const std::vector<std::string> pieces = {
         "a", "e", "i", "o", "s", "z", "d", "r", "l", "m", "n", "c", "on", "es", "ab", "_",
         std::string("ó"_cp437), std::string("á"_cp437), std::string("í"_cp437), std::string("é"_cp437)};
     std::string word;
     for (int length = below(4); length > 0; --length) word += pick(pieces);
     return word;
+    // clang-format on
   }
 
   std::string cutEnd(std::string word) {
@@ -221,14 +224,10 @@ class RandomVocabularies : public ::testing::Test {
     static const std::vector<std::string> pluralEndings = {"", "s", "es", "ces", "ones", "des", "res", "ss"};
     std::string base = pick(stored);
     switch (below(4)) {
-      case 0:
-        return randomWord();
-      case 1:
-        return cutEnd(base) + pick(pluralEndings);
-      case 2:
-        return base + std::string(test_support::kLiteralVerbEndings[below(75)]);
-      default:
-        return cutEnd(base + std::string(test_support::kLiteralVerbEndings[below(75)]));
+      case 0: return randomWord();
+      case 1: return cutEnd(base) + pick(pluralEndings);
+      case 2: return base + std::string(test_support::kLiteralVerbEndings[below(75)]);
+      default: return cutEnd(base + std::string(test_support::kLiteralVerbEndings[below(75)]));
     }
   }
 };

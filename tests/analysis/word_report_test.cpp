@@ -99,6 +99,7 @@ class WordReport : public ::testing::Test {
 };
 
 TEST_F(WordReport, ShowsEachWordOnEveryOtherRow) {
+  // clang-format off
   addWords({"mi", "abuelo", "coge", "el", "abrigo"});
   console.setCursor(1, 48);  // where the splitting leaves it
   const Screen& screen = reportBeforeTheKey();
@@ -126,6 +127,7 @@ TEST_F(WordReport, ShowsEachWordOnEveryOtherRow) {
   const std::string_view prompt = "  Pulsa una tecla para análisis sintáctico.."_cp437;
   EXPECT_EQ(screenText(screen, 13, 1, static_cast<int>(prompt.size())), prompt);  // interior row 12
   EXPECT_TRUE(screenAttrIs(screen, 13, 1, static_cast<int>(prompt.size()), 0x07));
+  // clang-format on
 }
 
 TEST_F(WordReport, WithNoWordsShowsOnlyThePromptOnRowOne) {
@@ -139,7 +141,8 @@ TEST_F(WordReport, ClearsTheWindowAfterTheKey) {
   addWords({"mi", "abuelo"});
   terminal.type("x");
   showWordReport(console, sentence);
-  for (int row = 0; row < 23; ++row) EXPECT_EQ(test_support::windowText(console, row, 0, 78), std::string(78, ' ')) << row;
+  for (int row = 0; row < 23; ++row)
+    EXPECT_EQ(test_support::windowText(console, row, 0, 78), std::string(78, ' ')) << row;
   EXPECT_EQ(console.cursorRow(), 0);
   EXPECT_EQ(console.cursorCol(), 0);
 }

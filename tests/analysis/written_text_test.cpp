@@ -73,8 +73,8 @@ TEST_F(WrittenTextTest, ReadsWordsAndSetsTheMarksAside) {
       // After a final mark, a word in lower case goes on with the sentence.
       {"¿Come? —dijo Juan. ¡Ana!", {"<¿>@0 Come=come <?>@1 <—>@1 dijo=dijo Juan=Juan <.>@3", "<¡>@0 Ana=Ana <!>@1"}},
       {"«¿Come?», dijo Ana", {"<«>@0 <¿>@0 Come=come <?>@1 <»>@1 <,>@1 dijo=dijo Ana=Ana"}},
-      {"Ana dijo: «Juan come.» Ana bebe", {"Ana=Ana dijo=dijo <:>@2 <«>@2 Juan=Juan come=come <.>@4 <»>@4",
-                                           "Ana=Ana bebe=bebe"}},
+      {"Ana dijo: «Juan come.» Ana bebe",
+       {"Ana=Ana dijo=dijo <:>@2 <«>@2 Juan=Juan come=come <.>@4 <»>@4", "Ana=Ana bebe=bebe"}},
       // A final mark with nothing after it, and marks after the last word.
       {"Juan come... ¡", {"Juan=Juan come=come <.>@2 <.>@2 <.>@2 <¡>@2"}},
       // A hyphen between words and a decimal point stay in their words.
@@ -125,9 +125,9 @@ TEST(NearestCp437, FoldsLettersAndTypographicMarks) {
     char32_t ch;
     std::optional<unsigned char> byte;
   } cases[] = {
-      {U'a', 'a'}, {U'á', 0xA0}, {U'Á', 'A'}, {U'Í', 'I'}, {U'Ó', 'O'}, {U'Ú', 'U'}, {U'É', 0x90}, {U'Ñ', 0xA5},
-      {U'ã', 'a'}, {U'Ł', 'L'}, {U'ž', 'z'}, {U'“', '"'}, {U'’', '\''}, {U'—', '-'}, {U'…', '.'},
-      {U'×', std::nullopt}, {U'€', std::nullopt}, {U'中', std::nullopt},
+      {U'a', 'a'},  {U'á', 0xA0}, {U'Á', 'A'}, {U'Í', 'I'},          {U'Ó', 'O'},          {U'Ú', 'U'},
+      {U'É', 0x90}, {U'Ñ', 0xA5}, {U'ã', 'a'}, {U'Ł', 'L'},          {U'ž', 'z'},          {U'“', '"'},
+      {U'’', '\''}, {U'—', '-'},  {U'…', '.'}, {U'×', std::nullopt}, {U'€', std::nullopt}, {U'中', std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(nearestCp437(c.ch), c.byte) << static_cast<unsigned>(c.ch);
 }

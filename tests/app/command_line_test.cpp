@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +51,7 @@ constexpr auto kAlways = ColorMode::always;
 constexpr auto kNever = ColorMode::never;
 const std::nullopt_t none = std::nullopt;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, GoodCommandLine, ::testing::Values(
     //        arguments                                  help   version dir         vocabulary   files        sentences           colour   init
     GoodCase{{},                                         false, false,  none,       none,        {},          {},                 kAuto,   none},
@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GoodCommandLine, ::testing::Values(
     GoodCase{{"--init"},                                 false, false,  none,       none,        {},          {},                 kAuto,   "."},
     GoodCase{{"--init=nueva", "-C", "d"},                false, false,  "d",        none,        {},          {},                 kAuto,   "nueva"},
     GoodCase{{"-C", "a", "-C", "b", "-h"},               true,  false,  "b",        none,        {},          {},                 kAuto,   none}));
+// clang-format on
 
 struct BadCase {
   std::vector<std::string_view> arguments;
@@ -97,6 +98,7 @@ TEST_P(BadCommandLine, SaysWhatIsWrong) {
   EXPECT_EQ(std::get<UsageError>(result).message, GetParam().message);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, BadCommandLine, ::testing::Values(
     BadCase{{"--bogus"},              "opción no reconocida '--bogus'"},
     BadCase{{"--bogus=1"},            "opción no reconocida '--bogus'"},
@@ -125,11 +127,14 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLine, ::testing::Values(
     BadCase{{"--pdf=-", "--svg=-", "--png=-", "x"},
             "'--svg=-' y '--png=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
     BadCase{{"--png=-", "-f", "frases.txt"},
+            // clang-format on
             "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"},
-    BadCase{{"--svg=-", "x", "y"},
+        BadCase{
+            {"--svg=-", "x", "y"},
             "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"},
-    BadCase{{"--latex=-", "-f", "frases.txt"},
-            "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"}));
+        BadCase{{"--latex=-", "-f", "frases.txt"},
+                "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de "
+                "'-'"}));
 
 TEST(CommandLine, TheValueOfAnOptionIsNeverASentence) {
   const CommandLine line = parsed({"-l", "mi abuelo", "-C", "--help", "coge"});
@@ -184,12 +189,14 @@ struct ColorValueCase {
 
 TEST(CommandLine, ColorTakesTheValuesOfLs) {
   const ColorValueCase cases[] = {
+      // clang-format off
       {"always", ColorMode::always}, {"yes", ColorMode::always},         {"force", ColorMode::always},
       {"never", ColorMode::never},   {"no", ColorMode::never},           {"none", ColorMode::never},
       {"auto", ColorMode::automatic}, {"tty", ColorMode::automatic},     {"if-tty", ColorMode::automatic},
       {"al", ColorMode::always},     {"y", ColorMode::always},           {"f", ColorMode::always},
       {"n", ColorMode::never},       {"non", ColorMode::never},          {"nev", ColorMode::never},
       {"au", ColorMode::automatic},  {"t", ColorMode::automatic},        {"i", ColorMode::automatic},
+      // clang-format on
   };
   for (const ColorValueCase& c : cases) {
     const std::string option = std::string("--color=") + c.value;
@@ -237,8 +244,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndFitsATerminal) {
     EXPECT_NE(help.find(names), std::string::npos) << names;
     EXPECT_NE(help.find(option.help.substr(0, option.help.find('\n'))), std::string::npos) << names;
   }
-  for (std::string_view part : {"NO_COLOR", "Estado de salida:", "300 palabras", "4000\ncaracteres", "'\\'",
-                                "iconv -f UTF-8 -t CP437"})
+  for (std::string_view part :
+       {"NO_COLOR", "Estado de salida:", "300 palabras", "4000\ncaracteres", "'\\'", "iconv -f UTF-8 -t CP437"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
   std::string_view rest = help;
   while (!rest.empty()) {
@@ -267,6 +274,7 @@ TEST(CommandLine, VersionInTheGnuForm) {
 }
 
 TEST(CommandLine, JobsAreAWholeNumberFromOneOn) {
+  // clang-format off
   const std::vector<std::pair<std::vector<std::string_view>, unsigned>> good = {
       {{"x"}, 1}, {{"-j", "4", "x"}, 4}, {{"-j16", "x"}, 16}, {{"--jobs=1", "x"}, 1}, {{"--jo", "1024", "-f", "a"}, 1024}};
   for (const auto& [arguments, jobs] : good) {
@@ -286,6 +294,7 @@ TEST(CommandLine, JobsAreAWholeNumberFromOneOn) {
     ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << arguments[0];
     EXPECT_EQ(std::get<UsageError>(result).message, message);
   }
+  // clang-format on
 }
 
 }  // namespace

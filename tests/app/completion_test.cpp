@@ -47,10 +47,8 @@ class BashCompletion : public ::testing::Test {
     std::size_t start = 0;
     for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
       const std::string line = run.out.substr(start, end - start);
-      if (line == "nospace")
-        completion.nospace = true;
-      else if (!line.empty())
-        completion.offered.insert(line);
+      if (line == "nospace") completion.nospace = true;
+      else if (!line.empty()) completion.offered.insert(line);
     }
     return completion;
   }
@@ -105,9 +103,9 @@ TEST_F(BashCompletion, OffersEachValueAsItsOptionTakesIt) {
       {{"-C", ""}, folders},
       {{"--directory=c"}, {"carpeta"}},
       {{"--init="}, folders},
-      {{"--color", ""}, {}},         // an optional value is only taken attached
-      {{"--", "--c"}, {}},           // after "--", sentences
-      {{"mi", ""}, {}},              // a sentence is not completed
+      {{"--color", ""}, {}},  // an optional value is only taken attached
+      {{"--", "--c"}, {}},    // after "--", sentences
+      {{"mi", ""}, {}},       // a sentence is not completed
       {{"--bogus="}, {}},
   };
   for (const ValueCase& c : cases) {

@@ -77,9 +77,9 @@ TEST_F(CorpusJobs, FaultyLinesAndPicturesComeInTheOrderOfOneThread) {
   std::string corpus;
   for (int i = 0; i < 700; ++i) {
     corpus += "mi abuelo coge el abrigo\n";
-    corpus += i % 7 == 0 ? "el perro € come\n" : "\n";          // cannot be read
+    corpus += i % 7 == 0 ? "el perro € come\n" : "\n";            // cannot be read
     corpus += i % 11 == 0 ? std::string(20000, 'a') + "\n" : "";  // too long
-    corpus += "el abuelo silba\n";                               // not recognised
+    corpus += "el abuelo silba\n";                                // not recognised
   }
   folder.write("corpus.txt", corpus);
   const auto both = [&](const std::string& jobs) {
@@ -117,9 +117,8 @@ TEST_F(CorpusJobs, SentencesReadAsWrittenAndTheirWarningsComeAsWithOneThread) {
     const auto both = [&](const std::string& jobs) {
       std::filesystem::remove_all(folder.file("pictures"));
       folder.makeFolder("pictures");
-      const std::string command = "cd " + shellQuoted(folder.path()) + " && LC_ALL=C " +
-                                  shellQuoted(QUERVAL_BINARY) + " " + reading + " --jobs=" + jobs + " -l " +
-                                  shellQuoted(vocabulary) +
+      const std::string command = "cd " + shellQuoted(folder.path()) + " && LC_ALL=C " + shellQuoted(QUERVAL_BINARY) +
+                                  " " + reading + " --jobs=" + jobs + " -l " + shellQuoted(vocabulary) +
                                   " --svg=pictures/a.svg --latex=pictures/a.tex -f corpus.txt >both 2>&1";
       const int status = shellStatus(command);
       return std::pair{status, folder.read("both")};

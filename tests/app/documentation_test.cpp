@@ -208,14 +208,14 @@ TEST(Documentation, TheManualPagesPictureExampleRunsAsWritten) {
   }
   ASSERT_NE(example.find("pdflatex arbol.tex"), std::string::npos);
   for (const auto& [escape, text] : {std::pair{"\\-", "-"}, {"\\(aq", "'"}, {"\\e", "\\"}})
-    example = std::regex_replace(example, std::regex(std::regex_replace(escape, std::regex(R"([\\(])"), R"(\$&)")),
-                                 text);
+    example =
+        std::regex_replace(example, std::regex(std::regex_replace(escape, std::regex(R"([\\(])"), R"(\$&)")), text);
   test_support::TemporaryFolder folder;
   const std::string programFolder = std::filesystem::path(QUERVAL_BINARY).parent_path().string();
-  const test_support::ProgramRun run = runShell(
-      "export PATH='" + programFolder + "':\"$PATH\"; querval --init=frases >/dev/null\n" + example +
-          " </dev/null >pdflatex.log 2>&1 || { tail -20 pdflatex.log >&2; exit 1; }",
-      folder);
+  const test_support::ProgramRun run =
+      runShell("export PATH='" + programFolder + "':\"$PATH\"; querval --init=frases >/dev/null\n" + example +
+                   " </dev/null >pdflatex.log 2>&1 || { tail -20 pdflatex.log >&2; exit 1; }",
+               folder);
   EXPECT_EQ(run.status, 0) << example << run.err;
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.file("frases/arbol.svg")));
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.file("frases/arbol.pdf")));

@@ -19,14 +19,16 @@ using test_support::ProgramRun;
 using test_support::RunSetup;
 using test_support::TemporaryFolder;
 
-const char* const kProgramFiles[] = {"analisis.esc", "analisis.hlp", "analisis.len", "analisis.tut",
-                                     "frases-no-reconocidas.txt", "frases-reconocidas.txt"};
+const char* const kProgramFiles[] = {
+    "analisis.esc",          "analisis.hlp", "analisis.len", "analisis.tut", "frases-no-reconocidas.txt",
+    "frases-reconocidas.txt"};
 
 class InstalledProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string command = "DESTDIR='" + folder.file("stage") + "' '" CMAKE_COMMAND "' --install '" BUILD_FOLDER
-                                "' --prefix /usr >'" + folder.file("install.log") + "' 2>&1";
+    const std::string command = "DESTDIR='" + folder.file("stage") +
+                                "' '" CMAKE_COMMAND "' --install '" BUILD_FOLDER "' --prefix /usr >'" +
+                                folder.file("install.log") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << folder.read("install.log");
   }
   std::string staged(const std::string& path) const { return folder.file("stage/usr/" + path); }
@@ -64,8 +66,9 @@ TEST_F(InstalledProgram, InstallsTheProgramItsPageItsFilesItsDocumentsAndItsComp
 TEST_F(InstalledProgram, UninstallRemovesWhatWasInstalled) {
   folder.write("stage/usr/bin/otro", "");
   folder.write("stage/usr/share/bash-completion/completions/otro", "");
-  const std::string command = "DESTDIR='" + folder.file("stage") + "' '" CMAKE_COMMAND "' --build '" BUILD_FOLDER
-                              "' --target uninstall >'" + folder.file("uninstall.log") + "' 2>&1";
+  const std::string command = "DESTDIR='" + folder.file("stage") +
+                              "' '" CMAKE_COMMAND "' --build '" BUILD_FOLDER "' --target uninstall >'" +
+                              folder.file("uninstall.log") + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << folder.read("uninstall.log");
   EXPECT_EQ(filesUnder(folder.file("stage/usr")),
             (std::set<std::string>{"bin/otro", "share/bash-completion/completions/otro"}));
@@ -142,8 +145,8 @@ TEST_F(InstalledProgram, ManualPageFormatsWithoutWarnings) {
   EXPECT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(folder.read("groff.err"), "");
   // and the text shows the Spanish letters, not escapes left undone
-  const std::string text = "MANWIDTH=80 man -l '" + page + "' >'" + folder.file("man.txt") + "' 2>'" +
-                           folder.file("man.err") + "'";
+  const std::string text =
+      "MANWIDTH=80 man -l '" + page + "' >'" + folder.file("man.txt") + "' 2>'" + folder.file("man.err") + "'";
   EXPECT_EQ(std::system(text.c_str()), 0);
   EXPECT_EQ(folder.read("man.err"), "");
   EXPECT_NE(folder.read("man.txt").find("DESCRIPCIÓN"), std::string::npos);

@@ -1,11 +1,10 @@
 // A sentence file of 50 MB: analysed one line at a time, so the first
 // analysis appears long before the file is read through and the memory the
 // program takes does not grow with the file.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

@@ -21,10 +21,10 @@ struct ProgramRun {
 };
 
 struct RunSetup {
-  std::string folder = ".";           // where the program starts
-  std::string input = "/dev/null";    // standard input
-  std::string output;                 // standard output: this file (e.g. /dev/full), or captured
-  std::string errors;                 // standard error: this file, or captured
+  std::string folder = ".";                             // where the program starts
+  std::string input = "/dev/null";                      // standard input
+  std::string output;                                   // standard output: this file (e.g. /dev/full), or captured
+  std::string errors;                                   // standard error: this file, or captured
   std::vector<std::string> environment = {"LC_ALL=C"};  // added to the test's own
 };
 

@@ -2,7 +2,6 @@
 // output, errors and status; output that cannot be written; bytes that must
 // never reach the terminal raw; and sentences and files of any size.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>
@@ -38,6 +37,7 @@ int countOf(const std::string& text, std::string_view part) {
 class QuervalCommand : public ::testing::Test {
  protected:
   QuervalCommand() {
+    // clang-format off
     folder.write("analisis.len", test_support::smallVocabularyFile());
     folder.write("v.len", test_support::smallVocabularyFile());
     folder.write("roto.len", "sust(\"a\")\r\nsust(\"niño\"\r\nsust(\"b\")\r\n"_cp437);
@@ -49,6 +49,7 @@ class QuervalCommand : public ::testing::Test {
     folder.write("blancos.txt", "come\n   \t \n\n \r\nJuan se lava\n\t\n");
     folder.makeFolder("carpeta");
     folder.makeFolder("vacia");
+    // clang-format on
   }
   ProgramRun run(const Arguments& arguments, RunSetup setup = {}) {
     setup.folder = folder.path();
@@ -62,10 +63,10 @@ struct CommandCase {
   const char* name;
   Arguments arguments;
   int status;
-  std::string err;        // exactly
-  std::string outStart;   // the output starts with it; "" with no output expected at all
-  int analyses;           // the number of "Frase: " lines
-  bool coloured;          // the output holds escape sequences
+  std::string err;       // exactly
+  std::string outStart;  // the output starts with it; "" with no output expected at all
+  int analyses;          // the number of "Frase: " lines
+  bool coloured;         // the output holds escape sequences
 };
 
 class CommandLines : public QuervalCommand, public ::testing::WithParamInterface<CommandCase> {};
@@ -86,6 +87,7 @@ TEST_P(CommandLines, GiveTheirOutputErrorsAndStatus) {
 const std::string kCome = "Frase: come\n";
 std::string usage(const std::string& message) { return "querval: " + message + "\n" + std::string(kHint); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
     // help and version, also abbreviated
     CommandCase{"Help", {"--help"}, 0, "", "Uso: querval [OPCIÓN]... [FRASE]...\n", 0, false},
@@ -165,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
     // sentence files: a byte-order mark and blank lines
     CommandCase{"ByteOrderMarkSkipped", {"-f", "bom.txt"}, 0, "", kCome, 2, false},
     CommandCase{"BlankLinesSkipped", {"-f", "blancos.txt"}, 0, "", kCome, 2, false}),
+    // clang-format on
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // What is not a regular file is refused before a byte is read: no wait for
@@ -185,7 +188,8 @@ TEST_F(QuervalCommand, SentenceFromStandardInputAndItsProblemWhereItStands) {
   setup.input = folder.file("entrada.txt");
   const ProgramRun result = run({"-f", "-"}, setup);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "querval: (entrada estándar):2: el carácter '€' (U+20AC) no está en la página de códigos 437\n");
+  EXPECT_EQ(result.err,
+            "querval: (entrada estándar):2: el carácter '€' (U+20AC) no está en la página de códigos 437\n");
   EXPECT_EQ(countOf(result.out, "Frase: "), 1);
 }
 
@@ -212,14 +216,15 @@ TEST_P(WriteFailures, GiveStatusTwoAndAMessageWhenErrorsStillWork) {
 
 const std::string kFullOutput = "querval: error al escribir la salida estándar: No space left on device\n";
 
-INSTANTIATE_TEST_SUITE_P(Table, WriteFailures, ::testing::Values(
-    WriteFailureCase{"Help", {"--help"}, true, false, kFullOutput},
-    WriteFailureCase{"Version", {"--version"}, true, false, kFullOutput},
-    WriteFailureCase{"Analysis", {"come"}, true, false, kFullOutput},
-    WriteFailureCase{"AnalysisOfAFile", {"-f", "frases.txt"}, true, false, kFullOutput},
-    WriteFailureCase{"ProblemOfASentence", {"come", "el € perro"}, false, true, ""},
-    WriteFailureCase{"UsageError", {"--bogus"}, false, true, ""},
-    WriteFailureCase{"Both", {"come", "el € perro"}, true, true, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriteFailures,
+    ::testing::Values(WriteFailureCase{"Help", {"--help"}, true, false, kFullOutput},
+                      WriteFailureCase{"Version", {"--version"}, true, false, kFullOutput},
+                      WriteFailureCase{"Analysis", {"come"}, true, false, kFullOutput},
+                      WriteFailureCase{"AnalysisOfAFile", {"-f", "frases.txt"}, true, false, kFullOutput},
+                      WriteFailureCase{"ProblemOfASentence", {"come", "el € perro"}, false, true, ""},
+                      WriteFailureCase{"UsageError", {"--bogus"}, false, true, ""},
+                      WriteFailureCase{"Both", {"come", "el € perro"}, true, true, ""}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(QuervalCommand, NothingWrittenToAFullErrorStreamIsNoFault) {
@@ -243,10 +248,11 @@ bool holdsControlCharacters(const std::string& text) {
 
 TEST_F(QuervalCommand, ControlBytesOfSentencesArePrintedAsTheirGlyphs) {
   folder.write("control.txt",
-               "el \x1b]0;titulo\x07 perro come\n"   // retitles a terminal
-               "come \x1b[2J\x1b[31m\n"              // clears it and turns it red
+               "el \x1b]0;titulo\x07 perro come\n"  // retitles a terminal
+               "come \x1b[2J\x1b[31m\n"             // clears it and turns it red
                "come\x01\x7f\n"
-               "el \xC2\x9B" "2J perro\n");          // a C1 control sequence introducer
+               "el \xC2\x9B"
+               "2J perro\n");  // a C1 control sequence introducer
   const ProgramRun result = run({"-f", "control.txt"});
   EXPECT_EQ(result.status, 1);
   EXPECT_FALSE(holdsControlCharacters(result.out)) << result.out;
@@ -270,8 +276,8 @@ TEST_F(QuervalCommand, SentencesBeyondTheBoundAreRefusedWithoutACrash) {
     return line;
   };
   const std::string words300 = clauses(300), words301 = clauses(301), words50000 = clauses(50000);
-  folder.write("largas.txt", words300 + "\n" + words301 + "\n" + words50000 + "\n" + std::string(20000, 'a') +
-                                 "\n" + std::string(3000000, 'a') + "\ncome\n");
+  folder.write("largas.txt", words300 + "\n" + words301 + "\n" + words50000 + "\n" + std::string(20000, 'a') + "\n" +
+                                 std::string(3000000, 'a') + "\ncome\n");
   const ProgramRun result = run({"-f", "largas.txt"});
   EXPECT_EQ(result.status, 1);
   // The tree of the sentence at the bound is far wider than the screen.

@@ -26,8 +26,8 @@ using test_support::TemporaryFolder;
 school::WrittenAnalysis patos() {
   school::SchoolAnalysis analysis;
   analysis.tree = schoolTree("[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N ?pastan]]]");
-  analysis.words = {{"Las", "artículo"_cp437.data(), false}, {"ovejas", "sustantivo", false},
-                    {"pastan", "verbo", true}};
+  analysis.words = {
+      {"Las", "artículo"_cp437.data(), false}, {"ovejas", "sustantivo", false}, {"pastan", "verbo", true}};
   return {"Las ovejas pastan.", "Las ovejas pastan.", analysis};
 }
 
@@ -69,6 +69,7 @@ TEST(SchoolTextAnalysis, ARefusedSentenceGivesItsReasonAndIsNotRecognised) {
 }
 
 TEST(SchoolTextAnalysis, TheSchoolTreeIsThePicture) {
+  // clang-format off
   TreePictureRequest request;
   request.svgFile = "a.svg";
   request.latexFile = "a.tex";
@@ -90,6 +91,7 @@ TEST(SchoolTextAnalysis, TheSchoolTreeIsThePicture) {
   EXPECT_NE(written.pictures.latex.find("[{Las ovejas pastan en África.}"), std::string::npos) << written.pictures.latex;
   EXPECT_NE(written.pictures.svg.find(">África</text>"), std::string::npos) << written.pictures.svg;
   EXPECT_NE(written.pictures.latex.find("[{N} [{África}]]"), std::string::npos) << written.pictures.latex;
+  // clang-format on
 }
 
 class SchoolCommandLine : public ::testing::Test {
@@ -141,8 +143,9 @@ TEST_F(StarterSchoolCommandLine, ASentenceAnalysedGivesItsOutlineAndOneBracketLi
 }
 
 TEST_F(StarterSchoolCommandLine, EverySentenceGetsItsOwnLineAndARefusalMakesTheStatusOne) {
-  folder.write("frases.txt", "Los patos nadan en el estanque. Ayer comimos paella con los abuelos.\n"
-                             "Si llueve, jugamos dentro.\n");
+  folder.write("frases.txt",
+               "Los patos nadan en el estanque. Ayer comimos paella con los abuelos.\n"
+               "Si llueve, jugamos dentro.\n");
   const auto result = run({"--escolar", "-f", "frases.txt"});
   EXPECT_EQ(result.status, 1) << result.out << result.err;
   EXPECT_EQ(countOf(result.out, "\n[O "), 2) << result.out;
@@ -153,8 +156,8 @@ TEST_F(StarterSchoolCommandLine, EverySentenceGetsItsOwnLineAndARefusalMakesTheS
 }
 
 TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence) {
-  const auto result =
-      run({"--escolar", "--svg=escolar.svg", "--latex=escolar.tex", "Los patos nadan en el estanque. Si llueve, jugamos."});
+  const auto result = run(
+      {"--escolar", "--svg=escolar.svg", "--latex=escolar.tex", "Los patos nadan en el estanque. Si llueve, jugamos."});
   EXPECT_EQ(result.status, 1) << result.err;
   const std::string svg = folder.read("escolar-1.svg");
   EXPECT_NE(svg.find("<title>Los patos nadan en el estanque.</title>"), std::string::npos) << svg;
@@ -166,9 +169,9 @@ TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence)
 
 // The words pdftotext reads in a PDF of the folder, one a line.
 std::string pdfWords(const TemporaryFolder& folder, const std::string& name) {
-  const int status = test_support::shellStatus("pdftotext -enc UTF-8 " + test_support::shellQuoted(folder.file(name)) +
-                                               " - | tr -s ' \\n' '\\n' >" +
-                                               test_support::shellQuoted(folder.file(name + ".txt")));
+  const int status =
+      test_support::shellStatus("pdftotext -enc UTF-8 " + test_support::shellQuoted(folder.file(name)) +
+                                " - | tr -s ' \\n' '\\n' >" + test_support::shellQuoted(folder.file(name + ".txt")));
   return status == 0 ? "\n" + folder.read(name + ".txt") : "pdftotext failed";
 }
 
@@ -188,8 +191,7 @@ TEST_F(StarterSchoolCommandLine, PngAndPdfDrawTheSchoolTreeAndTheWorksheetBlanks
     EXPECT_NE(words.find("\n" + word + "\n"), std::string::npos) << word << " in" << words;
     EXPECT_NE(blank.find("\n" + word + "\n"), std::string::npos) << word << " in" << blank;
   }
-  EXPECT_NE(folder.read("ficha.tex").find("[{\\phantom{Suj}\\\\\\phantom{SN}}, align=center, draw"),
-            std::string::npos)
+  EXPECT_NE(folder.read("ficha.tex").find("[{\\phantom{Suj}\\\\\\phantom{SN}}, align=center, draw"), std::string::npos)
       << folder.read("ficha.tex");
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/analysis_command.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
+#include "shell/analysis_command.h"
 #include "shell/program_windows.h"
 #include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
@@ -151,6 +151,7 @@ TEST_F(TextAnalysisTest, UnknownWordIsNamedAndNeverStored) {
 }
 
 TEST_F(TextAnalysisTest, NotRecognisedSentenceShowsTheMessageAndNoBrackets) {
+  // clang-format off
   const TextAnalysis analysis = analyse("que que");
   EXPECT_FALSE(analysis.recognised);
   EXPECT_EQ(analysis.problem, "");
@@ -158,6 +159,7 @@ TEST_F(TextAnalysisTest, NotRecognisedSentenceShowsTheMessageAndNoBrackets) {
             (std::vector<std::string>{"", "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  <<",
                                       "      (F8 para editar la antigua frase) <<"}));
   EXPECT_EQ(analysis.output.find('['), std::string::npos);
+  // clang-format on
 }
 
 TEST_F(TextAnalysisTest, ColourOnlyWhenAskedFor) {
@@ -192,6 +194,7 @@ TEST(Utf8ToCp437, ConvertsOrSaysWhatIsWrong) {
     std::string problem;
   };
   const Case cases[] = {
+      // clang-format off
       {"niño ¿qué?", std::string("niño ¿qué?"_cp437), ""},
       {"a\tb", "a\tb", ""},
       {"", "", ""},
@@ -206,6 +209,7 @@ TEST(Utf8ToCp437, ConvertsOrSaysWhatIsWrong) {
       {"a\xC2\x9B" "2J", "", "el carácter (U+009B) no está en la página de códigos 437"},
       {"\xE2\x80\xAE", "", "el carácter (U+202E) no está en la página de códigos 437"},
       {"\xEF\xBB\xBF" "come", "", "el carácter (U+FEFF) no está en la página de códigos 437"},
+      // clang-format on
   };
   for (const Case& c : cases) {
     const Cp437Text converted = utf8ToCp437(c.utf8);
@@ -278,6 +282,7 @@ TEST_F(TextAnalysisRun, UnreadableSentenceIsReportedWhereItStandsAndTheRestGoesO
 }
 
 TEST_F(TextAnalysisRun, ByteOrderMarkAndBlankLinesOfAFileAreSkipped) {
+  // clang-format off
   folder.write("frases.txt", "\xEF\xBB\xBF" "come\r\n \t \r\n\n\v\f\nJuan se lava");
   EXPECT_EQ(run(request({}, {"frases.txt", "-"}), "\xEF\xBB\xBF" "come\n  \n"), TextAnalysisOutcome::allRecognised);
   EXPECT_EQ(errors.str(), "");
@@ -285,6 +290,7 @@ TEST_F(TextAnalysisRun, ByteOrderMarkAndBlankLinesOfAFileAreSkipped) {
   for (const std::string& line : linesOf(out.str()))
     if (line.starts_with("Frase: ")) headers.push_back(line);
   EXPECT_EQ(headers, (std::vector<std::string>{"Frase: come", "Frase: Juan se lava", "Frase: come"}));
+  // clang-format on
 }
 
 TEST_F(TextAnalysisRun, MissingSentenceFileStopsBeforeAnyAnalysis) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "system/input_file.h"
 #include "app/text_analysis.h"
 #include "pictures/tree_pictures.h"
 #include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
+#include "system/input_file.h"
 
 namespace querval {
 namespace {
@@ -57,6 +57,7 @@ const std::nullopt_t none = std::nullopt;
 constexpr auto kScreen = PictureColours::screen;
 constexpr auto kPrint = PictureColours::print;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
     //           arguments                                               svg          latex        alone  colours  error
     OptionsCase{{"come"},                                                none,        none,        false, none,    ""},
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureOptions, ::testing::Values(
                 "la opción '--sv' es ambigua; posibilidades: '--svg' '--svg-colors'"},
     OptionsCase{{"--lat=a.tex", "come"},                                 none,        none,        false, none,
                 "la opción '--lat' es ambigua; posibilidades: '--latex' '--latex-standalone'"}));
+// clang-format on
 
 // The options of the pictures drawn from the layout: their files, look and size.
 struct LookCase {
@@ -135,6 +137,7 @@ TEST_P(PictureLookOptions, AreReadOrRefused) {
 constexpr auto kMono = PictureColours::mono;
 const std::string kBadScale = "' no válido para '--picture-scale'; valores válidos: de 0.1 a 10";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, PictureLookOptions, ::testing::Values(
     //        arguments                                                  png      pdf      colours scale work  error
     LookCase{{"--png=a.png", "come"},                                    "a.png", none,    none,   none, false, ""},
@@ -178,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureLookOptions, ::testing::Values(
              "argumento 'nan" + kBadScale},
     LookCase{{"--png=a.png", "--picture-scale=inf", "come"},             none,    none,    none,   none, false,
              "argumento 'inf" + kBadScale}));
+// clang-format on
 
 // --- File names ------------------------------------------------------------------
 
@@ -197,7 +201,7 @@ TEST(PictureFileNames, GetTheNumberBeforeTheExtension) {
 
 TEST(PictureFileNames, ArePaddedWithZerosToTheirDigits) {
   const std::vector<std::pair<PictureNumber, std::string>> cases = {
-      {{1, 2}, "arbol-01.svg"},   {{12, 2}, "arbol-12.svg"},     {{7, 3}, "arbol-007.svg"},
+      {{1, 2}, "arbol-01.svg"},    {{12, 2}, "arbol-12.svg"},     {{7, 3}, "arbol-007.svg"},
       {{123, 3}, "arbol-123.svg"}, {{1234, 3}, "arbol-1234.svg"},  // past the width the number grows
   };
   for (const auto& [number, numbered] : cases) EXPECT_EQ(numberedFileName("arbol.svg", number), numbered);
@@ -209,10 +213,12 @@ TEST(PictureFileNames, AreNumberedWhenSeveralSentencesMayComeToTheWidthOfTheirCo
     int digits;
   };
   const Case cases[] = {
+      // clang-format off
       {0, 0, 0},   {1, 0, 0},     // one sentence: its name as given
       {2, 0, 1},   {9, 0, 1},   {10, 0, 2}, {12, 0, 2}, {100, 0, 3},
       {0, 1, 3},   {1, 1, 3},   {12, 2, 3},  // a file may hold any number of lines
       {1000, 1, 4},
+      // clang-format on
   };
   for (const Case& c : cases)
     EXPECT_EQ(pictureNumberDigits(c.arguments, c.files), c.digits) << c.arguments << " " << c.files;
@@ -253,8 +259,7 @@ TEST_F(PictureRun, OneSentenceWritesTheNamedFiles) {
   EXPECT_NE(svg.find("<title>mi abuelo coge el abrigo</title>"), std::string::npos);
   EXPECT_NE(svg.find("fill=\"#FFFFFF\""), std::string::npos);  // for print by default
   const std::string latex = folder.read("arbol.tex");
-  EXPECT_TRUE(latex.starts_with("% mi abuelo coge el abrigo\n\\begin{forest}\n[{mi abuelo coge el abrigo}\n"))
-      << latex;
+  EXPECT_TRUE(latex.starts_with("% mi abuelo coge el abrigo\n\\begin{forest}\n[{mi abuelo coge el abrigo}\n")) << latex;
 }
 
 TEST_F(PictureRun, AnExistingFileIsReplaced) {
@@ -309,8 +314,8 @@ TEST_F(PictureRun, StandardOutputCarriesOnlyThePicturesAndTheAnalysesGoToErrors)
   EXPECT_EQ(out.str().find("<?xml ", 1), std::string::npos) << "one picture: the others have none";
   EXPECT_TRUE(errors.str().starts_with("Frase: mi abuelo coge el abrigo\n")) << errors.str();
   EXPECT_NE(errors.str().find("\n\nFrase: el abuelo silba\n"), std::string::npos);
-  EXPECT_TRUE(errors.str().ends_with(
-      "querval: frase 3: el carácter '€' (U+20AC) no está en la página de códigos 437\n"));
+  EXPECT_TRUE(
+      errors.str().ends_with("querval: frase 3: el carácter '€' (U+20AC) no está en la página de códigos 437\n"));
 }
 
 TEST_F(PictureRun, PicturesOnAStandardOutputThatFailsStopTheAnalysis) {
@@ -325,8 +330,8 @@ TEST_F(PictureRun, AFileThatCannotBeWrittenIsReportedWithItsReasonAndTheRestGoes
   const std::string missing = folder.file("nada/arbol.svg");
   const TreePictureRequest pictures{missing, folder.file("carpeta"), false, std::nullopt};
   EXPECT_EQ(run({"come"}, pictures), TextAnalysisOutcome::pictureNotWritten);
-  EXPECT_EQ(errors.str(), "querval: " + missing + ": No such file or directory\n" + "querval: " +
-                              folder.file("carpeta") + ": Is a directory\n");
+  EXPECT_EQ(errors.str(), "querval: " + missing + ": No such file or directory\n" +
+                              "querval: " + folder.file("carpeta") + ": Is a directory\n");
   EXPECT_TRUE(out.str().starts_with("Frase: come\n"));
 
   const TreePictureRequest oneMissing{missing, folder.file("arbol.tex"), false, std::nullopt};

@@ -51,8 +51,8 @@ TEST_F(WrittenReadingCommand, LiteralReadsCapitalsAndMarksAsWords) {
 }
 
 TEST_F(WrittenReadingCommand, ATreeThatLeavesWordsOutSaysSoAndIsNotRecognised) {
-  const ProgramRun result = run({"--svg", scratch.file("arbol.svg"), "Juan come.", "Ana bebe.",
-                                 "el niño que lee el libro de su abuelo come"});
+  const ProgramRun result = run(
+      {"--svg", scratch.file("arbol.svg"), "Juan come.", "Ana bebe.", "el niño que lee el libro de su abuelo come"});
   EXPECT_EQ(result.status, 1);
   // The screen shows the root alone: the predicate stands past its edge.
   EXPECT_EQ(result.err,
@@ -97,8 +97,8 @@ TEST_F(WrittenReadingCommand, SentencesOfOneLineGetPicturesOfTheirOwn) {
 // The PDF and PNG drawn by cairo show the words as the SVG does: as
 // written, also the letters code page 437 lacks.
 TEST_F(WrittenReadingCommand, CairoPicturesShowTheSentenceAsWritten) {
-  const ProgramRun result = run({"--pdf", scratch.file("arbol.pdf"), "--png", scratch.file("arbol.png"),
-                                 "--svg", scratch.file("arbol.svg"), "Los camellos viven en África."});
+  const ProgramRun result = run({"--pdf", scratch.file("arbol.pdf"), "--png", scratch.file("arbol.png"), "--svg",
+                                 scratch.file("arbol.svg"), "Los camellos viven en África."});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(fileText(scratch.file("arbol.svg")).find(">África</text>"), std::string::npos);
   const std::string pdf = scratch.file("arbol.pdf");

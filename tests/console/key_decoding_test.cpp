@@ -123,6 +123,7 @@ TEST(KeyDecodingTest, XtermAndTmuxSequencesGiveTheirPcKeys) {
     std::string_view bytes;
     Key key;
   } cases[] = {
+      // clang-format off
       {"\033[A", keys::kUp},           {"\033OB", keys::kDown},          {"\033[C", keys::kRight},
       {"\033OD", keys::kLeft},         {"\033[H", keys::kHome},          {"\033OF", keys::kEnd},
       {"\033[1~", keys::kHome},        {"\033[4~", keys::kEnd},          {"\033[7~", keys::kHome},
@@ -137,6 +138,7 @@ TEST(KeyDecodingTest, XtermAndTmuxSequencesGiveTheirPcKeys) {
       {"\033[1;5Q", keys::ctrlFunction(2)},   {"\033[19;5~", keys::ctrlFunction(8)},
       {"\033[1;3R", keys::kOther},           {"\033[20;3~", keys::kOther},
       {"\033[23~", keys::kOther},            {"\033[24~", keys::kOther},
+      // clang-format on
   };
   for (const auto& c : cases) {
     KeyDecoder decoder;
@@ -160,18 +162,21 @@ TEST(KeyDecodingTest, TerminfoKeyCapabilitiesNameTheirPcKeys) {
     std::string_view capability;
     Key key;
   } cases[] = {
+      // clang-format off
       {"kcuu1", keys::kUp},   {"kcud1", keys::kDown},  {"kcub1", keys::kLeft}, {"kcuf1", keys::kRight},
       {"khome", keys::kHome}, {"kend", keys::kEnd},    {"kpp", keys::kPgUp},   {"knp", keys::kPgDn},
       {"kich1", keys::kIns},  {"kdch1", keys::kDel},   {"kcbt", keys::kShiftTab}, {"kent", keys::kEnter},
       {"kf1", keys::function(1)},        {"kf10", keys::kF10},              {"kf13", keys::shiftFunction(1)},
       {"kf22", keys::shiftFunction(10)}, {"kf25", keys::ctrlFunction(1)},   {"kf34", keys::ctrlFunction(10)},
       {"kf49", keys::kOther},            {"kf58", keys::kOther},            {"kf11", keys::kOther},
+      // clang-format on
   };
   std::set<std::string> seen;
   for (const TerminfoKey& k : terminfoKeys()) EXPECT_TRUE(seen.insert(k.capability).second) << k.capability;
   for (const auto& c : cases) {
     const auto& table = terminfoKeys();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const TerminfoKey& k) { return k.capability == c.capability; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const TerminfoKey& k) { return k.capability == c.capability; });
     ASSERT_NE(found, table.end()) << c.capability;
     EXPECT_EQ(found->key, c.key) << c.capability;
   }
@@ -180,9 +185,9 @@ TEST(KeyDecodingTest, TerminfoKeyCapabilitiesNameTheirPcKeys) {
 TEST(KeyDecodingTest, TheTerminfoEntrysOwnSequencesAreKnownBesideTheBuiltInOnes) {
   const std::vector<EscapeSequence> linuxConsole = {
       {"\033[[A", keys::function(1)},  // the Linux console's F1
-      {"\033[A", keys::kDown},          // already known as Up: the built-in meaning stays
-      {"\177", keys::kDel},             // not an escape sequence: left out
-      {"\033a", keys::kDel},            // Esc and a letter are two keys: left out
+      {"\033[A", keys::kDown},         // already known as Up: the built-in meaning stays
+      {"\177", keys::kDel},            // not an escape sequence: left out
+      {"\033a", keys::kDel},           // Esc and a letter are two keys: left out
   };
   EXPECT_EQ(TimedDecoder({}, linuxConsole).decode(apart({"\033[[A", "\033[A", "\177", "\033a"})),
             (Decoded{{keys::function(1), keys::kUp, keys::kBackspace, keys::kEsc, character('a')}, 0}));
@@ -200,6 +205,7 @@ const std::string kBurst(5000, '\xFF');
 const std::string kLongCsi = "\033[" + std::string(37, '1') + "~";  // 40 bytes
 
 const DecodingCase kDecodingCases[] = {
+    // clang-format off
     {"Utf8CharactersAsCodePage437", apart({"a\xC3\xB1\xC3\x91\xC2\xBF"}), {typed("a\xA4\xA5\xA8"), 0}},
     {"ALatin1ByteAlone", apart({"\xF1"}), {{}, 1}},
     {"ALatin1ByteBeforeLetters", apart({"\xF1" "abc"}), {typed("abc"), 1}},
@@ -267,6 +273,7 @@ const DecodingCase kDecodingCases[] = {
     {"APasteSplitOverASlowLink", {{0, "\033[200~ab"}, {3000, "c\033[2"}, {3500, "01~z"}}, {pastedText("abc") + typed("z"), 0}},
     {"APasteWhoseEndNeverComes", {{0, "\033[200~ab"}, {6000, "z"}}, {pastedText("ab") + typed("z"), 0}},
     {"APasteEndWithoutAStart", apart({"\033[201~z"}), {typed("z"), 0}},
+    // clang-format on
 };
 
 class DecodingTest : public ::testing::TestWithParam<DecodingCase> {};
@@ -292,7 +299,7 @@ TEST(KeyDecodingTest, TheDeadlineIsTheLoneEscDelayThenTheLongWait) {
   EXPECT_EQ(decoder.deadline(), kStart + 1200ms);
   decoder.feed("1;", kStart + 700ms);
   EXPECT_EQ(decoder.deadline(), kStart + 1200ms);  // counted from the opening of the sequence
-  decoder.feed("\033[200~", kStart + 2000ms);  // Esc cuts the sequence short: dropped
+  decoder.feed("\033[200~", kStart + 2000ms);      // Esc cuts the sequence short: dropped
   EXPECT_EQ(decoder.deadline(), kStart + 7000ms);
   EXPECT_EQ(decoder.takeKey(Pastes::given), std::nullopt);
   EXPECT_EQ(decoder.takeRefusals(), 0);
@@ -364,7 +371,7 @@ TEST(KeyDecodingTest, TypedCharactersBecomeCodePage437Bytes) {
     char32_t ch;
     std::optional<Key> key;
   } cases[] = {
-      {U'a', character('a')}, {U'Z', character('Z')}, {U' ', character(' ')}, {U'ñ', character(0xA4)},
+      {U'a', character('a')},  {U'Z', character('Z')},  {U' ', character(' ')},  {U'ñ', character(0xA4)},
       {U'Ñ', character(0xA5)}, {U'á', character(0xA0)}, {U'é', character(0x82)}, {U'í', character(0xA1)},
       {U'ó', character(0xA2)}, {U'ú', character(0xA3)}, {U'ü', character(0x81)}, {U'¿', character(0xA8)},
       {U'¡', character(0xAD)}, {U'┌', character(0xDA)}, {U'\r', kEnter},         {U'\n', kEnter},

@@ -13,12 +13,13 @@ struct TypeCase {
 
 TEST(TerminalColours, OnlyATypeWhoseEntryHasColours) {
   const TypeCase cases[] = {
+      // clang-format off
       {"xterm-256color", true}, {"xterm", true},  {"linux", true},       {"screen", true},
       {"dumb", false},          {"vt100", false}, {"no-such-term", false}, {"", false},
       {nullptr, false},
+      // clang-format on
   };
-  for (const TypeCase& c : cases)
-    EXPECT_EQ(terminalTypeHasColours(c.type), c.colours) << (c.type ? c.type : "unset");
+  for (const TypeCase& c : cases) EXPECT_EQ(terminalTypeHasColours(c.type), c.colours) << (c.type ? c.type : "unset");
 }
 
 }  // namespace

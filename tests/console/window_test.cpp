@@ -17,6 +17,7 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, FrameAndTitleAreDrawnInTheFrameAttribute) {
+  // clang-format off
   console.openWindow(5, 0x0E, 0x1E, "AB", 2, 10, 4, 8);
   const Screen& s = console.screen();
   EXPECT_EQ(screenText(s, 2, 10, 8), "\xDA\xC4\xC4" "AB" "\xC4\xC4\xBF");
@@ -26,6 +27,7 @@ TEST_F(WindowTest, FrameAndTitleAreDrawnInTheFrameAttribute) {
   EXPECT_TRUE(screenAttrIs(s, 3, 11, 6, 0x0E));
   EXPECT_EQ(console.windowHeight(), 2);
   EXPECT_EQ(console.windowWidth(), 6);
+  // clang-format on
 }
 
 TEST_F(WindowTest, UnframedWindowUsesItsWholeRectangle) {

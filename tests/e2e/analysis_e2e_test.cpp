@@ -18,7 +18,7 @@ constexpr int kAnalysisRows = 23, kAnalysisCols = 78;
 // The records of the example sentence's words, the verb as "  Actualizar "
 // stores it.
 const std::vector<std::string> kExampleRecords = {
-    R"(art("mi"))",     R"(art("el"))",    R"(sust("abuelo"))", R"(sust("abrigo"))",
+    R"(art("mi"))",     R"(art("el"))",     R"(sust("abuelo"))", R"(sust("abrigo"))",
     R"(sust("perro"))", R"(verb("coger"))", R"(verb("cog"))",    R"(verb("no_cog"))",
 };
 
@@ -82,11 +82,8 @@ Picture wordReport(const std::vector<std::pair<std::string, std::string>>& words
   return report;
 }
 
-const Picture kExampleReport = wordReport({{"mi", "artículo"},
-                                           {"abuelo", "sustantivo "},
-                                           {"coge", "verbo"},
-                                           {"el", "artículo"},
-                                           {"abrigo", "sustantivo "}});
+const Picture kExampleReport = wordReport(
+    {{"mi", "artículo"}, {"abuelo", "sustantivo "}, {"coge", "verbo"}, {"el", "artículo"}, {"abrigo", "sustantivo "}});
 
 class AnalysisTest : public QuervalProgramTest {
  protected:
@@ -156,7 +153,7 @@ TEST_F(AnalysisTest, ASentenceThatCannotBeDrawnIsReportedAboveThePromptAndF8Brin
 // Generated words start with "zq", so no stem or plural of theirs is a word
 // of the sentence.
 std::vector<std::string> largeVocabulary(int records) {
-  static const char* const kOtherCategories[] = {"sust", "propio", "pronom", "rel",    "art",
+  static const char* const kOtherCategories[] = {"sust", "propio", "pronom",  "rel",   "art",
                                                  "adj",  "adv",    "conjunc", "prepos"};
   const int generated = records - static_cast<int>(kExampleRecords.size());
   std::vector<std::string> file;

@@ -43,7 +43,8 @@ TEST_F(EditorViewerTest, TheHelpFileShowsInTheViewerAndEscLeavesIt) {
 }
 
 TEST_F(EditorViewerTest, TextTypedInTheEditorIsSavedAsCodePage437) {
-  const std::string vocabulary(R"(sust("abuelo"))" "\r\n");
+  const std::string vocabulary(R"(sust("abuelo"))"
+                               "\r\n");
   folder.writeFile("analisis.len", vocabulary);
   start();
   session->sendKeys({"e"});

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -64,7 +64,8 @@ TEST_F(FaultsTest, ASavePastTheFileSizeLimitIsReportedAndChangesNoFile) {
   EXPECT_EQ(folder.readFile("analisis.len"), old);
   EXPECT_EQ(folder.readFile("analisis.bak"), "sust(\"antes\")\r\n");
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-    EXPECT_FALSE(entry.path().filename().string().starts_with("analisis.len.tmp")) << entry.path();  // no temporary file
+    EXPECT_FALSE(entry.path().filename().string().starts_with("analisis.len.tmp"))
+        << entry.path();  // no temporary file
   session->sendKeys({"x"});
   ASSERT_TRUE(atMainMenu());
   leave();
@@ -109,11 +110,13 @@ TEST_F(FaultsTest, TheWaitMessageIsOnTheTerminalWhileALongLoadRuns) {
   folder.writeFile("analisis.len", nounsWithLineFeeds(800000, "palabra"));
   start();
   session->sendKeys({"c"});
-  EXPECT_TRUE(eventuallyShows(kMessageWindow, {{2, 0, "              ESPERE", 0x1E},
-                                               {3, 0, "    Estoy cargando el vocabulario", 0x1E}}));
+  EXPECT_TRUE(eventuallyShows(
+      kMessageWindow, {{2, 0, "              ESPERE", 0x1E}, {3, 0, "    Estoy cargando el vocabulario", 0x1E}}));
   EXPECT_TRUE(session->waitUntil(
+      // clang-format off
       [&] { return static_cast<bool>(showsSpans(session->cells(), kScreen, {{4, 3, "  Cargar       ", 0x07}})); },
       "the main menu after the load", 30s));
+  // clang-format on
 }
 
 TEST_F(FaultsTest, BytesThatAreNotKeysAreDroppedAndTheKeysAfterThemArrive) {

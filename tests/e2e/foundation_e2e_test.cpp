@@ -73,7 +73,7 @@ TEST_F(FoundationTest, TheMainMenuShowsItsEntriesWithCargarHighlighted) {
   EXPECT_NE(lines[2].find("┌──VOCABULARIO──┐"), std::string::npos) << lines[2];
   EXPECT_TRUE(highlightOn(2));
   const PaneCells cells = session.cells();
-  EXPECT_EQ(cells[2][2].attr, 0x4F);   // the menu's frame
+  EXPECT_EQ(cells[2][2].attr, 0x4F);    // the menu's frame
   EXPECT_EQ(cells[10][40].attr, 0x00);  // the work window, cleared to black
 }
 
@@ -97,8 +97,8 @@ TEST_F(FoundationTest, ChoosingCargarWithoutTheFileReportsItAndAKeyBringsTheMenu
   ASSERT_TRUE(session.waitForText("NO ENCUENTRO ANALISIS.LEN"));
   EXPECT_TRUE(session.waitForText("Pulse return para volver al menú:"));
   session.sendKeys({"x"});
-  ASSERT_TRUE(session.waitUntil([&] { return session.text().find("NO CARGADO") == std::string::npos; },
-                                "the message to go"));
+  ASSERT_TRUE(
+      session.waitUntil([&] { return session.text().find("NO CARGADO") == std::string::npos; }, "the message to go"));
   EXPECT_TRUE(highlightOn(2));
 }
 
@@ -115,8 +115,8 @@ TEST_F(FoundationTest, EscAsksWhetherToLeaveAndAnUpperCaseSGoesBackToTheMenu) {
   const PaneCells cells = session.cells();
   for (int col = 27; col < 53; ++col) EXPECT_EQ(cells[10][col].attr, 0x4F) << "column " << col;  // the red band
   session.sendKeys({"S"});
-  ASSERT_TRUE(session.waitUntil([&] { return session.text().find("seguro") == std::string::npos; },
-                                "the question to go"));
+  ASSERT_TRUE(
+      session.waitUntil([&] { return session.text().find("seguro") == std::string::npos; }, "the question to go"));
   EXPECT_TRUE(highlightOn(2));
   EXPECT_FALSE(session.exitStatus().has_value());
 }

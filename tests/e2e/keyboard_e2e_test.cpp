@@ -6,7 +6,6 @@
 // The splits are timed for real (the test sleeps between the parts); the
 // screens they lead to are waited for generously.
 #include <gtest/gtest.h>
-
 #include <sys/types.h>
 
 #include <chrono>
@@ -27,9 +26,8 @@ using namespace std::chrono_literals;
 // has been done.
 constexpr auto kSettle = 1500ms;
 
-const std::string kRecords = vocabularyFile({R"(art("mi"))", R"(art("el"))", R"(sust("abuelo"))",
-                                             R"(sust("abrigo"))", R"(verb("coger"))", R"(verb("cog"))",
-                                             R"(verb("no_cog"))"});
+const std::string kRecords = vocabularyFile({R"(art("mi"))", R"(art("el"))", R"(sust("abuelo"))", R"(sust("abrigo"))",
+                                             R"(verb("coger"))", R"(verb("cog"))", R"(verb("no_cog"))"});
 
 // A key whose bytes arrive in two parts.
 struct SplitKey {
@@ -178,7 +176,7 @@ TEST_F(KeyboardTest, EscThenALetter10MsApartAreBothKeysInTheLineEditor) {
 }
 
 const std::string kTerminalStrings[] = {
-    "\033]11;rgb:0000/0000/0000\033\\", "\033]11;rgb:0000/0000/0000\a", "\033P1$r0m\033\\", "\033P1$r0m\a",
+    "\033]11;rgb:0000/0000/0000\033\\",   "\033]11;rgb:0000/0000/0000\a", "\033P1$r0m\033\\", "\033P1$r0m\a",
     "\033[" + std::string(37, '1') + "~",  // a CSI sequence of 40 bytes
 };
 

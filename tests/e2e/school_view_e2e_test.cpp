@@ -15,8 +15,8 @@ namespace querval::e2e {
 namespace {
 
 const std::vector<std::string> kRecords = {
-    R"(art("mi"))",       R"(art("el"))",     R"(sust("abuelo"))", R"(sust("abrigo"))",
-    R"(verb("coger"))",   R"(verb("cog"))",   R"(verb("no_cog"))",
+    R"(art("mi"))",     R"(art("el"))",   R"(sust("abuelo"))", R"(sust("abrigo"))",
+    R"(verb("coger"))", R"(verb("cog"))", R"(verb("no_cog"))",
 };
 
 // Some cells of the drawn tree of "mi abuelo coge el abrigo".
@@ -111,8 +111,7 @@ TEST_F(SchoolViewE2e, F2OnTheUntouchedLineAfterANotRecognisedSentence) {
   startAnalysis();
   analyse("coge el");
   session->sendKeys({"x"});
-  const std::vector<Span> rejected = {{1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << ", 0x07},
-                                      {6, 5, "?", 0x02}};
+  const std::vector<Span> rejected = {{1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << ", 0x07}, {6, 5, "?", 0x02}};
   ASSERT_TRUE(eventuallyShows(kAnalysisWindow, rejected));
   session->sendKeys({"F2"});
   ASSERT_TRUE(showsTheView("coge el"));
@@ -122,8 +121,8 @@ TEST_F(SchoolViewE2e, F2OnTheUntouchedLineAfterANotRecognisedSentence) {
   session->typeText("mi");
   session->sendKeys({"F2"});
   session->typeText(" abuelo");
-  EXPECT_TRUE(eventuallyShows(kAnalysisWindow, {{1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << ", 0x07},
-                                                {6, 5, "mi abuelo", 0x0E}}));
+  EXPECT_TRUE(eventuallyShows(
+      kAnalysisWindow, {{1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << ", 0x07}, {6, 5, "mi abuelo", 0x0E}}));
 }
 
 TEST_F(SchoolViewE2e, WithoutTheKnowledgeFileTheViewSaysSo) {
@@ -131,9 +130,8 @@ TEST_F(SchoolViewE2e, WithoutTheKnowledgeFileTheViewSaysSo) {
   drawTheTree();
   session->sendKeys({"F2"});
   ASSERT_TRUE(eventuallyShows(
-      kAnalysisWindow,
-      {{0, 0, " ANáLISIS ESCOLAR", 0x1F},
-       {2, 0, " El análisis escolar no está disponible: no se puede leer analisis.esc", 0x1F}}));
+      kAnalysisWindow, {{0, 0, " ANáLISIS ESCOLAR", 0x1F},
+                        {2, 0, " El análisis escolar no está disponible: no se puede leer analisis.esc", 0x1F}}));
   session->sendKeys({"Escape"});
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kTreeCells));
 }

@@ -35,7 +35,8 @@ std::string loggedKeys(TmuxSession& session) {
 }
 
 ::testing::AssertionResult logEndsWith(TmuxSession& session, const std::string& codes) {
-  return session.waitUntil([&] { return loggedKeys(session).ends_with(codes); }, "the keys logged as \"" + codes + "\"");
+  return session.waitUntil([&] { return loggedKeys(session).ends_with(codes); },
+                           "the keys logged as \"" + codes + "\"");
 }
 
 // A key as the probe logs it: its PC codes.
@@ -67,8 +68,7 @@ TEST_P(ProbeTest, EveryCodePage437ByteShowsAsItsCharacter) {
 
 TEST_P(ProbeTest, EveryAttributeShowsAsItsColours) {
   const PaneCells cells = session.cells();
-  for (int attr = 0; attr < 256; ++attr)
-    EXPECT_EQ(cells[9 + attr / 64][attr % 64].attr, attr) << "attribute " << attr;
+  for (int attr = 0; attr < 256; ++attr) EXPECT_EQ(cells[9 + attr / 64][attr % 64].attr, attr) << "attribute " << attr;
 }
 
 struct NamedKey {
@@ -76,6 +76,7 @@ struct NamedKey {
   std::string codes;
 };
 const NamedKey kNamedKeys[] = {
+    // clang-format off
     {"F1", code(keys::function(1))},       {"F5", code(keys::function(5))},        {"F9", code(keys::function(9))},
     {"S-F1", code(keys::shiftFunction(1))}, {"S-F10", code(keys::shiftFunction(10))}, {"C-F2", code(keys::ctrlFunction(2))},
     {"C-F10", code(keys::ctrlFunction(10))}, {"Up", code(keys::kUp)},               {"Down", code(keys::kDown)},
@@ -90,6 +91,7 @@ const NamedKey kNamedKeys[] = {
     {"F11", code(keys::kOther)},
     // Alt with a letter is Esc and the letter.
     {"M-s", code(keys::kEsc) + code('s')}, {"M-a", code(keys::kEsc) + code('a')},
+    // clang-format on
 };
 
 TEST_P(ProbeTest, TerminalKeysArriveAsPcKeyCodes) {
@@ -106,11 +108,13 @@ TEST_P(ProbeTest, XtermHomeEndAndCtrlSequencesDecodeWhole) {
     const char* bytes;
     std::string codes;
   } sequences[] = {
+      // clang-format off
       {"\033[1~", code(keys::kHome)},      {"\033[4~", code(keys::kEnd)},       {"\033[H", code(keys::kHome)},
       {"\033OF", code(keys::kEnd)},        {"\033[1;5D", code(keys::kCtrlLeft)}, {"\033[5;5~", code(keys::kCtrlPgUp)},
       {"\033[15;2~", code(keys::shiftFunction(5))}, {"\033[1;5P", code(keys::ctrlFunction(1))},
       {"\033OR", code(keys::function(3))},
       {"\033s", code(keys::kEsc) + code('s')},  // Esc and a letter sent together: both keys
+      // clang-format on
   };
   for (const auto& s : sequences) {
     session.sendBytes(s.bytes);
@@ -122,8 +126,8 @@ TEST_P(ProbeTest, XtermHomeEndAndCtrlSequencesDecodeWhole) {
 
 TEST_P(ProbeTest, TypedUtf8ArrivesAsCodePage437AndAForeignCharacterIsRefused) {
   session.typeText("ñÑáé¿¡ü");
-  EXPECT_TRUE(logEndsWith(session, code(0xA4) + code(0xA5) + code(0xA0) + code(0x82) + code(0xA8) + code(0xAD) +
-                                       code(0x81)));
+  EXPECT_TRUE(
+      logEndsWith(session, code(0xA4) + code(0xA5) + code(0xA0) + code(0x82) + code(0xA8) + code(0xAD) + code(0x81)));
   session.typeText("€");  // not in code page 437: no key
   session.typeText("z");
   EXPECT_TRUE(logEndsWith(session, code(0x81) + code('z')));
@@ -149,7 +153,7 @@ TEST_P(ProbeTest, F10EndsItWithStatusZeroAndTheTerminalAsItWas) {
 TEST_P(ProbeTest, ASmallerTerminalShowsAMessageUntilItIsLargeEnough) {
   session.resize(70, 20);
   ASSERT_TRUE(session.waitForText("QUERVAL necesita una pantalla de 80 x 25"));
-  session.sendKeys({"y"});  // not taken while the screen cannot be seen
+  session.sendKeys({"y"});             // not taken while the screen cannot be seen
   std::this_thread::sleep_for(800ms);  // longer than a key is kept for a size change on its way
   session.resize(80, 25);
   ASSERT_TRUE(session.waitForText("keys:"));
@@ -234,19 +238,15 @@ TEST_P(FatalSignalTest, GivesTheTerminalBack) {
 
 // A sanitizer may end a crash its own way, so only the signals that ask the
 // program to end have a status to expect.
-INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalTest,
-                         ::testing::Values(FatalSignal{"T", "term", 128 + SIGTERM}, FatalSignal{"H", "hup", 128 + SIGHUP},
-                                           FatalSignal{"Q", "quit", std::nullopt},
-                                           FatalSignal{"X", "xcpu", std::nullopt},
-                                           FatalSignal{"P", "pipe", 128 + SIGPIPE},
-                                           FatalSignal{"U", "usr1", 128 + SIGUSR1},
-                                           FatalSignal{"A", "abort", std::nullopt},
-                                           FatalSignal{"S", "segv", std::nullopt},
-                                           FatalSignal{"B", "bus", std::nullopt},
-                                           FatalSignal{"F", "fpe", std::nullopt},
-                                           FatalSignal{"I", "ill", std::nullopt},
-                                           FatalSignal{"O", "stack_overflow", std::nullopt}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, FatalSignalTest,
+    ::testing::Values(FatalSignal{"T", "term", 128 + SIGTERM}, FatalSignal{"H", "hup", 128 + SIGHUP},
+                      FatalSignal{"Q", "quit", std::nullopt}, FatalSignal{"X", "xcpu", std::nullopt},
+                      FatalSignal{"P", "pipe", 128 + SIGPIPE}, FatalSignal{"U", "usr1", 128 + SIGUSR1},
+                      FatalSignal{"A", "abort", std::nullopt}, FatalSignal{"S", "segv", std::nullopt},
+                      FatalSignal{"B", "bus", std::nullopt}, FatalSignal{"F", "fpe", std::nullopt},
+                      FatalSignal{"I", "ill", std::nullopt}, FatalSignal{"O", "stack_overflow", std::nullopt}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Bytes a terminal may send that are not UTF-8, or not a character code page
 // 437 has, then keys: the bytes are dropped and every key after them arrives.
@@ -366,8 +366,7 @@ TEST(HangUpTest, ATerminalThatHasGoneEndsItAsAHangUpEvenWithSigHupIgnored) {
   ASSERT_TRUE(session.waitForText("keys:"));
   session.closePane();
   const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (!folder.readFile("status") && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(20ms);
+  while (!folder.readFile("status") && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
   EXPECT_EQ(folder.readFile("status"), std::to_string(128 + SIGHUP) + "\n");
 }
 

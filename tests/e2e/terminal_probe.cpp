@@ -21,8 +21,8 @@ struct SignalKey {
   int signal;
 };
 constexpr SignalKey kSignalKeys[] = {
-    {'T', SIGTERM}, {'H', SIGHUP},  {'A', SIGABRT}, {'S', SIGSEGV}, {'Q', SIGQUIT}, {'B', SIGBUS},
-    {'F', SIGFPE},  {'I', SIGILL},  {'X', SIGXCPU}, {'P', SIGPIPE}, {'U', SIGUSR1},
+    {'T', SIGTERM}, {'H', SIGHUP}, {'A', SIGABRT}, {'S', SIGSEGV}, {'Q', SIGQUIT}, {'B', SIGBUS},
+    {'F', SIGFPE},  {'I', SIGILL}, {'X', SIGXCPU}, {'P', SIGPIPE}, {'U', SIGUSR1},
 };
 
 // Recurses until the stack is gone (the depth never comes back negative).

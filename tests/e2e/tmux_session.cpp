@@ -207,8 +207,7 @@ std::string cellText(const PaneCells& cells, int row, int col, int length) {
   return text;
 }
 
-TmuxSession::TmuxSession(const std::string& command, const Options& options)
-    : options_(options) {
+TmuxSession::TmuxSession(const std::string& command, const Options& options) : options_(options) {
   folder_ = temporaryFolderPath(uniqueSessionName());
   socket_ = folder_ + "/socket";
   configFile_ = folder_ + "/tmux.conf";
@@ -295,8 +294,9 @@ PaneCells TmuxSession::cells() {
   for (;;) {
     if (condition()) return ::testing::AssertionSuccess();
     if (std::chrono::steady_clock::now() > deadline)
-      return ::testing::AssertionFailure() << "timed out after " << timeout.count() << " ms waiting for " << what
-                                           << "; the pane shows:\n" << text();
+      return ::testing::AssertionFailure()
+             << "timed out after " << timeout.count() << " ms waiting for " << what << "; the pane shows:\n"
+             << text();
     std::this_thread::sleep_for(20ms);
   }
 }

@@ -87,16 +87,17 @@ TEST_F(VocabularyTest, LoadedAndAddedWordsAreListedAndSavedByCategoryWithTheOldF
   closeListing();
 
   session->sendKeys({"g"});
-  const std::string saved =
-      vocabularyFile({R"(sust("casa"))", R"(sust("niño"))"_cp437, R"(sust("perro"))", R"(art("el"))",
-                      R"(verb("comer"))", R"(verb("com"))", R"(verb("no_com"))", R"(verb("cantar"))",
-                      R"(verb("cant"))", R"(verb("no_cant"))"});
+  const std::string saved = vocabularyFile({R"(sust("casa"))", R"(sust("niño"))"_cp437, R"(sust("perro"))",
+                                            R"(art("el"))", R"(verb("comer"))", R"(verb("com"))", R"(verb("no_com"))",
+                                            R"(verb("cantar"))", R"(verb("cant"))", R"(verb("no_cant"))"});
   EXPECT_TRUE(session->waitUntil([&] { return folder.readFile("analisis.len") == saved; }, "the saved vocabulary"))
-      << "analisis.len holds:\n" << folder.readFile("analisis.len").value_or("(nothing)");
+      << "analisis.len holds:\n"
+      << folder.readFile("analisis.len").value_or("(nothing)");
   EXPECT_EQ(folder.readFile("analisis.bak"), original);
 }
 
 TEST_F(VocabularyTest, AFaultyLineIsReportedWithItsPositionsAndTheLinesBeforeItStayLoaded) {
+  // clang-format off
   // Lines of 12 and 13 bytes before the faulty one: it starts at 13 + 14.
   folder.writeFile("analisis.len",
                    vocabularyFile({R"(sust("casa"))", R"(verb("comer"))", R"( sust("mesa"))", R"(sust("gato"))"}));
@@ -116,13 +117,13 @@ TEST_F(VocabularyTest, AFaultyLineIsReportedWithItsPositionsAndTheLinesBeforeItS
 
   openListing(1);
   EXPECT_TRUE(showsSpans(session->cells(), kWorkWindow, {{3, 0, "  casa  ", 0x02}, {3, 8, "      ", 0x0E}}));
+  // clang-format on
 }
 
 TEST_F(VocabularyTest, AMissingTutorialOrHelpFileIsNamedOnTheNotFoundPage) {
   start();
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"t"}, "analisis.tut"},
-      {{"End", "Up", "Enter"}, "analisis.hlp"},  // "  Ayuda  " has no hot letter of its own
+      {{"t"}, "analisis.tut"}, {{"End", "Up", "Enter"}, "analisis.hlp"},  // "  Ayuda  " has no hot letter of its own
   };
   for (const auto& [keys, file] : cases) {
     SCOPED_TRACE(file);

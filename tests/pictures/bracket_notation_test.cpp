@@ -22,16 +22,10 @@ TEST(BracketEscape, BackslashBeforeBracketsBackslashAndBlanks) {
     std::string utf8;
   };
   const Case cases[] = {
-      {"abuelo", "abuelo"},
-      {"[", "\\["},
-      {"]", "\\]"},
-      {"\\", "\\\\"},
-      {"a[b]c", "a\\[b\\]c"},
-      {std::string(1, '\0'), "\\ "},     // NUL shows as a blank
-      {"\xFF", "\\\u00A0"},              // and 0xFF as a no-break space
-      {"(", "("},
-      {"\xA4", "ñ"},
-      {"\x01\x7F", "☺⌂"},
+      {"abuelo", "abuelo"}, {"[", "\\["},           {"]", "\\]"},
+      {"\\", "\\\\"},       {"a[b]c", "a\\[b\\]c"}, {std::string(1, '\0'), "\\ "},  // NUL shows as a blank
+      {"\xFF", "\\\u00A0"},                                                         // and 0xFF as a no-break space
+      {"(", "("},           {"\xA4", "ñ"},          {"\x01\x7F", "☺⌂"},
   };
   for (const Case& c : cases) {
     std::string out;
@@ -42,8 +36,8 @@ TEST(BracketEscape, BackslashBeforeBracketsBackslashAndBlanks) {
 
 // Words that trouble tree readers, each stored as a noun.
 // Code page 437 bytes: 0xA4 is "ñ", 0xEA "Ω".
-const std::vector<std::string> kAwkwardWords = {"[", "]", "\\", "\xFF", "(", ")", "\x01", "\x7F", "\"", "#", "3.5",
-                                                "\xA4", "\xEA"};
+const std::vector<std::string> kAwkwardWords = {"[",    "]",  "\\", "\xFF", "(",    ")",   "\x01",
+                                                "\x7F", "\"", "#",  "3.5",  "\xA4", "\xEA"};
 
 std::string vocabularyWithAwkwardNouns() {
   std::string text = "art(\"el\")\r\nverb(\"comer\")\r\nverb(\"com\")\r\nverb(\"no_com\")\r\n";

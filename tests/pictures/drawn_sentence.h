@@ -79,12 +79,11 @@ inline const std::vector<PictureCase>& pictureCases() {
         adjective("grande")}},
       // Wider and deeper than the screen: the picture shows all of it.
       {"LongSentence",
-       {article("el"), noun("perro"), relative("que"), verbForm("come"), article("el"), noun("gato"),
-        relative("que"), verbForm("come"), article("el"), noun("raton"), relative("que"), verbForm("come"),
-        article("el"), noun("queso"), verbForm("cae")}},
+       {article("el"), noun("perro"), relative("que"), verbForm("come"), article("el"), noun("gato"), relative("que"),
+        verbForm("come"), article("el"), noun("raton"), relative("que"), verbForm("come"), article("el"), noun("queso"),
+        verbForm("cae")}},
       {"XmlSpecials", {properName("Tom&Jerry"), verbForm("ve"), article("<el>"), noun("\"cine\"'")}},
-      {"TexSpecials",
-       {properName("Ana_#1[a,b=c]"), verbForm("paga"), article("$5"), noun("{100%}~^\\|")}},
+      {"TexSpecials", {properName("Ana_#1[a,b=c]"), verbForm("paga"), article("$5"), noun("{100%}~^\\|")}},
       {"Accents", {article("el"), noun(kNino), verbForm(kLeia), adverb(kAlla)}},
       {"LoneVerb", {verbForm("come")}},
   };

@@ -127,8 +127,10 @@ inline double contrastRatio(Rgb a, Rgb b) {
 }
 
 inline Rgb fromHex(const std::string& hex) {
+  // clang-format off
   const auto part = [&](std::size_t at) { return static_cast<std::uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
   return {part(1), part(3), part(5)};
+  // clang-format on
 }
 
 // Every box of an SVG with its text: the box's fill and the text's fill.
@@ -181,8 +183,7 @@ inline void expectEmptyOutlinedBoxes(const PngPixels& png, const TreeLayout& lay
   for (const PictureBox& box : layout.boxes) {
     if (keepsItsText(box)) continue;
     for (double x = box.left + 2; x < box.right() - 2; x += 0.5)
-      for (double y = box.top + 2; y < box.bottom() - 2; y += 0.5)
-        ASSERT_EQ(png.atUnits(x, y, 2), white) << box.text;
+      for (double y = box.top + 2; y < box.bottom() - 2; y += 0.5) ASSERT_EQ(png.atUnits(x, y, 2), white) << box.text;
     EXPECT_TRUE(darkNear(png, box.left, box.top + box.height / 2)) << box.text << ": its outline";
     EXPECT_TRUE(darkNear(png, box.right(), box.top + box.height / 2)) << box.text;
     EXPECT_TRUE(darkNear(png, box.centre(), box.top)) << box.text;
@@ -197,9 +198,10 @@ inline void expectEmptyOutlinedBoxes(const PngPixels& png, const TreeLayout& lay
 inline void expectLatexWorksheetShowsOnlyWhatItKeeps(const TemporaryFolder& folder, const std::string& document,
                                                      const TreeLayout& layout) {
   folder.write("worksheet.tex", document);
-  ASSERT_EQ(shellStatus("cd " + shellQuoted(folder.path()) +
-                        " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape worksheet.tex >log 2>&1"),
-            0)
+  ASSERT_EQ(
+      shellStatus("cd " + shellQuoted(folder.path()) +
+                  " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape worksheet.tex >log 2>&1"),
+      0)
       << folder.read("log");
   const std::vector<std::string> words = wordsOf(pdfText(folder, "worksheet.pdf"));
   const auto lettersOnly = [](const std::string& word) {

@@ -60,8 +60,8 @@ TEST_P(PictureStyleTest, SvgWorksheetHasEveryBoxAndOnlyTheSentenceAndTheWords) {
     const std::string svg = treeSvg(drawn.labels(), drawn.line(), {colours, 1, true});
     EXPECT_EQ(occurrences(svg, "<rect "), layout.boxes.size() + 1) << "every box and the page";
     folder.write("tree.svg", svg);
-    ASSERT_EQ(shellStatus("xmllint --xpath '//*[local-name()=\"text\"]/text()' " + shellQuoted(folder.file("tree.svg")) +
-                          " >" + shellQuoted(folder.file("texts"))),
+    ASSERT_EQ(shellStatus("xmllint --xpath '//*[local-name()=\"text\"]/text()' " +
+                          shellQuoted(folder.file("tree.svg")) + " >" + shellQuoted(folder.file("texts"))),
               0);
     EXPECT_EQ(sortedWordsOf({withoutMarkupEscapes(folder.read("texts"))}), sortedWordsOf(keptTexts(layout)));
   }

@@ -54,8 +54,10 @@ const std::vector<SchoolCase>& schoolCases() {
            "        determinante            Det      el",
            "        núcleo                  N        estanque",
        },
+       // clang-format off
        {"Los patos nadan en el estanque.", "Suj", "SN", "Det", "Los", "N", "patos", "PV", "SV", "N", "nadan", "CC",
         "SP", "E", "en", "Térm", "SN", "Det", "el", "N", "estanque"}},
+      // clang-format on
       {"OmittedSubjectAndGuessedWord",
        "Ayer cocinamos paella con los abuelos.",
        "[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N ?cocinamos] [CD:SN [N paella]] "
@@ -75,8 +77,10 @@ const std::vector<SchoolCase>& schoolCases() {
            "        determinante            Det      los",
            "        núcleo                  N        abuelos",
        },
+       // clang-format off
        {"Ayer cocinamos paella con los abuelos.", "SO", "(nosotros)", "PV", "SV", "CC", "SAdv", "N", "Ayer", "N",
         "cocinamos", "CD", "SN", "N", "paella", "CC", "SP", "E", "con", "Térm", "SN", "Det", "los", "N",
+        // clang-format on
         "abuelos"}},
   };
   return cases;
@@ -146,8 +150,8 @@ TEST_P(SchoolPictureTest, LayoutStacksFunctionAndLabelAndKeepsBoxesApart) {
     EXPECT_LE(boxes[i].right(), layout.width) << i;
     EXPECT_LE(boxes[i].bottom(), layout.height) << i;
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_FALSE(overlap(boxes[i], boxes[j])) << utf8Line(std::string(boxes[i].text)) << " / "
-                                                << utf8Line(std::string(boxes[j].text));
+      EXPECT_FALSE(overlap(boxes[i], boxes[j]))
+          << utf8Line(std::string(boxes[i].text)) << " / " << utf8Line(std::string(boxes[j].text));
     if (boxes[i].kind != PictureTextKind::function) continue;
     ASSERT_LT(i + 1, boxes.size());
     const PictureBox& label = boxes[i + 1];  // the function's own label, right under it, as wide
@@ -171,8 +175,9 @@ TEST_P(SchoolPictureTest, LatexPutsTheFunctionOverTheLabelAndCompiles) {
 }
 
 std::size_t functionBoxes(const TreeLayout& layout) {
-  return static_cast<std::size_t>(std::count_if(layout.boxes.begin(), layout.boxes.end(),
-                                                [](const PictureBox& box) { return box.kind == PictureTextKind::function; }));
+  return static_cast<std::size_t>(std::count_if(layout.boxes.begin(), layout.boxes.end(), [](const PictureBox& box) {
+    return box.kind == PictureTextKind::function;
+  }));
 }
 
 TEST_P(SchoolPictureTest, PngDrawsEveryBoxFunctionsIncludedInItsColour) {
@@ -183,7 +188,8 @@ TEST_P(SchoolPictureTest, PngDrawsEveryBoxFunctionsIncludedInItsColour) {
   ASSERT_EQ(png.width(), layout.width);
   ASSERT_EQ(png.height(), layout.height);
   for (const PictureBox& box : layout.boxes)
-    EXPECT_EQ(png.atUnits(box.left + 2.5, box.top + 2.5, 1), boxLook(box, style).fill) << utf8Line(std::string(box.text));
+    EXPECT_EQ(png.atUnits(box.left + 2.5, box.top + 2.5, 1), boxLook(box, style).fill)
+        << utf8Line(std::string(box.text));
 }
 
 TEST_P(SchoolPictureTest, PdfHoldsEveryFunctionLabelAndWord) {
@@ -207,8 +213,8 @@ TEST_P(SchoolPictureTest, WorksheetOfEveryFormatHasEveryBoxAndNoFunctionOrLabelT
   const std::string svg = treeSvg(labels.root(), sentence, worksheet);
   EXPECT_EQ(occurrences(svg, "<rect "), layout.boxes.size() + 1) << "every box and the page";
   folder.write("school.svg", svg);
-  ASSERT_EQ(shellStatus("xmllint --xpath '//*[local-name()=\"text\"]/text()' " + shellQuoted(folder.file("school.svg")) +
-                        " >" + shellQuoted(folder.file("texts"))),
+  ASSERT_EQ(shellStatus("xmllint --xpath '//*[local-name()=\"text\"]/text()' " +
+                        shellQuoted(folder.file("school.svg")) + " >" + shellQuoted(folder.file("texts"))),
             0);
   EXPECT_EQ(sortedWordsOf({withoutMarkupEscapes(folder.read("texts"))}), kept);
 

@@ -1,6 +1,8 @@
 // The PNG and PDF pictures of drawn trees, over the table of sentences of
 // the picture tests: each PNG is decoded by cairo and its pixels looked at,
 // each PDF is read by pdftotext and pdffonts.
+#include "pictures/tree_cairo.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 
 #include "drawn_sentence.h"
 #include "picture_reading.h"
-#include "pictures/tree_cairo.h"
 #include "pictures/tree_layout.h"
 
 namespace querval {
@@ -70,7 +71,8 @@ TEST_P(CairoPictureTest, PdfHoldsEveryLabelAndWordInTheSvgsFontAtTheSvgsSize) {
       << "pdffonts (poppler-utils) is needed: make setup installs it";
   EXPECT_NE(folder.read("fonts").find("DejaVuSansMono"), std::string::npos) << folder.read("fonts");
 
-  ASSERT_EQ(shellStatus("pdfinfo " + shellQuoted(folder.file("tree.pdf")) + " >" + shellQuoted(folder.file("info"))), 0);
+  ASSERT_EQ(shellStatus("pdfinfo " + shellQuoted(folder.file("tree.pdf")) + " >" + shellQuoted(folder.file("info"))),
+            0);
   const TreeLayout layout = this->layout();
   std::ostringstream size;  // 96 units to the inch: three quarters of a point each
   size << "Page size:       " << layout.width * 0.75 << " x " << layout.height * 0.75 << " pts\n";

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "pictures/tree_latex.h"
-#include "pictures/tree_layout.h"
-#include "pictures/tree_svg.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
+#include "drawn_sentence.h"
+#include "picture_reading.h"
+#include "pictures/tree_latex.h"
+#include "pictures/tree_layout.h"
+#include "pictures/tree_svg.h"
 #include "support/shell_command.h"
+#include "support/temporary_folder.h"
 #include "syntax/expected_window.h"
 #include "syntax/sentence_fixture.h"
 #include "syntax/sentence_syntax.h"
-#include "support/temporary_folder.h"
-#include "drawn_sentence.h"
-#include "picture_reading.h"
 
 namespace querval {
 namespace {
@@ -148,7 +148,8 @@ void PrintTo(const ForestNode& node, std::ostream* out) {
 ForestNode expectedForest(const LabelNode& node, const std::string& text) {
   ForestNode forest{cp437ToUtf8(text), {}};
   if (!node.word.empty()) forest.children.push_back({cp437ToUtf8(node.word), {}});
-  for (const LabelNode* child : node.children) forest.children.push_back(expectedForest(*child, std::string(child->label)));
+  for (const LabelNode* child : node.children)
+    forest.children.push_back(expectedForest(*child, std::string(child->label)));
   return forest;
 }
 
@@ -190,6 +191,7 @@ class ForestReader {
   }
 
   std::optional<std::string> readEscape() {
+    // clang-format off
     static const std::vector<std::pair<std::string_view, std::string_view>> kEscapes = {
         {"\\textbackslash{}", "\\"}, {"\\textasciitilde{}", "~"}, {"\\textasciicircum{}", "^"},
         {"\\textless{}", "<"},       {"\\textgreater{}", ">"},    {"\\textbar{}", "|"},
@@ -201,6 +203,7 @@ class ForestReader {
       return std::string(meant);
     }
     return std::nullopt;
+    // clang-format on
   }
 
   bool take(char ch) {
@@ -287,8 +290,8 @@ void appendAttrs(const LabelNode& node, std::vector<std::pair<std::string, int>>
 
 TEST(LabelledTreeTest, CarriesTheAttributeOfEveryLabelAsTheScreenDrawsIt) {
   // A relative clause under the subject and an object under the verb.
-  const std::vector<TestWord> words = {article("el"), noun("perro"), relative("que"), verbForm("come"),
-                                       verbForm("ve"), adjective("alto")};
+  const std::vector<TestWord> words = {article("el"),    noun("perro"),  relative("que"),
+                                       verbForm("come"), verbForm("ve"), adjective("alto")};
   DrawnSentence drawn(words);
   ASSERT_TRUE(drawn.drawn());
   std::vector<std::pair<std::string, int>> attrs;

@@ -47,16 +47,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument == "--share" && i + 1 < argc)
-      share = argv[++i];
-    else if (argument == "--floor" && i + 1 < argc)
-      floor = std::strtod(argv[++i], nullptr);
-    else if (argument == "--list")
-      list = true;
-    else if (argument == "--roles")
-      showRoles = true;
-    else
-      files.push_back(argument);
+    if (argument == "--share" && i + 1 < argc) share = argv[++i];
+    else if (argument == "--floor" && i + 1 < argc) floor = std::strtod(argv[++i], nullptr);
+    else if (argument == "--list") list = true;
+    else if (argument == "--roles") showRoles = true;
+    else files.push_back(argument);
   }
   StarterFiles starter;
   loadStarterFiles(starter, share);

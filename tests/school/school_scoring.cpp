@@ -52,10 +52,8 @@ bool bracketsOf(std::string_view line, std::vector<Bracket>& out) {
     } else {
       const auto end = line.find_first_of(" ]", i);
       const auto word = line.substr(i, end - i);
-      if (!open.empty() && open.back().first == "SO")
-        open.back().first = "SO " + std::string(word);
-      else
-        ++words;
+      if (!open.empty() && open.back().first == "SO") open.back().first = "SO " + std::string(word);
+      else ++words;
       i = end == std::string_view::npos ? line.size() : end;
     }
   }
@@ -106,8 +104,7 @@ Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const 
     } else {
       scored.answer = "- " + cp437ToUtf8(analysis.refusal);
     }
-    if (expected == "-")
-      scored.exact = !analysis.tree;
+    if (expected == "-") scored.exact = !analysis.tree;
     else {
       bracketsOf(toCp437Text(expected), theirs);
       scored.exact = analysis.tree && scored.answer == expected;

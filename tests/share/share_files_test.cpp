@@ -85,20 +85,21 @@ INSTANTIATE_TEST_SUITE_P(ShareFiles, ShownText, testing::Values("analisis.tut", 
 TEST(Tutorial, WalksThroughTheExampleAndExplainsEveryTreeLabel) {
   const std::string tutorial = shareFile("analisis.tut");
   EXPECT_NE(tutorial.find("mi abuelo coge el abrigo"), std::string::npos);
-  for (const std::string_view label : {"SN"_cp437, "SV"_cp437, "NúCL"_cp437, "MODIF"_cp437, "SUST"_cp437,
-                                       "VERBO"_cp437, "COMPL"_cp437, "PN"_cp437, "CLREL"_cp437, "REL"_cp437,
-                                       "CLCONJ"_cp437, "CONJ"_cp437, "SP"_cp437, "NEXO"_cp437, "PREP"_cp437,
-                                       "REFL"_cp437, "ADV"_cp437, "ADJ"_cp437, "DET"_cp437, "???"_cp437})
+  for (const std::string_view label :
+       {"SN"_cp437,   "SV"_cp437,    "NúCL"_cp437, "MODIF"_cp437,  "SUST"_cp437, "VERBO"_cp437, "COMPL"_cp437,
+        "PN"_cp437,   "CLREL"_cp437, "REL"_cp437,  "CLCONJ"_cp437, "CONJ"_cp437, "SP"_cp437,    "NEXO"_cp437,
+        "PREP"_cp437, "REFL"_cp437,  "ADV"_cp437,  "ADJ"_cp437,    "DET"_cp437,  "???"_cp437})
     EXPECT_NE(tutorial.find("  " + std::string(label) + " "), std::string::npos) << cp437ToUtf8(label);
 }
 
 TEST(HelpText, NamesEveryCommandTheEditingKeysAndTheFiles) {
   const std::string help = shareFile("analisis.hlp");
   for (const std::string_view name :
-       {"ANALIZAR"_cp437, "Cargar"_cp437, "Borrar"_cp437, "Mostrar"_cp437, "Actualizar"_cp437, "Grabar"_cp437,
-        "Editar"_cp437, "Tutorial"_cp437, "Ayuda"_cp437, "SALIR"_cp437, "F8"_cp437, "F10"_cp437, "Esc"_cp437,
-        "RePág"_cp437, "AvPág"_cp437, "analisis.len"_cp437, "analisis.bak"_cp437, "analisis.tut"_cp437,
-        "analisis.hlp"_cp437, "Palabra no reconocida"_cp437})
+       {"ANALIZAR"_cp437,     "Cargar"_cp437,       "Borrar"_cp437,       "Mostrar"_cp437,
+        "Actualizar"_cp437,   "Grabar"_cp437,       "Editar"_cp437,       "Tutorial"_cp437,
+        "Ayuda"_cp437,        "SALIR"_cp437,        "F8"_cp437,           "F10"_cp437,
+        "Esc"_cp437,          "RePág"_cp437,        "AvPág"_cp437,        "analisis.len"_cp437,
+        "analisis.bak"_cp437, "analisis.tut"_cp437, "analisis.hlp"_cp437, "Palabra no reconocida"_cp437})
     EXPECT_NE(help.find(name), std::string::npos) << cp437ToUtf8(name);
   // Terminals send Ctrl+Backspace as plain Backspace.
   EXPECT_EQ(help.find("Ctrl+Retroceso"), std::string::npos);

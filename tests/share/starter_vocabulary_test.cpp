@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/text_analysis.h"
 #include "analysis/tokenizer.h"
 #include "analysis/word_facts.h"
 #include "analysis/word_forms.h"
 #include "analysis/word_report.h"
+#include "app/text_analysis.h"
 #include "console/cp437.h"
 #include "share/share_file.h"
 #include "syntax/grammar.h"
@@ -43,6 +43,7 @@ std::string collationKey(std::string_view word) {
   std::string key;
   for (const char byte : word) {
     switch (static_cast<unsigned char>(byte)) {
+      // clang-format off
       case 0xA0: key += 'a'; break;                        // á
       case 0x82: case 0x90: key += 'e'; break;             // é É
       case 0xA1: key += 'i'; break;                        // í
@@ -50,6 +51,7 @@ std::string collationKey(std::string_view word) {
       case 0xA3: case 0x81: case 0x9A: key += 'u'; break;  // ú ü Ü
       case 0xA4: case 0xA5: key += "n~"; break;            // ñ Ñ
       default: key += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+        // clang-format on
     }
   }
   return key;
@@ -114,6 +116,7 @@ const std::map<std::string, std::set<W>>& chosenDoubles() {
   static const std::set<W> determinerAndPronoun = {W::art, W::pronom}, nounAndAdjective = {W::sust, W::adj},
                            nounAndAdverb = {W::sust, W::adv};
   static const std::map<std::string, std::set<W>> chosen = {
+      // clang-format off
       // Before a noun the demonstratives and "todo" are determiners (the
       // drawing labels them MODIF); alone they are the subject's nucleus.
       // The report names them "pronombre", its first name that applies.
@@ -132,6 +135,7 @@ const std::map<std::string, std::set<W>>& chosenDoubles() {
       {"pasado", nounAndAdjective}, {"plano", nounAndAdjective}, {"público", nounAndAdjective},
       // "por la mañana", "llega mañana".
       {"mañana", nounAndAdverb}, {"tarde", nounAndAdverb},
+      // clang-format on
   };
   return chosen;
 }
@@ -245,10 +249,11 @@ TEST_F(StarterVocabulary, TheTutorialAndTheHelpGiveTheFiguresOfTheFile) {
     }
     return false;
   };
-  const std::pair<std::string_view, W> table[] = {
-      {"sustantivos", W::sust}, {"nombres propios", W::propio}, {"pronombres", W::pronom},
-      {"relativos", W::rel}, {"artículos", W::art}, {"adjetivos", W::adj}, {"adverbios", W::adv},
-      {"conjunciones", W::conjunc}, {"preposiciones", W::prepos}, {"verbos", W::verb}};
+  const std::pair<std::string_view, W> table[] = {{"sustantivos", W::sust},     {"nombres propios", W::propio},
+                                                  {"pronombres", W::pronom},    {"relativos", W::rel},
+                                                  {"artículos", W::art},        {"adjetivos", W::adj},
+                                                  {"adverbios", W::adv},        {"conjunciones", W::conjunc},
+                                                  {"preposiciones", W::prepos}, {"verbos", W::verb}};
   for (const auto& [label, category] : table)
     EXPECT_TRUE(onOneLine(label, vocabulary_.wordsOf(category).size())) << label;
   const std::string lines = spanishNumber(linesOf(text_).size()) + " l" + cp437("í") + "neas";
@@ -284,7 +289,8 @@ TEST_F(StarterVocabulary, StoresOnlyTheChosenWordsInTwoCategories) {
   std::map<std::string, std::set<W>> categoriesOf;
   for (const W category : kDeclarationOrder)
     if (category != W::verb)
-      for (const std::string_view word : vocabulary_.wordsOf(category)) categoriesOf[cp437ToUtf8(word)].insert(category);
+      for (const std::string_view word : vocabulary_.wordsOf(category))
+        categoriesOf[cp437ToUtf8(word)].insert(category);
   std::map<std::string, std::set<W>> doubles;
   for (const auto& [word, categories] : categoriesOf)
     if (categories.size() > 1) doubles[word] = categories;
@@ -299,11 +305,12 @@ TEST_F(StarterVocabulary, CommonWordsThatShortStemsWouldTurnIntoVerbsAreNone) {
   // est (estar), sal (salir), par (parar) or the empty stem of ir would make
   // of ordinary words.
   for (const std::string_view utf8 :
-       {"a", "o", "e", "u", "y", "en", "de", "le", "les", "red", "vía", "cada", "cama", "casa", "sala", "salas",
-        "salado", "esta", "este", "esto", "estas", "para", "pared", "entre", "sobre", "bajo", "tarde", "duro",
-        "doble", "bebé", "guardería", "alegría", "mentira", "costa", "varias", "sentado", "morado", "sol", "solo",
-        "tos", "trono", "orden", "valor", "salud", "señal", "golpe", "cruz", "uno", "una", "unas", "caliente",
-        "alegre", "día", "dos", "ir", "id", "ido", "ve", "da"}) {
+       {"a",         "o",       "e",       "u",     "y",      "en",      "de",     "le",   "les",   "red",
+        "vía",       "cada",    "cama",    "casa",  "sala",   "salas",   "salado", "esta", "este",  "esto",
+        "estas",     "para",    "pared",   "entre", "sobre",  "bajo",    "tarde",  "duro", "doble", "bebé",
+        "guardería", "alegría", "mentira", "costa", "varias", "sentado", "morado", "sol",  "solo",  "tos",
+        "trono",     "orden",   "valor",   "salud", "señal",  "golpe",   "cruz",   "uno",  "una",   "unas",
+        "caliente",  "alegre",  "día",     "dos",   "ir",     "id",      "ido",    "ve",   "da"}) {
     const std::string word = cp437(utf8);
     const bool meantAsVerb = utf8 == "ir" || utf8 == "ve" || utf8 == "da" || utf8 == "ido";
     EXPECT_EQ(isVerbForm(vocabulary_, word), meantAsVerb) << utf8;
@@ -316,10 +323,12 @@ TEST_F(StarterVocabulary, OnlyTheChosenWordsOfOtherCategoriesAreNamedVerbo) {
   // participles (cerrado, dormido) are verb forms by their stems; their
   // feminine and plural forms are stored as adjectives and named so.
   const std::set<std::string> chosen = {
+      // clang-format off
       "como",  "baja",    "bajas",  "completa", "completas", "completo", "corta",      "cortas",     "corto",
       "dura",  "duras",   "despierta", "despiertas", "despierto", "limpia", "limpias", "limpio", "llena",
       "llenas", "lleno",  "molesta", "molestas", "molesto",  "seca",     "secas",      "seco",       "viva",
       "vivas", "vivo"};
+  // clang-format on
   std::set<std::string> named;
   for (const std::string_view word : nonVerbWords()) {
     if (nameOf(word) != "verbo") continue;
@@ -359,6 +368,7 @@ TEST_F(StarterVocabulary, NamesTheWordsAsASchoolGrammarDoes) {
     std::string_view word, name;
   };
   const Case cases[] = {
+      // clang-format off
       // irregular forms that no ending reaches, and their negations
       {"es", "verbo"}, {"fue", "verbo"}, {"era", "verbo"}, {"está", "verbo"}, {"estás", "verbo"},
       {"estamos", "verbo"}, {"soy", "verbo"}, {"hay", "verbo"}, {"he", "verbo"}, {"voy", "verbo"},
@@ -403,6 +413,7 @@ TEST_F(StarterVocabulary, NamesTheWordsAsASchoolGrammarDoes) {
       // forms too; the report names them after their own category
       {"esa", "pronombre"}, {"ese", "pronombre"}, {"eso", "pronombre"}, {"esas", "pronombre"},
       {"vaso", "sustantivo "}, {"sonido", "sustantivo "}, {"deberes", "sustantivo "},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(cp437ToUtf8(nameOf(cp437(c.word))), c.name) << c.word;
 }
@@ -418,6 +429,7 @@ struct ParseCount {
 };
 
 ParseCount countParses(const Vocabulary& vocabulary, std::string_view sentence, std::uint64_t budget) {
+  // clang-format off
   std::pmr::monotonic_buffer_resource arena;
   SentenceWords words(&arena);
   std::string_view rest = sentence;
@@ -434,6 +446,7 @@ ParseCount countParses(const Vocabulary& vocabulary, std::string_view sentence, 
   }, budget);
   count.budgetSpent = end == SearchEnd::budgetSpent;
   return count;
+  // clang-format on
 }
 
 TEST_F(StarterVocabulary, KnowsTheWordsOfSchoolSentencesAndDrawsWhatTheGrammarCovers) {
@@ -442,6 +455,7 @@ TEST_F(StarterVocabulary, KnowsTheWordsOfSchoolSentencesAndDrawsWhatTheGrammarCo
     std::string_view tree;  // the labelled-bracket notation; empty: not recognised
   };
   const Case cases[] = {
+      // clang-format off
       {"mi abuelo coge el abrigo",
        "[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]"},
       {"el profesor explica el problema",
@@ -515,6 +529,7 @@ TEST_F(StarterVocabulary, KnowsTheWordsOfSchoolSentencesAndDrawsWhatTheGrammarCo
       {"el niño puede correr", ""},
       {"Juan y María comen", ""},
       {"el perro come y bebe", ""},
+      // clang-format on
   };
   int drawn = 0;
   int mostParses = 0;

@@ -1,9 +1,9 @@
 #include <sys/stat.h>
 
 #include "console/cp437.h"
-#include "system/files.h"
 #include "shell/main_commands.h"
 #include "shell/shell_fixture.h"
+#include "system/files.h"
 
 namespace querval {
 namespace {
@@ -162,7 +162,8 @@ TEST_P(WaitMessageTest, IsOnTheTerminalWithoutAKey) {
   SCOPED_TRACE(screenDump(shown));
   for (std::size_t i = 0; i < GetParam().rows.size(); ++i) {
     const int row = test_support::kMessageTop + 2 + static_cast<int>(i);
-    EXPECT_EQ(screenText(shown, row, test_support::kMessageLeft, test_support::kMessageWidth), padded(GetParam().rows[i]));
+    EXPECT_EQ(screenText(shown, row, test_support::kMessageLeft, test_support::kMessageWidth),
+              padded(GetParam().rows[i]));
     EXPECT_TRUE(screenAttrIs(shown, row, test_support::kMessageLeft, test_support::kMessageWidth, 0x1E));
   }
 }
@@ -171,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, WaitMessageTest,
     ::testing::Values(
         WaitMessageCase{"load", loadCommand, {"              ESPERE", "    Estoy cargando el vocabulario"}},
-        WaitMessageCase{"clear", clearCommand,
+        WaitMessageCase{"clear",
+                        clearCommand,
                         {"              ESPERE", "    Estoy borrando el vocabulario", "           de mi memoria."}}),
     [](const auto& test) { return std::string(test.param.name); });
 

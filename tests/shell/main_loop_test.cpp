@@ -56,9 +56,9 @@ TEST_F(MainLoopTest, TheStartScreenCellByCell) {
   for (int row = 0; row < kScreenRows; ++row)
     for (int col = 0; col < kScreenCols; ++col) {
       const Cell expected = startScreenCell(row, col);
-      ASSERT_EQ(screen.at(row, col), expected) << "row " << row << " col " << col << ": got char "
-                                              << int(screen.at(row, col).ch) << " attr "
-                                              << int(screen.at(row, col).attr);
+      ASSERT_EQ(screen.at(row, col), expected)
+          << "row " << row << " col " << col << ": got char " << int(screen.at(row, col).ch) << " attr "
+          << int(screen.at(row, col).attr);
     }
   EXPECT_EQ(screen.cursorRow, 4);
   EXPECT_EQ(screen.cursorCol, 3);
@@ -236,8 +236,7 @@ struct CategoryMenuCommand {
   std::string_view title;  // as the frame shows it
 };
 
-class CategoryMenuCommandTest : public RunMainCommandTest,
-                                public ::testing::WithParamInterface<CategoryMenuCommand> {};
+class CategoryMenuCommandTest : public RunMainCommandTest, public ::testing::WithParamInterface<CategoryMenuCommand> {};
 
 TEST_P(CategoryMenuCommandTest, OpensItsCategoryMenuOverTheWorkWindow) {
   terminal.press(keys::kEsc);  // leaves the menu

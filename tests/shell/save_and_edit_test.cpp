@@ -268,7 +268,8 @@ TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FailedSaveTest,
-                         ::testing::Values("theLastRename", "theBackupsRename", "aFileWithOtherHardLinks", "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
+                         ::testing::Values("theLastRename", "theBackupsRename", "aFileWithOtherHardLinks",
+                                           "aFolderWhereTheBackupGoes", "aFileSizeLimit", "aFullDisk",
                                            "aFolderThatCannotBeWritten"),
                          [](const auto& test) { return std::string(test.param); });
 
@@ -321,13 +322,15 @@ TEST_F(SaveCommandTest, KilledAtAnyMomentItLeavesWholeFiles) {
   for (int round = 0; round < 40; ++round) {
     saveInAChild(std::chrono::microseconds(moment(random)));
     const std::string len = fileText("analisis.len"), bak = fileText("analisis.bak");
-    ASSERT_TRUE(len == oldText || len == newText) << "round " << round << ": analisis.len holds " << len.size() << " bytes";
+    ASSERT_TRUE(len == oldText || len == newText)
+        << "round " << round << ": analisis.len holds " << len.size() << " bytes";
     if (len == newText) {
       ++sawNew;
       ASSERT_TRUE(bak == oldText) << "round " << round << ": analisis.bak holds " << bak.size() << " bytes";
     } else {
       ++sawOld;
-      ASSERT_TRUE(bak == olderText || bak == oldText) << "round " << round << ": analisis.bak holds " << bak.size() << " bytes";
+      ASSERT_TRUE(bak == olderText || bak == oldText)
+          << "round " << round << ": analisis.bak holds " << bak.size() << " bytes";
     }
   }
   // The kills fell both before and after the end of a save.
@@ -340,7 +343,8 @@ class EditCommandTest : public test_support::ShellFixture {
   const std::string kFile = "sust(\"casa\")\r\n";
   // The row of the work window's interior as shown at the last key read.
   std::string shownWorkRow(int row) {
-    return screenText(terminal.lastShown(), test_support::kWorkTop + row, test_support::kWorkLeft, test_support::kWorkWidth);
+    return screenText(terminal.lastShown(), test_support::kWorkTop + row, test_support::kWorkLeft,
+                      test_support::kWorkWidth);
   }
   void addLineAndLeave() {
     terminal.type("adj(\"gran\")");
@@ -359,7 +363,8 @@ TEST_F(EditCommandTest, LeavingWithoutAChangeAsksAndWritesNothing) {
   EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 0u);
   EXPECT_EQ(console.currentWindow(), 2);
   EXPECT_TRUE(screenAttrIs(console.screen(), test_support::kWorkTop, test_support::kWorkLeft, 76, 0x0E));
-  EXPECT_EQ(screenText(console.screen(), test_support::kWorkTop + 20, test_support::kWorkLeft, 76), std::string(76, ' '));
+  EXPECT_EQ(screenText(console.screen(), test_support::kWorkTop + 20, test_support::kWorkLeft, 76),
+            std::string(76, ' '));
 }
 
 TEST_F(EditCommandTest, TheEditorShowsTheFileInTheWorkWindow) {
@@ -408,7 +413,8 @@ TEST_P(EditRefusalTest, AnyOtherAnswerDropsTheEditedText) {
   EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 1u);
   EXPECT_EQ(vocabulary.countOf(WordCategory::adj), 0u);
   EXPECT_EQ(console.currentWindow(), 2);
-  EXPECT_EQ(screenText(console.screen(), test_support::kWorkTop + 1, test_support::kWorkLeft, 76), std::string(76, ' '));
+  EXPECT_EQ(screenText(console.screen(), test_support::kWorkTop + 1, test_support::kWorkLeft, 76),
+            std::string(76, ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EditRefusalTest,

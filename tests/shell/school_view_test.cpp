@@ -11,10 +11,10 @@
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
 #include "shell/analysis_command.h"
-#include "widgets/line_editor.h"
+#include "shell/program_windows.h"
 #include "support/school_tree.h"
 #include "support/screen_support.h"
-#include "shell/program_windows.h"
+#include "widgets/line_editor.h"
 
 namespace querval {
 namespace {
@@ -51,7 +51,9 @@ class SchoolViewTest : public ::testing::Test {
     terminal.type(line);
     terminal.press(keys::kEnter);
   }
+  // clang-format off
   void runUntilTheKeysRunOut() { EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted); }
+  // clang-format on
   // Interior row r of window 1 on a screen, the whole width.
   static std::string row(const Screen& screen, int r) { return screenText(screen, r + 1, 1, 78); }
   static std::string padded(std::string_view text) {
@@ -160,13 +162,15 @@ TEST_F(SchoolViewTest, WithoutTheKnowledgeTheViewSaysSoInOneMessage) {
   typeLine(kSentence);
   terminal.press({'x', keys::kF2});
   runUntilTheKeysRunOut();
-  const std::string message = " El análisis escolar no está disponible: elige Cargar para leer analisis.esc"_cp437.data();
+  const std::string message =
+      " El análisis escolar no está disponible: elige Cargar para leer analisis.esc"_cp437.data();
   EXPECT_EQ(row(terminal.lastShown(), 2), padded(message)) << screenDump(terminal.lastShown());
   EXPECT_EQ(row(terminal.lastShown(), 3), padded(""));
 }
 
 TEST_F(SchoolViewTest, ALongMessageIsBrokenAtBlanksToFitTheWindow) {
-  knowledge = school::readSchoolKnowledge("% bien\r\nfinal(\"o\",\"ar\",\"1\",\"sg\",\"de sobra\",\"y mucho mas texto\")\r\n");
+  knowledge =
+      school::readSchoolKnowledge("% bien\r\nfinal(\"o\",\"ar\",\"1\",\"sg\",\"de sobra\",\"y mucho mas texto\")\r\n");
   ASSERT_FALSE(knowledge.knowledge);
   ASSERT_GT(knowledge.problem.size(), 76u);
   typeLine(kSentence);
@@ -202,8 +206,7 @@ TEST(SchoolViewText, HoldsTheHeadingTheSentenceAndTheOutline) {
       << cp437ToUtf8(text);
   const std::string nucleus = "\n" + std::string(9, ' ') + std::string("núcleo"_cp437) + std::string(18, ' ') + "N" +
                               std::string(9, ' ') + std::string("crías\n"_cp437);
-  EXPECT_NE(text.find(nucleus), std::string::npos)
-      << cp437ToUtf8(text);
+  EXPECT_NE(text.find(nucleus), std::string::npos) << cp437ToUtf8(text);
 }
 
 TEST(SchoolViewText, ARefusalStandsInPlaceOfTheOutline) {
@@ -211,9 +214,8 @@ TEST(SchoolViewText, ARefusalStandsInPlaceOfTheOutline) {
   refused.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;
   const std::vector<school::WrittenAnalysis> analyses = {{"", "Si llueve, jugamos.", refused},
                                                          {"", "Juan come.", refused}};
-  EXPECT_EQ(schoolViewText(analyses),
-            std::string(" ANáLISIS ESCOLAR\n\n Frase: Si llueve, jugamos.\n\n"_cp437) + " " + refused.refusal +
-                "\n\n Frase: Juan come.\n\n " + refused.refusal + "\n");
+  EXPECT_EQ(schoolViewText(analyses), std::string(" ANáLISIS ESCOLAR\n\n Frase: Si llueve, jugamos.\n\n"_cp437) + " " +
+                                          refused.refusal + "\n\n Frase: Juan come.\n\n " + refused.refusal + "\n");
 }
 
 // The screen shown at the last key of the keys given, in the view of the

@@ -69,7 +69,7 @@ TEST_F(DrawingPrimitivesTest, TextIsCutAtTheLastColumnOfTheArea) {
 }
 
 TEST_F(DrawingPrimitivesTest, TextStartingLeftOfTheAreaIsNotWrittenAtAll) {
-  writeCentered(console, 2, 0, "abcd", 0x70);      // starts at -1
+  writeCentered(console, 2, 0, "abcd", 0x70);       // starts at -1
   writeCenteredLeft(console, 3, 1, "abcde", 0x70);  // starts at -1
   putClippedText(console, 4, -3, "abcdef", 0x70);
   putClippedChar(console, 5, -1, 'x');

@@ -70,6 +70,7 @@ TEST_P(FirstParsesTest, ComeInTheOrderOfTheAlternatives) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sentences, FirstParsesTest,
+    // clang-format off
     ::testing::Values(
         FirstParsesCase{"RelativeClauseTakesTheVerb",
                         {article("el"), noun("perro"), relative("que"), verbForm("come")},
@@ -116,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {properName("Juan"), verbForm("come"), unknownWord(".")},
                         {},
                         true}),
+    // clang-format on
     [](const ::testing::TestParamInfo<FirstParsesCase>& test) { return test.param.name; });
 
 TEST(GrammarTest, DeterminerAlternativesEachYieldTheirResult) {
@@ -223,7 +225,8 @@ TEST_F(DrawableSearchTest, EveryParseRefusedEndsTheSearchExhaustedWithoutAWord) 
   EXPECT_EQ(DrawableSearch(s.words(), s.arena()).run([&](const Parse&) {
     ++offered;
     return TreeDrawing{};
-  }), SearchEnd::exhausted);
+  }),
+            SearchEnd::exhausted);
   EXPECT_EQ(offered, 1);
   EXPECT_TRUE(ExpectedWindow{}.matches(console));
   EXPECT_EQ(terminal.bells(), 0);
@@ -231,6 +234,7 @@ TEST_F(DrawableSearchTest, EveryParseRefusedEndsTheSearchExhaustedWithoutAWord) 
 }
 
 TEST_F(DrawableSearchTest, AcceptedParseEndsTheSearch) {
+  // clang-format off
   TestSentence s{verbForm("come")};
   const LabelNode root{kRootLabel, {}, {}};
   int offered = 0;
@@ -238,6 +242,7 @@ TEST_F(DrawableSearchTest, AcceptedParseEndsTheSearch) {
             SearchEnd::accepted);
   EXPECT_EQ(offered, 1);
   EXPECT_TRUE(ExpectedWindow{}.matches(console));
+  // clang-format on
 }
 
 }  // namespace

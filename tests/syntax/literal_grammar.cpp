@@ -6,8 +6,7 @@
 
 namespace querval::test_support {
 
-LiteralGrammar::LiteralGrammar(const SentenceWords& sentence, std::pmr::memory_resource& arena,
-                               std::uint64_t ruleLimit)
+LiteralGrammar::LiteralGrammar(const SentenceWords& sentence, std::pmr::memory_resource& arena, std::uint64_t ruleLimit)
     : sentence_(sentence), arena_(arena), nodes_(sentence), rulesLeft_(ruleLimit) {
   assert(sentence.columns.size() == sentence.words.size() && sentence.facts.size() == sentence.words.size());
 }
@@ -29,14 +28,13 @@ bool LiteralGrammar::takeUp() const {
 // Each rule stops the whole search once the limit is reached.
 bool LiteralGrammar::parseNounPhrase(Position at, RuleContinuation<NounPhrasePair> then) const {
   if (!takeUp()) return true;
-  return parseNounPhraseWithNucleus(at, isNominal, then) ||
-         parseNounPhraseWithNucleus(at, isModifier, then) ||
+  return parseNounPhraseWithNucleus(at, isNominal, then) || parseNounPhraseWithNucleus(at, isModifier, then) ||
          then(kNoNounPhrasePair, at);
 }
 
 // A determiner, then a nucleus that passes the test, then a complement.
 bool LiteralGrammar::parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&),
-                                         RuleContinuation<NounPhrasePair> then) const {
+                                                RuleContinuation<NounPhrasePair> then) const {
   return parseDeterminer(at, [&](const DeterminerPair& determiner, Position nucleus) {
     return wordIs(nucleus, nucleusTest) &&
            parseComplement(nucleus + 1, [&](const ComplementPair& complement, Position after) {
@@ -54,6 +52,7 @@ bool LiteralGrammar::parseDeterminer(Position at, RuleContinuation<DeterminerPai
 }
 
 bool LiteralGrammar::parseComplement(Position at, RuleContinuation<ComplementPair> then) const {
+  // clang-format off
   if (!takeUp()) return true;
   const auto withClause = [&](const VerbPhrasePair& clause, Position after) { return then(nodes_.relcl(at, clause).pair(), after); };
   const auto withObject = [&](const NounPhrasePair& object, Position after) { return then(nodes_.apos(at, object).pair(), after); };
@@ -65,14 +64,15 @@ bool LiteralGrammar::parseComplement(Position at, RuleContinuation<ComplementPai
          (wordIs(at, isProperName) && alone()) ||
          (wordIs(at, isNominal) && alone()) ||
          then(kNoComplementPair, at);
+  // clang-format on
 }
 
 bool LiteralGrammar::parseVerbPhrase(Position at, RuleContinuation<VerbPhrasePair> then) const {
   if (!takeUp()) return true;
   return (wordIs(at, isVerb) && then(nodes_.verb(at).pair(), at + 1)) ||
-         (wordIs(at, isVerb) && parseNounPhrase(at + 1, [&](const NounPhrasePair& object, Position after) {
-            return then(nodes_.verbp(at, object).pair(), after);
-          })) ||
+         (wordIs(at, isVerb) &&
+          parseNounPhrase(at + 1, [&](const NounPhrasePair& object,
+                                      Position after) { return then(nodes_.verbp(at, object).pair(), after); })) ||
          then(kNoVerbPhrasePair, at);
 }
 

@@ -42,7 +42,6 @@ class LiteralGrammar {
   bool parseNounPhraseWithNucleus(Position at, bool (*nucleusTest)(const WordFacts&),
                                   RuleContinuation<NounPhrasePair> then) const;
 
-
   const SentenceWords& sentence_;
   std::pmr::memory_resource& arena_;
   const NodeBuilder nodes_;

@@ -19,8 +19,8 @@
 #include "support/screen_support.h"
 #include "syntax/grammar.h"
 #include "syntax/parse_tree_text.h"
-#include "syntax/testing.h"
 #include "syntax/sentence_syntax.h"
+#include "syntax/testing.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -44,7 +44,8 @@ TEST(SearchBudgetTest, AWordNoRuleCanTakeEndsTheSearchBeforeAnyReading) {
   TestSentence sentence(words);
   int offered = 0;
   // One step: the subject's rule sees that it cannot lead to the end.
-  EXPECT_EQ(searchParses(sentence.words(), sentence.arena(), [&](const Parse&) { return ++offered, false; }, 1),
+  EXPECT_EQ(searchParses(
+                sentence.words(), sentence.arena(), [&](const Parse&) { return ++offered, false; }, 1),
             SearchEnd::exhausted);
   EXPECT_EQ(offered, 0);
 }
@@ -54,7 +55,8 @@ TEST(SearchBudgetTest, ALongAmbiguousLineFindsItsFirstParseAtOnce) {
   TestSentence sentence(words);
   int offered = 0;
   // Without pruning the search would try readings for longer than anyone waits.
-  EXPECT_EQ(searchParses(sentence.words(), sentence.arena(), [&](const Parse&) { return ++offered == 3; }, 5000),
+  EXPECT_EQ(searchParses(
+                sentence.words(), sentence.arena(), [&](const Parse&) { return ++offered == 3; }, 5000),
             SearchEnd::accepted);
   EXPECT_EQ(offered, 3);
 }
@@ -64,8 +66,8 @@ TEST(SearchBudgetTest, EachParseHandedOnCostsStepsForEveryWord) {
   TestSentence sentence(words);
   int offered = 0;
   const std::uint64_t perParse = kStepsPerWordHandedOn * 11;
-  EXPECT_EQ(searchParses(sentence.words(), sentence.arena(), [&](const Parse&) { return ++offered, false; },
-                         100 * perParse),
+  EXPECT_EQ(searchParses(
+                sentence.words(), sentence.arena(), [&](const Parse&) { return ++offered, false; }, 100 * perParse),
             SearchEnd::budgetSpent);
   EXPECT_GT(offered, 0);
   EXPECT_LT(offered, 100);
@@ -83,13 +85,16 @@ struct LongListCase {
 class LongWordListTest : public ::testing::TestWithParam<LongListCase> {};
 
 TEST_P(LongWordListTest, IsPrunedUpToTheLongestSentence) {
+  // clang-format off
   const auto words = manyAmbiguousWordsThen(unknownWord("?"), static_cast<int>(GetParam().words) - 1);
   TestSentence sentence(words);
   EXPECT_EQ(searchParses(sentence.words(), sentence.arena(), [](const Parse&) { return true; }, 1), GetParam().end);
+  // clang-format on
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongWordListTest,
-                         ::testing::Values(LongListCase{255, SearchEnd::exhausted}, LongListCase{256, SearchEnd::exhausted},
+                         ::testing::Values(LongListCase{255, SearchEnd::exhausted},
+                                           LongListCase{256, SearchEnd::exhausted},
                                            LongListCase{257, SearchEnd::exhausted},
                                            LongListCase{kMaxSentenceWords, SearchEnd::exhausted},
                                            LongListCase{kMaxSentenceWords + 1, SearchEnd::budgetSpent}),
@@ -172,7 +177,6 @@ TEST_F(TooAmbiguousTest, ALineWhoseFirstReadingsAreAllRefusedIsDrawnAsTheLiteral
   EXPECT_EQ(terminal.bells(), 0);
 }
 
-
 // The words of the lines below with the categories they have in the starter
 // vocabulary: "bajo" an adjective and a preposition, "le" a pronoun and a
 // verb stem, "tu" an article, "a" a preposition, "ya" an adverb, "dos" an
@@ -181,11 +185,13 @@ TEST_F(TooAmbiguousTest, ALineWhoseFirstReadingsAreAllRefusedIsDrawnAsTheLiteral
 class StarterWords {
  public:
   StarterWords() {
+    // clang-format off
     for (const auto& [word, category] : std::initializer_list<std::pair<std::string_view, W>>{
              {"bajo", W::adj}, {"bajo", W::prepos}, {"le", W::pronom}, {"le", W::verb}, {"tu", W::art},
              {"a", W::prepos}, {"ya", W::adv}, {"dos", W::adj}, {"v", W::verb}, {"Ana", W::propio},
              {"té"_cp437, W::sust}, {"y", W::conjunc}, {"que", W::rel}})
       vocabulary_.appendWord(category, word);
+    // clang-format on
   }
 
   // The line's words, which view the line.
@@ -238,37 +244,41 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, StarterLinesTest,
     ::testing::Values(
         // 5,891,051 steps, 50,897 parses.
-        StarterLineCase{"DrawnAfterTuLeAndA",
-                        "bajo bajo bajo bajo tu le bajo bajo a bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
-                        "bajo bajo bajo bajo bajo bajo bajo",
-                   "sent(nounp(none,bajo,apos(bajo,nounp(none,bajo,apos(bajo,nounp(determ(tu),le,apos(bajo,nounp("
-                   "none,bajo,apos(a,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ("
-                   "bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
-                   "determ(bajo),bajo,apos(bajo,none)))))))))))))))))))),none)"},
+        StarterLineCase{
+            "DrawnAfterTuLeAndA",
+            "bajo bajo bajo bajo tu le bajo bajo a bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+            "bajo bajo bajo bajo bajo bajo bajo",
+            "sent(nounp(none,bajo,apos(bajo,nounp(none,bajo,apos(bajo,nounp(determ(tu),le,apos(bajo,nounp("
+            "none,bajo,apos(a,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ("
+            "bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
+            "determ(bajo),bajo,apos(bajo,none)))))))))))))))))))),none)"},
         // 5,398,308 steps, 48,305 parses.
-        StarterLineCase{"DrawnAfterYaLe",
-                        "bajo bajo bajo bajo ya le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
-                        "bajo bajo bajo bajo bajo bajo bajo",
-                   "sent(nounp(none,bajo,apos(bajo,nounp(none,bajo,apos(bajo,nounp(determ(ya),le,apos(bajo,nounp("
-                   "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
-                   "nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,"
-                   "apos(bajo,nounp(none,bajo,none))))))))))))))))))),none)"},
+        StarterLineCase{
+            "DrawnAfterYaLe",
+            "bajo bajo bajo bajo ya le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+            "bajo bajo bajo bajo bajo bajo bajo",
+            "sent(nounp(none,bajo,apos(bajo,nounp(none,bajo,apos(bajo,nounp(determ(ya),le,apos(bajo,nounp("
+            "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
+            "nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,"
+            "apos(bajo,nounp(none,bajo,none))))))))))))))))))),none)"},
         // 3,694,182 steps, 31,913 parses.
-        StarterLineCase{"DrawnWithTuABajoBajoAtTheEnd",
-                        "bajo bajo le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
-                        "bajo bajo bajo bajo tu a bajo bajo",
-                   "sent(nounp(none,bajo,apos(bajo,nounp(none,le,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
-                   "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
-                   "nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),tu,apos("
-                   "a,nounp(determ(bajo),bajo,none))))))))))))))))))),none)"},
+        StarterLineCase{
+            "DrawnWithTuABajoBajoAtTheEnd",
+            "bajo bajo le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+            "bajo bajo bajo bajo tu a bajo bajo",
+            "sent(nounp(none,bajo,apos(bajo,nounp(none,le,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
+            "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
+            "nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),tu,apos("
+            "a,nounp(determ(bajo),bajo,none))))))))))))))))))),none)"},
         // 2,132,855 steps, 18,427 parses.
-        StarterLineCase{"DrawnAfterTuBajoDosLe",
-                        "tu bajo dos le bajo bajo bajo le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
-                        "bajo bajo bajo bajo bajo bajo bajo",
-                   "sent(nounp(none,tu,apos(bajo,nounp(determ(dos),le,apos(bajo,nounp(none,bajo,apos(bajo,nounp("
-                   "none,le,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
-                   "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
-                   "nounp(determ(bajo),bajo,apos(bajo,none)))))))))))))))))))),none)"},
+        StarterLineCase{
+            "DrawnAfterTuBajoDosLe",
+            "tu bajo dos le bajo bajo bajo le bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo bajo "
+            "bajo bajo bajo bajo bajo bajo bajo",
+            "sent(nounp(none,tu,apos(bajo,nounp(determ(dos),le,apos(bajo,nounp(none,bajo,apos(bajo,nounp("
+            "none,le,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp("
+            "determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,nounp(determ(bajo),bajo,apos(bajo,"
+            "nounp(determ(bajo),bajo,apos(bajo,none)))))))))))))))))))),none)"},
         // 9,747,426 steps, 84,841 parses.
         StarterLineCase{"NotRecognisedEndingInAna",
                         "tu bajo bajo bajo bajo bajo bajo bajo bajo le le bajo bajo bajo bajo bajo bajo bajo bajo "

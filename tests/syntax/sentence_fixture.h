@@ -12,8 +12,8 @@
 #include "analysis/sentence.h"
 #include "analysis/word_facts.h"
 #include "syntax/grammar.h"
-#include "syntax/testing.h"
 #include "syntax/parse_tree_text.h"
+#include "syntax/testing.h"
 
 namespace querval::test_support {
 

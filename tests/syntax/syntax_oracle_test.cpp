@@ -23,8 +23,8 @@
 #include "syntax/grammar.h"
 #include "syntax/literal_tree_drawing.h"
 #include "syntax/parse_tree_text.h"
-#include "syntax/testing.h"
 #include "syntax/sentence_syntax.h"
+#include "syntax/testing.h"
 #include "syntax/tree_drawing.h"
 #include "vocabulary/vocabulary.h"
 
@@ -191,6 +191,7 @@ TEST(SyntaxOracleTest, ASearchStoppedByItsBudgetHasYieldedALiteralPrefix) {
   std::uniform_int_distribution<std::uint64_t> budget(1, 400);
   int stopped = 0;
   for (int round = 0; round < 400; ++round) {
+    // clang-format off
     std::vector<TestWord> words;
     for (const char* text : {"a", "y", "o"}) words.push_back({text, randomFacts(random, 0.5)});
     const std::vector<TestWord> words_ = randomSentence(random, words);
@@ -211,10 +212,10 @@ TEST(SyntaxOracleTest, ASearchStoppedByItsBudgetHasYieldedALiteralPrefix) {
     ASSERT_LE(pruned.size(), literal.size());
     literal.resize(pruned.size());
     ASSERT_EQ(pruned, literal) << describe(words_);
+    // clang-format on
   }
   EXPECT_GT(stopped, 50);
 }
-
 
 // Lines as long as a line can be, of words stored in many of the ten
 // categories at once, many of them closed by a word that no predicate can
@@ -276,7 +277,7 @@ bool canDraw(const Complement& complement) {
     case Drawability::always: return true;
     case Drawability::ifChildDrawn:
       return complement.kind == ComplementKind::apos ? canDraw(*complement.object, NounPhraseRole::object)
-                                                      : canDraw(*complement.clause, false);
+                                                     : canDraw(*complement.clause, false);
     case Drawability::never: break;
   }
   return false;
@@ -298,8 +299,8 @@ struct SentenceParses {
   std::vector<Parse> parses;
 };
 
-std::vector<SentenceParses> parsesOfRandomSentences(std::mt19937& random, std::pmr::memory_resource& arena,
-                                                    int rounds, std::size_t limit) {
+std::vector<SentenceParses> parsesOfRandomSentences(std::mt19937& random, std::pmr::memory_resource& arena, int rounds,
+                                                    std::size_t limit) {
   std::vector<SentenceParses> sentences;
   for (int round = 0; round < rounds; ++round) {
     std::vector<TestWord> words;

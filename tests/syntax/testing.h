@@ -26,8 +26,7 @@ inline SearchEnd searchParses(const SentenceWords& sentence, std::pmr::memory_re
 }
 
 // The same; true when onParse accepted a parse.
-inline bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena,
-                         ParseContinuation onParse) {
+inline bool forEachParse(const SentenceWords& sentence, std::pmr::memory_resource& arena, ParseContinuation onParse) {
   return searchParses(sentence, arena, onParse) == SearchEnd::accepted;
 }
 

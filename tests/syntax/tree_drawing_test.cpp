@@ -11,8 +11,8 @@
 #include "sentence_fixture.h"
 #include "support/screen_support.h"
 #include "syntax/parse_tree_text.h"
-#include "syntax/testing.h"
 #include "syntax/sentence_syntax.h"
+#include "syntax/testing.h"
 
 namespace querval {
 namespace {
@@ -43,6 +43,7 @@ TEST_F(TreeDrawingTest, ExampleSentenceFillsEveryCellOfItsLayout) {
   expected.text(0, 7, " mi abuelo coge el abrigo ", 0x70)
       .bar(1, 19)
       .lines(2, 9, "+---------+----------+")
+      // clang-format off
       .bar(3, 9).bar(3, 30)
       .text(4, 8, " SN ", 0x4F).text(4, 29, " SV ", 0x4F)
       .bar(5, 9).bar(5, 30)
@@ -57,6 +58,7 @@ TEST_F(TreeDrawingTest, ExampleSentenceFillsEveryCellOfItsLayout) {
       .text(12, 29, " MODIF ", 0x21).text(12, 39, " SUST ", 0x21)
       .text(13, 29, "-------", 0x07).text(13, 39, "------", 0x07)
       .text(14, 31, "el", 0x70).text(14, 39, "abrigo", 0x70);
+  // clang-format on
   EXPECT_TRUE(expected.matches(console));
   EXPECT_EQ(terminal.bells(), 0);
 }
@@ -67,6 +69,7 @@ TEST_F(TreeDrawingTest, CliticPronounHangsUnderTheSubjectAsReflexive) {
   expected.text(0, 10, " Juan se lava ", 0x70)
       .bar(1, 16)
       .lines(2, 10, "+-----+-----+")
+      // clang-format off
       .bar(3, 10).bar(3, 22)
       .text(4, 9, " SN ", 0x4F).text(4, 21, " SV ", 0x4F)
       .bar(5, 10).bar(5, 22)
@@ -75,6 +78,7 @@ TEST_F(TreeDrawingTest, CliticPronounHangsUnderTheSubjectAsReflexive) {
       .text(8, 4, " SUST ", 0x21).text(8, 12, " REFL ", 0x21).text(8, 20, "lava", 0x70)
       .text(9, 4, "------", 0x07).text(9, 12, "------", 0x07)
       .text(10, 4, "Juan", 0x70).text(10, 13, "se", 0x70);
+  // clang-format on
   EXPECT_TRUE(expected.matches(console));
 }
 
@@ -98,7 +102,8 @@ TEST_F(TreeDrawingTest, LoneVerbHangsBesideTheEmptySubject) {
   expected.text(0, 3, " come ", 0x70)
       .bar(1, 5)
       .lines(2, 4, "+++")
-      .bar(3, 4).bar(3, 6)
+      .bar(3, 4)
+      .bar(3, 6)
       .text(4, 5, " SV ", 0x4F)
       .bar(5, 6)
       .text(6, 3, " VERBO ", 0x21)
@@ -136,27 +141,30 @@ TEST_F(TreeDrawingTest, SubjectsRemainingRulesAreDrawnOverEachOtherWhenThePredic
   // "bajo" (6) is an adjective and a preposition, "techo" (16) a noun: the
   // subject is drawn by rule 4, then by rule 6 over it, then by rule 21; the
   // object, an article, has no rule, so each try of the predicate fails.
-  TestSentence s{{"bajo", storedIn({WordCategory::adj, WordCategory::prepos})}, noun("techo"), verbForm("come"),
-                 article("el")};
+  TestSentence s{
+      {"bajo", storedIn({WordCategory::adj, WordCategory::prepos})}, noun("techo"), verbForm("come"), article("el")};
   EXPECT_EQ(draw(s), "");
   expected.text(1, 0, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437, 0x07)
       .text(2, 0, "      (F8 para editar la antigua frase) <<"_cp437, 0x07)
       .text(4, 8, " COMPL ", 0x4E)  // over " SN " on 10 to 13
       .bar(5, 11)
       .lines(6, 6, "+----+----+")
-      .bar(7, 6).bar(7, 16)
+      .bar(7, 6)
+      .bar(7, 16)
       .text(8, 3, "  PREP ", 0x21)  // " PREP " over " MODIF " on 3 to 9
       .text(8, 14, "  * L ", 0x21)  // " * " over " NúCL " on 14 to 19
+                                    // clang-format off
       .text(9, 3, "-------", 0x07).text(9, 14, "------", 0x07)
       .text(10, 4, "bajo", 0x70).text(10, 14, "techo", 0x70);
+                                    // clang-format on
   EXPECT_TRUE(expected.matches(console));
 }
 
 TEST_F(TreeDrawingTest, FirstDrawableParseIsTheOneDrawn) {
   // "bajo" is first read as a preposition opening an empty prepositional
   // complement, which an object cannot have; then as an adjective.
-  TestSentence s{verbForm("come"), article("el"), noun("pan"),
-                 {"bajo", storedIn({WordCategory::adj, WordCategory::prepos})}};
+  TestSentence s{
+      verbForm("come"), article("el"), noun("pan"), {"bajo", storedIn({WordCategory::adj, WordCategory::prepos})}};
   EXPECT_EQ(s.parses(1).front(), "sent(none,verbp(come,nounp(determ(el),pan,apos(bajo,none))))");
   EXPECT_EQ(draw(s), "sent(none,verbp(come,nounp(determ(el),pan,relcl(bajo,none))))");
   // The adjective is a complement drawn as its own node.
@@ -188,6 +196,7 @@ TEST_P(NodeLabelTest, RuleGivesItsLabels) {
 }
 
 // Columns: the first word starts at 4, each next one 5 after the end of the last.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rules, NodeLabelTest,
     ::testing::Values(
@@ -229,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"PrepositionalComplementLink", {noun("pan"), preposition("de"), properName("Juan"), verbForm("cae")},
                   "sent(nounp(none,pan,apos(de,nounp(none,Juan,none))),verb(cae))", 12, 11, " NEXO ", 0x21}),
     [](const ::testing::TestParamInfo<LabelCase>& test) { return test.param.name; });
+// clang-format on
 
 TEST_F(TreeDrawingTest, SubjectWithArticleAndAdjectiveIsNotDrawn) {
   TestSentence s{article("el"), adjective("alto"), verbForm("come")};
@@ -240,9 +250,9 @@ TEST_F(TreeDrawingTest, SubjectWithArticleAndAdjectiveIsNotDrawn) {
 
 TEST_F(TreeDrawingTest, LongSentenceIsClippedAtColumn75AndRow22) {
   // Columns 5, 14, 23, 31, 39, 47, 56, 64, 72, 81, 90, 98, 106, 115, 124.
-  TestSentence s{article("el"), noun("perro"), relative("que"), verbForm("come"), article("el"), noun("gato"),
-                 relative("que"), verbForm("come"), article("el"), noun("raton"), relative("que"), verbForm("come"),
-                 article("el"), noun("queso"), verbForm("cae")};
+  TestSentence s{article("el"),   noun("perro"),    relative("que"),  verbForm("come"), article("el"),
+                 noun("gato"),    relative("que"),  verbForm("come"), article("el"),    noun("raton"),
+                 relative("que"), verbForm("come"), article("el"),    noun("queso"),    verbForm("cae")};
   const Screen frameBefore = console.screen();
   EXPECT_EQ(draw(s),
             "sent(nounp(determ(el),perro,relcl(que,verbp(come,nounp(determ(el),gato,relcl(que,verbp(come,"
@@ -275,4 +285,3 @@ TEST(CliticPronounTest, IsAStoredPronounOfTheList) {
 
 }  // namespace
 }  // namespace querval
-

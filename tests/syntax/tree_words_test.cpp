@@ -55,8 +55,8 @@ TEST_F(TreeWordsTest, ASubjectDrawnAsNothingLeavesItsWordsOut) {
 }
 
 TEST_F(TreeWordsTest, AWordCutAtTheWindowsEdgeIsNotOnTheScreen) {
-  TestSentence s{article("mi"), noun("abuelo"), relative("que"), verbForm("compra"), article("el"),
-                 noun("pan"),   verbForm("coge"), article("el"),  noun("abrigo")};
+  TestSentence s{article("mi"), noun("abuelo"),   relative("que"), verbForm("compra"), article("el"),
+                 noun("pan"),   verbForm("coge"), article("el"),   noun("abrigo")};
   const LabelNode* labels = draw(s);
   ASSERT_NE(labels, nullptr);
   EXPECT_EQ(wordsInTree(*labels, s.words()), std::vector<bool>(9, true));

@@ -1,19 +1,20 @@
 // The one way files are replaced: the backup rule over its table, a failure
 // at every step through the file operations' seam, modes, owners, links,
 // leftovers, and output files that are no regular files.
-#include <gtest/gtest.h>
+#include "system/file_replacement.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -24,7 +25,6 @@
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
 #include "system/file_operations.h"
-#include "system/file_replacement.h"
 #include "system/files.h"
 
 namespace querval {
@@ -98,15 +98,15 @@ TEST_P(BackupRuleTest, GivesTheTablesFiles) {
   EXPECT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, BackupRuleTest,
-    ::testing::Values(BackupRow{"NewTextWithABackup", kA, kB, kC, kC, kA, false},
-                      BackupRow{"NewTextWithoutABackup", kA, std::nullopt, kC, kC, kA, false},
-                      BackupRow{"UnchangedWithABackup", kA, kB, kA, kA, kB, true},
-                      BackupRow{"UnchangedWithoutABackup", kA, std::nullopt, kA, kA, kA, false},
-                      BackupRow{"NoFileWithABackup", std::nullopt, kB, kC, kC, kB, false},
-                      BackupRow{"NoFileNoBackup", std::nullopt, std::nullopt, kC, kC, std::nullopt, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, BackupRuleTest,
+                         ::testing::Values(BackupRow{"NewTextWithABackup", kA, kB, kC, kC, kA, false},
+                                           BackupRow{"NewTextWithoutABackup", kA, std::nullopt, kC, kC, kA, false},
+                                           BackupRow{"UnchangedWithABackup", kA, kB, kA, kA, kB, true},
+                                           BackupRow{"UnchangedWithoutABackup", kA, std::nullopt, kA, kA, kA, false},
+                                           BackupRow{"NoFileWithABackup", std::nullopt, kB, kC, kC, kB, false},
+                                           BackupRow{"NoFileNoBackup", std::nullopt, std::nullopt, kC, kC, std::nullopt,
+                                                     false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct FailedStep {
   const char* name;
@@ -206,7 +206,8 @@ TEST_F(ReplacementTest, AFileWithOtherHardLinksIsRefusedAndLeftAsItIs) {
   write("analisis.bak", kB);
   std::filesystem::create_hard_link("analisis.len", "otro-nombre");
   for (const bool backup : {true, false}) {
-    const auto saved = backup ? replaceKeepingBackup("analisis.len", "analisis.bak", kC) : replaceFile("analisis.len", kC);
+    const auto saved =
+        backup ? replaceKeepingBackup("analisis.len", "analisis.bak", kC) : replaceFile("analisis.len", kC);
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().reasonText(), kOtherHardLinks);
     EXPECT_EQ(text("otro-nombre"), kA);

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "system/files.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <string>
 
 #include "support/temporary_folder.h"
-#include "system/files.h"
 
 namespace querval {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "system/input_file.h"
 #include "support/temporary_folder.h"
+#include "system/input_file.h"
 
 namespace querval {
 namespace {
@@ -49,6 +49,7 @@ TEST_P(LineReading, GivesEveryLineWhateverTheChunks) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, LineReading, ::testing::Values(
     ReaderCase{"Empty", "", {}},
     ReaderCase{"OneLineFeed", "\n", {{"", 1, false}}},
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LineReading, ::testing::Values(
     ReaderCase{"AtTheBound", "12345678\n12345678\r\n", {{"12345678", 1, false}, {"12345678", 2, false}}},
     ReaderCase{"PastTheBound", "123456789\nok\n123456789\r\n", {{"", 1, true}, {"ok", 2, false}, {"", 3, true}}},
     ReaderCase{"FarPastTheBound", std::string(1000, 'x') + "\nfin", {{"", 1, true}, {"fin", 2, false}}}),
+    // clang-format on
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LineReader, AReadErrorEndsTheTextAndIsKept) {

@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) return 2;
-  const auto done = argc == 4 ? querval::replaceKeepingBackup(argv[1], argv[3], argv[2]) : querval::replaceFile(argv[1], argv[2]);
+  const auto done =
+      argc == 4 ? querval::replaceKeepingBackup(argv[1], argv[3], argv[2]) : querval::replaceFile(argv[1], argv[2]);
   if (done) return 0;
   std::fprintf(stderr, "%s: %s\n", done.error().path.c_str(), done.error().reasonText().c_str());
   return 1;

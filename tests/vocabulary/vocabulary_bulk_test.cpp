@@ -54,7 +54,8 @@ TEST(VocabularyBulkTest, WordsViewingTheStoreItselfAreCopiedIn) {
   Vocabulary vocabulary;
   for (int i = 0; i < 50; ++i) vocabulary.appendWord(WordCategory::sust, "palabra" + std::to_string(i));
   std::vector<Vocabulary::Record> records;
-  for (const std::string_view word : vocabulary.wordsOf(WordCategory::sust)) records.push_back({WordCategory::sust, word});
+  for (const std::string_view word : vocabulary.wordsOf(WordCategory::sust))
+    records.push_back({WordCategory::sust, word});
   vocabulary.appendWords(records);
   const auto words = vocabulary.wordsOf(WordCategory::sust);
   ASSERT_EQ(words.size(), 100u);

@@ -104,7 +104,8 @@ TEST_F(CommandTest, EmptyCategoryShowsOnlyHeaderAndPrompt) {
 }
 
 TEST_F(CommandTest, LongListWrapsAndScrollsAndTheKeyClearsTheWindow) {
-  for (int i = 0; i < 400; ++i) vocabulary.appendWord(WordCategory::adj, std::string("w").append(std::to_string(1000 + i)));
+  for (int i = 0; i < 400; ++i)
+    vocabulary.appendWord(WordCategory::adj, std::string("w").append(std::to_string(1000 + i)));
   const Screen& s = screenAtScriptEnd([&] { listCategory(console, kWorkWindow, vocabulary, 7); });
   // 400 words of 9 columns: the header has scrolled away, the prompt is on the last row.
   EXPECT_EQ(screenText(s, kTop + 20, kLeft, 30), "  >> Pulsa cualquier tecla... ");
@@ -128,8 +129,8 @@ TEST_F(CommandTest, ListingMenuShowsItsEntriesAndComesBackAtEntryOne) {
   // The menu: frame at screen row 2, column 2; 15 columns inside.
   Screen s = screenAtScriptEnd([&] { listVocabulary(console, kWorkWindow, vocabulary); });
   EXPECT_NE(screenText(s, 2, 2, 17).find(" MOSTRAR "), std::string::npos) << screenDump(s);
-  const std::string_view entries[] = {" Verbos", " Sustantivos", " N.Propios", " Pronombres ",
-                                      " Relativos", " Artículos"_cp437, " Adjetivos", " Adverbios",
+  const std::string_view entries[] = {" Verbos",       " Sustantivos",     " N.Propios", " Pronombres ",
+                                      " Relativos",    " Artículos"_cp437, " Adjetivos", " Adverbios",
                                       " Conjunciones", " Preposiciones "};
   for (int i = 0; i < 10; ++i) {
     const std::string text(entries[i]);
@@ -203,8 +204,8 @@ TEST_F(CommandTest, AbandonedPromptStaysOnTheScreen) {
 TEST_F(CommandTest, AddingMenuEntriesAndPromptNames) {
   Screen s = screenAtScriptEnd([&] { addWords(console, lineEditor, kWorkWindow, vocabulary); });
   EXPECT_NE(screenText(s, 2, 2, 16).find(" AÑADIR "_cp437), std::string::npos) << screenDump(s);
-  const std::string_view entries[] = {" Verbos", " Sustantivos", " N. Propios", " Pronombres",
-                                      " Relativos", " Artículos"_cp437, " Adjetivos", " Adverbios",
+  const std::string_view entries[] = {" Verbos",       " Sustantivos",     " N. Propios", " Pronombres",
+                                      " Relativos",    " Artículos"_cp437, " Adjetivos",  " Adverbios",
                                       " Conjunciones", " Preposiciones"};
   for (int i = 0; i < 10; ++i) {
     const std::string text(entries[i]);

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "vocabulary/vocabulary_file.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include "console/cp437.h"
 #include "system/file_replacement.h"
 #include "system/files.h"
-#include "vocabulary/vocabulary_file.h"
 
 namespace querval {
 namespace {
@@ -75,6 +75,7 @@ TEST_F(FileTest, SaveClearLoadGivesBackEveryCategory) {
   std::string highBytes;
   for (int b = 0x80; b <= 0xFF; ++b) highBytes.push_back(static_cast<char>(b));
   const std::vector<std::pair<WordCategory, std::string>> records = {
+      // clang-format off
       {WordCategory::verb, "cantar"},       {WordCategory::sust, "dos  blancos "},
       {WordCategory::sust, "\"citado\""},   {WordCategory::propio, "barra\\"},
       {WordCategory::pronom, "\\n"},        {WordCategory::rel, "línea\nnueva\n"},
@@ -82,6 +83,7 @@ TEST_F(FileTest, SaveClearLoadGivesBackEveryCategory) {
       {WordCategory::adv, "\t tab"},        {WordCategory::conjunc, "\\\"\\\\"},
       {WordCategory::prepos, "\\q"},        {WordCategory::sust, "\"citado\""},
       {WordCategory::verb, "\n"},
+      // clang-format on
   };
   for (const auto& [category, word] : records) vocabulary.appendWord(category, word);
   std::vector<Words> before;
@@ -201,7 +203,8 @@ TEST_F(FileTest, FaultCodesAreSyntaxCodesAndDistinct) {
   EXPECT_EQ(faultCode(openQuoteMissing), 1103);
   EXPECT_EQ(faultCode(closeParenMissing), 1109);
   EXPECT_EQ(faultCode(closeQuoteMissing), 1104);
-  for (const LoadFault fault : {badRecordName, openParenMissing, openQuoteMissing, closeParenMissing, closeQuoteMissing})
+  for (const LoadFault fault :
+       {badRecordName, openParenMissing, openQuoteMissing, closeParenMissing, closeQuoteMissing})
     EXPECT_TRUE(isSyntaxFaultCode(faultCode(fault)));
   EXPECT_FALSE(isSyntaxFaultCode(1100));
   EXPECT_FALSE(isSyntaxFaultCode(1110));
@@ -221,7 +224,8 @@ TEST_F(FileTest, FilePositionCountsPrecedingLinesWithoutCarriageReturns) {
 }
 
 TEST_F(FileTest, EmptyLinesAnywhereAreFaults) {
-  for (const std::string_view text : {"\nsust(\"a\")\n", "sust(\"a\")\n\nsust(\"b\")\n", "sust(\"a\")\r\n\r\n", "sust(\"a\")\n\r"}) {
+  for (const std::string_view text :
+       {"\nsust(\"a\")\n", "sust(\"a\")\n\nsust(\"b\")\n", "sust(\"a\")\r\n\r\n", "sust(\"a\")\n\r"}) {
     Vocabulary loaded;
     const auto error = loadVocabularyText(loaded, text);
     ASSERT_TRUE(error.has_value()) << text;

@@ -1,7 +1,6 @@
 // The store's footprint, measured by counting every live heap byte of this
 // test program.
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <atomic>

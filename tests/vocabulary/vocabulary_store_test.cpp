@@ -80,10 +80,11 @@ TEST_F(StoreTest, EmptyWordIsAWord) {
 TEST_F(StoreTest, AnyBytesAndLongWordsAreKeptExactly) {
   std::string allBytes;
   for (int b = 0; b < 256; ++b) allBytes.push_back(static_cast<char>(b));
-  const std::string long200(200, 'x');          // its length takes two bytes inside the store
-  const std::string long70000(70000, '\xA4');   // and three
+  const std::string long200(200, 'x');         // its length takes two bytes inside the store
+  const std::string long70000(70000, '\xA4');  // and three
   const std::string withFeed = "dos\nlíneas";
-  for (const std::string& word : {allBytes, long200, long70000, withFeed}) vocabulary.appendWord(WordCategory::rel, word);
+  for (const std::string& word : {allBytes, long200, long70000, withFeed})
+    vocabulary.appendWord(WordCategory::rel, word);
   EXPECT_EQ(copies(vocabulary.wordsOf(WordCategory::rel)), (Words{allBytes, long200, long70000, withFeed}));
   EXPECT_EQ(vocabulary.lookupWord(WordCategory::rel, long70000), 1);
   EXPECT_EQ(vocabulary.lookupWord(WordCategory::rel, long70000.substr(1)), 0);
@@ -103,7 +104,8 @@ TEST_F(StoreTest, ClearEmptiesEveryCategoryAndTheStoreWorksOn) {
 
 TEST_F(StoreTest, ManyWordsKeepOrderAndExactCounts) {
   constexpr int kWords = 30000;
-  for (int i = 0; i < kWords; ++i) vocabulary.appendWord(WordCategory::verb, std::string("w").append(std::to_string(i % 20000)));
+  for (int i = 0; i < kWords; ++i)
+    vocabulary.appendWord(WordCategory::verb, std::string("w").append(std::to_string(i % 20000)));
   const auto words = vocabulary.wordsOf(WordCategory::verb);
   ASSERT_EQ(words.size(), std::size_t{kWords});
   for (int i = 0; i < kWords; i += 997) EXPECT_EQ(words[i], std::string("w").append(std::to_string(i % 20000)));
@@ -148,9 +150,11 @@ struct StemCase {
 
 TEST(VerbStemTest, Cases) {
   const StemCase cases[] = {
+      // clang-format off
       {"cantar", "cant"}, {"comer", "com"}, {"vivir", "viv"}, {"bar", "b"}, {"ir", ""},
       {"r", std::nullopt}, {"", std::nullopt}, {"canta", std::nullopt}, {"CANTAR", std::nullopt},
       {"Cantar", "Cant"}, {"oír"_cp437, "o"},
+      // clang-format on
   };
   for (const StemCase& c : cases) EXPECT_EQ(verbStem(c.word), c.stem) << c.word;
 }

@@ -67,7 +67,7 @@ TEST_F(LineEditorTest, F8RecallsTheKeptLineFromTheCursorOn) {
   EXPECT_EQ(read({keys::kF8, keys::kEnter}), "hola");
   EXPECT_EQ(read({'H', 'O', keys::kF8, keys::kEnter}), "HOla");
   EXPECT_EQ(read({'a', 'b', 'c', 'd', 'e', keys::kF8, keys::kEnter}), "abcde");  // kept line no longer
-  read({'x', keys::kEsc});  // an abandoned line is not kept
+  read({'x', keys::kEsc});                                                       // an abandoned line is not kept
   EXPECT_EQ(read({keys::kF8, keys::kEnter}), "abcde");
   read({keys::kEnter});  // an empty line is kept
   EXPECT_EQ(read({keys::kF8, keys::kEnter}), "");
@@ -100,9 +100,7 @@ TEST_F(LineEditorTest, TheAskedFunctionKeyEndsTheReadOnlyBeforeAnythingIsTyped) 
   }
 }
 
-TEST_F(LineEditorTest, ReadLineTypesNothingForF2) {
-  EXPECT_EQ(read({keys::kF2, 'a', keys::kEnter}), "a");
-}
+TEST_F(LineEditorTest, ReadLineTypesNothingForF2) { EXPECT_EQ(read({keys::kF2, 'a', keys::kEnter}), "a"); }
 
 TEST_F(LineEditorTest, AWindowWithoutRowsOrColumnsStillReadsALine) {
   for (const auto& [height, width] : {std::pair{0, 0}, std::pair{3, 0}, std::pair{0, 3}}) {

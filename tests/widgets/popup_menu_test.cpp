@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "widgets/message.h"
 #include "console/headless_terminal.h"
 #include "shell/main_menu.h"
 #include "support/screen_support.h"
+#include "widgets/message.h"
 
 namespace querval {
 namespace {
@@ -21,20 +21,22 @@ constexpr std::string_view kFiveEntries[] = {"uno"_cp437, "dos"_cp437, "tres"_cp
 
 // The entries of the unknown-word questions all begin with " ¿ Es".
 constexpr std::string_view kUnknownWordQuestions[] = {
+    // clang-format off
     " ¿ Es un verbo ?"_cp437,    " ¿ Es un sustantivo ?"_cp437, " ¿ Es un nombre propio ?"_cp437,
     " ¿ Es un pronombre ?"_cp437, " ¿ Es un relativo ?"_cp437,  " ¿ Es un artículo ?"_cp437,
     " ¿ Es un adjetivo ?"_cp437, " ¿ Es un adverbio ?"_cp437,  " ¿ Es una conjunción ?"_cp437,
+    // clang-format on
     " ¿ Es una preposición ?"_cp437};
 
 class PopupMenuTest : public ::testing::Test {
  protected:
-  std::optional<int> menu(MenuEntries entries, int startEntry, int row = 2, int col = 2,
-                          Attr windowAttr = 0x74, Attr frameAttr = 0x5E, std::string_view title = "") {
+  std::optional<int> menu(MenuEntries entries, int startEntry, int row = 2, int col = 2, Attr windowAttr = 0x74,
+                          Attr frameAttr = 0x5E, std::string_view title = "") {
     return popupMenu(console, row, col, windowAttr, frameAttr, entries, title, startEntry);
   }
   // Opens the menu with no keys to read and leaves it open on the screen.
-  const Screen& shownMenu(MenuEntries entries, int row, int col, Attr frameAttr,
-                          std::string_view title, int startEntry = 1) {
+  const Screen& shownMenu(MenuEntries entries, int row, int col, Attr frameAttr, std::string_view title,
+                          int startEntry = 1) {
     EXPECT_THROW(popupMenu(console, row, col, 0x70, frameAttr, entries, title, startEntry), ScriptExhausted);
     return console.screen();
   }
@@ -69,28 +71,29 @@ TEST_P(MenuKeyTableTest, GivesTheChoiceAfterExactlyTheseKeys) {
 using namespace keys;
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuKeyTableTest,
-    ::testing::Values(
-        MenuKeysCase{{kEnter}, 1, 1}, MenuKeysCase{{kDown, kEnter}, 1, 2},
-        MenuKeysCase{{kDown, kDown, kUp, kEnter}, 1, 2},
-        // No wrap-around at either end.
-        MenuKeysCase{{kUp, kEnter}, 1, 1}, MenuKeysCase{{kDown, kDown, kEnter}, 4, 5},
-        MenuKeysCase{{kEnd, kEnter}, 1, 5}, MenuKeysCase{{kPgDn, kEnter}, 2, 5},
-        MenuKeysCase{{kHome, kEnter}, 4, 1}, MenuKeysCase{{kPgUp, kEnter}, 5, 1},
-        // Esc gives 0 wherever the bar is.
-        MenuKeysCase{{kEsc}, 1, 0}, MenuKeysCase{{kDown, kDown, kEsc}, 1, 0}, MenuKeysCase{{kEsc}, 5, 0},
-        // F10 selects; the other function keys do nothing.
-        MenuKeysCase{{kDown, kF10}, 1, 2},
-        MenuKeysCase{{function(1), function(2), function(3), function(4), function(5), function(6),
-                      function(7), function(8), function(9), kEnter},
-                     3, 3},
-        MenuKeysCase{{shiftFunction(10), ctrlFunction(10), function(11), kOther, kEnter}, 2, 2},
-        // Keys the menu does not use.
-        MenuKeysCase{{kLeft, kRight, kTab, kShiftTab, kDel, kIns, kBackspace, kCtrlC, kCtrlHome, kEnter}, 2, 2},
-        // A matching letter selects at once; one that matches nothing is ignored.
-        MenuKeysCase{{'t'}, 1, 3}, MenuKeysCase{{'C'}, 5, 4}, MenuKeysCase{{'z', kEnter}, 2, 2},
-        // The start entry is kept inside the list.
-        MenuKeysCase{{kEnter}, 0, 1}, MenuKeysCase{{kEnter}, -3, 1}, MenuKeysCase{{kEnter}, 6, 5},
-        MenuKeysCase{{kEnter}, 99, 5}, MenuKeysCase{{kUp, kEnter}, 99, 4}));
+    ::testing::Values(MenuKeysCase{{kEnter}, 1, 1}, MenuKeysCase{{kDown, kEnter}, 1, 2},
+                      MenuKeysCase{{kDown, kDown, kUp, kEnter}, 1, 2},
+                      // No wrap-around at either end.
+                      MenuKeysCase{{kUp, kEnter}, 1, 1}, MenuKeysCase{{kDown, kDown, kEnter}, 4, 5},
+                      MenuKeysCase{{kEnd, kEnter}, 1, 5}, MenuKeysCase{{kPgDn, kEnter}, 2, 5},
+                      MenuKeysCase{{kHome, kEnter}, 4, 1}, MenuKeysCase{{kPgUp, kEnter}, 5, 1},
+                      // Esc gives 0 wherever the bar is.
+                      MenuKeysCase{{kEsc}, 1, 0}, MenuKeysCase{{kDown, kDown, kEsc}, 1, 0}, MenuKeysCase{{kEsc}, 5, 0},
+                      // F10 selects; the other function keys do nothing.
+                      MenuKeysCase{{kDown, kF10}, 1, 2},
+                      MenuKeysCase{{function(1), function(2), function(3), function(4), function(5), function(6),
+                                    function(7), function(8), function(9), kEnter},
+                                   3,
+                                   3},
+                      MenuKeysCase{{shiftFunction(10), ctrlFunction(10), function(11), kOther, kEnter}, 2, 2},
+                      // Keys the menu does not use.
+                      MenuKeysCase{
+                          {kLeft, kRight, kTab, kShiftTab, kDel, kIns, kBackspace, kCtrlC, kCtrlHome, kEnter}, 2, 2},
+                      // A matching letter selects at once; one that matches nothing is ignored.
+                      MenuKeysCase{{'t'}, 1, 3}, MenuKeysCase{{'C'}, 5, 4}, MenuKeysCase{{'z', kEnter}, 2, 2},
+                      // The start entry is kept inside the list.
+                      MenuKeysCase{{kEnter}, 0, 1}, MenuKeysCase{{kEnter}, -3, 1}, MenuKeysCase{{kEnter}, 6, 5},
+                      MenuKeysCase{{kEnter}, 99, 5}, MenuKeysCase{{kUp, kEnter}, 99, 4}));
 
 struct HotKeyCase {
   unsigned char typed;
@@ -103,14 +106,15 @@ TEST_P(MainMenuHotKeyTest, FindsTheEntry) {
   EXPECT_EQ(findHotKeyEntry(GetParam().typed, kMainMenuEntries), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letters, MainMenuHotKeyTest,
-    ::testing::Values(HotKeyCase{'a', 0}, HotKeyCase{'A', 0}, HotKeyCase{'c', 1}, HotKeyCase{'C', 1},
-                      HotKeyCase{'b', 2}, HotKeyCase{'m', 3}, HotKeyCase{'g', 5}, HotKeyCase{'e', 7},
-                      HotKeyCase{'t', 9}, HotKeyCase{'s', 11}, HotKeyCase{'S', 11},
-                      // Every entry begins with a blank, so the space bar finds the first.
-                      HotKeyCase{' ', 0}, HotKeyCase{'x', std::nullopt}, HotKeyCase{'-', std::nullopt},
-                      HotKeyCase{'1', std::nullopt}, HotKeyCase{0xA0, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Letters, MainMenuHotKeyTest,
+                         ::testing::Values(HotKeyCase{'a', 0}, HotKeyCase{'A', 0}, HotKeyCase{'c', 1},
+                                           HotKeyCase{'C', 1}, HotKeyCase{'b', 2}, HotKeyCase{'m', 3},
+                                           HotKeyCase{'g', 5}, HotKeyCase{'e', 7}, HotKeyCase{'t', 9},
+                                           HotKeyCase{'s', 11}, HotKeyCase{'S', 11},
+                                           // Every entry begins with a blank, so the space bar finds the first.
+                                           HotKeyCase{' ', 0}, HotKeyCase{'x', std::nullopt},
+                                           HotKeyCase{'-', std::nullopt}, HotKeyCase{'1', std::nullopt},
+                                           HotKeyCase{0xA0, std::nullopt}));
 
 class UnknownWordHotKeyTest : public ::testing::TestWithParam<HotKeyCase> {};
 
@@ -118,12 +122,12 @@ TEST_P(UnknownWordHotKeyTest, OnlyTheFirstCapitalOrTheLeadingBlankMatches) {
   EXPECT_EQ(findHotKeyEntry(GetParam().typed, kUnknownWordQuestions), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letters, UnknownWordHotKeyTest,
-    ::testing::Values(HotKeyCase{'e', 0}, HotKeyCase{'E', 0}, HotKeyCase{' ', 0}, HotKeyCase{'v', std::nullopt},
-                      HotKeyCase{'s', std::nullopt}, HotKeyCase{'u', std::nullopt},
-                      HotKeyCase{0xA8 /* ¿ */, std::nullopt}, HotKeyCase{0x82 /* é */, std::nullopt},
-                      HotKeyCase{0x90 /* É */, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Letters, UnknownWordHotKeyTest,
+                         ::testing::Values(HotKeyCase{'e', 0}, HotKeyCase{'E', 0}, HotKeyCase{' ', 0},
+                                           HotKeyCase{'v', std::nullopt}, HotKeyCase{'s', std::nullopt},
+                                           HotKeyCase{'u', std::nullopt}, HotKeyCase{0xA8 /* ¿ */, std::nullopt},
+                                           HotKeyCase{0x82 /* é */, std::nullopt},
+                                           HotKeyCase{0x90 /* É */, std::nullopt}));
 
 TEST(FindHotKeyEntry, OnlyTheFirstCapitalOfAnEntryCounts) {
   const std::string_view entries[] = {"xAB"_cp437, "yB"_cp437, "nocapital"_cp437, ""_cp437};
@@ -161,7 +165,8 @@ TEST_F(PopupMenuTest, MainMenuIsFourteenBySeventeenAtRowTwoColumnTwo) {
   for (int row = 3; row < 15; ++row) {
     EXPECT_EQ(screen.at(row, 2).ch, 0xB3);
     EXPECT_EQ(screen.at(row, 18).ch, 0xB3);
-    EXPECT_EQ(screenText(screen, row, 3, 15), std::string(kMainMenuEntries[row - 3]).append(15 - kMainMenuEntries[row - 3].size(), ' '));
+    EXPECT_EQ(screenText(screen, row, 3, 15),
+              std::string(kMainMenuEntries[row - 3]).append(15 - kMainMenuEntries[row - 3].size(), ' '));
   }
   // The bar covers the whole field of the start entry; the cursor is on it.
   EXPECT_TRUE(screenAttrIs(screen, 4, 3, 15, 0x07));

@@ -34,8 +34,8 @@ class TextEditorTest : public ::testing::Test {
 };
 
 TEST_F(TextEditorTest, AnUnchangedTextComesBackByteForByte) {
-  for (std::string_view text : {"sust(\"abuelo\")\r\nverb(\"coger\")\r\n", "uno\ndos", "a\r\nb\nc\r\n\r\n", "",
-                                "\n\n", "solo\r"}) {
+  for (std::string_view text :
+       {"sust(\"abuelo\")\r\nverb(\"coger\")\r\n", "uno\ndos", "a\r\nb\nc\r\n\r\n", "", "\n\n", "solo\r"}) {
     EXPECT_EQ(edit(text, {keys::kDown, keys::kEnd, keys::kPgDn, keys::kCtrlHome}), text);
   }
 }
@@ -110,8 +110,8 @@ TEST_F(TextEditorTest, StatusLineTellsTheLineAndColumn) {
   console.openWindow(2, 0x0E, 0x1E, "", 1, 1, 7, 60);
   terminal.press({keys::kDown, keys::kDown, keys::kEnd});
   EXPECT_THROW(editText(console, "a\nb\nlinea\n"), ScriptExhausted);
-  EXPECT_EQ(windowText(console, 4, 0, 58), std::string(" Editor   F10: terminar   Línea 3   Col 6 "_cp437) +
-                                               std::string(16, ' '));
+  EXPECT_EQ(windowText(console, 4, 0, 58),
+            std::string(" Editor   F10: terminar   Línea 3   Col 6 "_cp437) + std::string(16, ' '));
 }
 
 TEST_F(TextEditorTest, PgDnAndPgUpScrollByAPage) {

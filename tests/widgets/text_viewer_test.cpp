@@ -52,7 +52,8 @@ TEST_F(TextViewerTest, ScrollsSidewaysUpToTheWidestLine) {
   for (int i = 0; i < 30; ++i) terminal.press(keys::kRight);
   EXPECT_THROW(viewText(console, text), ScriptExhausted);
   EXPECT_EQ(windowText(console, 0, 0, 20), "ghijklmnopqrstuvwxyz");
-  EXPECT_EQ(rowShownAfter({keys::kEnd, keys::kRight, keys::kRight, keys::kLeft}, 0), "123456789abcdefghijk"_cp437.substr(0, 8));
+  EXPECT_EQ(rowShownAfter({keys::kEnd, keys::kRight, keys::kRight, keys::kLeft}, 0),
+            "123456789abcdefghijk"_cp437.substr(0, 8));
 }
 
 TEST_F(TextViewerTest, StatusLineInReverseTellsHowToLeave) {
