@@ -58,9 +58,9 @@ struct FunctionModifier {
   Key (*key)(int);
 };
 constexpr FunctionModifier kFunctionModifiers[] = {
-    // clang-format off
-    {2, shiftFunction}, {5, ctrlFunction}, {3, altFunction},
-    // clang-format on
+    {2, shiftFunction},
+    {5, ctrlFunction},
+    {3, altFunction},
 };
 
 // F11 and F12: keys the program has no use for, that still decode whole
@@ -122,9 +122,10 @@ struct FunctionRow {
   Key (*key)(int);
 };
 const FunctionRow kFunctionRows[] = {
-    // clang-format off
-    {1, function}, {13, shiftFunction}, {25, ctrlFunction}, {49, altFunction},
-    // clang-format on
+    {1, function},
+    {13, shiftFunction},
+    {25, ctrlFunction},
+    {49, altFunction},
 };
 
 std::vector<TerminfoKey> buildTerminfoKeys() {
@@ -145,9 +146,9 @@ std::vector<TerminfoKey> buildTerminfoKeys() {
 bool isSequenceParameter(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
 bool isSequenceFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 
-// clang-format off
-bool isOneOf(unsigned char byte, std::string_view bytes) { return bytes.find(static_cast<char>(byte)) != std::string_view::npos; }
-// clang-format on
+bool isOneOf(unsigned char byte, std::string_view bytes) {
+  return bytes.find(static_cast<char>(byte)) != std::string_view::npos;
+}
 
 // No key sends more; a longer sequence is not a key.
 constexpr std::size_t kLongestSequence = 32;

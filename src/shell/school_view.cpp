@@ -49,9 +49,9 @@ school::KnowledgeLoad schoolKnowledgeNotLoaded() {
                             std::string(kSchoolKnowledgeFile)};
 }
 
-// clang-format off
-school::KnowledgeLoad loadSchoolKnowledgeFile() { return school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile)); }
-// clang-format on
+school::KnowledgeLoad loadSchoolKnowledgeFile() {
+  return school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile));
+}
 
 std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
   if (analyses.empty()) return headed(paragraph("La frase no tiene ninguna palabra."));

@@ -11,9 +11,9 @@ namespace {
 
 using Plural = std::optional<std::string>;
 
-// clang-format off
-std::string dropLast(std::string_view word, std::size_t count) { return std::string(word.substr(0, word.size() - count)); }
-// clang-format on
+std::string dropLast(std::string_view word, std::size_t count) {
+  return std::string(word.substr(0, word.size() - count));
+}
 
 // Each pattern: the plural it makes of a singular, or nothing when the
 // singular does not fit it.

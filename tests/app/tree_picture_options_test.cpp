@@ -22,6 +22,22 @@ using test_support::TemporaryFolder;
 
 // --- Options -------------------------------------------------------------------
 
+// The command line the arguments give; nothing when they are refused, which
+// they must be with exactly `error` when it is not empty.
+std::optional<CommandLine> parsedUnlessRefused(const std::vector<std::string_view>& arguments,
+                                               const std::string& error) {
+  auto result = parseCommandLine(arguments);
+  if (!error.empty()) {
+    const auto* usage = std::get_if<UsageError>(&result);
+    EXPECT_EQ(usage ? usage->message : "(accepted)", error);
+    return std::nullopt;
+  }
+  auto* line = std::get_if<CommandLine>(&result);
+  EXPECT_NE(line, nullptr) << std::get<UsageError>(result).message;
+  if (!line) return std::nullopt;
+  return std::move(*line);
+}
+
 struct OptionsCase {
   std::vector<std::string_view> arguments;
   std::optional<std::string> svg, latex;
@@ -38,15 +54,8 @@ class PictureOptions : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(PictureOptions, AreReadOrRefused) {
   const OptionsCase& c = GetParam();
-  const auto result = parseCommandLine(c.arguments);
-  if (!c.error.empty()) {
-    const auto* error = std::get_if<UsageError>(&result);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->message, c.error);
-    return;
-  }
-  const auto* line = std::get_if<CommandLine>(&result);
-  ASSERT_NE(line, nullptr) << std::get<UsageError>(result).message;
+  const auto line = parsedUnlessRefused(c.arguments, c.error);
+  if (!line) return;
   EXPECT_EQ(line->pictures.svgFile, c.svg);
   EXPECT_EQ(line->pictures.latexFile, c.latex);
   EXPECT_EQ(line->pictures.latexStandalone, c.standalone);
@@ -118,15 +127,8 @@ class PictureLookOptions : public ::testing::TestWithParam<LookCase> {};
 
 TEST_P(PictureLookOptions, AreReadOrRefused) {
   const LookCase& c = GetParam();
-  const auto result = parseCommandLine(c.arguments);
-  if (!c.error.empty()) {
-    const auto* error = std::get_if<UsageError>(&result);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->message, c.error);
-    return;
-  }
-  const auto* line = std::get_if<CommandLine>(&result);
-  ASSERT_NE(line, nullptr) << std::get<UsageError>(result).message;
+  const auto line = parsedUnlessRefused(c.arguments, c.error);
+  if (!line) return;
   EXPECT_EQ(line->pictures.pngFile, c.png);
   EXPECT_EQ(line->pictures.pdfFile, c.pdf);
   EXPECT_EQ(line->pictures.colours, c.colours);

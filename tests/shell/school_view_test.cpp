@@ -51,9 +51,9 @@ class SchoolViewTest : public ::testing::Test {
     terminal.type(line);
     terminal.press(keys::kEnter);
   }
-  // clang-format off
-  void runUntilTheKeysRunOut() { EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted); }
-  // clang-format on
+  void runUntilTheKeysRunOut() {
+    EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
+  }
   // Interior row r of window 1 on a screen, the whole width.
   static std::string row(const Screen& screen, int r) { return screenText(screen, r + 1, 1, 78); }
   static std::string padded(std::string_view text) {

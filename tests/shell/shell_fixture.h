@@ -76,9 +76,9 @@ class ShellFixture : public ::testing::Test {
   static bool exists(const std::string& name) { return std::filesystem::exists(name); }
 
   // Row `row` of the message window's interior, its whole width.
-  // clang-format off
-  std::string messageRow(int row) { return screenText(console.screen(), kMessageTop + row, kMessageLeft, kMessageWidth); }
-  // clang-format on
+  std::string messageRow(int row) {
+    return screenText(console.screen(), kMessageTop + row, kMessageLeft, kMessageWidth);
+  }
   // The text padded with blanks to the message window's width.
   static std::string padded(std::string_view text, int width = kMessageWidth) {
     std::string row(text);
