@@ -9,6 +9,7 @@
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/small_vocabulary.h"
 
 namespace querval {
 namespace {
@@ -75,9 +76,7 @@ class WordReport : public ::testing::Test {
   WordReport() {
     console.openWindow(1, 0x0E, 0x1E, "", 0, 0, 25, 80);
     console.setAttribute(0x0E);
-    for (std::string_view word : {"mi", "el"}) vocabulary.appendWord(W::art, word);
-    for (std::string_view word : {"abuelo", "abrigo"}) vocabulary.appendWord(W::sust, word);
-    for (std::string_view word : {"coger", "cog", "no_cog"}) vocabulary.appendWord(W::verb, word);
+    test_support::storeExampleSentenceWords(vocabulary);
   }
   void addWords(std::initializer_list<std::string_view> words) {
     for (std::string_view word : words) {

@@ -10,6 +10,7 @@
 #include "console/headless_terminal.h"
 #include "shell/school_view.h"
 #include "support/screen_support.h"
+#include "support/small_vocabulary.h"
 #include "syntax/expected_window.h"
 #include "syntax/sentence_fixture.h"
 #include "widgets/line_editor.h"
@@ -34,11 +35,7 @@ class AnalysisCommand : public ::testing::Test {
     console.openWindow(2, 0x0E, 0x1E, "", 1, 1, 23, 78);
     console.openWindow(3, 0x1F, 0x1E, "", 6, 20, 10, 40);
   }
-  void storeExampleWords() {
-    for (std::string_view word : {"mi", "el"}) vocabulary.appendWord(W::art, word);
-    for (std::string_view word : {"abuelo", "abrigo"}) vocabulary.appendWord(W::sust, word);
-    for (std::string_view word : {"coger", "cog", "no_cog"}) vocabulary.appendWord(W::verb, word);
-  }
+  void storeExampleWords() { test_support::storeExampleSentenceWords(vocabulary); }
   void typeLine(std::string_view line) {
     terminal.type(line);
     terminal.press(keys::kEnter);

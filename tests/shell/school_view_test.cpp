@@ -14,6 +14,7 @@
 #include "shell/program_windows.h"
 #include "support/school_tree.h"
 #include "support/screen_support.h"
+#include "support/small_vocabulary.h"
 #include "widgets/line_editor.h"
 
 namespace querval {
@@ -43,9 +44,7 @@ class SchoolViewTest : public ::testing::Test {
  protected:
   SchoolViewTest() {
     openFixedWindows(console);
-    for (std::string_view word : {"mi", "el"}) vocabulary.appendWord(W::art, word);
-    for (std::string_view word : {"abuelo", "abrigo"}) vocabulary.appendWord(W::sust, word);
-    for (std::string_view word : {"coger", "cog", "no_cog"}) vocabulary.appendWord(W::verb, word);
+    test_support::storeExampleSentenceWords(vocabulary);
   }
   void typeLine(std::string_view line) {
     terminal.type(line);
