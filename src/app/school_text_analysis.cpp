@@ -24,12 +24,6 @@ std::string wordReport(const std::vector<school::SchoolWord>& words) {
   return text;
 }
 
-TextAnalysis notAnalysed(std::string problem) {
-  TextAnalysis analysis;
-  analysis.problem = std::move(problem);
-  return analysis;
-}
-
 }  // namespace
 
 TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const TreePictureRequest& pictures) {
@@ -55,17 +49,13 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
 
 std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
                                             std::string_view utf8Line, const TreePictureRequest& pictures) {
-  // The same bounds as the program's reading of the line as written.
-  const Cp437Text line = utf8ToCp437(utf8Line, true);
-  if (!line.problem.empty()) return {notAnalysed(line.problem)};
-  if (line.text.size() > kMaxSentenceCharacters) return {notAnalysed(tooLongProblem())};
-  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
-  if (sentences.empty()) return {notAnalysed(std::string(kNoWordsProblem))};
+  const WrittenLine line = readWrittenLine(utf8Line, vocabulary);
+  if (!line.problem.empty()) return {notRead(line.problem)};
 
   std::vector<TextAnalysis> analyses;
-  for (const WrittenSentence& written : sentences) {
+  for (const WrittenSentence& written : line.sentences) {
     if (written.words.size() > kMaxSentenceWords) {
-      analyses.push_back(notAnalysed(tooManyWordsProblem()));
+      analyses.push_back(notRead(tooManyWordsProblem()));
       continue;
     }
     school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);

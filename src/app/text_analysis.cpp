@@ -73,6 +73,21 @@ std::string tooManyWordsProblem() {
   return "la frase tiene más de " + std::to_string(kMaxSentenceWords) + " palabras; no se analiza";
 }
 
+TextAnalysis notRead(std::string problem) {
+  TextAnalysis analysis;
+  analysis.problem = std::move(problem);
+  return analysis;
+}
+
+WrittenLine readWrittenLine(std::string_view utf8Line, const Vocabulary& vocabulary) {
+  const Cp437Text line = utf8ToCp437(utf8Line, true);
+  if (!line.problem.empty()) return {{}, line.problem};
+  if (line.text.size() > kMaxSentenceCharacters) return {{}, tooLongProblem()};
+  std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
+  if (sentences.empty()) return {{}, std::string(kNoWordsProblem)};
+  return {std::move(sentences), {}};
+}
+
 namespace {
 
 // The problem of a sentence too long for the analysis, or nothing.
@@ -219,12 +234,6 @@ struct WrittenForm {
   const std::vector<ReportWord>& words;
   bool asWritten;  // the tree and the pictures show the sentence and its words as written
 };
-
-TextAnalysis notRead(std::string problem) {
-  TextAnalysis analysis;
-  analysis.problem = std::move(problem);
-  return analysis;
-}
 
 std::string reportLines(const SentenceWords& sentence, const std::vector<ReportWord>& words) {
   std::string text;
@@ -616,14 +625,10 @@ TextAnalysis SentenceAnalyser::analyseText(std::string_view utf8Line, bool colou
 
 std::vector<TextAnalysis> SentenceAnalyser::analyseWrittenText(std::string_view utf8Line, bool colour,
                                                                const TreePictureRequest& pictures) {
-  const Cp437Text line = utf8ToCp437(utf8Line, true);
+  const WrittenLine line = readWrittenLine(utf8Line, vocabulary_);
   if (!line.problem.empty()) return {notRead(line.problem)};
-  if (line.text.size() > kMaxSentenceCharacters) return {notRead(tooLongProblem())};
-
-  const std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary_);
-  if (sentences.empty()) return {notRead(std::string(kNoWordsProblem))};
   std::vector<TextAnalysis> analyses;
-  for (const WrittenSentence& sentence : sentences) {
+  for (const WrittenSentence& sentence : line.sentences) {
     if (sentence.words.size() > kMaxSentenceWords) {
       analyses.push_back(notRead(tooManyWordsProblem()));
       continue;

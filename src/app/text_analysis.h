@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "analysis/sentence.h"
+#include "analysis/written_text.h"
 #include "pictures/tree_pictures.h"
 #include "vocabulary/vocabulary.h"
 
@@ -95,6 +96,19 @@ std::string tooManyWordsProblem();
 
 // The problem of a line read as written that holds no word ("¡...!").
 inline constexpr std::string_view kNoWordsProblem = "la frase no tiene ninguna palabra";
+
+// An analysis of a sentence or line that could not be read, with the reason.
+TextAnalysis notRead(std::string problem);
+
+// A UTF-8 line read as written for an analysis: its sentences, or the
+// problem of the whole line (a character code page 437 cannot show, more
+// than kMaxSentenceCharacters characters, no word at all). A sentence of
+// more than kMaxSentenceWords words is still given; its analysis refuses it.
+struct WrittenLine {
+  std::vector<WrittenSentence> sentences;
+  std::string problem;
+};
+WrittenLine readWrittenLine(std::string_view utf8Line, const Vocabulary& vocabulary);
 
 // The UTF-8 text in code page 437, or a description of the first character
 // that has no code page 437 form (nor, with `nearest`, a nearest one:
