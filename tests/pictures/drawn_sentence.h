@@ -2,6 +2,8 @@
 // a table of sentences that the picture tests draw.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
+#include "pictures/tree_layout.h"
+#include "support/temporary_folder.h"
 #include "syntax/expected_window.h"
 #include "syntax/sentence_fixture.h"
 #include "syntax/sentence_syntax.h"
@@ -89,5 +93,17 @@ inline const std::vector<PictureCase>& pictureCases() {
   };
   return cases;
 }
+
+// A test over the picture cases: the case's sentence drawn, its layout, and
+// a folder for the files written.
+class DrawnPictureTest : public ::testing::TestWithParam<PictureCase> {
+ protected:
+  DrawnPictureTest() : drawn(GetParam().words) {}
+
+  TreeLayout layout() const { return layOutTree(drawn.labels(), drawn.line()); }
+
+  TemporaryFolder folder;
+  DrawnSentence drawn;
+};
 
 }  // namespace querval::test_support

@@ -20,15 +20,7 @@ namespace {
 
 using namespace querval::test_support;
 
-class PictureStyleTest : public ::testing::TestWithParam<PictureCase> {
- protected:
-  PictureStyleTest() : drawn(GetParam().words) {}
-
-  TreeLayout layout() const { return layOutTree(drawn.labels(), drawn.line()); }
-
-  TemporaryFolder folder;
-  DrawnSentence drawn;
-};
+class PictureStyleTest : public DrawnPictureTest {};
 
 constexpr double kReadableContrast = 4.5;
 

@@ -18,15 +18,7 @@ namespace {
 
 using namespace querval::test_support;
 
-class CairoPictureTest : public ::testing::TestWithParam<PictureCase> {
- protected:
-  CairoPictureTest() : drawn(GetParam().words) {}
-
-  TreeLayout layout() const { return layOutTree(drawn.labels(), drawn.line()); }
-
-  TemporaryFolder folder;
-  DrawnSentence drawn;
-};
+class CairoPictureTest : public DrawnPictureTest {};
 
 TEST_P(CairoPictureTest, PngHasTheLayoutsSizeTimesTheScaleAndEveryBoxInItsColour) {
   ASSERT_TRUE(drawn.drawn());
