@@ -65,16 +65,6 @@ class Console {
   // beep if it held anything.
   void dropPaste();
 
-  // readLine, except that function key `number`, pressed while nothing has
-  // been typed into the line yet, ends the read at once: the result then has
-  // no line and `functionKeyFirst` set. Once the line has held a character,
-  // the key does what it does in readLine.
-  struct LineOrFunctionKey {
-    std::optional<std::string> line;
-    bool functionKeyFirst = false;
-  };
-  LineOrFunctionKey readLineOrFunctionKey(int number);
-
   void paintAttr(int row, int col, int length, Attr attr);
   void putCharAt(int row, int col, unsigned char ch);                    // keeps the attribute
   void putAttrAt(int row, int col, Attr attr);                           // keeps the character

@@ -87,7 +87,6 @@ using VerbPhrase = VerbPhraseNode<WordLeaf>;
 using Sentence = SentenceNode<WordLeaf>;
 
 // The column tree.
-using ColumnDeterminer = DeterminerNode<Column>;
 using ColumnNounPhrase = NounPhraseNode<Column>;
 using ColumnComplement = ComplementNode<Column>;
 using ColumnVerbPhrase = VerbPhraseNode<Column>;
