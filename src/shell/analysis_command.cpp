@@ -10,7 +10,7 @@
 #include "console/cp437.h"
 #include "shell/program_windows.h"
 #include "shell/school_view.h"
-#include "widgets/key.h"
+#include "widgets/key_reading.h"
 #include "widgets/line_editor.h"
 
 namespace querval {

@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "vocabulary/vocabulary_file.h"
-#include "widgets/key.h"
+#include "widgets/key_reading.h"
 #include "widgets/message.h"
 
 namespace querval {

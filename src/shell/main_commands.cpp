@@ -10,7 +10,7 @@
 #include "system/file_replacement.h"
 #include "system/files.h"
 #include "vocabulary/vocabulary_file.h"
-#include "widgets/key.h"
+#include "widgets/key_reading.h"
 #include "widgets/message.h"
 #include "widgets/text_editor.h"
 

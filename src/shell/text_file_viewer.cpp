@@ -6,7 +6,7 @@
 #include "console/cp437.h"
 #include "shell/program_windows.h"
 #include "system/files.h"
-#include "widgets/key.h"
+#include "widgets/key_reading.h"
 #include "widgets/message.h"
 #include "widgets/text_viewer.h"
 

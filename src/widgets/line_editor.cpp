@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "widgets/key.h"
+#include "widgets/key_reading.h"
 
 namespace querval {
 

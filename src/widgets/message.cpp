@@ -2,7 +2,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/key.h"
+#include "widgets/key_reading.h"
 
 namespace querval {
 

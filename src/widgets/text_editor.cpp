@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "widgets/key.h"
+#include "widgets/key_reading.h"
 #include "widgets/text_page.h"
 
 namespace querval {

@@ -1,4 +1,4 @@
-#include "widgets/key.h"
+#include "widgets/key_reading.h"
 
 #include <gtest/gtest.h>
 
