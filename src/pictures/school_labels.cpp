@@ -1,5 +1,7 @@
 #include "pictures/school_labels.h"
 
+#include "syntax/tree_colours.h"
+
 namespace querval {
 
 namespace {
@@ -31,7 +33,7 @@ SchoolLabelTree::SchoolLabelTree(const school::SchoolNode& root, std::string_vie
   WrittenWords written{sentenceWords(root) == writtenWords.size() ? writtenWords : std::span<const std::string>{}};
   root_ = add(root, written);
   LabelNode& shown = nodes_.back();  // the root, added last, shows the sentence
-  shown.attr = kSchoolSentenceAttr;
+  shown.attr = kSentenceAttr;
   shown.written = texts_.emplace_back(writtenSentence);
 }
 
@@ -50,13 +52,13 @@ const LabelNode* SchoolLabelTree::add(const school::SchoolNode& node, WrittenWor
   labelled.children = children;
   if (node.children.empty()) {
     labelled.word = texts_.emplace_back(joined(node.words));
-    labelled.attr = kSchoolWordLabelAttr;
+    labelled.attr = kWordLabelAttr;
     if (!written.words.empty() && node.label != kOmittedSubject) {
       labelled.written = texts_.emplace_back(joined(written.words.subspan(written.next, node.words.size())));
       written.next += node.words.size();
     }
   } else {
-    labelled.attr = kSchoolPhraseAttr;
+    labelled.attr = kPhraseAttr;
   }
   return &nodes_.emplace_back(labelled);
 }

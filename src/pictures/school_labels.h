@@ -6,7 +6,6 @@
 // where code page 437 shows "Africa"), the words given in sentence order.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <span>
 #include <string>
@@ -17,12 +16,6 @@
 #include "syntax/labelled_tree.h"
 
 namespace querval {
-
-// The screen's attributes the pictures give the school tree's texts: those
-// of the program's sentence, phrase and word labels.
-inline constexpr std::uint8_t kSchoolSentenceAttr = 0x70;
-inline constexpr std::uint8_t kSchoolPhraseAttr = 0x4F;
-inline constexpr std::uint8_t kSchoolWordLabelAttr = 0x21;
 
 class SchoolLabelTree {
  public:

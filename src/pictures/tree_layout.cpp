@@ -5,7 +5,7 @@
 
 #include "console/cp437.h"
 #include "console/screen.h"
-#include "syntax/drawing_primitives.h"
+#include "syntax/tree_colours.h"
 
 namespace querval {
 namespace {

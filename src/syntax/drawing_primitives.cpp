@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/console.h"
+#include "syntax/tree_colours.h"
 
 namespace querval {
 

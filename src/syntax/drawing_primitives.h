@@ -20,10 +20,6 @@ class Console;
 inline constexpr int kDrawingLastRow = 22;
 inline constexpr int kDrawingLastColumn = 75;
 
-inline constexpr Attr kWordLabelAttr = 0x21;
-inline constexpr Attr kUnderlineAttr = 0x07;
-inline constexpr Attr kWordAttr = 0x70;
-
 bool isInDrawingArea(int row, int column);
 
 void putClippedChar(Console& console, int row, int column, unsigned char ch);

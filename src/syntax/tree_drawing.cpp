@@ -10,15 +10,11 @@
 #include "syntax/drawing_primitives.h"
 #include "syntax/function_ref.h"
 #include "syntax/literal_tree_drawing.h"
+#include "syntax/tree_colours.h"
 #include "syntax/word_tests.h"
 
 namespace querval {
 namespace {
-
-inline constexpr Attr kPhraseAttr = 0x4F;      // bright white on red
-inline constexpr Attr kObjectAttr = 0x4E;      // yellow on red
-inline constexpr Attr kComplementAttr = 0x5E;  // yellow on magenta
-inline constexpr Attr kSentenceAttr = 0x70;
 
 enum class Layout {
   single,      // one word under the node's label

@@ -1,6 +1,6 @@
 #include "syntax/tree_words.h"
 
-#include "syntax/drawing_primitives.h"
+#include "syntax/tree_colours.h"
 
 namespace querval {
 
