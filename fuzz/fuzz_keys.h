@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "console/headless_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace querval::fuzzing {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
+#include "support/scripted_terminal.h"
 #include "widget_fuzzing.h"
 #include "widgets/line_editor.h"
 

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
 #include "fuzz_keys.h"
 #include "shell/main_loop.h"
+#include "support/scripted_terminal.h"
 #include "system/file_operations.h"
 #include "system/files.h"
 #include "vocabulary/vocabulary.h"
@@ -61,12 +61,12 @@ bool followsTheBackupRule(const Files& before, const Files& after) {
 }
 
 // Looks at the files before it hands out each key.
-class CheckingTerminal : public HeadlessTerminal {
+class CheckingTerminal : public ScriptedTerminal {
  public:
   explicit CheckingTerminal(const Vocabulary& vocabulary) : vocabulary_(vocabulary), last_(now()) {}
   Key nextKey(Pastes pastes) override {
     check();
-    return HeadlessTerminal::nextKey(pastes);
+    return ScriptedTerminal::nextKey(pastes);
   }
   void check() {
     const Files files = now();

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
 #include "fuzz_keys.h"
+#include "support/scripted_terminal.h"
 #include "widgets/popup_menu.h"
 
 using namespace querval;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int row = data.ConsumeIntegralInRange(-5, 30), col = data.ConsumeIntegralInRange(-5, 90);
   const auto windowAttr = data.ConsumeIntegral<Attr>(), frameAttr = data.ConsumeIntegral<Attr>();
   const int start = data.ConsumeIntegralInRange(-2, 32);
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   for (const Key& key : fuzzing::nextKeys(data, 300)) terminal.press(key);
   const Screen before = console.screen();

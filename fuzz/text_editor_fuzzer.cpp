@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
+#include "support/scripted_terminal.h"
 #include "widget_fuzzing.h"
 #include "widgets/text_editor.h"
 

@@ -8,13 +8,13 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
 #include "fuzz_keys.h"
+#include "support/scripted_terminal.h"
 
 namespace querval::fuzzing {
 
 struct WidgetConsole {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   int top = 0, left = 0, height = 0, width = 0;  // the window, frame included
   Screen before;

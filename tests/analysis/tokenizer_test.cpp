@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -94,7 +94,7 @@ class SplitSentence : public ::testing::Test {
     // clang-format on
   }
 
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   std::pmr::monotonic_buffer_resource arena;
   SentenceWords sentence{&arena};

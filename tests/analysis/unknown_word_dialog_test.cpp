@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -41,7 +41,7 @@ class UnknownWordDialog : public ::testing::Test {
     EXPECT_THROW(checkWord(console, vocabulary, word), ScriptExhausted);
   }
 
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   Vocabulary vocabulary;
 };

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "support/small_vocabulary.h"
 
 namespace querval {
@@ -90,7 +90,7 @@ class WordReport : public ::testing::Test {
     return terminal.lastShown();
   }
 
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   Vocabulary vocabulary;
   std::pmr::monotonic_buffer_resource arena;

@@ -11,9 +11,9 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "shell/analysis_command.h"
 #include "shell/program_windows.h"
+#include "support/scripted_terminal.h"
 #include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"
 #include "system/input_file.h"
@@ -59,7 +59,7 @@ class TextAnalysisTest : public ::testing::Test {
 TEST_F(TextAnalysisTest, ExampleSentencePrintsTheTreeTheScreenShows) {
   // The interactive analysis of the same sentence on the program's windows,
   // stopped while it waits for the key after the drawing.
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   openFixedWindows(console);
   console.selectWindow(kTitleWindow);

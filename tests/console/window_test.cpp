@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -12,7 +12,7 @@ using test_support::screenText;
 
 class WindowTest : public ::testing::Test {
  protected:
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
 };
 

@@ -11,8 +11,8 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "pictures/tree_layout.h"
+#include "support/scripted_terminal.h"
 #include "support/temporary_folder.h"
 #include "syntax/expected_window.h"
 #include "syntax/sentence_fixture.h"
@@ -39,7 +39,7 @@ class DrawnSentence {
  private:
   TestSentence sentence_;
   std::string line_;
-  HeadlessTerminal terminal_;
+  ScriptedTerminal terminal_;
   Console console_{terminal_};
   const LabelNode* labels_ = nullptr;
 };

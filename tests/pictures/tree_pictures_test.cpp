@@ -11,12 +11,12 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "drawn_sentence.h"
 #include "picture_reading.h"
 #include "pictures/tree_latex.h"
 #include "pictures/tree_layout.h"
 #include "pictures/tree_svg.h"
+#include "support/scripted_terminal.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
 #include "syntax/expected_window.h"

@@ -16,8 +16,8 @@
 #include "analysis/word_report.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "share/share_file.h"
+#include "support/scripted_terminal.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/testing.h"
 #include "vocabulary/category_names.h"
@@ -184,7 +184,7 @@ class ExampleSentenceDrawing {
   }
 
   std::string sentence_;
-  HeadlessTerminal terminal_;
+  ScriptedTerminal terminal_;
   Console console_{terminal_};
   std::pmr::monotonic_buffer_resource arena_;
   std::vector<int> starts_;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "shell/school_view.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "support/small_vocabulary.h"
 #include "syntax/expected_window.h"
 #include "syntax/sentence_fixture.h"
@@ -56,7 +56,7 @@ class AnalysisCommand : public ::testing::Test {
     return row(screen, interiorRow).find(text) != std::string::npos;
   }
 
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   LineEditor lineEditor;
   Vocabulary vocabulary;
@@ -283,7 +283,7 @@ TEST_F(AnalysisCommand, APassAllocatesFromItsArena) {
 
 // A sentence with no parse at all: the message stands at the cursor.
 TEST(DrawSentenceTreeTest, WritesTheMessageWhenNoParseIsDrawn) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   test_support::openAnalysisWindow(console);
   test_support::TestSentence s{test_support::verbForm("come"), test_support::verbForm("come")};

@@ -20,7 +20,7 @@ class MainLoopTest : public test_support::ShellFixture {
   // Runs the program from its start until the key script runs out.
   void runUntilTheKeysRunOut() { EXPECT_THROW(startUp(fresh, vocabulary), ScriptExhausted); }
 
-  HeadlessTerminal freshTerminal;
+  ScriptedTerminal freshTerminal;
   Console fresh{freshTerminal};
 };
 
@@ -132,7 +132,7 @@ TEST_F(MainLoopTest, CtrlZInTheMenuStartsTheNextPass) {
 }
 
 TEST_F(MainLoopTest, SalirThenSEndsTheProgramWithTheScreenRestored) {
-  HeadlessTerminal otherTerminal;
+  ScriptedTerminal otherTerminal;
   const Screen untouched = Console{otherTerminal}.screen();
   freshTerminal.press({'s', 's'});
   try {

@@ -546,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitRefusalTest,
                                            keys::function(1)));
 
 TEST_F(ExitCommandTest, LowerCaseSClosesTheWindowsRestoresTheScreenAndExitsWithZero) {
-  HeadlessTerminal otherTerminal;
+  ScriptedTerminal otherTerminal;
   const Screen untouched = Console{otherTerminal}.screen();
   terminal.press('s');
   try {

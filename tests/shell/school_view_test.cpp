@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "shell/analysis_command.h"
 #include "shell/program_windows.h"
 #include "support/school_tree.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "support/small_vocabulary.h"
 #include "widgets/line_editor.h"
 
@@ -25,11 +25,11 @@ using test_support::screenText;
 using W = WordCategory;
 
 // Keeps the screen as it stood at every key the program asked for.
-class RecordingTerminal : public HeadlessTerminal {
+class RecordingTerminal : public ScriptedTerminal {
  public:
   Key nextKey(Pastes pastes) override {
     atKeys.push_back(lastShown());
-    return HeadlessTerminal::nextKey(pastes);
+    return ScriptedTerminal::nextKey(pastes);
   }
   std::vector<Screen> atKeys;
 };
@@ -220,7 +220,7 @@ TEST(SchoolViewText, ARefusalStandsInPlaceOfTheOutline) {
 // The screen shown at the last key of the keys given, in the view of the
 // text over window 1.
 Screen viewAfter(std::initializer_list<ScriptedKey> keys, const std::string& text) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   openFixedWindows(console);
   console.selectWindow(kTitleWindow);
@@ -257,7 +257,7 @@ TEST(SchoolViewScroll, TheCursorKeysScrollALongAnalysis) {
 
 TEST(SchoolViewScroll, F2OrEscPutTheWindowBackAsItWas) {
   for (const Key closing : {keys::kF2, keys::kEsc}) {
-    HeadlessTerminal terminal;
+    ScriptedTerminal terminal;
     Console console{terminal};
     openFixedWindows(console);
     console.selectWindow(kTitleWindow);

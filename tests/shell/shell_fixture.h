@@ -17,10 +17,10 @@
 #include <utility>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
 #include "school/school_knowledge.h"
 #include "shell/program_windows.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "vocabulary/vocabulary.h"
 #include "widgets/line_editor.h"
 
@@ -32,7 +32,7 @@ inline constexpr int kMessageTop = 7, kMessageLeft = 21, kMessageWidth = 38, kMe
 
 // A scripted terminal that acts once, when the program asks for a key with
 // this many keys left in the script.
-class ActingTerminal : public HeadlessTerminal {
+class ActingTerminal : public ScriptedTerminal {
  public:
   void when(std::size_t keysLeft, std::function<void()> action) {
     keysLeft_ = keysLeft;
@@ -40,7 +40,7 @@ class ActingTerminal : public HeadlessTerminal {
   }
   Key nextKey(Pastes pastes) override {
     if (action_ && keysLeft() == keysLeft_) std::exchange(action_, nullptr)();
-    return HeadlessTerminal::nextKey(pastes);
+    return ScriptedTerminal::nextKey(pastes);
   }
 
  private:

@@ -4,8 +4,8 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "expected_window.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -15,7 +15,7 @@ using test_support::ExpectedWindow;
 class DrawingPrimitivesTest : public ::testing::Test {
  protected:
   DrawingPrimitivesTest() { test_support::openAnalysisWindow(console); }
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   ExpectedWindow expected;
 };

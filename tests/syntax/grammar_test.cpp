@@ -7,9 +7,9 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "sentence_fixture.h"
+#include "support/scripted_terminal.h"
 #include "syntax/drawable_search.h"
 #include "syntax/parse_tree_text.h"
 #include "syntax/testing.h"
@@ -214,7 +214,7 @@ TEST(GrammarTest, OnlyCompleteParsesTakeArenaMemory) {
 class DrawableSearchTest : public ::testing::Test {
  protected:
   DrawableSearchTest() { openAnalysisWindow(console); }
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
 };
 

@@ -13,10 +13,10 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "sentence_fixture.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "syntax/grammar.h"
 #include "syntax/parse_tree_text.h"
 #include "syntax/sentence_syntax.h"
@@ -140,7 +140,7 @@ class TooAmbiguousTest : public ::testing::Test {
     return words;
   }
 
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
 };
 
@@ -221,7 +221,7 @@ void PrintTo(const StarterLineCase& c, std::ostream* out) { *out << c.name; }
 class StarterLinesTest : public ::testing::TestWithParam<StarterLineCase> {
  protected:
   StarterLinesTest() { openAnalysisWindow(console); }
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
 };
 

@@ -15,11 +15,11 @@
 #include "analysis/word_facts.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "literal_grammar.h"
 #include "random_sentences.h"
 #include "sentence_fixture.h"
+#include "support/scripted_terminal.h"
 #include "syntax/grammar.h"
 #include "syntax/literal_tree_drawing.h"
 #include "syntax/parse_tree_text.h"
@@ -49,7 +49,7 @@ std::vector<std::string> parsesBy(Search search, const SentenceWords& sentence, 
 
 // The whole screen, cell by cell, with the cursor, the attribute in force
 // and the beeps.
-std::string screenState(Console& console, const HeadlessTerminal& terminal) {
+std::string screenState(Console& console, const ScriptedTerminal& terminal) {
   const Screen screen = console.screen();
   std::string state;
   for (int row = 0; row < kScreenRows; ++row)
@@ -84,7 +84,7 @@ struct LiteralLimits {
 // drawing (unless told otherwise);
 // nothing when it went past its limits.
 std::optional<Analysed> literalAnalysis(const TestSentence& sentence, const LiteralLimits& limits = {}) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   openAnalysisWindow(console);
   std::pmr::monotonic_buffer_resource arena;
@@ -106,7 +106,7 @@ std::optional<Analysed> literalAnalysis(const TestSentence& sentence, const Lite
 
 // The analysis as the program runs it.
 Analysed programAnalysis(const TestSentence& sentence) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   openAnalysisWindow(console);
   std::pmr::monotonic_buffer_resource arena;
@@ -321,7 +321,7 @@ TEST(DrawabilityTest, VerdictsOnShapesTellWhichParsesTheDrawingDraws) {
   int drawn = 0, refused = 0;
   for (const SentenceParses& sentence : parsesOfRandomSentences(random, arena, 300, 20))
     for (const Parse& parse : sentence.parses) {
-      HeadlessTerminal terminal;
+      ScriptedTerminal terminal;
       Console console{terminal};
       openAnalysisWindow(console);
       const bool drawing = static_cast<bool>(drawTree(console, 4, 0, *parse.columns, *parse.words, " ", arena));
@@ -391,7 +391,7 @@ TEST(DrawabilityTest, ARefusedParseWithTheFirstNodesOfAnEarlierRefusalChangesNot
   for (const SentenceParses& sentence : parsesOfRandomSentences(random, arena, 300, 30)) {
     const std::vector<Parse>& parses = sentence.parses;
     for (std::size_t first = 0; first < parses.size(); ++first) {
-      HeadlessTerminal terminal;
+      ScriptedTerminal terminal;
       Console console{terminal};
       openAnalysisWindow(console);
       const Parse& refused = parses[first];

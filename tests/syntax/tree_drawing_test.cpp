@@ -6,10 +6,10 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "sentence_fixture.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "syntax/parse_tree_text.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/testing.h"
@@ -32,7 +32,7 @@ class TreeDrawingTest : public ::testing::Test {
   std::string windowRow(int row, int col, int length) { return windowText(console, row, col, length); }
   Attr attrAt(int row, int col) { return console.cellAt(row, col).attr; }
 
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   ExpectedWindow expected;
 };

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/headless_terminal.h"
 #include "expected_window.h"
 #include "sentence_fixture.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "syntax/sentence_syntax.h"
 
 namespace querval {
@@ -25,7 +25,7 @@ class TreeWordsTest : public ::testing::Test {
     return drawFirstLabelledParse(console, sentence.words(), sentence.rootText(), sentence.arena()).labels;
   }
 
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
 };
 

@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "vocabulary/vocabulary_listing.h"
 #include "vocabulary/word_adding.h"
 #include "widgets/line_editor.h"
@@ -48,7 +48,7 @@ class CommandTest : public ::testing::Test {
       if (screenText(screen, kTop + row, kLeft, kWidth) != std::string(kWidth, ' ')) return false;
     return true;
   }
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   LineEditor lineEditor;
   Vocabulary vocabulary;

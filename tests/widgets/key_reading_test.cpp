@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 class ReadKeyTest : public ::testing::TestWithParam<Key> {};
 
 TEST_P(ReadKeyTest, GivesTheKeyWholeAndNothingOfItIsLeftOver) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   terminal.press({GetParam(), 'x'});
   EXPECT_EQ(readKey(console), GetParam());
@@ -19,7 +19,7 @@ TEST_P(ReadKeyTest, GivesTheKeyWholeAndNothingOfItIsLeftOver) {
 }
 
 TEST_P(ReadKeyTest, AfterTheZeroOfReadCharGivesTheKeyItAnnounced) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   terminal.press({GetParam(), 'x'});
   const PcCodes codes = pcCodesOf(GetParam());
@@ -39,14 +39,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReadKeyTest,
                                            ctrlFunction(10), kOther));
 
 TEST(ReadKey, FailsOnCtrlZ) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   terminal.press(keys::kCtrlZ);
   EXPECT_EQ(readKey(console), std::nullopt);
 }
 
 TEST(ReadKey, DropsAPasteWholeWithOneBeepAndGivesTheKeyAfterIt) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   terminal.paste("s\nn");
   terminal.press('x');
@@ -55,7 +55,7 @@ TEST(ReadKey, DropsAPasteWholeWithOneBeepAndGivesTheKeyAfterIt) {
 }
 
 TEST(ReadKey, ReadKeyOrPasteGivesThePastedCharacters) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   terminal.paste("s\n");
   EXPECT_EQ(console.readKeyOrPaste(), keys::pasted('s'));

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "console/console.h"
-#include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -19,7 +19,7 @@ class LineEditorTest : public ::testing::Test {
     console.setCursor(0, 0);
     return lineEditor.readLine(console);
   }
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   LineEditor lineEditor;
 };

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "shell/main_menu.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 #include "widgets/message.h"
 
 namespace querval {
@@ -41,7 +41,7 @@ class PopupMenuTest : public ::testing::Test {
     return console.screen();
   }
 
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
 };
 
@@ -262,7 +262,7 @@ TEST_F(PopupMenuTest, UnknownWordQuestionsTakeTheSpaceBarForTheFirstEntry) {
 }
 
 TEST(PressAnyKey, WritesThePromptTwoRowsDownAndConsumesAnExtendedKeyWhole) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   console.openWindow(2, 0x00, 0x1E, "", 1, 1, 23, 78);
   console.writeText("lista");
@@ -277,7 +277,7 @@ TEST(PressAnyKey, WritesThePromptTwoRowsDownAndConsumesAnExtendedKeyWhole) {
 }
 
 TEST(PressAnyKey, APasteDoesNotGoOnItIsDroppedWithABeep) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   terminal.paste("s\n");
   terminal.press('x');
@@ -287,7 +287,7 @@ TEST(PressAnyKey, APasteDoesNotGoOnItIsDroppedWithABeep) {
 }
 
 TEST(PressAnyKey, FailsOnCtrlZ) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   terminal.press(keys::kCtrlZ);
   EXPECT_FALSE(pressAnyKey(console));

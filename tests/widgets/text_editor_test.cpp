@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -29,7 +29,7 @@ class TextEditorTest : public ::testing::Test {
     }
     return windowText(console, row, 0, console.windowWidth());
   }
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
 };
 

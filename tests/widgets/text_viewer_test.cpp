@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
-#include "console/headless_terminal.h"
 #include "support/screen_support.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -24,7 +24,7 @@ class TextViewerTest : public ::testing::Test {
     EXPECT_THROW(viewText(console, text), ScriptExhausted);
     return windowText(console, row, 0, 8);
   }
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   std::string text;
 };

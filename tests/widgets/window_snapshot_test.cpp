@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "console/headless_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
 
 TEST(WindowSnapshotTest, PutsBackEveryCellTheAttributeAndTheCursor) {
-  HeadlessTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   console.openWindow(1, 0x1E, 0x4F, "marco", 2, 3, 6, 20);
   console.setAttribute(0x2A);
