@@ -8,8 +8,8 @@
 #include "shell/main_menu.h"
 #include "shell/program_windows.h"
 #include "shell/school_view.h"
-#include "vocabulary/vocabulary_listing.h"
-#include "vocabulary/word_adding.h"
+#include "shell/vocabulary_listing.h"
+#include "shell/word_adding.h"
 #include "widgets/line_editor.h"
 
 namespace querval {

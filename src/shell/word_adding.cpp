@@ -1,4 +1,4 @@
-#include "vocabulary/word_adding.h"
+#include "shell/word_adding.h"
 
 #include "console/console.h"
 #include "console/cp437.h"

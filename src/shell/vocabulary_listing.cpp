@@ -1,4 +1,4 @@
-#include "vocabulary/vocabulary_listing.h"
+#include "shell/vocabulary_listing.h"
 
 #include "console/console.h"
 #include "console/cp437.h"

@@ -6,10 +6,10 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "shell/vocabulary_listing.h"
+#include "shell/word_adding.h"
 #include "support/screen_support.h"
 #include "support/scripted_terminal.h"
-#include "vocabulary/vocabulary_listing.h"
-#include "vocabulary/word_adding.h"
 #include "widgets/line_editor.h"
 
 namespace querval {
