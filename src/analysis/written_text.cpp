@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "analysis/known_word.h"
 #include "analysis/tokenizer.h"
-#include "analysis/unknown_word_dialog.h"
 #include "console/cp437.h"
 
 namespace querval {

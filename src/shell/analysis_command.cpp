@@ -4,12 +4,12 @@
 #include <string>
 
 #include "analysis/sentence_pass.h"
-#include "analysis/unknown_word_dialog.h"
-#include "analysis/word_report.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "shell/program_windows.h"
 #include "shell/school_view.h"
+#include "shell/unknown_word_dialog.h"
+#include "shell/word_report_screen.h"
 #include "widgets/key_reading.h"
 #include "widgets/line_editor.h"
 

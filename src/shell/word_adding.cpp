@@ -2,7 +2,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "vocabulary/category_menu.h"
+#include "shell/category_menu.h"
 #include "vocabulary/category_names.h"
 #include "widgets/line_editor.h"
 

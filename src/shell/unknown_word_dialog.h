@@ -15,13 +15,9 @@ namespace querval {
 
 class Console;
 
-// The known-word test: a nominal form, a modifier form, a relative, a verb
-// form, a conjunction or a preposition, tried in this order.
-bool isKnownWord(const Vocabulary& vocabulary, std::string_view word);
-
-// The known-word test, and the dialog for a word that fails it. False only
-// when a key of the dialog cannot be read (Ctrl-Z); the dialog's text then
-// stays on the screen.
+// The known-word test (isKnownWord), and the dialog for a word that fails
+// it. False only when a key of the dialog cannot be read (Ctrl-Z); the
+// dialog's text then stays on the screen.
 bool checkWord(Console& console, Vocabulary& vocabulary, std::string_view word);
 
 // Shows the word, asks " ¿ La actualizo (s/n) ?:" (only "s" is yes) and, on

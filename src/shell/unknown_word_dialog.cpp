@@ -1,33 +1,14 @@
-#include "analysis/unknown_word_dialog.h"
+#include "shell/unknown_word_dialog.h"
 
-#include <array>
-
-#include "analysis/word_forms.h"
+#include "analysis/known_word.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "vocabulary/category_menu.h"
+#include "shell/category_menu.h"
 #include "widgets/key_reading.h"
 
 namespace querval {
 
 namespace {
-
-using WordRule = bool (*)(const Vocabulary&, std::string_view);
-
-template <WordCategory category>
-bool isStoredIn(const Vocabulary& vocabulary, std::string_view word) {
-  return vocabulary.contains(category, word);
-}
-
-// The known-word rules in their order of trial.
-constexpr std::array<WordRule, 6> kKnownWordRules = {
-    isNominalForm,
-    isModifierForm,
-    isStoredIn<WordCategory::rel>,
-    isVerbForm,
-    isStoredIn<WordCategory::conjunc>,
-    isStoredIn<WordCategory::prepos>,
-};
 
 // The question menu, entry 1 first, in menu order (kMenuOrder).
 constexpr std::string_view kCategoryQuestions[kCategoryCount] = {
@@ -58,12 +39,6 @@ void showUnknownWord(Console& console, std::string_view word) {
 }
 
 }  // namespace
-
-bool isKnownWord(const Vocabulary& vocabulary, std::string_view word) {
-  for (WordRule rule : kKnownWordRules)
-    if (rule(vocabulary, word)) return true;
-  return false;
-}
 
 bool checkWord(Console& console, Vocabulary& vocabulary, std::string_view word) {
   return isKnownWord(vocabulary, word) || unknownWordDialog(console, vocabulary, word);

@@ -1,4 +1,4 @@
-#include "vocabulary/category_menu.h"
+#include "shell/category_menu.h"
 
 namespace querval {
 

@@ -1,4 +1,4 @@
-#include "analysis/unknown_word_dialog.h"
+#include "shell/unknown_word_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -54,19 +54,11 @@ TEST_F(UnknownWordDialog, KnownWordsPassSilently) {
   vocabulary.appendWord(WordCategory::conjunc, "y");
   vocabulary.appendWord(WordCategory::prepos, "de");
   for (std::string_view word : {"perro", "perros", "grandes", "que", "canto", "y", "de"}) {
-    EXPECT_TRUE(isKnownWord(vocabulary, word)) << word;
     EXPECT_TRUE(checkWord(console, vocabulary, word)) << word;
   }
   EXPECT_EQ(terminal.bells(), 0);
   EXPECT_EQ(recordCount(vocabulary), 6u);
   EXPECT_EQ(screenText(console.screen(), 2, 1, 30), std::string(30, ' '));
-}
-
-TEST_F(UnknownWordDialog, WordsTheTestsRejectAreUnknown) {
-  vocabulary.appendWord(WordCategory::propio, "Juan");
-  vocabulary.appendWord(WordCategory::art, "el");
-  for (std::string_view word : {"juan", "Juanito", "els ", "eles", ".", "", "que"})
-    EXPECT_FALSE(isKnownWord(vocabulary, word)) << word;
 }
 
 TEST_F(UnknownWordDialog, ShowsTheWordAndTheQuestion) {
