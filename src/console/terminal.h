@@ -1,6 +1,6 @@
 // What the console needs of a terminal: show the screen, give the next key,
 // ring the bell. The ncurses terminal serves a user; the headless terminal
-// serves the command-line analysis and the tests.
+// serves the command-line analysis.
 #pragma once
 
 #include "console/key.h"
