@@ -197,12 +197,13 @@ void KeyDecoder::feed(std::string_view bytes, Clock::time_point now) {
 
 void KeyDecoder::feed(unsigned char byte, Clock::time_point now) {
   switch (state_) {
-    case State::ground: return feedGround(byte, now);
-    case State::escape: return feedEscape(byte, now);
-    case State::sequence: return feedSequence(byte, now);
-    case State::string: return feedString(byte);
-    case State::character: return feedCharacter(byte, now);
+    case State::ground: feedGround(byte, now); break;
+    case State::escape: feedEscape(byte, now); break;
+    case State::sequence: feedSequence(byte, now); break;
+    case State::string: feedString(byte); break;
+    case State::character: feedCharacter(byte, now); break;
   }
+  if (state_ == State::ground) alt_ = false;  // what the Alt went with is over, key or not
 }
 
 void KeyDecoder::enter(State state, Clock::time_point deadline) {
@@ -236,8 +237,8 @@ void KeyDecoder::feedEscape(unsigned char byte, Clock::time_point now) {
     stringEsc_ = false;
     enter(State::string, now + waits_.rest);
   } else {
+    alt_ = true;
     state_ = State::ground;
-    give(kEsc);
     feedGround(byte, now);
   }
 }
@@ -324,7 +325,8 @@ void KeyDecoder::pastedCharacter(char32_t ch) {
 }
 
 void KeyDecoder::give(const Key& key) {
-  if (!inPaste_) keys_.push_back({key});  // a key inside a paste is no text: dropped
+  const bool alt = std::exchange(alt_, false);
+  if (!inPaste_) keys_.push_back({alt ? kOther : key});  // a key inside a paste is no text: dropped
 }
 
 void KeyDecoder::givePasted(unsigned char ch) {
@@ -347,6 +349,7 @@ void KeyDecoder::expire(Clock::time_point now) {
     const State given = std::exchange(state_, State::ground);
     if (given == State::escape) give(kEsc);
     else if (given == State::character) refuse();
+    alt_ = false;
   }
   if (inPaste_ && pasteDeadline_ <= now) inPaste_ = false;
 }

@@ -8,8 +8,9 @@
 //    had never come. A character cut short is waited for (the long wait).
 //  - Esc followed within the lone-Esc delay by '[' or 'O' starts a control
 //    sequence, by ']', 'P', 'X', '^' or '_' a terminal string (OSC, DCS,
-//    SOS, PM, APC); followed by any other byte, it is the Esc key and that
-//    byte decodes anew; followed by nothing in time, it is the Esc key.
+//    SOS, PM, APC). Followed in that time by any other byte, it is Alt with
+//    the key that byte starts: the PC's extended Alt key, which no reader
+//    uses (kOther). Followed by nothing in time, it is the Esc key.
 //  - A control sequence gives the key that escapeSequences() or the
 //    terminfo entry name by it; any other is dropped whole, whatever its
 //    length. Its rest is waited for the long wait, and the parameter and
@@ -126,6 +127,7 @@ class KeyDecoder {
   State state_ = State::ground;
   Clock::time_point stateDeadline_;
   std::string held_;       // the sequence or the UTF-8 character so far
+  bool alt_ = false;       // an Esc came with the key being decoded: it is an Alt key
   bool overlong_ = false;  // a sequence longer than any key's: only its end is looked for
   std::size_t stringLength_ = 0;
   bool stringEsc_ = false;  // the string's last byte was Esc (ST is Esc '\')

@@ -1,7 +1,6 @@
 // The program's keyboard on a real terminal as slow links, pastes and job
-// control deliver it: keys whose bytes arrive apart, Esc and what follows
-// it, strings the terminal sends of itself, a paste of two lines, a stop
-// and a continue, keys typed just after a resize.
+// control deliver it: keys whose bytes arrive apart, Alt with a letter, strings the terminal sends of itself, a paste
+// of two lines, a stop and a continue, keys typed just after a resize.
 //
 // The splits are timed for real (the test sleeps between the parts); the
 // screens they lead to are waited for generously.
@@ -86,6 +85,22 @@ class KeyboardTest : public QuervalProgramTest {
         },
         "the main menu highlighting row " + std::to_string(row));
   }
+  // "  Mostrar " lists the nouns of the records loaded once: no stray key
+  // has cleared the vocabulary ("Borrar") or loaded it again ("Cargar").
+  ::testing::AssertionResult nounsListedOnce() {
+    session->sendKeys({"m"});
+    if (auto menu = atCategoryMenu(" MOSTRAR "); !menu) return menu;
+    session->sendKeys({"Down", "Enter"});
+    return eventually(
+        [&](const PaneCells& cells) -> ::testing::AssertionResult {
+          std::string nouns = cellText(cells, kWorkWindow.row + 3, kWorkWindow.col, 70);
+          while (!nouns.empty() && nouns.back() == ' ') nouns.pop_back();
+          if (nouns != "  abuelo    abrigo")
+            return ::testing::AssertionFailure() << "the nouns are \"" << nouns << "\"";
+          return ::testing::AssertionSuccess();
+        },
+        "the nouns listed once");
+  }
   // None of what a stray key would have led to is on the screen.
   ::testing::AssertionResult nothingElseHappened() {
     const std::string shown = session->text();
@@ -155,24 +170,28 @@ TEST_F(KeyboardTest, EscDelayMakesALoneEscWaitThatLong) {
   EXPECT_TRUE(highlightOn(4));
 }
 
-TEST_F(KeyboardTest, EscThenALetter10MsApartAreBothKeysInTheMenu) {
+// Alt with a letter comes as Esc and the letter in one write: the PC's Alt
+// key, which no menu, question or line uses.
+TEST_F(KeyboardTest, AltSInTheMenuNeitherAsksNorEnds) {
   startWithRecords();
-  session->sendKeys({"Escape"});
-  std::this_thread::sleep_for(10ms);
-  session->sendKeys({"s"});  // the exit question, answered yes
-  ASSERT_TRUE(session->waitForExit());
-  EXPECT_EQ(session->exitStatus(), 0);
+  session->sendBytes("\033s");
+  session->sendKeys({"Down"});  // read after Alt+s: once it moved, Alt+s has been read too
+  ASSERT_TRUE(highlightOn(5));
+  EXPECT_TRUE(nothingElseHappened());
+  EXPECT_EQ(session->exitStatus(), std::nullopt);
 }
 
-TEST_F(KeyboardTest, EscThenALetter10MsApartAreBothKeysInTheLineEditor) {
+TEST_F(KeyboardTest, AltBAtTheSentencePromptKeepsTheSentenceAndClearsNothing) {
   startAnalysis();
-  session->typeText("hola");
-  ASSERT_TRUE(atSentencePrompt("hola"));
-  session->sendKeys({"Escape"});  // gives the line up: the menu comes back
-  std::this_thread::sleep_for(10ms);
-  session->sendKeys({"a"});  // "  ANALIZAR  " again
-  session->typeText("el abrigo");
-  EXPECT_TRUE(atSentencePrompt("el abrigo"));
+  session->typeText("mi abuelo");
+  ASSERT_TRUE(atSentencePrompt("mi abuelo"));
+  session->sendBytes("\033b");
+  session->typeText(" coge");
+  EXPECT_TRUE(atSentencePrompt("mi abuelo coge"));
+  EXPECT_TRUE(nothingElseHappened());
+  session->sendKeys({"Escape"});
+  ASSERT_TRUE(atMainMenu());
+  EXPECT_TRUE(nounsListedOnce());
 }
 
 const std::string kTerminalStrings[] = {
