@@ -193,6 +193,11 @@ TEST(KeyDecodingTest, TheTerminfoEntrysOwnSequencesAreKnownBesideTheBuiltInOnes)
   };
   EXPECT_EQ(TimedDecoder({}, linuxConsole).decode(apart({"\033[[A", "\033[A", "\177", "\033a", "\033OM"})),
             (Decoded{{keys::function(1), keys::kUp, keys::kBackspace, keys::kOther, keys::kEnter}, 0}));
+  // Cut after their Esc: the CSI rest is known and dropped, the keypad's
+  // SS3 rest is typed like the letters it is.
+  EXPECT_EQ(TimedDecoder({}, linuxConsole).decode({{0, "\033"}, {100, "[[A"}}), (Decoded{{keys::kEsc}, 0}));
+  EXPECT_EQ(TimedDecoder({}, linuxConsole).decode({{0, "\033"}, {100, "OM"}}),
+            (Decoded{{keys::kEsc, character('O'), character('M')}, 0}));
 }
 
 // Each case: bytes at their times, the keys that come out and how many
@@ -255,6 +260,34 @@ const DecodingCase kDecodingCases[] = {
     {"AltWithAnInvalidByte", apart({"\033\xFF" "a"}), {typed("a"), 1}},
     {"AltWithACharacterCutShort", {{0, "\033\xC3"}, {1100, "a"}}, {typed("a"), 1}},
     {"AltWithASequenceOfNoKey", apart({"\033\033[1;5A" "z"}), {typed("z"), 0}},
+    // After an Esc given alone: the rest of a key or a reply cut after its
+    // Esc is dropped whole, anything else is typed.
+    {"DownsRestAt60Ms", {{0, "\033"}, {60, "[B"}}, {{kEsc}, 0}},
+    {"DownsRestAt300Ms", {{0, "\033"}, {300, "[B"}}, {{kEsc}, 0}},
+    {"DownsRestAt1200Ms", {{0, "\033"}, {1200, "[B"}}, {{kEsc}, 0}},
+    {"AnSs3RestAt60Ms", {{0, "\033"}, {60, "OB"}}, {{kEsc}, 0}},
+    {"F4sSs3Rest", {{0, "\033"}, {300, "OS"}}, {{kEsc}, 0}},
+    {"ARestInPieces", {{0, "\033"}, {100, "["}, {400, "1;5"}, {900, "D"}}, {{kEsc}, 0}},
+    {"ARestOfAnUnknownSequence", {{0, "\033"}, {100, "[?1;2c" "z"}}, {kEsc + typed("z"), 0}},
+    {"ARestAfterTheTailWaitIsTyped", {{0, "\033"}, {1600, "[B"}}, {kEsc + typed("[B"), 0}},
+    {"AnOscRestEndedByBel", {{0, "\033"}, {100, "]11;rgb:1/2/3\a" "z"}}, {kEsc + typed("z"), 0}},
+    {"AnOscRestEndedBySt", {{0, "\033"}, {1200, "]11;rgb:1/2/3\033\\" "z"}}, {kEsc + typed("z"), 0}},
+    {"AnOscRestInPieces", {{0, "\033"}, {100, "]1"}, {300, "1;rgb:1"}, {700, "/2/3\a"}}, {{kEsc}, 0}},
+    {"APasteWhoseStartMarkIsCut", {{0, "\033"}, {60, "[200~ab\033[201~z"}}, {kEsc + pastedText("ab") + typed("z"), 0}},
+    {"APasteWhoseEndMarkIsCut", {{0, "\033[200~ab\033"}, {60, "[201~z"}}, {pastedText("ab") + typed("z"), 0}},
+    {"OscarAfterAnEsc", {{0, "\033"}, {200, "Oscar"}}, {kEsc + typed("Oscar"), 0}},
+    {"OscarLetterByLetter", {{0, "\033"}, {200, "O"}, {350, "s"}, {500, "car"}}, {kEsc + typed("Oscar"), 0}},
+    {"PabloAfterAnEsc", {{0, "\033"}, {200, "Pablo"}}, {kEsc + typed("Pablo"), 0}},
+    {"AnOAndNothingMore", {{0, "\033"}, {200, "O"}}, {kEsc + typed("O"), 0}},
+    {"ABracketAndNothingMore", {{0, "\033"}, {200, "["}}, {kEsc + typed("["), 0}},
+    {"ABracketThenASpace", {{0, "\033"}, {200, "[ nota"}}, {kEsc + typed("[ nota"), 0}},
+    {"ABracketThenAnArrow", {{0, "\033"}, {200, "["}, {300, "\033[A"}}, {{kEsc, character('['), kUp}, 0}},
+    {"AnOThenEnter", {{0, "\033"}, {200, "O\r"}}, {{kEsc, character('O'), kEnter}, 0}},
+    {"AClosingBracketThenText", {{0, "\033"}, {200, "]abc"}}, {kEsc + typed("]abc"), 0}},
+    {"AnOscNumberWithoutItsSemicolon", {{0, "\033"}, {200, "]12a"}}, {kEsc + typed("]12a"), 0}},
+    {"ARestLongerThanAnyKey", {{0, "\033"}, {200, "[" + std::string(40, '1')}}, {kEsc + typed("[" + std::string(40, '1')), 0}},
+    {"ATypedLetterEndsTheTailWait", {{0, "\033"}, {100, "x"}, {200, "[B"}}, {kEsc + typed("x[B"), 0}},
+    {"AnotherLoneEscWaitsAnew", {{0, "\033"}, {200, "\033"}, {500, "[B"}}, {{kEsc, kEsc}, 0}},
     // Sequences and strings of no key.
     {"AnUnknownCsiKeyIsDroppedWhole", apart({"\033[1;5A" "z"}), {typed("z"), 0}},
     {"ACsiSequenceLongerThanAnyKey", apart({kLongCsi + "z"}), {typed("z"), 0}},

@@ -1,6 +1,7 @@
 // The program's keyboard on a real terminal as slow links, pastes and job
-// control deliver it: keys whose bytes arrive apart, Alt with a letter, strings the terminal sends of itself, a paste
-// of two lines, a stop and a continue, keys typed just after a resize.
+// control deliver it: keys whose bytes arrive apart, also right after their
+// Esc, Alt with a letter, strings the terminal sends of itself, a paste of
+// two lines, a stop and a continue, keys typed just after a resize.
 //
 // The splits are timed for real (the test sleeps between the parts); the
 // screens they lead to are waited for generously.
@@ -14,6 +15,7 @@
 #include <thread>
 #include <tuple>
 
+#include "console/cp437.h"
 #include "querval_program_test.h"
 
 namespace querval::e2e {
@@ -193,6 +195,86 @@ TEST_F(KeyboardTest, AltBAtTheSentencePromptKeepsTheSentenceAndClearsNothing) {
   ASSERT_TRUE(atMainMenu());
   EXPECT_TRUE(nounsListedOnce());
 }
+
+// Where the rest of a key cut right after its Esc arrives, and what its
+// Esc does there.
+enum class Place { menu, sentencePrompt, viewer, editor };
+
+struct CutKey {
+  const char* name;
+  Place place;
+  std::string rest;  // what the hot keys would take as "Borrar" or "Cargar"
+};
+const CutKey kCutKeys[] = {
+    {"DownInTheMenu", Place::menu, "[B"},
+    {"RightInTheMenu", Place::menu, "[C"},
+    {"Ss3DownAtTheSentencePrompt", Place::sentencePrompt, "OB"},
+    {"DownInTheViewer", Place::viewer, "[B"},
+    {"DownInTheEditor", Place::editor, "[B"},
+    {"AnOscReplyInTheMenu", Place::menu, "]11;rgb:1/2/3\a"},
+};
+
+class CutKeyTest : public KeyboardTest,
+                   public ::testing::WithParamInterface<std::tuple<CutKey, std::chrono::milliseconds>> {
+ protected:
+  const CutKey& key() const { return std::get<0>(GetParam()); }
+  // Loaded once, at the place, with the Esc sent.
+  void escAt(Place place) {
+    folder.writeFile("analisis.hlp", "Primera línea de la ayuda\r\n"_cp437);
+    startWithRecords();
+    session->sendKeys({"c"});
+    ASSERT_TRUE(highlightOn(4));
+    switch (place) {
+      case Place::menu: break;
+      case Place::sentencePrompt:
+        session->sendKeys({"a"});
+        session->typeText("mi abuelo");
+        ASSERT_TRUE(atSentencePrompt("mi abuelo"));
+        break;
+      case Place::viewer:
+        session->sendKeys({"End", "Up", "Enter"});
+        ASSERT_TRUE(session->waitForText("Primera línea de la ayuda"));
+        break;
+      case Place::editor:
+        session->sendKeys({"e"});
+        ASSERT_TRUE(session->waitForText("Editor   F10: terminar"));
+        break;
+    }
+    session->sendKeys({"Escape"});
+  }
+};
+
+// The Esc acts as the Esc key (at once, as ever); its late rest is dropped
+// whole, never typed and never taken for hot keys.
+TEST_P(CutKeyTest, TheRestIsDroppedAndRunsNoCommand) {
+  escAt(key().place);
+  std::this_thread::sleep_for(std::get<1>(GetParam()));
+  session->sendBytes(key().rest);
+  switch (key().place) {
+    case Place::menu:
+      ASSERT_TRUE(session->waitForText("Estás seguro"));
+      session->sendKeys({"n"});
+      ASSERT_TRUE(highlightOn(4));
+      break;
+    case Place::sentencePrompt:
+    case Place::viewer: ASSERT_TRUE(atMainMenu()); break;
+    case Place::editor:
+      session->sendKeys({"F10"});  // the text is as it was: no question, the file untouched
+      ASSERT_TRUE(atMainMenu());
+      EXPECT_EQ(session->text().find("Deseas grabar"), std::string::npos);
+      break;
+  }
+  EXPECT_TRUE(nothingElseHappened());
+  EXPECT_TRUE(nounsListedOnce());
+  EXPECT_EQ(folder.readFile("analisis.len"), kRecords);
+}
+
+INSTANTIATE_TEST_SUITE_P(RestsAfterTheEsc, CutKeyTest,
+                         ::testing::Combine(::testing::ValuesIn(kCutKeys), ::testing::Values(60ms, 300ms, 1200ms)),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + "At" +
+                                  std::to_string(std::get<1>(test.param).count()) + "Ms";
+                         });
 
 const std::string kTerminalStrings[] = {
     "\033]11;rgb:0000/0000/0000\033\\",   "\033]11;rgb:0000/0000/0000\a", "\033P1$r0m\033\\", "\033P1$r0m\a",
