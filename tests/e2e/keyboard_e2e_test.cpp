@@ -276,6 +276,26 @@ INSTANTIATE_TEST_SUITE_P(RestsAfterTheEsc, CutKeyTest,
                                   std::to_string(std::get<1>(test.param).count()) + "Ms";
                          });
 
+// What only begins like such a rest is typed, every letter of it: the "O"
+// held back after the Esc shows once its wait is over, before the rest of
+// the word comes.
+TEST_F(KeyboardTest, OscarTypedAfterAnEscInTheEditorLosesNothing) {
+  startWithRecords();
+  session->sendKeys({"e"});
+  ASSERT_TRUE(session->waitForText("Editor   F10: terminar"));
+  session->sendKeys({"Escape"});
+  std::this_thread::sleep_for(300ms);
+  session->typeText("O");
+  ASSERT_TRUE(session->waitForText(R"(Oart("mi"))"));
+  session->typeText("scar ");
+  ASSERT_TRUE(session->waitForText(R"(Oscar art("mi"))"));
+  session->sendKeys({"F10"});
+  ASSERT_TRUE(session->waitForText("Deseas grabar las modificaciones? (s/n)"));
+  session->sendKeys({"s"});
+  EXPECT_TRUE(session->waitUntil([&] { return folder.readFile("analisis.len") == "Oscar " + kRecords; },
+                                 "the text saved with \"Oscar \""));
+}
+
 const std::string kTerminalStrings[] = {
     "\033]11;rgb:0000/0000/0000\033\\",   "\033]11;rgb:0000/0000/0000\a", "\033P1$r0m\033\\", "\033P1$r0m\a",
     "\033[" + std::string(37, '1') + "~",  // a CSI sequence of 40 bytes
