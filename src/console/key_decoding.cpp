@@ -178,8 +178,8 @@ std::size_t skipWhile(std::string_view rest, std::size_t at, Predicate belongs) 
 // OSC strings alone.
 TailShape tailShape(std::string_view rest) {
   if (rest.size() >= kLongestSequence) return TailShape::none;
-  const auto last = static_cast<unsigned char>(rest.back());
   if (rest.size() == 1) return TailShape::partial;
+  const auto last = static_cast<unsigned char>(rest.back());
   if (rest[0] == 'O') return rest.size() == 2 && isOneOf(last, kSs3TailFinals) ? TailShape::sequence : TailShape::none;
   if (rest[0] == ']') {
     const std::size_t end = skipWhile(rest, 1, isDigit);
