@@ -3,8 +3,11 @@
 // bytes are cut at random points and arrive within the waits. Every key it
 // gives is a valid Key; a known sequence gives its key and nothing else (no
 // typed key from its bytes); a terminal string gives no key; a paste gives
-// only pasted characters; once every wait is over nothing is held back; and
-// a key typed after all that arrives as typed.
+// only pasted characters; Esc with a character straight after it gives the
+// Alt key alone; after an Esc that acted alone, the rest of a known
+// sequence or of an OSC reply gives nothing more, and text that is no such
+// rest is typed whole; once every wait is over nothing is held back; and a
+// key typed after all that arrives as typed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/key_decoding.h"
@@ -26,6 +30,11 @@ using Clock = KeyDecoder::Clock;
 void check(bool holds) {
   if (!holds) std::abort();
 }
+
+// The SS3 finals whose rest after a lone Esc is dropped.
+constexpr std::string_view kSs3Finals = "ABCDFHPQRS";
+
+bool isOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
 bool isValid(const Key& key) {
   if (key.kind < Key::cr || key.kind > Key::otherspec) return false;
@@ -76,6 +85,21 @@ class Run {
       runUntil(now_ + gap);
     }
   }
+  // An Esc that has acted alone, the time after it still within the wait
+  // for the rest of a key it began.
+  void loneEsc() {
+    settle();
+    decoder_.feed("\033", now_);
+    runUntil(now_ + std::chrono::milliseconds(data_.ConsumeIntegralInRange(40, 1539)));
+    check(drain() == std::vector<Key>{keys::kEsc});
+  }
+  // At least one printable ASCII character.
+  std::string typedText(std::size_t most) {
+    std::string text = data_.ConsumeRandomLengthString(most);
+    if (text.empty()) text = "x";
+    for (char& c : text) c = static_cast<char>(0x20 + static_cast<unsigned char>(c) % 0x5F);
+    return text;
+  }
   // Bytes that are neither Esc nor BEL.
   std::string body(std::size_t most) {
     std::string bytes = data_.ConsumeRandomLengthString(most);
@@ -107,6 +131,39 @@ class Run {
     check(drain().empty());
     check(!decoder_.deadline());
   }
+  void altKey() {
+    settle();
+    std::string bytes = {'\033', typedText(1)[0]};
+    if (isOneOf(bytes[1], "[O]PX^_")) bytes[1] = 'x';
+    feedCut(bytes, 30ms);
+    check(drain() == std::vector<Key>{keys::kOther});
+  }
+  void restAfterLoneEsc() {
+    loneEsc();
+    std::string rest;
+    if (data_.ConsumeBool()) {
+      const auto& table = escapeSequences();
+      rest = table[data_.ConsumeIntegralInRange<std::size_t>(0, table.size() - 1)].bytes.substr(1);
+    } else {
+      rest = "]" + std::to_string(data_.ConsumeIntegralInRange(0, 999)) + ";" + body(512);
+      rest += data_.ConsumeBool() ? "\a" : "\033\\";
+    }
+    feedCut(rest, 900ms);
+    runUntil(now_ + 10s);
+    check(drain().empty());
+    check(!decoder_.deadline());
+  }
+  void typedAfterLoneEsc() {
+    loneEsc();
+    std::string text = typedText(64);
+    if (text[0] == '[' || text[0] == ']') text[0] = 'x';
+    if (text[0] == 'O' && text.size() > 1 && isOneOf(text[1], kSs3Finals)) text[1] = 'x';
+    feedCut(text, 900ms);
+    runUntil(now_ + 10s);
+    std::vector<Key> typed;
+    for (const char c : text) typed.push_back(keyOfCode(static_cast<unsigned char>(c)));
+    check(drain() == typed);
+  }
   void paste() {
     settle();
     feedCut("\033[200~" + body(512) + "\033[201~", 900ms);
@@ -136,10 +193,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     more = {{"\033[[A", keys::function(1)}, {"\033[[B", keys::function(2)}, {"\033OM", keys::kEnter}};
   Run run(data, more);
   while (data.remaining_bytes() > 0) {
-    switch (data.ConsumeIntegralInRange(0, 3)) {
+    switch (data.ConsumeIntegralInRange(0, 6)) {
       case 0: run.hostileBytes(); break;
       case 1: run.knownSequence(); break;
       case 2: run.terminalString(); break;
+      case 3: run.altKey(); break;
+      case 4: run.restAfterLoneEsc(); break;
+      case 5: run.typedAfterLoneEsc(); break;
       default: run.paste(); break;
     }
   }

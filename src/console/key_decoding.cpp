@@ -14,6 +14,10 @@ using namespace keys;
 constexpr std::string_view kCsi = "\033[", kSs3 = "\033O";
 constexpr std::string_view kPasteStart = "\033[200~", kPasteEnd = "\033[201~";
 constexpr std::string_view kSequenceOpeners = "[O", kStringOpeners = "]PX^_";
+// What the rest of a key or a reply cut after its Esc starts with, and the
+// finals of the SS3 keys whose rests are looked for: the keypad's other
+// SS3 keys ("Op", "Os"...) begin too many words.
+constexpr std::string_view kTailOpeners = "[O]", kSs3TailFinals = "ABCDFHPQRS";
 constexpr unsigned char kEscByte = 27, kBel = 0x07, kStringTerminator = '\\';
 constexpr int kCtrlModifier = 5;  // the xterm modifier parameter "1;5"
 
@@ -145,6 +149,12 @@ std::vector<TerminfoKey> buildTerminfoKeys() {
 // Parameter and intermediate bytes of a control sequence, and its final byte.
 bool isSequenceParameter(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
 bool isSequenceFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+// In the rest of a sequence cut after its Esc, parameters come before the
+// intermediates, and a space is no intermediate: no key or reply has one,
+// and typed text often does.
+bool isParameterByte(unsigned char byte) { return byte >= 0x30 && byte <= 0x3F; }
+bool isTailIntermediate(unsigned char byte) { return byte > 0x20 && byte <= 0x2F; }
+bool isDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
 
 bool isOneOf(unsigned char byte, std::string_view bytes) {
   return bytes.find(static_cast<char>(byte)) != std::string_view::npos;
@@ -152,6 +162,34 @@ bool isOneOf(unsigned char byte, std::string_view bytes) {
 
 // No key sends more; a longer sequence is not a key.
 constexpr std::size_t kLongestSequence = 32;
+
+// What the bytes after an Esc given alone may still be the rest of.
+enum class TailShape { partial, sequence, string, none };
+
+// The position of the first byte of `rest` from `at` on that `belongs`
+// does not hold.
+template <typename Predicate>
+std::size_t skipWhile(std::string_view rest, std::size_t at, Predicate belongs) {
+  while (at < rest.size() && belongs(static_cast<unsigned char>(rest[at]))) ++at;
+  return at;
+}
+
+// The shape of the bytes after the Esc, by the grammar of sequences and
+// OSC strings alone.
+TailShape tailShape(std::string_view rest) {
+  if (rest.size() >= kLongestSequence) return TailShape::none;
+  if (rest.size() == 1) return TailShape::partial;
+  const auto last = static_cast<unsigned char>(rest.back());
+  if (rest[0] == 'O') return rest.size() == 2 && isOneOf(last, kSs3TailFinals) ? TailShape::sequence : TailShape::none;
+  if (rest[0] == ']') {
+    const std::size_t end = skipWhile(rest, 1, isDigit);
+    if (end == rest.size()) return TailShape::partial;
+    return end > 1 && end + 1 == rest.size() && last == ';' ? TailShape::string : TailShape::none;
+  }
+  const std::size_t end = skipWhile(rest, skipWhile(rest, 1, isParameterByte), isTailIntermediate);
+  if (end == rest.size()) return TailShape::partial;
+  return end + 1 == rest.size() && isSequenceFinal(last) ? TailShape::sequence : TailShape::none;
+}
 
 }  // namespace
 
@@ -197,12 +235,14 @@ void KeyDecoder::feed(std::string_view bytes, Clock::time_point now) {
 
 void KeyDecoder::feed(unsigned char byte, Clock::time_point now) {
   switch (state_) {
-    case State::ground: return feedGround(byte, now);
-    case State::escape: return feedEscape(byte, now);
-    case State::sequence: return feedSequence(byte, now);
-    case State::string: return feedString(byte);
-    case State::character: return feedCharacter(byte, now);
+    case State::ground: feedGround(byte, now); break;
+    case State::escape: feedEscape(byte, now); break;
+    case State::sequence: feedSequence(byte, now); break;
+    case State::string: feedString(byte); break;
+    case State::character: feedCharacter(byte, now); break;
+    case State::tail: feedTail(byte, now); break;
   }
+  if (state_ == State::ground) alt_ = false;  // what the Alt went with is over, key or not
 }
 
 void KeyDecoder::enter(State state, Clock::time_point deadline) {
@@ -211,6 +251,13 @@ void KeyDecoder::enter(State state, Clock::time_point deadline) {
 }
 
 void KeyDecoder::feedGround(unsigned char byte, Clock::time_point now) {
+  const auto tailUntil = std::exchange(tailUntil_, std::nullopt);
+  if (tailUntil && now < *tailUntil && isOneOf(byte, kTailOpeners)) {
+    held_ = {'\033', static_cast<char>(byte)};
+    overlong_ = false;
+    enter(State::tail, now + waits_.rest);
+    return;
+  }
   if (byte == kEscByte) {
     enter(State::escape, now + waits_.loneEsc);
     return;
@@ -236,8 +283,8 @@ void KeyDecoder::feedEscape(unsigned char byte, Clock::time_point now) {
     stringEsc_ = false;
     enter(State::string, now + waits_.rest);
   } else {
+    alt_ = true;
     state_ = State::ground;
-    give(kEsc);
     feedGround(byte, now);
   }
 }
@@ -307,6 +354,34 @@ void KeyDecoder::feedCharacter(unsigned char byte, Clock::time_point now) {
   else refuse();  // an overlong form, a surrogate, beyond U+10FFFF
 }
 
+// Known sequences come first here too (the Linux console's "Esc [ [ A"
+// again); SS3 rests are only those of kSs3TailFinals.
+void KeyDecoder::feedTail(unsigned char byte, Clock::time_point now) {
+  held_ += static_cast<char>(byte);
+  const auto known = firstFrom(held_);
+  const bool knownSoFar = held_.starts_with(kCsi) && known != sequences_.end() && known->bytes.starts_with(held_);
+  if (knownSoFar && known->bytes != held_) return;
+  switch (knownSoFar ? TailShape::sequence : tailShape(std::string_view(held_).substr(1))) {
+    case TailShape::partial: return;
+    case TailShape::sequence: return endSequence(now);
+    case TailShape::string:
+      stringLength_ = 0;
+      stringEsc_ = false;
+      state_ = State::string;
+      return;
+    case TailShape::none:
+      held_.pop_back();
+      state_ = State::ground;
+      typeHeldTail();
+      feedGround(byte, now);
+      return;
+  }
+}
+
+void KeyDecoder::typeHeldTail() {
+  for (const char byte : std::string_view(held_).substr(1)) typed(static_cast<unsigned char>(byte));
+}
+
 void KeyDecoder::typed(char32_t ch) {
   if (inPaste_) pastedCharacter(ch);
   else if (const auto key = decodeTypedCharacter(ch)) give(*key);
@@ -324,7 +399,8 @@ void KeyDecoder::pastedCharacter(char32_t ch) {
 }
 
 void KeyDecoder::give(const Key& key) {
-  if (!inPaste_) keys_.push_back({key});  // a key inside a paste is no text: dropped
+  const bool alt = std::exchange(alt_, false);
+  if (!inPaste_) keys_.push_back({alt ? kOther : key});  // a key inside a paste is no text: dropped
 }
 
 void KeyDecoder::givePasted(unsigned char ch) {
@@ -345,8 +421,15 @@ std::optional<KeyDecoder::Clock::time_point> KeyDecoder::deadline() const {
 void KeyDecoder::expire(Clock::time_point now) {
   if (state_ != State::ground && stateDeadline_ <= now) {
     const State given = std::exchange(state_, State::ground);
-    if (given == State::escape) give(kEsc);
-    else if (given == State::character) refuse();
+    if (given == State::escape) {
+      give(kEsc);
+      tailUntil_ = stateDeadline_ + waits_.tail;
+    } else if (given == State::character) {
+      refuse();
+    } else if (given == State::tail) {
+      typeHeldTail();
+    }
+    alt_ = false;
   }
   if (inPaste_ && pasteDeadline_ <= now) inPaste_ = false;
 }

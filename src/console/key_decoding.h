@@ -8,8 +8,20 @@
 //    had never come. A character cut short is waited for (the long wait).
 //  - Esc followed within the lone-Esc delay by '[' or 'O' starts a control
 //    sequence, by ']', 'P', 'X', '^' or '_' a terminal string (OSC, DCS,
-//    SOS, PM, APC); followed by any other byte, it is the Esc key and that
-//    byte decodes anew; followed by nothing in time, it is the Esc key.
+//    SOS, PM, APC). Followed in that time by any other byte, it is Alt with
+//    the key that byte starts: the PC's extended Alt key, which no reader
+//    uses (kOther). Followed by nothing in time, it is the Esc key.
+//  - After an Esc given alone, a key or a terminal reply may still come
+//    whose Esc it was, cut off on a slow link. Bytes that begin within the
+//    tail wait and have that shape exactly are dropped whole: a CSI rest
+//    ('[', parameter bytes, intermediates other than space, one final
+//    byte; the known sequences' rests too), an SS3 rest of a cursor key or
+//    of F1 to F4 ('O' and one of A B C D F H P Q R S), or an OSC rest (']',
+//    its number, ';', then up to ST or BEL as a terminal string). They are
+//    held until their shape is decided, for the long wait at most; what
+//    turns out to be no such rest ("Oscar", "[ nota", a '[' and nothing
+//    more) is typed, not a byte of it lost. A paste mark cut that way still
+//    opens or closes its paste.
 //  - A control sequence gives the key that escapeSequences() or the
 //    terminfo entry name by it; any other is dropped whole, whatever its
 //    length. Its rest is waited for the long wait, and the parameter and
@@ -61,6 +73,9 @@ struct KeyWaits {
   std::chrono::milliseconds loneEsc{40};
   // For the rest of a sequence, a string or a character (the long wait).
   std::chrono::milliseconds rest{1000};
+  // After an Esc given alone, for the rest of a key it began (the tail
+  // wait).
+  std::chrono::milliseconds tail{1500};
   // For the end mark of a paste after its last byte: a paste ends there.
   std::chrono::milliseconds pasteEnd{5000};
 };
@@ -83,7 +98,7 @@ class KeyDecoder {
   std::optional<Clock::time_point> deadline() const;
   // Nothing more has come until now: what waited past its deadline is given
   // up (a lone Esc is the Esc key, a cut sequence or string is dropped, a
-  // cut character is refused, an open paste ends).
+  // cut character is refused, a held rest is typed, an open paste ends).
   void expire(Clock::time_point now);
 
   // The next decoded key, oldest first. With Pastes::dropped a paste is
@@ -99,7 +114,7 @@ class KeyDecoder {
   int takeRefusals();
 
  private:
-  enum class State { ground, escape, sequence, string, character };
+  enum class State { ground, escape, sequence, string, character, tail };
   struct Decoded {
     Key key;
     unsigned paste = 0;  // the paste's number; 0 for a typed key
@@ -111,6 +126,8 @@ class KeyDecoder {
   void feedSequence(unsigned char byte, Clock::time_point now);
   void feedString(unsigned char byte);
   void feedCharacter(unsigned char byte, Clock::time_point now);
+  void feedTail(unsigned char byte, Clock::time_point now);
+  void typeHeldTail();
   void enter(State state, Clock::time_point deadline);
   void endSequence(Clock::time_point now);
   void typed(char32_t ch);
@@ -125,8 +142,10 @@ class KeyDecoder {
   std::vector<EscapeSequence> sequences_;  // sorted by bytes
   State state_ = State::ground;
   Clock::time_point stateDeadline_;
-  std::string held_;       // the sequence or the UTF-8 character so far
-  bool overlong_ = false;  // a sequence longer than any key's: only its end is looked for
+  std::string held_;                            // the sequence, the UTF-8 character or the rest of a key so far
+  bool alt_ = false;                            // an Esc came with the key being decoded: it is an Alt key
+  std::optional<Clock::time_point> tailUntil_;  // after an Esc given alone: until when a rest may begin
+  bool overlong_ = false;                       // a sequence longer than any key's: only its end is looked for
   std::size_t stringLength_ = 0;
   bool stringEsc_ = false;  // the string's last byte was Esc (ST is Esc '\')
   bool inPaste_ = false;

@@ -46,6 +46,7 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+std::vector<Key> operator+(const Key& a, const std::vector<Key>& b) { return std::vector<Key>{a} + b; }
 
 // As the terminal does it: time runs on between the feeds, and a deadline
 // that passes before the next bytes come is met with expire().
@@ -187,10 +188,16 @@ TEST(KeyDecodingTest, TheTerminfoEntrysOwnSequencesAreKnownBesideTheBuiltInOnes)
       {"\033[[A", keys::function(1)},  // the Linux console's F1
       {"\033[A", keys::kDown},         // already known as Up: the built-in meaning stays
       {"\177", keys::kDel},            // not an escape sequence: left out
-      {"\033a", keys::kDel},           // Esc and a letter are two keys: left out
+      {"\033a", keys::kDel},           // Alt with a letter: left out
+      {"\033OM", keys::kEnter},        // the keypad's Enter
   };
-  EXPECT_EQ(TimedDecoder({}, linuxConsole).decode(apart({"\033[[A", "\033[A", "\177", "\033a"})),
-            (Decoded{{keys::function(1), keys::kUp, keys::kBackspace, keys::kEsc, character('a')}, 0}));
+  EXPECT_EQ(TimedDecoder({}, linuxConsole).decode(apart({"\033[[A", "\033[A", "\177", "\033a", "\033OM"})),
+            (Decoded{{keys::function(1), keys::kUp, keys::kBackspace, keys::kOther, keys::kEnter}, 0}));
+  // Cut after their Esc: the CSI rest is known and dropped, the keypad's
+  // SS3 rest is typed like the letters it is.
+  EXPECT_EQ(TimedDecoder({}, linuxConsole).decode({{0, "\033"}, {100, "[[A"}}), (Decoded{{keys::kEsc}, 0}));
+  EXPECT_EQ(TimedDecoder({}, linuxConsole).decode({{0, "\033"}, {100, "OM"}}),
+            (Decoded{{keys::kEsc, character('O'), character('M')}, 0}));
 }
 
 // Each case: bytes at their times, the keys that come out and how many
@@ -239,16 +246,48 @@ const DecodingCase kDecodingCases[] = {
     {"ACsiSequenceCutByAnInvalidByte", apart({"\033[12\xFF"}), {{}, 1}},
     {"Ss3AloneIsDroppedWhole", apart({"\033O"}), {{}, 0}},
     {"EscBracketAloneIsDroppedWhole", apart({"\033["}), {{}, 0}},
-    // Esc and what follows it.
+    // Esc and what follows it at once: the PC's Alt keys, which no reader uses.
     {"EscAloneAfterTheDelay", apart({"\033"}), {{kEsc}, 0}},
     {"EscThenALetterApart", apart({"\033", "x"}), {{kEsc, character('x')}, 0}},
-    {"EscAndALetterTogetherAreTwoKeys", apart({"\033x"}), {{kEsc, character('x')}, 0}},
-    {"EscAndALetter10MsApart", {{0, "\033"}, {10, "s"}}, {{kEsc, character('s')}, 0}},
-    {"EscAndABracketTooLateAreTwoKeys", {{0, "\033"}, {60, "[B"}}, {{kEsc, character('['), character('B')}, 0}},
-    {"TwoEscs", apart({"\033\033"}), {{kEsc, kEsc}, 0}},
-    {"EscBeforeAPunctuationMark", apart({"\033."}), {{kEsc, character('.')}, 0}},
-    {"EscBeforeAUtf8Character", apart({"\033\xC3\xB1"}), {{kEsc, character(0xA4)}, 0}},
-    {"EscBeforeAnInvalidByte", apart({"\033\xFF" "a"}), {{kEsc, character('a')}, 1}},
+    {"AltWithALetterInOneRead", apart({"\033s"}), {{kOther}, 0}},
+    {"AltWithALetter10MsApart", {{0, "\033"}, {10, "b"}}, {{kOther}, 0}},
+    {"AltWithALetterThenTyping", apart({"\033bhola"}), {kOther + typed("hola"), 0}},
+    {"AltWithEsc", apart({"\033\033"}), {{kOther}, 0}},
+    {"AltWithAnArrow", apart({"\033\033[A" "z"}), {kOther + typed("z"), 0}},
+    {"AltWithEnter", apart({"\033\r"}), {{kOther}, 0}},
+    {"AltWithAPunctuationMark", apart({"\033."}), {{kOther}, 0}},
+    {"AltWithAUtf8Character", apart({"\033\xC3\xB1"}), {{kOther}, 0}},
+    {"AltWithAnInvalidByte", apart({"\033\xFF" "a"}), {typed("a"), 1}},
+    {"AltWithACharacterCutShort", {{0, "\033\xC3"}, {1100, "a"}}, {typed("a"), 1}},
+    {"AltWithASequenceOfNoKey", apart({"\033\033[1;5A" "z"}), {typed("z"), 0}},
+    // After an Esc given alone: the rest of a key or a reply cut after its
+    // Esc is dropped whole, anything else is typed.
+    {"DownsRestAt60Ms", {{0, "\033"}, {60, "[B"}}, {{kEsc}, 0}},
+    {"DownsRestAt300Ms", {{0, "\033"}, {300, "[B"}}, {{kEsc}, 0}},
+    {"DownsRestAt1200Ms", {{0, "\033"}, {1200, "[B"}}, {{kEsc}, 0}},
+    {"AnSs3RestAt60Ms", {{0, "\033"}, {60, "OB"}}, {{kEsc}, 0}},
+    {"F4sSs3Rest", {{0, "\033"}, {300, "OS"}}, {{kEsc}, 0}},
+    {"ARestInPieces", {{0, "\033"}, {100, "["}, {400, "1;5"}, {900, "D"}}, {{kEsc}, 0}},
+    {"ARestOfAnUnknownSequence", {{0, "\033"}, {100, "[?1;2c" "z"}}, {kEsc + typed("z"), 0}},
+    {"ARestAfterTheTailWaitIsTyped", {{0, "\033"}, {1600, "[B"}}, {kEsc + typed("[B"), 0}},
+    {"AnOscRestEndedByBel", {{0, "\033"}, {100, "]11;rgb:1/2/3\a" "z"}}, {kEsc + typed("z"), 0}},
+    {"AnOscRestEndedBySt", {{0, "\033"}, {1200, "]11;rgb:1/2/3\033\\" "z"}}, {kEsc + typed("z"), 0}},
+    {"AnOscRestInPieces", {{0, "\033"}, {100, "]1"}, {300, "1;rgb:1"}, {700, "/2/3\a"}}, {{kEsc}, 0}},
+    {"APasteWhoseStartMarkIsCut", {{0, "\033"}, {60, "[200~ab\033[201~z"}}, {kEsc + pastedText("ab") + typed("z"), 0}},
+    {"APasteWhoseEndMarkIsCut", {{0, "\033[200~ab\033"}, {60, "[201~z"}}, {pastedText("ab") + typed("z"), 0}},
+    {"OscarAfterAnEsc", {{0, "\033"}, {200, "Oscar"}}, {kEsc + typed("Oscar"), 0}},
+    {"OscarLetterByLetter", {{0, "\033"}, {200, "O"}, {350, "s"}, {500, "car"}}, {kEsc + typed("Oscar"), 0}},
+    {"PabloAfterAnEsc", {{0, "\033"}, {200, "Pablo"}}, {kEsc + typed("Pablo"), 0}},
+    {"AnOAndNothingMore", {{0, "\033"}, {200, "O"}}, {kEsc + typed("O"), 0}},
+    {"ABracketAndNothingMore", {{0, "\033"}, {200, "["}}, {kEsc + typed("["), 0}},
+    {"ABracketThenASpace", {{0, "\033"}, {200, "[ nota"}}, {kEsc + typed("[ nota"), 0}},
+    {"ABracketThenAnArrow", {{0, "\033"}, {200, "["}, {300, "\033[A"}}, {{kEsc, character('['), kUp}, 0}},
+    {"AnOThenEnter", {{0, "\033"}, {200, "O\r"}}, {{kEsc, character('O'), kEnter}, 0}},
+    {"AClosingBracketThenText", {{0, "\033"}, {200, "]abc"}}, {kEsc + typed("]abc"), 0}},
+    {"AnOscNumberWithoutItsSemicolon", {{0, "\033"}, {200, "]12a"}}, {kEsc + typed("]12a"), 0}},
+    {"ARestLongerThanAnyKey", {{0, "\033"}, {200, "[" + std::string(40, '1')}}, {kEsc + typed("[" + std::string(40, '1')), 0}},
+    {"ATypedLetterEndsTheTailWait", {{0, "\033"}, {100, "x"}, {200, "[B"}}, {kEsc + typed("x[B"), 0}},
+    {"AnotherLoneEscWaitsAnew", {{0, "\033"}, {200, "\033"}, {500, "[B"}}, {{kEsc, kEsc}, 0}},
     // Sequences and strings of no key.
     {"AnUnknownCsiKeyIsDroppedWhole", apart({"\033[1;5A" "z"}), {typed("z"), 0}},
     {"ACsiSequenceLongerThanAnyKey", apart({kLongCsi + "z"}), {typed("z"), 0}},
@@ -307,8 +346,8 @@ TEST(KeyDecodingTest, TheDeadlineIsTheLoneEscDelayThenTheLongWait) {
 
 TEST(KeyDecodingTest, EscDelayDecidesWhenALoneEscActs) {
   EXPECT_EQ(decode({{0, "\033"}, {250, "["}, {260, "B"}}, {.loneEsc = 300ms}), (Decoded{{kDown}, 0}));
-  EXPECT_EQ(decode({{0, "\033"}, {350, "["}, {360, "B"}}, {.loneEsc = 300ms}),
-            (Decoded{{kEsc, character('['), character('B')}, 0}));
+  EXPECT_EQ(decode({{0, "\033"}, {250, "x"}}, {.loneEsc = 300ms}), (Decoded{{kOther}, 0}));
+  EXPECT_EQ(decode({{0, "\033"}, {350, "x"}}, {.loneEsc = 300ms}), (Decoded{{kEsc, character('x')}, 0}));
   TimedDecoder slow({.loneEsc = 300ms});
   slow.decoder().feed("\033", kStart);
   slow.runUntil(kStart + 299ms);

@@ -1,7 +1,7 @@
 // The program's keyboard on a real terminal as slow links, pastes and job
-// control deliver it: keys whose bytes arrive apart, Esc and what follows
-// it, strings the terminal sends of itself, a paste of two lines, a stop
-// and a continue, keys typed just after a resize.
+// control deliver it: keys whose bytes arrive apart, also right after their
+// Esc, Alt with a letter, strings the terminal sends of itself, a paste of
+// two lines, a stop and a continue, keys typed just after a resize.
 //
 // The splits are timed for real (the test sleeps between the parts); the
 // screens they lead to are waited for generously.
@@ -15,6 +15,7 @@
 #include <thread>
 #include <tuple>
 
+#include "console/cp437.h"
 #include "querval_program_test.h"
 
 namespace querval::e2e {
@@ -86,6 +87,22 @@ class KeyboardTest : public QuervalProgramTest {
         },
         "the main menu highlighting row " + std::to_string(row));
   }
+  // "  Mostrar " lists the nouns of the records loaded once: no stray key
+  // has cleared the vocabulary ("Borrar") or loaded it again ("Cargar").
+  ::testing::AssertionResult nounsListedOnce() {
+    session->sendKeys({"m"});
+    if (auto menu = atCategoryMenu(" MOSTRAR "); !menu) return menu;
+    session->sendKeys({"Down", "Enter"});
+    return eventually(
+        [&](const PaneCells& cells) -> ::testing::AssertionResult {
+          std::string nouns = cellText(cells, kWorkWindow.row + 3, kWorkWindow.col, 70);
+          while (!nouns.empty() && nouns.back() == ' ') nouns.pop_back();
+          if (nouns != "  abuelo    abrigo")
+            return ::testing::AssertionFailure() << "the nouns are \"" << nouns << "\"";
+          return ::testing::AssertionSuccess();
+        },
+        "the nouns listed once");
+  }
   // None of what a stray key would have led to is on the screen.
   ::testing::AssertionResult nothingElseHappened() {
     const std::string shown = session->text();
@@ -155,24 +172,128 @@ TEST_F(KeyboardTest, EscDelayMakesALoneEscWaitThatLong) {
   EXPECT_TRUE(highlightOn(4));
 }
 
-TEST_F(KeyboardTest, EscThenALetter10MsApartAreBothKeysInTheMenu) {
+// Alt with a letter comes as Esc and the letter in one write: the PC's Alt
+// key, which no menu, question or line uses.
+TEST_F(KeyboardTest, AltSInTheMenuNeitherAsksNorEnds) {
   startWithRecords();
-  session->sendKeys({"Escape"});
-  std::this_thread::sleep_for(10ms);
-  session->sendKeys({"s"});  // the exit question, answered yes
-  ASSERT_TRUE(session->waitForExit());
-  EXPECT_EQ(session->exitStatus(), 0);
+  session->sendBytes("\033s");
+  session->sendKeys({"Down"});  // read after Alt+s: once it moved, Alt+s has been read too
+  ASSERT_TRUE(highlightOn(5));
+  EXPECT_TRUE(nothingElseHappened());
+  EXPECT_EQ(session->exitStatus(), std::nullopt);
 }
 
-TEST_F(KeyboardTest, EscThenALetter10MsApartAreBothKeysInTheLineEditor) {
+TEST_F(KeyboardTest, AltBAtTheSentencePromptKeepsTheSentenceAndClearsNothing) {
   startAnalysis();
-  session->typeText("hola");
-  ASSERT_TRUE(atSentencePrompt("hola"));
-  session->sendKeys({"Escape"});  // gives the line up: the menu comes back
-  std::this_thread::sleep_for(10ms);
-  session->sendKeys({"a"});  // "  ANALIZAR  " again
-  session->typeText("el abrigo");
-  EXPECT_TRUE(atSentencePrompt("el abrigo"));
+  session->typeText("mi abuelo");
+  ASSERT_TRUE(atSentencePrompt("mi abuelo"));
+  session->sendBytes("\033b");
+  session->typeText(" coge");
+  EXPECT_TRUE(atSentencePrompt("mi abuelo coge"));
+  EXPECT_TRUE(nothingElseHappened());
+  session->sendKeys({"Escape"});
+  ASSERT_TRUE(atMainMenu());
+  EXPECT_TRUE(nounsListedOnce());
+}
+
+// Where the rest of a key cut right after its Esc arrives, and what its
+// Esc does there.
+enum class Place { menu, sentencePrompt, viewer, editor };
+
+struct CutKey {
+  const char* name;
+  Place place;
+  std::string rest;  // what the hot keys would take as "Borrar" or "Cargar"
+};
+const CutKey kCutKeys[] = {
+    {"DownInTheMenu", Place::menu, "[B"},
+    {"RightInTheMenu", Place::menu, "[C"},
+    {"Ss3DownAtTheSentencePrompt", Place::sentencePrompt, "OB"},
+    {"DownInTheViewer", Place::viewer, "[B"},
+    {"DownInTheEditor", Place::editor, "[B"},
+    {"AnOscReplyInTheMenu", Place::menu, "]11;rgb:1/2/3\a"},
+};
+
+class CutKeyTest : public KeyboardTest,
+                   public ::testing::WithParamInterface<std::tuple<CutKey, std::chrono::milliseconds>> {
+ protected:
+  const CutKey& key() const { return std::get<0>(GetParam()); }
+  // Loaded once, at the place, with the Esc sent.
+  void escAt(Place place) {
+    folder.writeFile("analisis.hlp", "Primera línea de la ayuda\r\n"_cp437);
+    startWithRecords();
+    session->sendKeys({"c"});
+    ASSERT_TRUE(highlightOn(4));
+    switch (place) {
+      case Place::menu: break;
+      case Place::sentencePrompt:
+        session->sendKeys({"a"});
+        session->typeText("mi abuelo");
+        ASSERT_TRUE(atSentencePrompt("mi abuelo"));
+        break;
+      case Place::viewer:
+        session->sendKeys({"End", "Up", "Enter"});
+        ASSERT_TRUE(session->waitForText("Primera línea de la ayuda"));
+        break;
+      case Place::editor:
+        session->sendKeys({"e"});
+        ASSERT_TRUE(session->waitForText("Editor   F10: terminar"));
+        break;
+    }
+    session->sendKeys({"Escape"});
+  }
+};
+
+// The Esc acts as the Esc key (at once, as ever); its late rest is dropped
+// whole, never typed and never taken for hot keys.
+TEST_P(CutKeyTest, TheRestIsDroppedAndRunsNoCommand) {
+  escAt(key().place);
+  std::this_thread::sleep_for(std::get<1>(GetParam()));
+  session->sendBytes(key().rest);
+  switch (key().place) {
+    case Place::menu:
+      ASSERT_TRUE(session->waitForText("Estás seguro"));
+      session->sendKeys({"n"});
+      ASSERT_TRUE(highlightOn(4));
+      break;
+    case Place::sentencePrompt:
+    case Place::viewer: ASSERT_TRUE(atMainMenu()); break;
+    case Place::editor:
+      session->sendKeys({"F10"});  // the text is as it was: no question, the file untouched
+      ASSERT_TRUE(atMainMenu());
+      EXPECT_EQ(session->text().find("Deseas grabar"), std::string::npos);
+      break;
+  }
+  EXPECT_TRUE(nothingElseHappened());
+  EXPECT_TRUE(nounsListedOnce());
+  EXPECT_EQ(folder.readFile("analisis.len"), kRecords);
+}
+
+INSTANTIATE_TEST_SUITE_P(RestsAfterTheEsc, CutKeyTest,
+                         ::testing::Combine(::testing::ValuesIn(kCutKeys), ::testing::Values(60ms, 300ms, 1200ms)),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + "At" +
+                                  std::to_string(std::get<1>(test.param).count()) + "Ms";
+                         });
+
+// What only begins like such a rest is typed, every letter of it: the "O"
+// held back after the Esc shows once its wait is over, before the rest of
+// the word comes.
+TEST_F(KeyboardTest, OscarTypedAfterAnEscInTheEditorLosesNothing) {
+  startWithRecords();
+  session->sendKeys({"e"});
+  ASSERT_TRUE(session->waitForText("Editor   F10: terminar"));
+  session->sendKeys({"Escape"});
+  std::this_thread::sleep_for(300ms);
+  session->typeText("O");
+  ASSERT_TRUE(session->waitForText(R"(Oart("mi"))"));
+  session->typeText("scar ");
+  ASSERT_TRUE(session->waitForText(R"(Oscar art("mi"))"));
+  session->sendKeys({"F10"});
+  ASSERT_TRUE(session->waitForText("Deseas grabar las modificaciones? (s/n)"));
+  session->sendKeys({"s"});
+  EXPECT_TRUE(session->waitUntil([&] { return folder.readFile("analisis.len") == "Oscar " + kRecords; },
+                                 "the text saved with \"Oscar \""));
 }
 
 const std::string kTerminalStrings[] = {

@@ -89,8 +89,8 @@ const NamedKey kNamedKeys[] = {
     {"C-h", code(keys::kBackspace)},       {"C-z", code(keys::kCtrlZ)},            {"C-c", code(keys::kCtrlC)},
     {"C-s", code(19)},                     {"C-q", code(17)},                      {"Escape", code(keys::kEsc)},
     {"F11", code(keys::kOther)},
-    // Alt with a letter is Esc and the letter.
-    {"M-s", code(keys::kEsc) + code('s')}, {"M-a", code(keys::kEsc) + code('a')},
+    // Alt with a letter is the PC's Alt key, an extended key of no use.
+    {"M-s", code(keys::kOther)},           {"M-a", code(keys::kOther)},
     // clang-format on
 };
 
@@ -113,7 +113,7 @@ TEST_P(ProbeTest, XtermHomeEndAndCtrlSequencesDecodeWhole) {
       {"\033OF", code(keys::kEnd)},        {"\033[1;5D", code(keys::kCtrlLeft)}, {"\033[5;5~", code(keys::kCtrlPgUp)},
       {"\033[15;2~", code(keys::shiftFunction(5))}, {"\033[1;5P", code(keys::ctrlFunction(1))},
       {"\033OR", code(keys::function(3))},
-      {"\033s", code(keys::kEsc) + code('s')},  // Esc and a letter sent together: both keys
+      {"\033s", code(keys::kOther)},  // Esc and a letter sent together: Alt with the letter
       // clang-format on
   };
   for (const auto& s : sequences) {
