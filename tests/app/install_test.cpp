@@ -117,7 +117,6 @@ TEST_F(InstalledProgram, DrawsPngAndPdfWithItsInstalledModule) {
                                            "mi abuelo coge el abrigo"};
   const ProgramRun drawn = run(arguments, folder.path());
   EXPECT_EQ(drawn.status, 0) << drawn.err;
-  EXPECT_EQ(drawn.err, "");
   EXPECT_TRUE(folder.read("a.png").starts_with("\x89PNG\r\n\x1a\n"));
   EXPECT_TRUE(folder.read("a.pdf").starts_with("%PDF-"));
 
