@@ -98,6 +98,21 @@ TEST_P(ModuleThatCannotDraw, EachSentenceSaysWhyAndTheOtherPicturesAndTheAnalyse
   EXPECT_FALSE(std::filesystem::exists(folder.file("a-2.pdf")));
 }
 
+// Under a Spanish locale the system's reason may come in Spanish; the
+// message around it and the status stay.
+TEST_P(ModuleThatCannotDraw, SaysWhyUnderASpanishLocaleToo) {
+  RunSetup setup;
+  setup.folder = folder.path();
+  setup.environment = {"LC_ALL=", "LANG=es_ES.UTF-8"};
+  const ProgramRun run = runProgram(
+      folder.file("bin/querval"), {"-l", SOURCE_FOLDER "/share/analisis.len", "--pdf=-", "come"}, folder.path(), setup);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("Frase: come\n")) << run.err;
+  EXPECT_NE(run.err.find("\nquerval: no puedo dibujar PNG ni PDF: " + namedModule() + ": "), std::string::npos)
+      << run.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modules, ModuleThatCannotDraw,
     ::testing::Values(ModuleCase{"Missing", nullptr, "cannot open shared object file: No such file or directory"},
