@@ -78,6 +78,7 @@ TEST_F(InstalledProgram, UninstallRemovesWhatWasInstalled) {
   EXPECT_EQ(filesUnder(folder.file("stage/usr")),
             (std::set<std::string>{"bin/otro", "share/bash-completion/completions/otro"}));
   EXPECT_FALSE(std::filesystem::exists(staged("share/querval")));
+  EXPECT_FALSE(std::filesystem::exists(staged(QUERVAL_MODULES_DIR)));
   EXPECT_FALSE(std::filesystem::exists(staged("share/doc/querval")));
   EXPECT_TRUE(std::filesystem::is_directory(staged("share/man/man1")));
 }
