@@ -38,7 +38,12 @@ cores=$(nproc)
 top=$(git rev-parse --show-toplevel)
 builds="$top/build-release-comparison"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup() {  # also the worktree of a build that was interrupted
+  local tree
+  for tree in "$work"/*/; do git -C "$top" worktree remove --force "$tree" >/dev/null 2>&1 || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 [ -x /usr/bin/time ] || { echo "GNU time is needed: apt-get install time" >&2; exit 1; }
 
 fail() { echo "release_comparison: $*" >&2; exit 1; }
