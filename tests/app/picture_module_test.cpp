@@ -1,8 +1,8 @@
 // The PNG and PDF writer is a module that the program loads only when a run
 // asks for one of them: the program itself needs none of cairo's libraries,
-// and a run without the module, or with one that is not the program's,
-// says why it cannot draw them and goes on as for a picture that cannot be
-// written.
+// a run that draws other pictures opens neither, and a run without the
+// module, or with one that is not the program's, says why it cannot draw
+// them and goes on as for a picture that cannot be written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,34 @@ TEST(PictureModule, TheProgramLoadsNoneOfTheDrawingLibrariesAndTheModuleLoadsCai
   for (const std::string& library : loadedLibraries(QUERVAL_BINARY)) EXPECT_FALSE(isDrawingLibrary(library)) << library;
   const std::vector<std::string> module = loadedLibraries(TREE_DRAWING_MODULE);
   EXPECT_NE(std::find_if(module.begin(), module.end(), isDrawingLibrary), module.end());
+}
+
+// What the dynamic loader opened during a run of the program in a folder of
+// its own (LD_DEBUG=files, which writes log.PID there).
+std::string filesOpenedBy(const std::vector<std::string>& arguments) {
+  TemporaryFolder folder;
+  RunSetup setup;
+  setup.folder = folder.path();
+  setup.environment = {"LC_ALL=C", "LD_DEBUG=files", "LD_DEBUG_OUTPUT=" + folder.file("log")};
+  std::vector<std::string> all{"-l", SOURCE_FOLDER "/share/analisis.len"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  EXPECT_EQ(runProgram(QUERVAL_BINARY, all, folder.path(), setup).status, 0);
+  std::string opened;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().starts_with("log.")) opened += folder.read(entry.path().filename());
+  return opened;
+}
+
+TEST(PictureModule, IsLoadedOnlyWhenAPngOrAPdfIsAskedFor) {
+  const std::string svg = filesOpenedBy({"--svg=a.svg", "--latex=a.tex", "come"});
+  EXPECT_NE(svg.find("libc.so"), std::string::npos) << "no loader log";
+  EXPECT_EQ(svg.find("querval-cairo.so"), std::string::npos);
+  EXPECT_EQ(svg.find("libcairo"), std::string::npos);
+  for (const std::string option : {"--png=a.png", "--pdf=a.pdf"}) {
+    const std::string drawn = filesOpenedBy({option, "come"});
+    EXPECT_NE(drawn.find("querval-cairo.so"), std::string::npos) << option;
+    EXPECT_NE(drawn.find("libcairo"), std::string::npos) << option;
+  }
 }
 
 TEST(PictureModule, TheProgramInItsBuildFolderDrawsWithTheModuleBesideIt) {
