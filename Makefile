@@ -39,6 +39,8 @@ PACKAGES += locales
 SPANISH_LOCALE := es_ES.UTF-8
 # clang-format lays the code out as .clang-format says.
 PACKAGES += clang-format
+# bench/release_comparison.sh reads peak memory and page faults with GNU time.
+PACKAGES += time
 
 BUILD := build
 CHECK_BUILD := build-check

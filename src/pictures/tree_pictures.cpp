@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "console/cp437.h"
-#include "pictures/tree_cairo.h"
+#include "pictures/loaded_tree_drawing.h"
 #include "pictures/tree_latex.h"
 #include "pictures/tree_svg.h"
 #include "system/file_replacement.h"
@@ -34,6 +34,18 @@ bool writePicture(const std::optional<std::string>& file, std::optional<PictureN
   if (written) return true;
   errors << "querval: " << shownName(name) << ": " << written.error().reasonText() << "\n";
   return false;
+}
+
+// The PNG and PDF, drawn by the module that holds cairo.
+void drawWithCairo(const TreePictureRequest& request, const LabelNode& tree, std::string_view sentence,
+                   const PictureStyle& style, TreePictures& pictures) {
+  const LoadedTreeDrawing& cairo = LoadedTreeDrawing::programModule();
+  if (!cairo.problem().empty()) {
+    pictures.drawingProblem = cairo.problem();
+    return;
+  }
+  if (request.pngFile) pictures.png = cairo.draw(DrawnFormat::png, tree, sentence, style);
+  if (request.pdfFile) pictures.pdf = cairo.draw(DrawnFormat::pdf, tree, sentence, style);
 }
 
 }  // namespace
@@ -66,8 +78,7 @@ TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode
   if (request.latexFile)
     pictures.latex = request.latexStandalone ? treeLatexDocument(tree, sentence, style.worksheet)
                                              : treeLatex(tree, sentence, style.worksheet);
-  if (request.pngFile) pictures.png = treePng(tree, sentence, style);
-  if (request.pdfFile) pictures.pdf = treePdf(tree, sentence, style);
+  if (request.pngFile || request.pdfFile) drawWithCairo(request, tree, sentence, style, pictures);
   return pictures;
 }
 
@@ -75,6 +86,10 @@ bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureN
                        const TreePictures& pictures, std::ostream& out, std::ostream& errors) {
   const bool svgWritten = writePicture(request.svgFile, number, pictures.svg, out, errors);
   const bool latexWritten = writePicture(request.latexFile, number, pictures.latex, out, errors);
+  if (!pictures.drawingProblem.empty()) {
+    errors << "querval: no puedo dibujar PNG ni PDF: " << shownName(pictures.drawingProblem) << "\n";
+    return false;
+  }
   const bool pngWritten = writePicture(request.pngFile, number, pictures.png, out, errors);
   const bool pdfWritten = writePicture(request.pdfFile, number, pictures.pdf, out, errors);
   return svgWritten && latexWritten && pngWritten && pdfWritten;

@@ -73,6 +73,7 @@ struct TreePictures {
   std::string latex;
   std::string png = {};
   std::string pdf = {};
+  std::string drawingProblem = {};  // why the PNG and PDF could not be drawn
 };
 
 // The pictures of a drawn tree whose sentence is the line (code page 437).
@@ -81,7 +82,8 @@ TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode
 // Writes the pictures to their files, numbered when a number (counted from
 // 1) is given, or to `out`. A file that cannot be written is reported on
 // `errors` as "querval: FILE: reason" and makes the result false; the
-// other picture is still written.
+// other picture is still written. So are PNG and PDF pictures that could
+// not be drawn, as "querval: no puedo dibujar PNG ni PDF: reason".
 bool writeTreePictures(const TreePictureRequest& request, std::optional<PictureNumber> number,
                        const TreePictures& pictures, std::ostream& out, std::ostream& errors);
 

@@ -18,14 +18,28 @@ std::vector<fs::path> filesOf(const fs::path& folder, std::error_code& error) {
   return files;
 }
 
+fs::path runningProgramFolder() {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 }  // namespace
 
 std::string programFilesFolder() {
   std::error_code error;
-  const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path programFolder = runningProgramFolder();
   const fs::path installed = (programFolder / QUERVAL_FILES_FROM_PROGRAM).lexically_normal();
   const fs::path inBuild = programFolder / QUERVAL_FILES_IN_BUILD;
   if (!fs::is_directory(installed, error) && fs::is_directory(inBuild, error)) return inBuild.string();
+  return installed.string();
+}
+
+std::string programModuleFile(const std::string& name) {
+  std::error_code error;
+  const fs::path programFolder = runningProgramFolder();
+  const fs::path installed = (programFolder / QUERVAL_MODULES_FROM_PROGRAM / name).lexically_normal();
+  const fs::path inBuild = programFolder / name;
+  if (!fs::is_regular_file(installed, error) && fs::is_regular_file(inBuild, error)) return inBuild.string();
   return installed.string();
 }
 

@@ -19,6 +19,13 @@ namespace querval {
 // build folder as it does installed.
 std::string programFilesFolder();
 
+// The file of one of the program's modules (shared libraries that it loads
+// only when a run needs them), found the same way: the installed one
+// (QUERVAL_MODULES_FROM_PROGRAM, ../lib/querval), or, when there is none,
+// the one the build leaves beside the program. When neither is there, the
+// installed one's name, for the message.
+std::string programModuleFile(const std::string& name);
+
 // What became of one file of the copy.
 struct ProgramFileCopy {
   std::string target;              // the name in the folder

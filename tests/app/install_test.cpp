@@ -1,13 +1,14 @@
 // The installed program: installed into a staging folder (DESTDIR), it
 // fills an empty folder with its files (--init) and analyses the example
-// sentence there; its manual page formats without a warning; uninstalled,
-// it is gone.
+// sentence there; it draws PNG and PDF pictures with its installed module;
+// its manual page formats without a warning; uninstalled, it is gone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "program_run.h"
 #include "support/temporary_folder.h"
@@ -43,8 +44,12 @@ class InstalledProgram : public ::testing::Test {
 
 // Everything an install writes under the prefix, and nothing else.
 std::set<std::string> installedFiles() {
-  std::set<std::string> files{"bin/querval", "share/man/man1/querval.1", "share/doc/querval/README.md",
-                              "share/doc/querval/LICENSE", "share/bash-completion/completions/querval"};
+  std::set<std::string> files{"bin/querval",
+                              QUERVAL_MODULES_DIR "/querval-cairo.so",
+                              "share/man/man1/querval.1",
+                              "share/doc/querval/README.md",
+                              "share/doc/querval/LICENSE",
+                              "share/bash-completion/completions/querval"};
   for (const char* name : kProgramFiles) files.insert(std::string("share/querval/") + name);
   return files;
 }
@@ -73,6 +78,7 @@ TEST_F(InstalledProgram, UninstallRemovesWhatWasInstalled) {
   EXPECT_EQ(filesUnder(folder.file("stage/usr")),
             (std::set<std::string>{"bin/otro", "share/bash-completion/completions/otro"}));
   EXPECT_FALSE(std::filesystem::exists(staged("share/querval")));
+  EXPECT_FALSE(std::filesystem::exists(staged(QUERVAL_MODULES_DIR)));
   EXPECT_FALSE(std::filesystem::exists(staged("share/doc/querval")));
   EXPECT_TRUE(std::filesystem::is_directory(staged("share/man/man1")));
 }
@@ -103,6 +109,24 @@ TEST_F(InstalledProgram, InitFillsANewFolderWhereTheExampleIsAnalysed) {
   EXPECT_NE(school.status, 2) << school.err;
   EXPECT_EQ(school.err, "");
   EXPECT_TRUE(school.out.starts_with("Frase: mi abuelo coge el abrigo\n")) << school.out;
+}
+
+// The module is found from the installed program's folder, wherever the
+// tree stands; without it the program says which file it missed.
+TEST_F(InstalledProgram, DrawsPngAndPdfWithItsInstalledModule) {
+  const std::vector<std::string> arguments{"-l", staged("share/querval/analisis.len"), "--png=a.png", "--pdf=a.pdf",
+                                           "mi abuelo coge el abrigo"};
+  const ProgramRun drawn = run(arguments, folder.path());
+  EXPECT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_TRUE(folder.read("a.png").starts_with("\x89PNG\r\n\x1a\n"));
+  EXPECT_TRUE(folder.read("a.pdf").starts_with("%PDF-"));
+
+  const std::string module = staged(QUERVAL_MODULES_DIR "/querval-cairo.so");
+  std::filesystem::remove(module);
+  const ProgramRun missing = run(arguments, folder.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "querval: no puedo dibujar PNG ni PDF: " + module +
+                             ": cannot open shared object file: No such file or directory\n");
 }
 
 TEST_F(InstalledProgram, InitNeverReplacesAFileAndMakesTheFolder) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package: its files, then the package installed by dpkg
 # into a throw-away root (not the system's), where the installed program
-# fills a new folder (--init) and analyses a sentence there and its bash
-# completion offers its options; then removed by dpkg, leaving none of its
-# files.
+# fills a new folder (--init), analyses a sentence there and draws its
+# tree as a PNG, and its bash completion offers its options; then removed
+# by dpkg, leaving none of its files.
 #   check_package.sh PACKAGE.deb
 set -euo pipefail
 deb=$(realpath "$1")
@@ -11,6 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "check_package: $*" >&2; exit 1; }
 
 expected="./usr/bin/querval
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/querval/querval-cairo.so
 ./usr/share/bash-completion/completions/querval
 ./usr/share/doc/querval/README.md.gz
 ./usr/share/doc/querval/changelog.gz
@@ -47,6 +48,10 @@ analysis=$(cd "$work" && "$root/usr/bin/querval" 'mi abuelo coge el abrigo') || 
 [[ $analysis == *"[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]"* ]] ||
     fail "the analysis was:"$'\n'"$analysis"
 (cd "$work" && "$root/usr/bin/querval" -f frases-reconocidas.txt >/dev/null) || fail "the example sentences failed"
+# The PNG and PDF writer is the module installed beside the program.
+(cd "$work" && "$root/usr/bin/querval" --png=arbol.png 'mi abuelo coge el abrigo' >/dev/null) ||
+    fail "the PNG picture failed"
+[[ $(head -c 4 "$work/arbol.png") == $'\x89PNG' ]] || fail "arbol.png is no PNG"
 school=$(cd "$work" && "$root/usr/bin/querval" --escolar 'mi abuelo coge el abrigo') || fail "the school analysis failed"
 [[ $school == *"[O [Suj:SN [Det mi] [N abuelo]] [PV:SV [N coge] [CD:SN [Det el] [N abrigo]]]]"* ]] ||
     fail "the school analysis was:"$'\n'"$school"
@@ -59,4 +64,4 @@ man_page=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/querval.1.gz" 2>&1) || f
 dpkg --root="$root" --force-not-root --log=/dev/null -r querval >/dev/null
 left=$(find "$root" ! -type d ! -path "$root/var/*" ! -path "$root/home/*" ! -name dpkg.log)
 [[ -z $left ]] || fail "removed, it left: $left"
-echo "check_package: $(basename "$deb"): files, install, --init, analysis, completion, manual page, removal: ok"
+echo "check_package: $(basename "$deb"): files, install, --init, analysis, PNG, completion, manual page, removal: ok"

@@ -1,16 +1,19 @@
 // The PNG and PDF pictures of drawn trees, over the table of sentences of
 // the picture tests: each PNG is decoded by cairo and its pixels looked at,
-// each PDF is read by pdftotext and pdffonts.
+// each PDF is read by pdftotext and pdffonts; the module that the program
+// loads to draw them gives the same bytes.
 #include "pictures/tree_cairo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "drawn_sentence.h"
 #include "picture_reading.h"
+#include "pictures/loaded_tree_drawing.h"
 #include "pictures/tree_layout.h"
 
 namespace querval {
@@ -71,6 +74,23 @@ TEST_P(CairoPictureTest, PdfHoldsEveryLabelAndWordInTheSvgsFontAtTheSvgsSize) {
   const std::string info = folder.read("info");
   EXPECT_NE(info.find(size.str()), std::string::npos) << info;
   EXPECT_NE(info.find("Title:           " + cp437ToUtf8(drawn.line())), std::string::npos) << info;
+}
+
+// A PDF without its creation date, the one part that changes from run to run.
+std::string undated(const std::string& pdf) {
+  return std::regex_replace(pdf, std::regex("/CreationDate \\(.*?\\)"), "");
+}
+
+TEST_P(CairoPictureTest, TheProgramsModuleDrawsTheSameBytes) {
+  ASSERT_TRUE(drawn.drawn());
+  const LoadedTreeDrawing module(TREE_DRAWING_MODULE);
+  ASSERT_EQ(module.problem(), "");
+  for (const PictureStyle& style : {PictureStyle{}, PictureStyle{PictureColours::mono, 2, true}}) {
+    EXPECT_EQ(module.draw(DrawnFormat::png, drawn.labels(), drawn.line(), style),
+              treePng(drawn.labels(), drawn.line(), style));
+    EXPECT_EQ(undated(module.draw(DrawnFormat::pdf, drawn.labels(), drawn.line(), style)),
+              undated(treePdf(drawn.labels(), drawn.line(), style)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, CairoPictureTest, ::testing::ValuesIn(pictureCases()),
