@@ -11,6 +11,7 @@
 
 #include "system/file_operations.h"
 #include "system/files.h"
+#include "system/save_lock.h"
 #include "system/write_all.h"
 
 namespace querval {
@@ -18,12 +19,6 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp";
 constexpr std::size_t kSuffixLength = 6;  // after kTemporaryMark and "-"
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string baseNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -51,6 +46,10 @@ std::optional<std::string> madeTemporaryName(const std::string& path, Make make)
   return std::nullopt;
 }
 
+bool isSameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 // A leftover temporary name of `base`: base.tmp (as earlier versions named
 // it) or base.tmp-XXXXXX.
 bool isTemporaryNameOf(std::string_view entry, std::string_view base) {
@@ -73,8 +72,7 @@ nlink_t removeLeftovers(const std::string& path, const struct stat* info) {
     const std::string leftover = folder + "/" + entry->d_name;
     if (::unlink(leftover.c_str()) == 0) continue;
     struct stat stays;
-    if (info && ::lstat(leftover.c_str(), &stays) == 0 && stays.st_dev == info->st_dev && stays.st_ino == info->st_ino)
-      ++linked;
+    if (info && ::lstat(leftover.c_str(), &stays) == 0 && isSameFile(stays, *info)) ++linked;
   }
   ::closedir(entries);
   return linked;
@@ -181,18 +179,21 @@ FileResult<Target> targetOf(const std::string& name) {
 }
 
 // A target that is there must be a regular file with no links but the
-// program's own: `ownLinks` of them besides the leftovers of the target's
-// temporary names, which go first where they can.
+// program's own: `ownLinks` of them (backups and leftovers that stayed).
 FileResult<void> checkReplaceable(const std::string& name, const Target& target, nlink_t ownLinks) {
-  const nlink_t leftovers = removeLeftovers(target.path, target.info ? &*target.info : nullptr);
   if (!target.info) return {};
-  struct stat info;  // as it is now, without the leftovers
+  struct stat info;  // as it is now, without the leftovers removed
   if (::lstat(target.path.c_str(), &info) != 0) return FileError{FileOperation::status, name, errno};
   if (S_ISDIR(info.st_mode)) return FileError{FileOperation::open, name, EISDIR};
   if (!S_ISREG(info.st_mode)) return FileError{FileOperation::open, name, 0, kNotARegularFile};
-  if (info.st_nlink > 1 + leftovers + ownLinks) return FileError{FileOperation::link, name, 0, kOtherHardLinks};
+  if (info.st_nlink > 1 + ownLinks) return FileError{FileOperation::link, name, 0, kOtherHardLinks};
   return {};
 }
+
+// No write permission for anyone, as "chmod a-w" leaves it: editors refuse
+// such a file unless told otherwise, and so does a save, for the superuser
+// too.
+bool isReadOnly(const struct stat& info) { return (info.st_mode & 0222) == 0; }
 
 // The backup step, which can be undone until it is kept.
 class BackupStep {
@@ -281,10 +282,65 @@ FileResult<void> renameOver(const std::string& temporary, const Target& target, 
 }
 
 FileResult<void> replaceTarget(const std::string& name, const Target& target, std::string_view text) {
-  if (auto checked = checkReplaceable(name, target, 0); !checked) return checked;
+  const nlink_t leftovers = removeLeftovers(target.path, target.info ? &*target.info : nullptr);
+  if (auto checked = checkReplaceable(name, target, leftovers); !checked) return checked;
   const auto temporary = writeTemporary(target.path, name, text, target.info ? &*target.info : nullptr);
   if (!temporary) return temporary.error();
   return renameOver(*temporary, target, name);
+}
+
+enum class BackupUse { keep, leave };
+
+// A save of one of the program's own files, under the save lock: the file
+// as it is once no other save can change it, read whole.
+FileResult<void> saveOwnFile(const std::string& name, const std::string& backup, std::string_view text,
+                             const std::optional<FileVersion>& readAs, BackupUse use) {
+  auto target = targetOf(name);
+  if (!target) return target.error();
+  const auto lock = SaveLock::take(target->path);
+  if (!lock) return lock.error();
+  target = targetOf(name);
+  if (!target) return target.error();
+  const struct stat* fileInfo = target->info ? &*target->info : nullptr;
+  std::optional<std::string> oldText;
+  if (fileInfo) {
+    if (S_ISDIR(fileInfo->st_mode)) return FileError{FileOperation::open, name, EISDIR};
+    auto read = readFileText(target->path);
+    if (!read) return FileError{read.error().operation, name, read.error().reason, read.error().ownReason};
+    oldText = *std::move(read);
+  }
+  struct stat backupInfo;
+  const bool hadBackup = ::lstat(backup.c_str(), &backupInfo) == 0;
+  // The backup and the leftovers of both temporary names may be links to
+  // the file (after a save killed between its renames): they do not count.
+  const bool backupIsALink = hadBackup && fileInfo && isSameFile(backupInfo, *fileInfo);
+  const nlink_t ownLinks =
+      removeLeftovers(backup, fileInfo) + removeLeftovers(target->path, fileInfo) + (backupIsALink ? 1 : 0);
+  BackupStep backupStep(backup);
+  if (oldText == text) {
+    if (use == BackupUse::leave || hadBackup) return {};
+    // A copy, not a link: the file stays, and a later change in place must
+    // not change its backup.
+    return backupStep.take(target->path, *fileInfo, *oldText, false);
+  }
+  if (fileInfo && isReadOnly(*fileInfo)) return FileError{FileOperation::open, name, 0, kReadOnlyFile};
+  if (readAs && *readAs != (oldText ? FileVersion::holding(*oldText) : FileVersion()))
+    return FileError{FileOperation::status, name, 0, kChangedSinceRead};
+  if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
+  const auto temporary = writeTemporary(target->path, name, text, fileInfo);
+  if (!temporary) return temporary.error();
+  if (use == BackupUse::keep && oldText) {
+    if (auto taken = backupStep.take(target->path, *fileInfo, *oldText, true); !taken) {
+      ::unlink(temporary->c_str());
+      return taken;
+    }
+  }
+  if (auto renamed = renameOver(*temporary, *target, name); !renamed) {
+    backupStep.undo();
+    return renamed;
+  }
+  backupStep.drop();
+  return {};
 }
 
 }  // namespace
@@ -295,40 +351,14 @@ FileResult<void> replaceFile(const std::string& name, std::string_view text) {
   return replaceTarget(name, *target, text);
 }
 
-FileResult<void> replaceKeepingBackup(const std::string& name, const std::string& backup, std::string_view text) {
-  const auto target = targetOf(name);
-  if (!target) return target.error();
-  if (!target->info) return replaceTarget(name, *target, text);
-  if (S_ISDIR(target->info->st_mode)) return FileError{FileOperation::open, name, EISDIR};
-  const auto oldText = readFileText(target->path);
-  if (!oldText) return FileError{oldText.error().operation, name, oldText.error().reason, oldText.error().ownReason};
-  struct stat backupInfo;
-  const bool hadBackup = ::lstat(backup.c_str(), &backupInfo) == 0;
-  BackupStep backupStep(backup);
-  if (*oldText == text) {
-    if (hadBackup) return {};
-    // A copy, not a link: the file stays, and a later change in place must
-    // not change its backup.
-    return backupStep.take(target->path, *target->info, *oldText, false);
-  }
-  // The backup and the leftovers of its temporary names may be links to the
-  // file (after a save killed between its renames): they do not count.
-  const bool backupIsALink =
-      hadBackup && backupInfo.st_dev == target->info->st_dev && backupInfo.st_ino == target->info->st_ino;
-  const nlink_t ownLinks = removeLeftovers(backup, &*target->info) + (backupIsALink ? 1 : 0);
-  if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
-  const auto temporary = writeTemporary(target->path, name, text, &*target->info);
-  if (!temporary) return temporary.error();
-  if (auto taken = backupStep.take(target->path, *target->info, *oldText, true); !taken) {
-    ::unlink(temporary->c_str());
-    return taken;
-  }
-  if (auto renamed = renameOver(*temporary, *target, name); !renamed) {
-    backupStep.undo();
-    return renamed;
-  }
-  backupStep.drop();
-  return {};
+FileResult<void> replaceKeepingBackup(const std::string& name, const std::string& backup, std::string_view text,
+                                      const std::optional<FileVersion>& readAs) {
+  return saveOwnFile(name, backup, text, readAs, BackupUse::keep);
+}
+
+FileResult<void> replaceBesideBackup(const std::string& name, const std::string& backup, std::string_view text,
+                                     const std::optional<FileVersion>& readAs) {
+  return saveOwnFile(name, backup, text, readAs, BackupUse::leave);
 }
 
 FileResult<void> writeWholeFile(const std::string& name, std::string_view text) {

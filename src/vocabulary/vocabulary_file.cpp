@@ -214,8 +214,11 @@ FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string&
   return replaceFile(fileName, vocabularyText(vocabulary));
 }
 
-FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backup) {
-  return replaceKeepingBackup(fileName, backup, vocabularyText(vocabulary));
+FileResult<FileVersion> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName,
+                                       const std::string& backup, const std::optional<FileVersion>& readAs) {
+  const std::string text = vocabularyText(vocabulary);
+  if (auto saved = replaceKeepingBackup(fileName, backup, text, readAs); !saved) return saved.error();
+  return FileVersion::holding(text);
 }
 
 }  // namespace querval

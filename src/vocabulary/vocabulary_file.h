@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "system/file_error.h"
+#include "system/file_version.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -57,8 +58,14 @@ const LoadErrorPosition& loadErrorPosition();
 std::string vocabularyText(const Vocabulary& vocabulary);
 // Replaces the file with the store (replaceFile, system/file_replacement.h).
 FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName);
-// The same, keeping the file it replaces as the backup by the backup rule
-// (replaceKeepingBackup).
-FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backup);
+// The save of "Grabar": the store replaces the file, which becomes the
+// backup by the backup rule, under the save lock, so that two programs never
+// save at once (replaceKeepingBackup). Given the version of the file that
+// was read, a file that no longer holds it is not replaced
+// (kChangedSinceRead). What the file holds afterwards, for the next save's
+// check; otherwise why nothing was saved, for the caller to tell.
+FileResult<FileVersion> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName,
+                                       const std::string& backup,
+                                       const std::optional<FileVersion>& readAs = std::nullopt);
 
 }  // namespace querval
