@@ -528,6 +528,25 @@ TEST_F(UnprivilegedReplacementTest, AFolderThatCannotBeWrittenLeavesBothFiles) {
   EXPECT_EQ(text("analisis.bak"), kB);
 }
 
+// The owner of a read-only file may write the folder and could replace it,
+// as editors could when forced: a save refuses.
+TEST_F(UnprivilegedReplacementTest, ItsOwnReadOnlyFileIsNotReplaced) {
+  for (const mode_t mode : {0444, 0400}) {
+    SCOPED_TRACE(mode);
+    write("analisis.len", kA);
+    write("analisis.bak", kB);
+    giveToNobody("analisis.len");
+    giveToNobody("analisis.bak");
+    ::chmod("analisis.len", mode);
+    ASSERT_EQ(replaceAsNobody({"analisis.len", kC, "analisis.bak"}), 1);
+    EXPECT_EQ(folder.read("helper.err"), "analisis.len: es de solo lectura\n");
+    EXPECT_EQ(text("analisis.len"), kA);
+    EXPECT_EQ(text("analisis.bak"), kB);
+    EXPECT_EQ(statusOf("analisis.len").st_mode & 07777, mode);
+    std::filesystem::remove("analisis.len");
+  }
+}
+
 // Output files: what is no regular file is written straight and stays what
 // it is; a regular file is written whole or not at all.
 TEST_F(ReplacementTest, DevicesAndFifosAreWrittenStraight) {
