@@ -78,13 +78,15 @@ nlink_t removeLeftovers(const std::string& path, const struct stat* info) {
   return linked;
 }
 
-// Flushes the folder that holds the path, so that renames in it last.
-void syncFolderOf(const std::string& path) {
-  const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Flushes the folder, so that renames in it last.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
+
+void syncFolderOf(const std::string& path) { syncFolder(folderOf(path)); }
 
 mode_t newFileMode() {
   const mode_t mask = ::umask(0);
@@ -195,10 +197,17 @@ FileResult<void> checkReplaceable(const std::string& name, const Target& target,
 // too.
 bool isReadOnly(const struct stat& info) { return (info.st_mode & 0222) == 0; }
 
-// The backup step, which can be undone until it is kept.
+// The backup step, which is undone unless it is kept: when a later step
+// fails, and also when an exception (such as running out of memory) leaves
+// the save, so the undoing allocates nothing.
 class BackupStep {
  public:
-  explicit BackupStep(std::string backup) : backup_(std::move(backup)) {}
+  explicit BackupStep(std::string backup) : backup_(std::move(backup)), folder_(folderOf(backup_)) {}
+  ~BackupStep() {
+    if (!kept_) undo();
+  }
+  BackupStep(const BackupStep&) = delete;
+  BackupStep& operator=(const BackupStep&) = delete;
 
   // The old backup (`info`) under a temporary name: a hard link (to a
   // symbolic link itself, when the backup is one), or a copy of a regular
@@ -243,50 +252,75 @@ class BackupStep {
     // A rename between two links to one file does nothing: the copy may stay.
     ::unlink(copy->c_str());
     taken_ = true;
-    syncFolderOf(backup_);
+    syncFolder(folder_);
     return {};
   }
 
-  // The backup as it was before.
-  void undo() {
-    if (!taken_) return;
-    if (oldBackup_.empty()) {
-      ::unlink(backup_.c_str());
-    } else {
-      fileOperations().rename(oldBackup_.c_str(), backup_.c_str());  // drop() removes it if it stays
-    }
-    syncFolderOf(backup_);
+  // The save is done: the old backup is no longer needed.
+  void keep() {
+    kept_ = true;
     drop();
   }
 
-  // The old backup is no longer needed.
+ private:
+  // The backup as it was before.
+  void undo() {
+    if (taken_) {
+      if (oldBackup_.empty()) {
+        ::unlink(backup_.c_str());
+      } else {
+        fileOperations().rename(oldBackup_.c_str(), backup_.c_str());  // drop() removes it if it stays
+      }
+      syncFolder(folder_);
+    }
+    drop();
+  }
+
   void drop() {
     if (!oldBackup_.empty()) ::unlink(oldBackup_.c_str());
     oldBackup_.clear();
   }
 
- private:
   std::string backup_;
+  std::string folder_;     // the backup's, made at the start so that undoing allocates nothing
   std::string oldBackup_;  // the old backup's temporary name, while it is kept
   bool taken_ = false;
+  bool kept_ = false;
 };
 
-FileResult<void> renameOver(const std::string& temporary, const Target& target, const std::string& name) {
-  if (fileOperations().rename(temporary.c_str(), target.path.c_str()) != 0) {
-    const FileError error{FileOperation::rename, name, errno};
-    ::unlink(temporary.c_str());
-    return error;
+// A temporary file beside its target, removed again unless it was renamed
+// into the target's place: also when an exception leaves the save.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string name) : name_(std::move(name)) {}
+  ~TemporaryFile() {
+    if (!placed_) ::unlink(name_.c_str());
   }
-  syncFolderOf(target.path);
-  return {};
-}
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  FileResult<void> renameOver(const Target& target, const std::string& name) {
+    if (fileOperations().rename(name_.c_str(), target.path.c_str()) != 0) {
+      const int reason = errno;
+      return FileError{FileOperation::rename, name, reason};
+    }
+    placed_ = true;
+    syncFolderOf(target.path);
+    return {};
+  }
+
+ private:
+  std::string name_;
+  bool placed_ = false;
+};
 
 FileResult<void> replaceTarget(const std::string& name, const Target& target, std::string_view text) {
   const nlink_t leftovers = removeLeftovers(target.path, target.info ? &*target.info : nullptr);
   if (auto checked = checkReplaceable(name, target, leftovers); !checked) return checked;
-  const auto temporary = writeTemporary(target.path, name, text, target.info ? &*target.info : nullptr);
-  if (!temporary) return temporary.error();
-  return renameOver(*temporary, target, name);
+  auto written = writeTemporary(target.path, name, text, target.info ? &*target.info : nullptr);
+  if (!written) return written.error();
+  TemporaryFile temporary(*std::move(written));
+  return temporary.renameOver(target, name);
 }
 
 enum class BackupUse { keep, leave };
@@ -321,25 +355,23 @@ FileResult<void> saveOwnFile(const std::string& name, const std::string& backup,
     if (use == BackupUse::leave || hadBackup) return {};
     // A copy, not a link: the file stays, and a later change in place must
     // not change its backup.
-    return backupStep.take(target->path, *fileInfo, *oldText, false);
+    auto taken = backupStep.take(target->path, *fileInfo, *oldText, false);
+    if (taken) backupStep.keep();
+    return taken;
   }
   if (fileInfo && isReadOnly(*fileInfo)) return FileError{FileOperation::open, name, 0, kReadOnlyFile};
   if (readAs && *readAs != (oldText ? FileVersion::holding(*oldText) : FileVersion()))
     return FileError{FileOperation::status, name, 0, kChangedSinceRead};
   if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
-  const auto temporary = writeTemporary(target->path, name, text, fileInfo);
-  if (!temporary) return temporary.error();
+  auto written = writeTemporary(target->path, name, text, fileInfo);
+  if (!written) return written.error();
+  TemporaryFile temporary(*std::move(written));
   if (use == BackupUse::keep && oldText) {
-    if (auto taken = backupStep.take(target->path, *fileInfo, *oldText, true); !taken) {
-      ::unlink(temporary->c_str());
-      return taken;
-    }
+    if (auto taken = backupStep.take(target->path, *fileInfo, *oldText, true); !taken) return taken;
   }
-  if (auto renamed = renameOver(*temporary, *target, name); !renamed) {
-    backupStep.undo();
-    return renamed;
-  }
-  backupStep.drop();
+  // When the rename fails, the backup step is undone and the temporary file goes.
+  if (auto renamed = temporary.renameOver(*target, name); !renamed) return renamed;
+  backupStep.keep();
   return {};
 }
 

@@ -84,12 +84,13 @@ std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& ca
 
 // Records go to the store in batches, which lets it fetch their index slots
 // ahead. A word that is not a view of the file's text is copied, since the
-// buffer it lies in is reused for the next line.
+// buffer it lies in is reused for the next line. The last batch is stored by
+// an explicit flush, never on the way out of an exception (such as running
+// out of memory), which a destructor could not pass on.
 class RecordBatch {
  public:
   RecordBatch(Vocabulary& vocabulary, std::string_view text) : vocabulary_(vocabulary), text_(text) {}
   RecordBatch(const RecordBatch&) = delete;
-  ~RecordBatch() { flush(); }
 
   void add(WordCategory category, std::string_view word) {
     const std::less<const char*> before;
@@ -179,12 +180,14 @@ std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_
       position.line.assign(line);
       position.inLine = static_cast<int>(std::min<std::size_t>(fault->inLine, INT_MAX));
       position.inFile = static_cast<double>(lineStart);
-      return LoadError{faultCode(fault->fault), std::nullopt};  // the batch stores the records before this line
+      batch.flush();  // the records before this line stay
+      return LoadError{faultCode(fault->fault), std::nullopt};
     }
     batch.add(category, word);
     lineStart += line.size() + 1;
     at = end + 1;
   }
+  batch.flush();
   return std::nullopt;
 }
 

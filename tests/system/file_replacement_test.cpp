@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -148,6 +149,27 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedStepTest,
                                            FailedStep{"TheBackupsRename", "analisis.bak", true},
                                            FailedStep{"TheBackupsRenameWithoutLinks", "analisis.bak", false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Running out of memory at the last rename: the exception leaves the save,
+// and both files are as they were, with no temporary file left.
+TEST_F(ReplacementTest, AnExceptionInTheLastStepLeavesBothFilesAsTheyWere) {
+  struct OutOfMemoryAtTheLastRename : FileOperations {
+    int link(const char* existing, const char* newName) override { return ::link(existing, newName); }
+    int rename(const char* from, const char* to) override {
+      if (std::string_view(to) == "analisis.len") throw std::bad_alloc();
+      return ::rename(from, to);
+    }
+  } operations;
+  write("analisis.len", kA);
+  write("analisis.bak", kB);
+  {
+    const InstalledFileOperations installed(operations);
+    EXPECT_THROW((void)replaceKeepingBackup("analisis.len", "analisis.bak", kC), std::bad_alloc);
+  }
+  EXPECT_EQ(text("analisis.len"), kA);
+  EXPECT_EQ(text("analisis.bak"), kB);
+  EXPECT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{});
+}
 
 TEST_F(ReplacementTest, WithoutHardLinksTheBackupIsAFlushedCopy) {
   write("analisis.len", kA);
