@@ -6,6 +6,7 @@
 
 #include "system/file_replacement.h"
 #include "system/files.h"
+#include "system/text_shape.h"
 
 namespace querval {
 namespace {
@@ -164,6 +165,7 @@ int faultCode(LoadFault fault) {
 bool isSyntaxFaultCode(int code) { return code >= 1101 && code <= 1109; }
 
 std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_view text) {
+  text = withoutByteOrderMark(text);
   vocabulary.reserve(lineCount(text));
   RecordBatch batch(vocabulary, text);
   std::string lineBuffer;

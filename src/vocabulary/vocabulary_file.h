@@ -47,7 +47,9 @@ struct LoadError {
   std::optional<FileError> file;  // why the file could not be read (kUnreadableFileCode)
 };
 
-// Appends the file's records to the store; nothing on success.
+// Appends the file's records to the store; nothing on success. A UTF-8
+// byte-order mark at the start of the file is skipped, and positions count
+// from after it.
 std::optional<LoadError> loadVocabulary(Vocabulary& vocabulary, const std::string& fileName);
 // The same on the bytes of a file held in memory.
 std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_view text);

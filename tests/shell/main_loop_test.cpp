@@ -1,5 +1,8 @@
 #include "shell/main_loop.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "console/cp437.h"
 #include "shell/main_menu.h"
 #include "shell/shell_fixture.h"
@@ -180,7 +183,9 @@ TEST_F(RunMainCommandTest, CargarReadsTheSchoolKnowledgeWithTheVocabularyAndSays
   runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);
   const Screen withoutKnowledge = terminal.lastShown();
   EXPECT_FALSE(knowledge.knowledge);
-  EXPECT_EQ(knowledge.problem, "El análisis escolar no está disponible: no se puede leer analisis.esc"_cp437);
+  EXPECT_EQ(knowledge.problem,
+            std::string("El análisis escolar no está disponible: no se puede leer analisis.esc: "_cp437) +
+                std::strerror(ENOENT));
 
   writeFile("analisis.esc", "% nada\r\n");
   vocabulary.clearVocabulary();
