@@ -325,52 +325,70 @@ FileResult<void> replaceTarget(const std::string& name, const Target& target, st
 
 enum class BackupUse { keep, leave };
 
-// A save of one of the program's own files, under the save lock: the file
-// as it is once no other save can change it, read whole.
+// The file as a save finds it: where it is, and what it holds when it is there.
+struct FoundFile {
+  Target target;
+  std::optional<std::string> text;
+
+  const struct stat* info() const { return target.info ? &*target.info : nullptr; }
+  FileVersion version() const { return text ? FileVersion::holding(*text) : FileVersion(); }
+};
+
+FileResult<FoundFile> findFile(const std::string& name) {
+  auto target = targetOf(name);
+  if (!target) return target.error();
+  FoundFile found{*std::move(target), std::nullopt};
+  if (!found.info()) return found;
+  if (S_ISDIR(found.info()->st_mode)) return FileError{FileOperation::open, name, EISDIR};
+  auto read = readFileText(found.target.path);
+  if (!read) return FileError{read.error().operation, name, read.error().reason, read.error().ownReason};
+  found.text = *std::move(read);
+  return found;
+}
+
+// Removes the leftovers of the file's and the backup's temporary names: the
+// number of links to the file that are the program's own and stay. After a
+// save killed between its renames the backup and some leftovers are links
+// to the file.
+nlink_t removeLeftoversOfBoth(const FoundFile& file, const std::string& backup, const struct stat* backupInfo) {
+  const bool backupIsALink = backupInfo && file.info() && isSameFile(*backupInfo, *file.info());
+  return removeLeftovers(backup, file.info()) + removeLeftovers(file.target.path, file.info()) +
+         (backupIsALink ? 1 : 0);
+}
+
+// A save of one of the program's own files, under the save lock, on the
+// file as it is once no other save can change it.
 FileResult<void> saveOwnFile(const std::string& name, const std::string& backup, std::string_view text,
                              const std::optional<FileVersion>& readAs, BackupUse use) {
-  auto target = targetOf(name);
+  const auto target = targetOf(name);
   if (!target) return target.error();
   const auto lock = SaveLock::take(target->path);
   if (!lock) return lock.error();
-  target = targetOf(name);
-  if (!target) return target.error();
-  const struct stat* fileInfo = target->info ? &*target->info : nullptr;
-  std::optional<std::string> oldText;
-  if (fileInfo) {
-    if (S_ISDIR(fileInfo->st_mode)) return FileError{FileOperation::open, name, EISDIR};
-    auto read = readFileText(target->path);
-    if (!read) return FileError{read.error().operation, name, read.error().reason, read.error().ownReason};
-    oldText = *std::move(read);
-  }
+  const auto file = findFile(name);
+  if (!file) return file.error();
   struct stat backupInfo;
   const bool hadBackup = ::lstat(backup.c_str(), &backupInfo) == 0;
-  // The backup and the leftovers of both temporary names may be links to
-  // the file (after a save killed between its renames): they do not count.
-  const bool backupIsALink = hadBackup && fileInfo && isSameFile(backupInfo, *fileInfo);
-  const nlink_t ownLinks =
-      removeLeftovers(backup, fileInfo) + removeLeftovers(target->path, fileInfo) + (backupIsALink ? 1 : 0);
+  const nlink_t ownLinks = removeLeftoversOfBoth(*file, backup, hadBackup ? &backupInfo : nullptr);
   BackupStep backupStep(backup);
-  if (oldText == text) {
+  if (file->text == text) {
     if (use == BackupUse::leave || hadBackup) return {};
     // A copy, not a link: the file stays, and a later change in place must
     // not change its backup.
-    auto taken = backupStep.take(target->path, *fileInfo, *oldText, false);
+    auto taken = backupStep.take(file->target.path, *file->info(), *file->text, false);
     if (taken) backupStep.keep();
     return taken;
   }
-  if (fileInfo && isReadOnly(*fileInfo)) return FileError{FileOperation::open, name, 0, kReadOnlyFile};
-  if (readAs && *readAs != (oldText ? FileVersion::holding(*oldText) : FileVersion()))
-    return FileError{FileOperation::status, name, 0, kChangedSinceRead};
-  if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
-  auto written = writeTemporary(target->path, name, text, fileInfo);
+  if (file->info() && isReadOnly(*file->info())) return FileError{FileOperation::open, name, 0, kReadOnlyFile};
+  if (readAs && *readAs != file->version()) return FileError{FileOperation::status, name, 0, kChangedSinceRead};
+  if (auto checked = checkReplaceable(name, file->target, ownLinks); !checked) return checked;
+  auto written = writeTemporary(file->target.path, name, text, file->info());
   if (!written) return written.error();
   TemporaryFile temporary(*std::move(written));
-  if (use == BackupUse::keep && oldText) {
-    if (auto taken = backupStep.take(target->path, *fileInfo, *oldText, true); !taken) return taken;
+  if (use == BackupUse::keep && file->text) {
+    if (auto taken = backupStep.take(file->target.path, *file->info(), *file->text, true); !taken) return taken;
   }
   // When the rename fails, the backup step is undone and the temporary file goes.
-  if (auto renamed = temporary.renameOver(*target, name); !renamed) return renamed;
+  if (auto renamed = temporary.renameOver(file->target, name); !renamed) return renamed;
   backupStep.keep();
   return {};
 }
