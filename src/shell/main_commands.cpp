@@ -62,17 +62,20 @@ enum class SaveEnd { saved, notSaved, leftAtTheMessage };
 
 // Runs `save` (FileResult<void> from the version the file should still
 // hold): when another program has changed the file since, the user is
-// asked, and a yes saves over the change. A save that fails is told.
+// asked, and a yes saves over the version the file held when asked; a file
+// changed once more meanwhile is asked about again. A save that fails is
+// told.
 template <typename Save>
-SaveEnd saveAskingOverChanges(Console& console, const std::optional<FileVersion>& readAs, Save save) {
-  FileResult<void> saved = save(readAs);
-  if (!saved && saved.error().ownReason == kChangedSinceRead) {
+SaveEnd saveAskingOverChanges(Console& console, std::optional<FileVersion> readAs, Save save) {
+  for (;;) {
+    const FileResult<void> saved = save(readAs);
+    if (saved) return SaveEnd::saved;
+    if (saved.error().ownReason != kChangedSinceRead)
+      return showNotSaved(console, saved.error()) ? SaveEnd::notSaved : SaveEnd::leftAtTheMessage;
+    readAs = currentVersionOf(kVocabularyFileName);
     if (!confirmsTheSave(console, {"   OTRO PROGRAMA HA CAMBIADO"_cp437, "   ANALISIS.LEN."_cp437, kSaveQuestion}))
       return SaveEnd::notSaved;
-    saved = save(std::nullopt);
   }
-  if (saved) return SaveEnd::saved;
-  return showNotSaved(console, saved.error()) ? SaveEnd::notSaved : SaveEnd::leftAtTheMessage;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace querval {
@@ -25,5 +27,9 @@ class FileVersion {
   std::size_t size_ = 0;
   std::size_t digest_ = 0;
 };
+
+// What the file holds now (no file, when it is not there); nothing when it
+// cannot be read.
+std::optional<FileVersion> currentVersionOf(const std::string& name);
 
 }  // namespace querval

@@ -15,6 +15,7 @@ namespace querval {
 FileResult<SaveLock> SaveLock::take(const std::string& path, std::chrono::milliseconds patience) {
   const std::string folder = folderOf(path);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) return SaveLock();  // a folder that may be written but not read: no lock
   if (fd < 0) return FileError{FileOperation::open, folder, errno};
   const auto giveUpAt = std::chrono::steady_clock::now() + patience;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

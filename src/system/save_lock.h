@@ -24,7 +24,9 @@ class SaveLock {
  public:
   // The lock of the folder that holds `path`, once no other save holds it,
   // waiting up to `patience`; refused with kSaveInProgress after that. On a
-  // file system without locks the save goes on without one.
+  // file system without locks, or in a folder that cannot be opened to be
+  // locked (one that may be written but not read), the save goes on
+  // without one.
   static FileResult<SaveLock> take(const std::string& path, std::chrono::milliseconds patience = kSavePatience);
 
   SaveLock() = default;

@@ -455,6 +455,23 @@ TEST_F(AskingSaveTest, AFileChangedByAnotherProgramIsReplacedOnlyAfterAYes) {
   expectNoTemporaryFiles();
 }
 
+// A yes answers for the version the file held when asked: one saved while
+// the question was shown is asked about again.
+TEST_F(AskingSaveTest, AFileChangedAgainWhileAskedIsAskedAboutAgain) {
+  writeFile("analisis.len", kOld);
+  loadCommand(console, vocabulary, vocabularyFile);
+  writeFile("analisis.len", "sust(\"suyo\")\r\n");
+  test_support::ActingTerminal& acting = terminal;
+  acting.press({'s', 's'});
+  const std::string later = "sust(\"suyo\")\r\nsust(\"otro\")\r\n";
+  acting.when(2, [&] { writeFile("analisis.len", later); });  // while the first question is shown
+  saveCommand(console, vocabulary, vocabularyFile);
+  EXPECT_EQ(acting.keysLeft(), 0u);
+  EXPECT_EQ(acting.bells(), 2);
+  EXPECT_EQ(fileText("analisis.len"), kOld);
+  EXPECT_EQ(fileText("analisis.bak"), later);
+}
+
 TEST_F(AskingSaveTest, AnEditOfAFileChangedMeanwhileAsksAndANoReopensTheEditor) {
   writeFile("analisis.len", kOld);
   test_support::ActingTerminal& acting = terminal;
