@@ -1,5 +1,6 @@
 #include "shell/main_commands.h"
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -8,6 +9,7 @@
 #include "shell/program_windows.h"
 #include "shell/text_file_viewer.h"
 #include "system/file_replacement.h"
+#include "system/file_version.h"
 #include "system/files.h"
 #include "system/save_lock.h"
 #include "vocabulary/vocabulary_file.h"
