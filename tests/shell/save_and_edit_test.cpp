@@ -17,6 +17,7 @@
 #include "shell/main_commands.h"
 #include "shell/shell_fixture.h"
 #include "support/failing_file_operations.h"
+#include "system/save_lock.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -687,6 +688,35 @@ TEST_F(EditCommandTest, AnUnreadableFileIsNotEdited) {
   EXPECT_EQ(messageRow(2), padded("             NO EDITADO "));
   EXPECT_EQ(messageRow(3), padded("      NO PUEDO LEER ANALISIS.LEN  "));
   EXPECT_EQ(terminal.keysLeft(), 0u);
+}
+
+// Another program that goes on saving past the save's patience: this one
+// gives up, says so, and leaves both files.
+TEST_F(SaveCommandTest, ASaveThatCannotWaitLongerSaysAnotherProgramIsSaving) {
+  writeFile("analisis.len", kOld);
+  writeFile("analisis.bak", kOlder);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    const auto lock = SaveLock::take("analisis.len");
+    (void)!::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(lock ? 0 : 1);
+  }
+  char byte;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  terminal.press('k');
+  saveCommand(console, vocabulary, vocabularyFile);
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(messageRow(2), padded("             NO GRABADO "));
+  EXPECT_EQ(messageRow(3), padded("  OTRO PROGRAMA GRABA ANALISIS.LEN"));
+  EXPECT_EQ(fileText("analisis.len"), kOld);
+  EXPECT_EQ(fileText("analisis.bak"), kOlder);
+  expectNoTemporaryFiles();
 }
 
 // After a save killed between its backup link and its last rename, the
