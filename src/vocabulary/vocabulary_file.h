@@ -60,12 +60,14 @@ const LoadErrorPosition& loadErrorPosition();
 std::string vocabularyText(const Vocabulary& vocabulary);
 // Replaces the file with the store (replaceFile, system/file_replacement.h).
 FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName);
-// The save of "Grabar": the store replaces the file, which becomes the
-// backup by the backup rule, under the save lock, so that two programs never
-// save at once (replaceKeepingBackup). Given the version of the file that
-// was read, a file that no longer holds it is not replaced
-// (kChangedSinceRead). What the file holds afterwards, for the next save's
-// check; otherwise why nothing was saved, for the caller to tell.
+// The save of "Grabar", for any program that saves a vocabulary: the store
+// replaces the file, which becomes the backup by the backup rule, under the
+// save lock, so that two savers never interleave (replaceKeepingBackup).
+// Given the version of the file that was read, a file that no longer holds
+// it is not replaced. What the file holds afterwards, for the next save's
+// check; otherwise why nothing was saved, for the caller to tell: its own
+// reason is kChangedSinceRead, kReadOnlyFile or kSaveInProgress for the
+// refusals, and the system's for anything else.
 FileResult<FileVersion> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName,
                                        const std::string& backup,
                                        const std::optional<FileVersion>& readAs = std::nullopt);
