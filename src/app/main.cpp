@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,6 +157,9 @@ int main(int argc, char** argv) {
   StandardStreams streams;
   try {
     return finish(streams, run(argc, argv, streams));
+  } catch (const std::bad_alloc&) {
+    // Also from the interactive program, whose files are then as they were.
+    std::fprintf(stderr, "querval: no hay memoria bastante\n");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "querval: %s\n", error.what());
   } catch (...) {

@@ -6,6 +6,7 @@
 
 #include "console/cp437.h"
 #include "system/files.h"
+#include "system/text_shape.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -76,27 +77,21 @@ bool looksLikeUtf8(std::string_view bytes) {
   return multiByte;
 }
 
-bool looksLikeCarriageReturnLines(std::string_view bytes) {
-  std::size_t loneReturns = 0, feeds = 0;
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    if (bytes[at] == '\n') ++feeds;
-    if (bytes[at] == '\r' && (at + 1 == bytes.size() || (bytes[at + 1] != '\n' && bytes[at + 1] != '\r')))
-      ++loneReturns;
-  }
-  return loneReturns > feeds;
-}
-
 bool loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileName, std::ostream& errors) {
   const auto file = readFileText(fileName);
   if (!file) {
     errors << "querval: " << shownName(fileName) << ": " << file.error().reasonText() << "\n";
     return false;
   }
-  const std::string& text = *file;
+  const std::string_view text = withoutByteOrderMark(*file);
+  const bool byteOrderMark = text.size() != file->size();
   if (looksLikeUtf8(text)) {
+    errors << "querval: " << shownName(fileName) << ": aviso: parece escrito en UTF-8"
+           << (byteOrderMark ? " (empieza por la marca de orden de bytes, que se salta)" : "")
+           << ", pero el vocabulario se lee en la página de códigos 437 (conviértelo con 'iconv -f UTF-8 -t CP437')\n";
+  } else if (byteOrderMark) {
     errors << "querval: " << shownName(fileName)
-           << ": aviso: parece escrito en UTF-8, pero el vocabulario se lee en la página de códigos 437 "
-              "(conviértelo con 'iconv -f UTF-8 -t CP437')\n";
+           << ": aviso: empieza por la marca de orden de bytes de UTF-8, que se salta\n";
   }
   if (looksLikeCarriageReturnLines(text)) {
     errors << "querval: " << shownName(fileName)

@@ -2,7 +2,8 @@
 // with GNU-style messages for a file that cannot be read ("FILE: reason")
 // or holds a faulty record ("FILE:LINE:COLUMN: what is wrong: the line"),
 // and warnings for a file that looks like UTF-8 rather than code page 437 or
-// that ends its lines with carriage returns alone.
+// that ends its lines with carriage returns alone. A UTF-8 byte-order mark
+// at the start is skipped, and named in the warning.
 #pragma once
 
 #include <iosfwd>
@@ -20,9 +21,5 @@ bool loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileNa
 // True when the bytes decode as UTF-8 and hold a character of more than
 // one byte: a vocabulary written by a UTF-8 editor.
 bool looksLikeUtf8(std::string_view bytes);
-
-// True when more lines end with a carriage return alone than with a line
-// feed: a file of old Mac editors, which loads as one line.
-bool looksLikeCarriageReturnLines(std::string_view bytes);
 
 }  // namespace querval

@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "school/knowledge_facts.h"
 #include "system/files.h"
+#include "system/text_shape.h"
 
 namespace querval::school {
 
@@ -183,11 +184,36 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
   return {std::move(knowledge), {}};
 }
 
+namespace {
+
+// The system's reason, which is in the user's language (UTF-8), in code page
+// 437; a character that it lacks shows as "?".
+std::string reasonInCp437(const FileError& error) {
+  const std::string reason = error.reasonText();
+  std::string cp437;
+  for (std::size_t at = 0; at < reason.size();) {
+    const auto decoded = decodeUtf8(reason, at);
+    const auto byte = decoded ? toCp437(decoded->ch) : std::nullopt;
+    cp437 += byte ? static_cast<char>(*byte) : '?';
+    at += decoded ? decoded->length : 1;
+  }
+  return cp437;
+}
+
+KnowledgeLoad notAvailable(std::string_view why) {
+  return {std::nullopt, std::string("El análisis escolar no está disponible: "_cp437) + std::string(why)};
+}
+
+}  // namespace
+
 KnowledgeLoad loadSchoolKnowledge(const std::string& fileName) {
   const auto file = readFileText(fileName);
-  if (!file)
-    return {std::nullopt, std::string("El análisis escolar no está disponible: no se puede leer "_cp437) + fileName};
-  return readSchoolKnowledge(*file);
+  if (!file) return notAvailable("no se puede leer " + fileName + ": " + reasonInCp437(file.error()));
+  const std::string_view text = withoutByteOrderMark(*file);
+  if (holdsOnlyLineEnds(text)) return notAvailable(fileName + std::string(" está vacío"_cp437));
+  if (looksLikeCarriageReturnLines(text))
+    return notAvailable(fileName + std::string(": las líneas acaban en CR solo; conviértelo con tr '\\r' '\\n'"_cp437));
+  return readSchoolKnowledge(text);
 }
 
 }  // namespace querval::school

@@ -16,33 +16,42 @@ namespace querval {
 
 namespace {
 
-using Knowledge = school::KnowledgeLoad;
-using MainCommand = void (*)(Console&, LineEditor&, Vocabulary&, Knowledge&);
+// What the commands work on.
+struct CommandContext {
+  Console& console;
+  LineEditor& lineEditor;
+  Vocabulary& vocabulary;
+  VocabularyFileState& file;
+  school::KnowledgeLoad& knowledge;
+};
 
-void noCommand(Console&, LineEditor&, Vocabulary&, Knowledge&) {}
+using Context = const CommandContext&;
+using MainCommand = void (*)(Context);
+
+void noCommand(Context) {}
 
 // "Cargar" reads the school analysis' knowledge along with the vocabulary;
 // only the school analysis tells when it could not be read.
-void loadFiles(Console& console, LineEditor&, Vocabulary& vocabulary, Knowledge& knowledge) {
-  loadCommand(console, vocabulary);
-  knowledge = loadSchoolKnowledgeFile();
+void loadFiles(Context c) {
+  loadCommand(c.console, c.vocabulary, c.file);
+  c.knowledge = loadSchoolKnowledgeFile();
 }
 
 // The command of each main-menu entry, by entry number; 0 (Esc) exits.
 constexpr std::array<MainCommand, 13> kMainCommands = {
-    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                       //  0 Esc
-    [](Console& c, LineEditor& l, Vocabulary& v, Knowledge& k) { analysisCommand(c, l, v, k); },    //  1 "  ANALIZAR  "
-    loadFiles,                                                                                      //  2 "  Cargar "
-    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { clearCommand(c, v); },                 //  3 "  Borrar "
-    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { listVocabulary(c, kWorkWindow, v); },  //  4 "  Mostrar "
-    [](Console& c, LineEditor& l, Vocabulary& v, Knowledge&) { addWords(c, l, kWorkWindow, v); },  //  5 "  Actualizar "
-    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { saveCommand(c, v); },                 //  6 "  Grabar"
-    noCommand,                                                                                     //  7 separator
-    [](Console& c, LineEditor&, Vocabulary& v, Knowledge&) { editCommand(c, v); },                 //  8 "  Editar"
-    noCommand,                                                                                     //  9 separator
-    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { tutorialCommand(c); },                  // 10 "  Tutorial"
-    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { helpCommand(c); },                      // 11 "  Ayuda  "
-    [](Console& c, LineEditor&, Vocabulary&, Knowledge&) { exitCommand(c); },                      // 12 "  SALIR"
+    [](Context c) { exitCommand(c.console); },                                               //  0 Esc
+    [](Context c) { analysisCommand(c.console, c.lineEditor, c.vocabulary, c.knowledge); },  //  1 "  ANALIZAR  "
+    loadFiles,                                                                               //  2 "  Cargar "
+    [](Context c) { clearCommand(c.console, c.vocabulary, c.file); },                        //  3 "  Borrar "
+    [](Context c) { listVocabulary(c.console, kWorkWindow, c.vocabulary); },                 //  4 "  Mostrar "
+    [](Context c) { addWords(c.console, c.lineEditor, kWorkWindow, c.vocabulary); },         //  5 "  Actualizar "
+    [](Context c) { saveCommand(c.console, c.vocabulary, c.file); },                         //  6 "  Grabar"
+    noCommand,                                                                               //  7 separator
+    [](Context c) { editCommand(c.console, c.vocabulary, c.file); },                         //  8 "  Editar"
+    noCommand,                                                                               //  9 separator
+    [](Context c) { tutorialCommand(c.console); },                                           // 10 "  Tutorial"
+    [](Context c) { helpCommand(c.console); },                                               // 11 "  Ayuda  "
+    [](Context c) { exitCommand(c.console); },                                               // 12 "  SALIR"
 };
 
 }  // namespace
@@ -50,25 +59,27 @@ constexpr std::array<MainCommand, 13> kMainCommands = {
 void startUp(Console& console, Vocabulary& vocabulary) {
   openFixedWindows(console);
   LineEditor lineEditor;
+  VocabularyFileState file;
   school::KnowledgeLoad knowledge = schoolKnowledgeNotLoaded();
-  mainLoop(console, lineEditor, vocabulary, knowledge);
+  mainLoop(console, lineEditor, vocabulary, file, knowledge);
 }
 
-void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge) {
+void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, VocabularyFileState& file,
+              school::KnowledgeLoad& knowledge) {
   while (true) {
     console.selectWindow(kWorkWindow);
     console.setAttribute(0x00);
     console.clearWindow();
     const auto choice = popupMenu(console, kMainMenuRow, kMainMenuCol, kMainMenuAttr, kMainMenuFrameAttr,
                                   kMainMenuEntries, kMainMenuTitle, kMainMenuStartEntry);
-    if (choice) runMainCommand(console, lineEditor, vocabulary, knowledge, *choice);
+    if (choice) runMainCommand(console, lineEditor, vocabulary, file, knowledge, *choice);
   }
 }
 
-void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge,
-                    int choice) {
+void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, VocabularyFileState& file,
+                    school::KnowledgeLoad& knowledge, int choice) {
   if (choice >= 0 && choice < static_cast<int>(kMainCommands.size()))
-    kMainCommands[choice](console, lineEditor, vocabulary, knowledge);
+    kMainCommands[choice](CommandContext{console, lineEditor, vocabulary, file, knowledge});
 }
 
 }  // namespace querval

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "school/school_knowledge.h"
+#include "shell/vocabulary_file_state.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -20,12 +21,12 @@ class LineEditor;
 // Clears the work window, shows the main menu with "  Cargar " highlighted
 // and runs the chosen command; again and again. "Cargar" replaces the
 // knowledge with what it reads from analisis.esc.
-[[noreturn]] void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary,
+[[noreturn]] void mainLoop(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, VocabularyFileState& file,
                            school::KnowledgeLoad& knowledge);
 
 // Runs the command of main-menu entry `choice` (0, from Esc, is the exit
 // command like entry 12; the separators 7 and 9 do nothing).
-void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, school::KnowledgeLoad& knowledge,
-                    int choice);
+void runMainCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocabulary, VocabularyFileState& file,
+                    school::KnowledgeLoad& knowledge, int choice);
 
 }  // namespace querval

@@ -9,7 +9,7 @@
 
 namespace querval {
 
-enum class FileOperation { open, status, read, write, flush, close, create, link, rename, remove, resolve };
+enum class FileOperation { open, status, read, write, flush, close, create, link, rename, remove, resolve, lock };
 
 struct FileError {
   FileOperation operation;

@@ -11,6 +11,7 @@
 
 #include "system/file_operations.h"
 #include "system/files.h"
+#include "system/save_lock.h"
 #include "system/write_all.h"
 
 namespace querval {
@@ -18,12 +19,6 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp";
 constexpr std::size_t kSuffixLength = 6;  // after kTemporaryMark and "-"
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string baseNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -51,6 +46,10 @@ std::optional<std::string> madeTemporaryName(const std::string& path, Make make)
   return std::nullopt;
 }
 
+bool isSameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 // A leftover temporary name of `base`: base.tmp (as earlier versions named
 // it) or base.tmp-XXXXXX.
 bool isTemporaryNameOf(std::string_view entry, std::string_view base) {
@@ -73,20 +72,21 @@ nlink_t removeLeftovers(const std::string& path, const struct stat* info) {
     const std::string leftover = folder + "/" + entry->d_name;
     if (::unlink(leftover.c_str()) == 0) continue;
     struct stat stays;
-    if (info && ::lstat(leftover.c_str(), &stays) == 0 && stays.st_dev == info->st_dev && stays.st_ino == info->st_ino)
-      ++linked;
+    if (info && ::lstat(leftover.c_str(), &stays) == 0 && isSameFile(stays, *info)) ++linked;
   }
   ::closedir(entries);
   return linked;
 }
 
-// Flushes the folder that holds the path, so that renames in it last.
-void syncFolderOf(const std::string& path) {
-  const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Flushes the folder, so that renames in it last.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
+
+void syncFolderOf(const std::string& path) { syncFolder(folderOf(path)); }
 
 mode_t newFileMode() {
   const mode_t mask = ::umask(0);
@@ -181,23 +181,33 @@ FileResult<Target> targetOf(const std::string& name) {
 }
 
 // A target that is there must be a regular file with no links but the
-// program's own: `ownLinks` of them besides the leftovers of the target's
-// temporary names, which go first where they can.
+// program's own: `ownLinks` of them (backups and leftovers that stayed).
 FileResult<void> checkReplaceable(const std::string& name, const Target& target, nlink_t ownLinks) {
-  const nlink_t leftovers = removeLeftovers(target.path, target.info ? &*target.info : nullptr);
   if (!target.info) return {};
-  struct stat info;  // as it is now, without the leftovers
+  struct stat info;  // as it is now, without the leftovers removed
   if (::lstat(target.path.c_str(), &info) != 0) return FileError{FileOperation::status, name, errno};
   if (S_ISDIR(info.st_mode)) return FileError{FileOperation::open, name, EISDIR};
   if (!S_ISREG(info.st_mode)) return FileError{FileOperation::open, name, 0, kNotARegularFile};
-  if (info.st_nlink > 1 + leftovers + ownLinks) return FileError{FileOperation::link, name, 0, kOtherHardLinks};
+  if (info.st_nlink > 1 + ownLinks) return FileError{FileOperation::link, name, 0, kOtherHardLinks};
   return {};
 }
 
-// The backup step, which can be undone until it is kept.
+// No write permission for anyone, as "chmod a-w" leaves it: editors refuse
+// such a file unless told otherwise, and so does a save, for the superuser
+// too.
+bool isReadOnly(const struct stat& info) { return (info.st_mode & 0222) == 0; }
+
+// The backup step, which is undone unless it is kept: when a later step
+// fails, and also when an exception (such as running out of memory) leaves
+// the save, so the undoing allocates nothing.
 class BackupStep {
  public:
-  explicit BackupStep(std::string backup) : backup_(std::move(backup)) {}
+  explicit BackupStep(std::string backup) : backup_(std::move(backup)), folder_(folderOf(backup_)) {}
+  ~BackupStep() {
+    if (!kept_) undo();
+  }
+  BackupStep(const BackupStep&) = delete;
+  BackupStep& operator=(const BackupStep&) = delete;
 
   // The old backup (`info`) under a temporary name: a hard link (to a
   // symbolic link itself, when the backup is one), or a copy of a regular
@@ -242,49 +252,145 @@ class BackupStep {
     // A rename between two links to one file does nothing: the copy may stay.
     ::unlink(copy->c_str());
     taken_ = true;
-    syncFolderOf(backup_);
+    syncFolder(folder_);
     return {};
   }
 
-  // The backup as it was before.
-  void undo() {
-    if (!taken_) return;
-    if (oldBackup_.empty()) {
-      ::unlink(backup_.c_str());
-    } else {
-      fileOperations().rename(oldBackup_.c_str(), backup_.c_str());  // drop() removes it if it stays
-    }
-    syncFolderOf(backup_);
+  // The save is done: the old backup is no longer needed.
+  void keep() {
+    kept_ = true;
     drop();
   }
 
-  // The old backup is no longer needed.
+ private:
+  // The backup as it was before.
+  void undo() {
+    if (taken_) {
+      if (oldBackup_.empty()) {
+        ::unlink(backup_.c_str());
+      } else {
+        fileOperations().rename(oldBackup_.c_str(), backup_.c_str());  // drop() removes it if it stays
+      }
+      syncFolder(folder_);
+    }
+    drop();
+  }
+
   void drop() {
     if (!oldBackup_.empty()) ::unlink(oldBackup_.c_str());
     oldBackup_.clear();
   }
 
- private:
   std::string backup_;
+  std::string folder_;     // the backup's, made at the start so that undoing allocates nothing
   std::string oldBackup_;  // the old backup's temporary name, while it is kept
   bool taken_ = false;
+  bool kept_ = false;
 };
 
-FileResult<void> renameOver(const std::string& temporary, const Target& target, const std::string& name) {
-  if (fileOperations().rename(temporary.c_str(), target.path.c_str()) != 0) {
-    const FileError error{FileOperation::rename, name, errno};
-    ::unlink(temporary.c_str());
-    return error;
+// A temporary file beside its target, removed again unless it was renamed
+// into the target's place: also when an exception leaves the save.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string name) : name_(std::move(name)) {}
+  ~TemporaryFile() {
+    if (!placed_) ::unlink(name_.c_str());
   }
-  syncFolderOf(target.path);
-  return {};
-}
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  FileResult<void> renameOver(const Target& target, const std::string& name) {
+    if (fileOperations().rename(name_.c_str(), target.path.c_str()) != 0) {
+      const int reason = errno;
+      return FileError{FileOperation::rename, name, reason};
+    }
+    placed_ = true;
+    syncFolderOf(target.path);
+    return {};
+  }
+
+ private:
+  std::string name_;
+  bool placed_ = false;
+};
 
 FileResult<void> replaceTarget(const std::string& name, const Target& target, std::string_view text) {
-  if (auto checked = checkReplaceable(name, target, 0); !checked) return checked;
-  const auto temporary = writeTemporary(target.path, name, text, target.info ? &*target.info : nullptr);
-  if (!temporary) return temporary.error();
-  return renameOver(*temporary, target, name);
+  const nlink_t leftovers = removeLeftovers(target.path, target.info ? &*target.info : nullptr);
+  if (auto checked = checkReplaceable(name, target, leftovers); !checked) return checked;
+  auto written = writeTemporary(target.path, name, text, target.info ? &*target.info : nullptr);
+  if (!written) return written.error();
+  TemporaryFile temporary(*std::move(written));
+  return temporary.renameOver(target, name);
+}
+
+enum class BackupUse { keep, leave };
+
+// The file as a save finds it: where it is, and what it holds when it is there.
+struct FoundFile {
+  Target target;
+  std::optional<std::string> text;
+
+  const struct stat* info() const { return target.info ? &*target.info : nullptr; }
+  FileVersion version() const { return text ? FileVersion::holding(*text) : FileVersion(); }
+};
+
+FileResult<FoundFile> findFile(const std::string& name) {
+  auto target = targetOf(name);
+  if (!target) return target.error();
+  FoundFile found{*std::move(target), std::nullopt};
+  if (!found.info()) return found;
+  if (S_ISDIR(found.info()->st_mode)) return FileError{FileOperation::open, name, EISDIR};
+  auto read = readFileText(found.target.path);
+  if (!read) return FileError{read.error().operation, name, read.error().reason, read.error().ownReason};
+  found.text = *std::move(read);
+  return found;
+}
+
+// Removes the leftovers of the file's and the backup's temporary names: the
+// number of links to the file that are the program's own and stay. After a
+// save killed between its renames the backup and some leftovers are links
+// to the file.
+nlink_t removeLeftoversOfBoth(const FoundFile& file, const std::string& backup, const struct stat* backupInfo) {
+  const bool backupIsALink = backupInfo && file.info() && isSameFile(*backupInfo, *file.info());
+  return removeLeftovers(backup, file.info()) + removeLeftovers(file.target.path, file.info()) +
+         (backupIsALink ? 1 : 0);
+}
+
+// A save of one of the program's own files, under the save lock, on the
+// file as it is once no other save can change it.
+FileResult<void> saveOwnFile(const std::string& name, const std::string& backup, std::string_view text,
+                             const std::optional<FileVersion>& readAs, BackupUse use) {
+  const auto target = targetOf(name);
+  if (!target) return target.error();
+  const auto lock = SaveLock::take(target->path);
+  if (!lock) return lock.error();
+  const auto file = findFile(name);
+  if (!file) return file.error();
+  struct stat backupInfo;
+  const bool hadBackup = ::lstat(backup.c_str(), &backupInfo) == 0;
+  const nlink_t ownLinks = removeLeftoversOfBoth(*file, backup, hadBackup ? &backupInfo : nullptr);
+  BackupStep backupStep(backup);
+  if (file->text == text) {
+    if (use == BackupUse::leave || hadBackup) return {};
+    // A copy, not a link: the file stays, and a later change in place must
+    // not change its backup.
+    auto taken = backupStep.take(file->target.path, *file->info(), *file->text, false);
+    if (taken) backupStep.keep();
+    return taken;
+  }
+  if (file->info() && isReadOnly(*file->info())) return FileError{FileOperation::open, name, 0, kReadOnlyFile};
+  if (readAs && *readAs != file->version()) return FileError{FileOperation::status, name, 0, kChangedSinceRead};
+  if (auto checked = checkReplaceable(name, file->target, ownLinks); !checked) return checked;
+  auto written = writeTemporary(file->target.path, name, text, file->info());
+  if (!written) return written.error();
+  TemporaryFile temporary(*std::move(written));
+  if (use == BackupUse::keep && file->text) {
+    if (auto taken = backupStep.take(file->target.path, *file->info(), *file->text, true); !taken) return taken;
+  }
+  // When the rename fails, the backup step is undone and the temporary file goes.
+  if (auto renamed = temporary.renameOver(file->target, name); !renamed) return renamed;
+  backupStep.keep();
+  return {};
 }
 
 }  // namespace
@@ -295,40 +401,14 @@ FileResult<void> replaceFile(const std::string& name, std::string_view text) {
   return replaceTarget(name, *target, text);
 }
 
-FileResult<void> replaceKeepingBackup(const std::string& name, const std::string& backup, std::string_view text) {
-  const auto target = targetOf(name);
-  if (!target) return target.error();
-  if (!target->info) return replaceTarget(name, *target, text);
-  if (S_ISDIR(target->info->st_mode)) return FileError{FileOperation::open, name, EISDIR};
-  const auto oldText = readFileText(target->path);
-  if (!oldText) return FileError{oldText.error().operation, name, oldText.error().reason, oldText.error().ownReason};
-  struct stat backupInfo;
-  const bool hadBackup = ::lstat(backup.c_str(), &backupInfo) == 0;
-  BackupStep backupStep(backup);
-  if (*oldText == text) {
-    if (hadBackup) return {};
-    // A copy, not a link: the file stays, and a later change in place must
-    // not change its backup.
-    return backupStep.take(target->path, *target->info, *oldText, false);
-  }
-  // The backup and the leftovers of its temporary names may be links to the
-  // file (after a save killed between its renames): they do not count.
-  const bool backupIsALink =
-      hadBackup && backupInfo.st_dev == target->info->st_dev && backupInfo.st_ino == target->info->st_ino;
-  const nlink_t ownLinks = removeLeftovers(backup, &*target->info) + (backupIsALink ? 1 : 0);
-  if (auto checked = checkReplaceable(name, *target, ownLinks); !checked) return checked;
-  const auto temporary = writeTemporary(target->path, name, text, &*target->info);
-  if (!temporary) return temporary.error();
-  if (auto taken = backupStep.take(target->path, *target->info, *oldText, true); !taken) {
-    ::unlink(temporary->c_str());
-    return taken;
-  }
-  if (auto renamed = renameOver(*temporary, *target, name); !renamed) {
-    backupStep.undo();
-    return renamed;
-  }
-  backupStep.drop();
-  return {};
+FileResult<void> replaceKeepingBackup(const std::string& name, const std::string& backup, std::string_view text,
+                                      const std::optional<FileVersion>& readAs) {
+  return saveOwnFile(name, backup, text, readAs, BackupUse::keep);
+}
+
+FileResult<void> replaceBesideBackup(const std::string& name, const std::string& backup, std::string_view text,
+                                     const std::optional<FileVersion>& readAs) {
+  return saveOwnFile(name, backup, text, readAs, BackupUse::leave);
 }
 
 FileResult<void> writeWholeFile(const std::string& name, std::string_view text) {

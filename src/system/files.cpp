@@ -15,6 +15,12 @@ bool fileExists(const std::string& name) {
   return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 FileResult<std::string> readFileText(const std::string& name) {
   // Opened without waiting, as a FIFO with no writer would make it wait.
   const InputFile file(name, O_NONBLOCK);

@@ -5,14 +5,9 @@
 #include <cstring>
 
 #include "system/input_file.h"
+#include "system/text_shape.h"
 
 namespace querval {
-
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
 
 LineReader::LineReader(int fd, std::size_t maxLineBytes, std::size_t chunkBytes)
     : fd_(fd), maxLineBytes_(maxLineBytes), chunk_(std::max(chunkBytes, kByteOrderMark.size())) {}

@@ -6,6 +6,7 @@
 
 #include "system/file_replacement.h"
 #include "system/files.h"
+#include "system/text_shape.h"
 
 namespace querval {
 namespace {
@@ -84,12 +85,13 @@ std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& ca
 
 // Records go to the store in batches, which lets it fetch their index slots
 // ahead. A word that is not a view of the file's text is copied, since the
-// buffer it lies in is reused for the next line.
+// buffer it lies in is reused for the next line. The last batch is stored by
+// an explicit flush, never on the way out of an exception (such as running
+// out of memory), which a destructor could not pass on.
 class RecordBatch {
  public:
   RecordBatch(Vocabulary& vocabulary, std::string_view text) : vocabulary_(vocabulary), text_(text) {}
   RecordBatch(const RecordBatch&) = delete;
-  ~RecordBatch() { flush(); }
 
   void add(WordCategory category, std::string_view word) {
     const std::less<const char*> before;
@@ -163,6 +165,7 @@ int faultCode(LoadFault fault) {
 bool isSyntaxFaultCode(int code) { return code >= 1101 && code <= 1109; }
 
 std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_view text) {
+  text = withoutByteOrderMark(text);
   vocabulary.reserve(lineCount(text));
   RecordBatch batch(vocabulary, text);
   std::string lineBuffer;
@@ -179,12 +182,14 @@ std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_
       position.line.assign(line);
       position.inLine = static_cast<int>(std::min<std::size_t>(fault->inLine, INT_MAX));
       position.inFile = static_cast<double>(lineStart);
-      return LoadError{faultCode(fault->fault), std::nullopt};  // the batch stores the records before this line
+      batch.flush();  // the records before this line stay
+      return LoadError{faultCode(fault->fault), std::nullopt};
     }
     batch.add(category, word);
     lineStart += line.size() + 1;
     at = end + 1;
   }
+  batch.flush();
   return std::nullopt;
 }
 
@@ -214,8 +219,11 @@ FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string&
   return replaceFile(fileName, vocabularyText(vocabulary));
 }
 
-FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backup) {
-  return replaceKeepingBackup(fileName, backup, vocabularyText(vocabulary));
+FileResult<FileVersion> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName,
+                                       const std::string& backup, const std::optional<FileVersion>& readAs) {
+  const std::string text = vocabularyText(vocabulary);
+  if (auto saved = replaceKeepingBackup(fileName, backup, text, readAs); !saved) return saved.error();
+  return FileVersion::holding(text);
 }
 
 }  // namespace querval

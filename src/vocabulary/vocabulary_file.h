@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "system/file_error.h"
+#include "system/file_version.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval {
@@ -46,7 +47,9 @@ struct LoadError {
   std::optional<FileError> file;  // why the file could not be read (kUnreadableFileCode)
 };
 
-// Appends the file's records to the store; nothing on success.
+// Appends the file's records to the store; nothing on success. A UTF-8
+// byte-order mark at the start of the file is skipped, and positions count
+// from after it.
 std::optional<LoadError> loadVocabulary(Vocabulary& vocabulary, const std::string& fileName);
 // The same on the bytes of a file held in memory.
 std::optional<LoadError> loadVocabularyText(Vocabulary& vocabulary, std::string_view text);
@@ -57,8 +60,16 @@ const LoadErrorPosition& loadErrorPosition();
 std::string vocabularyText(const Vocabulary& vocabulary);
 // Replaces the file with the store (replaceFile, system/file_replacement.h).
 FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName);
-// The same, keeping the file it replaces as the backup by the backup rule
-// (replaceKeepingBackup).
-FileResult<void> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName, const std::string& backup);
+// The save of "Grabar", for any program that saves a vocabulary: the store
+// replaces the file, which becomes the backup by the backup rule, under the
+// save lock, so that two savers never interleave (replaceKeepingBackup).
+// Given the version of the file that was read, a file that no longer holds
+// it is not replaced. What the file holds afterwards, for the next save's
+// check; otherwise why nothing was saved, for the caller to tell: its own
+// reason is kChangedSinceRead, kReadOnlyFile or kSaveInProgress for the
+// refusals, and the system's for anything else.
+FileResult<FileVersion> saveVocabulary(const Vocabulary& vocabulary, const std::string& fileName,
+                                       const std::string& backup,
+                                       const std::optional<FileVersion>& readAs = std::nullopt);
 
 }  // namespace querval

@@ -61,6 +61,38 @@ TEST_F(LargeSentenceFile, MemoryDoesNotGrowWithTheFile) {
       << "small file: " << small.peakKilobytes << " kB, large file: " << large.peakKilobytes << " kB";
 }
 
+// A vocabulary larger than the memory the program may take: whatever the
+// limit, the program ends with a message and status 2, or has enough and
+// analyses; it never dies of an exception it did not catch.
+TEST(LargeVocabulary, RunningOutOfMemoryIsAMessageAndStatusTwo) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer maps more memory than any of these limits";
+#endif
+  TemporaryFolder folder;
+  {
+    std::ofstream out(folder.file("grande.len"), std::ios::binary);
+    for (int i = 0; i < 400000; ++i) out << "sust(\"palabra" << i << "\")\r\n";
+  }
+  int outOfMemory = 0;
+  for (rlim_t megabytes = 20; megabytes <= 70; megabytes += 2) {
+    SCOPED_TRACE(std::to_string(megabytes) + " MB");
+    RunSetup setup;
+    setup.folder = folder.path();
+    setup.output = "/dev/null";
+    setup.addressSpace = megabytes << 20;
+    const ProgramRun run =
+        test_support::runProgram(QUERVAL_BINARY, {"-l", "grande.len", "el perro come"}, folder.path(), setup);
+    EXPECT_EQ(run.err.find("terminate called"), std::string::npos) << run.err;
+    if (run.status == 2) {
+      EXPECT_EQ(run.err, "querval: no hay memoria bastante\n");
+      ++outOfMemory;
+    } else {
+      EXPECT_EQ(run.status, 1) << run.err;  // loaded; the sentence is not one of the file's words
+    }
+  }
+  EXPECT_GT(outOfMemory, 0);
+}
+
 // How far the process has read the file, from what the system says of its
 // open descriptors; -1 when it does not have the file open.
 long long readPosition(pid_t process, const std::string& file) {

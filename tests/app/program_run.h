@@ -26,6 +26,7 @@ struct RunSetup {
   std::string output;                                   // standard output: this file (e.g. /dev/full), or captured
   std::string errors;                                   // standard error: this file, or captured
   std::vector<std::string> environment = {"LC_ALL=C"};  // added to the test's own
+  rlim_t addressSpace = RLIM_INFINITY;                  // bytes of memory the program may map, as "ulimit -v" sets
 };
 
 inline std::string fileText(const std::string& name) {
@@ -52,6 +53,8 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     redirect(outFile, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     redirect(errFile, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     if (chdir(setup.folder.c_str()) != 0) _exit(127);
+    const rlimit addressSpace{setup.addressSpace, setup.addressSpace};
+    if (setup.addressSpace != RLIM_INFINITY && setrlimit(RLIMIT_AS, &addressSpace) != 0) _exit(127);
     for (const std::string& variable : setup.environment) putenv(const_cast<char*>(variable.c_str()));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

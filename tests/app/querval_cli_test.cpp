@@ -170,6 +170,30 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::Values(
     // clang-format on
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// A vocabulary that starts with a UTF-8 byte-order mark loads from its
+// first record; the warning names the mark.
+TEST_F(QuervalCommand, AByteOrderMarkBeforeTheVocabularyIsSkippedAndNamed) {
+  struct Case {
+    const char* bytes;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF"
+       "propio(\"Juan\")\r\n",
+       "querval: bom.len: aviso: empieza por la marca de orden de bytes de UTF-8, que se salta\n"},
+      {"\xEF\xBB\xBF"
+       "propio(\"Juan\")\r\nsust(\"niño\")\r\n",
+       "querval: bom.len: aviso: parece escrito en UTF-8 (empieza por la marca de orden de bytes, que se salta), "
+       "pero el vocabulario se lee en la página de códigos 437 (conviértelo con 'iconv -f UTF-8 -t CP437')\n"},
+  };
+  for (const Case& c : cases) {
+    folder.write("bom.len", c.bytes);
+    const ProgramRun result = run({"-l", "bom.len", "Juan"});
+    EXPECT_EQ(result.err, c.warning);
+    EXPECT_EQ(result.out.find("desconocida"), std::string::npos) << result.out;
+  }
+}
+
 // What is not a regular file is refused before a byte is read: no wait for
 // a FIFO's writer, no endless read of a device.
 TEST_F(QuervalCommand, AVocabularyThatIsNoRegularFileIsRefusedAtOnce) {

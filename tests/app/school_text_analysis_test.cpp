@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -107,6 +110,29 @@ class SchoolCommandLine : public ::testing::Test {
   }
   TemporaryFolder folder;
 };
+
+// The system's reason is in the user's language; an empty knowledge file
+// is named as such, whatever the language.
+TEST_F(SchoolCommandLine, TheKnowledgeFilesProblemsInASpanishLocale) {
+  if (!std::setlocale(LC_MESSAGES, "es_ES.UTF-8")) GTEST_SKIP() << "no es_ES.UTF-8 locale here";
+  const std::string missing = std::strerror(ENOENT);  // as the program finds it in that locale
+  std::setlocale(LC_MESSAGES, "C");
+  folder.write("nada.esc", "\r\n\r\n");
+  test_support::RunSetup setup;
+  setup.folder = folder.path();
+  setup.environment = {"LC_ALL=es_ES.UTF-8"};
+  struct Case {
+    const char* file;
+    std::string problem;
+  };
+  for (const Case& c :
+       {Case{"otro.esc", "no se puede leer otro.esc: " + missing}, Case{"nada.esc", "nada.esc está vacío"}}) {
+    const auto result = test_support::runProgram(
+        QUERVAL_BINARY, {"--escolar", "--knowledge=" + std::string(c.file), "Juan come."}, folder.path(), setup);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "querval: El análisis escolar no está disponible: " + c.problem + "\n");
+  }
+}
 
 // The starter files of share/, with which the conventions' examples are analysed.
 class StarterSchoolCommandLine : public SchoolCommandLine {
@@ -223,15 +249,20 @@ TEST_F(SchoolCommandLine, AMissingKnowledgeFileIsOneMessageAndNothingIsAnalysed)
   const auto missing = run({"--escolar", "Juan come.", "Ana bebe."});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "querval: El análisis escolar no está disponible: no se puede leer analisis.esc\n");
+  EXPECT_EQ(
+      missing.err,
+      "querval: El análisis escolar no está disponible: no se puede leer analisis.esc: No such file or directory\n");
   const auto named = run({"--escolar", "--knowledge=otro.esc", "Juan come."});
   EXPECT_EQ(named.status, 2);
-  EXPECT_EQ(named.err, "querval: El análisis escolar no está disponible: no se puede leer otro.esc\n");
+  EXPECT_EQ(named.err,
+            "querval: El análisis escolar no está disponible: no se puede leer otro.esc: No such file or directory\n");
   // By default it is looked for next to the vocabulary.
   std::filesystem::create_directory(folder.file("otra"));
   folder.write("otra/v.len", test_support::smallVocabularyFile());
   const auto beside = run({"--escolar", "-l", "otra/v.len", "Juan come."});
-  EXPECT_EQ(beside.err, "querval: El análisis escolar no está disponible: no se puede leer otra/analisis.esc\n");
+  EXPECT_EQ(beside.err,
+            "querval: El análisis escolar no está disponible: no se puede leer otra/analisis.esc: No such file or "
+            "directory\n");
   folder.write("otra/analisis.esc", "% nada\r\n");
   EXPECT_EQ(run({"--escolar", "-l", "otra/v.len", "Juan come."}).err, "");
   // Without --escolar the file is not looked for.

@@ -3,6 +3,8 @@
 // a signal in the middle of a save, a load that takes a while, and a
 // terminal that cannot show the screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -69,6 +71,58 @@ TEST_F(FaultsTest, ASavePastTheFileSizeLimitIsReportedAndChangesNoFile) {
   session->sendKeys({"x"});
   ASSERT_TRUE(atMainMenu());
   leave();
+}
+
+// One empty line after record 300: "Cargar" keeps the 300 records, and
+// "Grabar" asks before they take the whole file's place.
+TEST_F(FaultsTest, AfterAPartialLoadASaveAsksFirst) {
+  const std::string loaded = withCarriageReturns(nounsWithLineFeeds(300, "casa"));
+  const std::string whole = loaded + "\r\n" + withCarriageReturns(nounsWithLineFeeds(100, "perro"));
+  folder.writeFile("analisis.len", whole);
+  folder.writeFile("analisis.bak", "sust(\"antes\")\r\n");
+  start();
+  session->sendKeys({"c"});
+  ASSERT_TRUE(session->waitForText("VOCABULARIO NO CARGADO"));
+  session->sendKeys({"x"});
+  ASSERT_TRUE(atMainMenu());
+  for (const char* answer : {"n", "s"}) {
+    SCOPED_TRACE(answer);
+    session->sendKeys({"g"});
+    ASSERT_TRUE(eventuallyShows(kMessageWindow, {{2, 0, "   EL VOCABULARIO SE CARGó SOLO", 0x1F},
+                                                 {3, 0, "   EN PARTE.", 0x1F},
+                                                 {4, 0, "   ¿GRABAR? (S/N) ", 0x1F}}));
+    EXPECT_EQ(folder.readFile("analisis.len"), whole);
+    session->sendKeys({answer});
+    ASSERT_TRUE(atMainMenu());
+  }
+  EXPECT_EQ(folder.readFile("analisis.len"), loaded);
+  EXPECT_EQ(folder.readFile("analisis.bak"), whole);
+  leave();
+}
+
+// A vocabulary its owner made read-only: "Grabar" says so and changes
+// nothing. The program runs as an unprivileged user, for whom permissions
+// hold as they do for a pupil.
+TEST_F(FaultsTest, AReadOnlyVocabularyIsNotSaved) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser, to start the program as the user nobody";
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  for (const mode_t mode : {0444, 0400}) {
+    SCOPED_TRACE(mode);
+    const std::string file = folder.path() + "/analisis.len";
+    folder.writeFile("analisis.len", "sust(\"casa\")\r\n");
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    start("exec setpriv --reuid=nobody --regid=nogroup --clear-groups ");
+    session->sendKeys({"g"});  // the empty store
+    ASSERT_TRUE(eventuallyShows(kMessageWindow, {{2, 0, "             NO GRABADO ", 0x1F},
+                                                 {3, 0, "   ANALISIS.LEN ES DE SOLO LECTURA", 0x1F}}));
+    session->sendKeys({"x"});
+    ASSERT_TRUE(atMainMenu());
+    EXPECT_EQ(folder.readFile("analisis.len"), "sust(\"casa\")\r\n");
+    EXPECT_FALSE(folder.readFile("analisis.bak"));
+    leave();
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(FaultsTest, KilledInTheMiddleOfASaveItLeavesWholeFilesAndGivesTheTerminalBack) {

@@ -2,6 +2,13 @@
 #include "school/school_knowledge.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "console/cp437.h"
 #include "school/knowledge_facts.h"
@@ -68,11 +75,52 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
   }
 }
 
-TEST(SchoolKnowledgeFile, AMissingFileIsOneMessage) {
+TEST(SchoolKnowledgeFile, AFileThatCannotBeReadGivesTheSystemsReason) {
   const auto load = loadSchoolKnowledge("no-such-folder/analisis.esc");
   EXPECT_FALSE(load.knowledge);
   EXPECT_EQ(cp437ToUtf8(load.problem),
-            "El análisis escolar no está disponible: no se puede leer no-such-folder/analisis.esc");
+            "El análisis escolar no está disponible: no se puede leer "
+            "no-such-folder/analisis.esc: " +
+                std::string(std::strerror(ENOENT)));
+}
+
+// A file that would read as no knowledge at all is one message; a UTF-8
+// byte-order mark before the first record is skipped.
+TEST(SchoolKnowledgeFile, AnEmptyOrCarriageReturnFileIsAProblemAndAByteOrderMarkIsSkipped) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* problem;  // empty when the file reads
+  };
+  const std::string kNotAvailable = "El análisis escolar no está disponible: ";
+  const Case cases[] = {
+      {"empty", "", "analisis.esc está vacío"},
+      {"carriage returns only", "\r\r\r", "analisis.esc está vacío"},
+      {"line ends only", "\r\n\r\n", "analisis.esc está vacío"},
+      {"a byte-order mark only", "\xEF\xBB\xBF", "analisis.esc está vacío"},
+      {"lines ended by CR alone", "copul(\"ser\")\rcopul(\"estar\")\r",
+       "analisis.esc: las líneas acaban en CR solo; conviértelo con tr '\\r' '\\n'"},
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "copul(\"ser\")\r\ncopul(\"estar\")\r\n",
+       ""},
+  };
+  const auto folder = std::filesystem::temp_directory_path() / ("school_knowledge_" + std::to_string(::getpid()));
+  std::filesystem::create_directory(folder);
+  const std::string fileName = (folder / "analisis.esc").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(fileName, std::ios::binary) << c.bytes;
+    const auto load = loadSchoolKnowledge(fileName);
+    if (*c.problem == '\0') {
+      ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
+      EXPECT_TRUE(load.knowledge->facts().has(WordList::copulative, "ser"));
+      continue;
+    }
+    EXPECT_FALSE(load.knowledge);
+    EXPECT_EQ(cp437ToUtf8(load.problem), kNotAvailable + folder.string() + "/" + c.problem);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SchoolKnowledgeFile, TheShippedFileReads) {

@@ -20,7 +20,7 @@ class LoadCommandTest : public test_support::ShellFixture {
 
 TEST_F(LoadCommandTest, LoadsTheFileAndLeavesTheWaitMessageWithoutWaiting) {
   writeFile("analisis.len", "sust(\"casa\")\r\nverb(\"ir\")\r\n");
-  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary, vocabularyFile);
   SCOPED_TRACE(screenDump(console.screen()));
   EXPECT_EQ(words(WordCategory::sust), (std::vector<std::string_view>{"casa"}));
   EXPECT_EQ(words(WordCategory::verb), (std::vector<std::string_view>{"ir"}));
@@ -36,8 +36,8 @@ TEST_F(LoadCommandTest, LoadsTheFileAndLeavesTheWaitMessageWithoutWaiting) {
 
 TEST_F(LoadCommandTest, LoadingTwiceDoublesEveryWord) {
   writeFile("analisis.len", "sust(\"casa\")\r\nadj(\"gran\")\r\n");
-  loadCommand(console, vocabulary);
-  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary, vocabularyFile);
+  loadCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(words(WordCategory::sust), (std::vector<std::string_view>{"casa", "casa"}));
   EXPECT_EQ(words(WordCategory::adj), (std::vector<std::string_view>{"gran", "gran"}));
 }
@@ -45,7 +45,7 @@ TEST_F(LoadCommandTest, LoadingTwiceDoublesEveryWord) {
 TEST_F(LoadCommandTest, AMissingFileIsReportedAndAnyKeyEndsTheCommand) {
   vocabulary.appendWord(WordCategory::sust, "perro");
   terminal.press({keys::kHome, 'q'});
-  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary, vocabularyFile);
   SCOPED_TRACE(screenDump(console.screen()));
   EXPECT_EQ(messageRow(1), padded(""));
   EXPECT_EQ(messageRow(2), padded("             NO CARGADO "));
@@ -64,7 +64,7 @@ TEST_F(LoadCommandTest, AnUnreadableFileIsReported) {
   PermissionsEnforced enforced;
   if (readFileText("analisis.len")) GTEST_SKIP() << "file permissions are not enforced here";
   terminal.press('x');
-  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(messageRow(2), padded("             NO CARGADO "));
   EXPECT_EQ(messageRow(3), padded("      NO PUEDO LEER ANALISIS.LEN  "));
   EXPECT_EQ(messageRow(4), padded("   Pulse return para volver al menú:"_cp437));
@@ -77,7 +77,7 @@ TEST_F(LoadCommandTest, AnUnreadableFileIsReported) {
 TEST_F(LoadCommandTest, AFaultyLineIsReportedAndTheEarlierWordsStay) {
   writeFile("analisis.len", "sust(\"casa\")\r\nadj(\"gran\")\r\nSust(\"x\")\r\nverb(\"ir\")\r\n");
   terminal.press('x');
-  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary, vocabularyFile);
   SCOPED_TRACE(screenDump(console.screen()));
   EXPECT_EQ(messageRow(0), padded("      VOCABULARIO NO CARGADO"));
   EXPECT_EQ(messageRow(1), padded("      Error/es al comprobarlo "));
@@ -101,7 +101,7 @@ TEST_F(LoadCommandTest, AFaultyLineIsReportedAndTheEarlierWordsStay) {
 TEST_F(LoadCommandTest, AFaultyFirstLineLoadsNothingAndIsAtPositionZero) {
   writeFile("analisis.len", "sust \"casa\"\r\nverb(\"ir\")\r\n");
   terminal.press('x');
-  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(messageRow(2), padded(" En :  sust \"casa\""));
   EXPECT_EQ(messageRow(3), padded(" Línea : 11"_cp437));
   EXPECT_EQ(messageRow(4), padded(" Posición en archivo : 0"_cp437));
@@ -112,7 +112,7 @@ TEST_F(LoadCommandTest, ALongFaultyLineWrapsAndMovesTheLaterRowsDown) {
   const std::string line = "sust(\"" + std::string(30, 'a') + "\"]";  // 38 bytes
   writeFile("analisis.len", line + "\r\n");
   terminal.press('x');
-  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary, vocabularyFile);
   SCOPED_TRACE(screenDump(console.screen()));
   EXPECT_EQ(messageRow(2), " En :  " + line.substr(0, 31));
   EXPECT_EQ(messageRow(3), padded(line.substr(31)));
@@ -123,7 +123,7 @@ TEST_F(LoadCommandTest, ALongFaultyLineWrapsAndMovesTheLaterRowsDown) {
 TEST_F(LoadCommandTest, CtrlZAtTheReportEndsTheCommand) {
   writeFile("analisis.len", "x\r\n");
   terminal.press(keys::kCtrlZ);
-  loadCommand(console, vocabulary);
+  loadCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(messageRow(5), padded(" Pulse cualquier tecla"));
 }
 
@@ -132,7 +132,7 @@ TEST_F(LoadCommandTest, ClearEmptiesTheStoreWithoutAQuestionOrAFile) {
   vocabulary.appendWord(WordCategory::sust, "perro");
   vocabulary.appendWord(WordCategory::verb, "ir");
   vocabulary.appendWord(WordCategory::prepos, "de");
-  clearCommand(console, vocabulary);
+  clearCommand(console, vocabulary, vocabularyFile);
   for (WordCategory category : kDeclarationOrder) EXPECT_EQ(vocabulary.countOf(category), 0u);
   EXPECT_EQ(messageRow(2), padded("              ESPERE"));
   EXPECT_EQ(messageRow(3), padded("    Estoy borrando el vocabulario"));
@@ -147,7 +147,7 @@ TEST_F(LoadCommandTest, ClearEmptiesTheStoreWithoutAQuestionOrAFile) {
 // await none when they succeed.
 struct WaitMessageCase {
   const char* name;
-  void (*command)(Console&, Vocabulary&);
+  void (*command)(Console&, Vocabulary&, VocabularyFileState&);
   std::vector<std::string> rows;  // from row 2 of the message window
 };
 
@@ -155,7 +155,7 @@ class WaitMessageTest : public test_support::ShellFixture, public ::testing::Wit
 
 TEST_P(WaitMessageTest, IsOnTheTerminalWithoutAKey) {
   writeFile("analisis.len", "sust(\"casa\")\r\n");
-  GetParam().command(console, vocabulary);
+  GetParam().command(console, vocabulary, vocabularyFile);
   EXPECT_EQ(terminal.keysLeft(), 0u);
   ASSERT_GE(terminal.shows(), 1);
   const Screen& shown = terminal.lastShown();

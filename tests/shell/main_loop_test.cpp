@@ -1,5 +1,8 @@
 #include "shell/main_loop.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "console/cp437.h"
 #include "shell/main_menu.h"
 #include "shell/shell_fixture.h"
@@ -158,7 +161,7 @@ class RunMainCommandTest : public test_support::ShellFixture {};
 TEST_F(RunMainCommandTest, SeparatorsDoNothing) {
   for (int choice : {7, 9}) {
     const Screen before = console.screen();
-    runMainCommand(console, lineEditor, vocabulary, knowledge, choice);
+    runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, choice);
     EXPECT_EQ(console.screen().cells, before.cells);
     EXPECT_EQ(console.currentWindow(), 3);
     EXPECT_EQ(terminal.shows(), 0);
@@ -168,7 +171,7 @@ TEST_F(RunMainCommandTest, SeparatorsDoNothing) {
 TEST_F(RunMainCommandTest, ZeroAndTwelveAskTheExitQuestion) {
   for (int choice : {0, 12}) {
     terminal.press('n');
-    runMainCommand(console, lineEditor, vocabulary, knowledge, choice);
+    runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, choice);
     EXPECT_EQ(screenText(terminal.lastShown(), test_support::kMessageTop + 3, test_support::kMessageLeft + 6, 26),
               " ¿ Estás seguro (s/n): ?  "_cp437)
         << choice;
@@ -177,14 +180,16 @@ TEST_F(RunMainCommandTest, ZeroAndTwelveAskTheExitQuestion) {
 
 TEST_F(RunMainCommandTest, CargarReadsTheSchoolKnowledgeWithTheVocabularyAndSaysNothingOfIt) {
   writeFile("analisis.len", "sust(\"casa\")\r\n");
-  runMainCommand(console, lineEditor, vocabulary, knowledge, 2);
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);
   const Screen withoutKnowledge = terminal.lastShown();
   EXPECT_FALSE(knowledge.knowledge);
-  EXPECT_EQ(knowledge.problem, "El análisis escolar no está disponible: no se puede leer analisis.esc"_cp437);
+  EXPECT_EQ(knowledge.problem,
+            std::string("El análisis escolar no está disponible: no se puede leer analisis.esc: "_cp437) +
+                std::strerror(ENOENT));
 
   writeFile("analisis.esc", "% nada\r\n");
   vocabulary.clearVocabulary();
-  runMainCommand(console, lineEditor, vocabulary, knowledge, 2);
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);
   EXPECT_TRUE(knowledge.knowledge);
   EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 1u);
   EXPECT_EQ(terminal.lastShown().cells, withoutKnowledge.cells);  // the same screens either way
@@ -192,20 +197,20 @@ TEST_F(RunMainCommandTest, CargarReadsTheSchoolKnowledgeWithTheVocabularyAndSays
 
 TEST_F(RunMainCommandTest, TheShellsOwnCommands) {
   writeFile("analisis.len", "sust(\"casa\")\r\n");
-  runMainCommand(console, lineEditor, vocabulary, knowledge, 2);
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);
   EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 1u);
-  runMainCommand(console, lineEditor, vocabulary, knowledge, 3);
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 3);
   EXPECT_EQ(vocabulary.countOf(WordCategory::sust), 0u);
   vocabulary.appendWord(WordCategory::verb, "ir");
-  runMainCommand(console, lineEditor, vocabulary, knowledge, 6);
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 6);
   EXPECT_EQ(fileText("analisis.len"), "verb(\"ir\")\r\n");
   EXPECT_EQ(fileText("analisis.bak"), "sust(\"casa\")\r\n");
   terminal.press(keys::kF10);
-  runMainCommand(console, lineEditor, vocabulary, knowledge, 8);
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 8);
   EXPECT_EQ(screenText(terminal.lastShown(), test_support::kWorkTop, test_support::kWorkLeft, 10), "verb(\"ir\")");
   for (auto [choice, name] : {std::pair{10, "analisis.tut"}, std::pair{11, "analisis.hlp"}}) {
     terminal.press('x');
-    runMainCommand(console, lineEditor, vocabulary, knowledge, choice);
+    runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, choice);
     EXPECT_EQ(screenText(terminal.lastShown(), test_support::kWorkTop + 6, test_support::kWorkLeft + 16, 12), name);
   }
   EXPECT_EQ(terminal.keysLeft(), 0u);
@@ -213,7 +218,7 @@ TEST_F(RunMainCommandTest, TheShellsOwnCommands) {
 
 TEST_F(RunMainCommandTest, TheAnalysisCommandPromptsInTheTitleWindow) {
   terminal.press(keys::kEsc);  // leaves the sentence prompt
-  runMainCommand(console, lineEditor, vocabulary, knowledge, 1);
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 1);
   const Screen& prompt = terminal.lastShown();
   SCOPED_TRACE(screenDump(prompt));
   // Window 1's interior starts at row 1, column 1 of the screen.
@@ -240,7 +245,7 @@ class CategoryMenuCommandTest : public RunMainCommandTest, public ::testing::Wit
 
 TEST_P(CategoryMenuCommandTest, OpensItsCategoryMenuOverTheWorkWindow) {
   terminal.press(keys::kEsc);  // leaves the menu
-  runMainCommand(console, lineEditor, vocabulary, knowledge, GetParam().choice);
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, GetParam().choice);
   const Screen& menu = terminal.lastShown();
   SCOPED_TRACE(screenDump(menu));
   // The menu's frame at row 2, column 2, yellow on magenta, with its title.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "shell/main_commands.h"
 #include "shell/shell_fixture.h"
 #include "support/failing_file_operations.h"
+#include "system/save_lock.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -68,7 +70,7 @@ TEST_F(SaveCommandTest, TheOldFileBecomesTheBackupAndTheStoreTheNewFile) {
   writeFile("analisis.len", kOld);
   writeFile("analisis.bak", kOlder);
   const Screen before = console.screen();
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.bak"), kOld);
   EXPECT_EQ(fileText("analisis.len"), kStoreText);
   // No window, no message, no key.
@@ -79,14 +81,14 @@ TEST_F(SaveCommandTest, TheOldFileBecomesTheBackupAndTheStoreTheNewFile) {
 
 TEST_F(SaveCommandTest, WithoutABackupTheResultIsTheSame) {
   writeFile("analisis.len", kOld);
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.bak"), kOld);
   EXPECT_EQ(fileText("analisis.len"), kStoreText);
 }
 
 TEST_F(SaveCommandTest, WithoutAVocabularyFileTheNewOneIsWrittenAndTheBackupStays) {
   writeFile("analisis.bak", kOlder);
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.len"), kStoreText);
   EXPECT_EQ(fileText("analisis.bak"), kOlder);  // only ever replaced by a vocabulary file
   EXPECT_EQ(terminal.bells(), 0);
@@ -95,7 +97,7 @@ TEST_F(SaveCommandTest, WithoutAVocabularyFileTheNewOneIsWrittenAndTheBackupStay
 
 TEST_F(SaveCommandTest, AnEmptyStoreGivesAnEmptyFile) {
   vocabulary.clearVocabulary();
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   ASSERT_TRUE(exists("analisis.len"));
   EXPECT_EQ(fileText("analisis.len"), "");
 }
@@ -105,7 +107,7 @@ TEST_F(SaveCommandTest, AStoreTheFileAlreadyHoldsChangesNeitherFile) {
   writeFile("analisis.bak", kOlder);
   struct stat before {};
   ::stat("analisis.len", &before);
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   struct stat after {};
   ::stat("analisis.len", &after);
   EXPECT_EQ(after.st_ino, before.st_ino);  // not even rewritten
@@ -118,8 +120,8 @@ TEST_F(SaveCommandTest, AStoreTheFileAlreadyHoldsChangesNeitherFile) {
 TEST_F(SaveCommandTest, TwoSavesBeforeALoadKeepTheOldVocabularyInTheBackup) {
   vocabulary.clearVocabulary();  // as at start-up, before "  Cargar "
   writeFile("analisis.len", kOld);
-  saveCommand(console, vocabulary);
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
+  saveCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.len"), "");
   EXPECT_EQ(fileText("analisis.bak"), kOld);
 }
@@ -128,7 +130,7 @@ TEST_F(SaveCommandTest, StaleTemporaryFilesOfAKilledSaveDoNotStopASave) {
   writeFile("analisis.len", kOld);
   writeFile("analisis.len.tmp", "sust(\"cor");
   writeFile("analisis.bak.tmp", "verb(\"a");
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.len"), kStoreText);
   EXPECT_EQ(fileText("analisis.bak"), kOld);
   EXPECT_EQ(terminal.bells(), 0);
@@ -139,11 +141,11 @@ TEST_F(SaveCommandTest, StaleTemporaryFilesOfAKilledSaveDoNotStopASave) {
 // the file holds makes the missing backup, and keeps one that is there.
 TEST_F(SaveCommandTest, ASaveOfTheFilesOwnTextMakesOnlyAMissingBackup) {
   writeFile("analisis.len", kStoreText);
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.len"), kStoreText);
   EXPECT_EQ(fileText("analisis.bak"), kStoreText);
   writeFile("analisis.bak", kOlder);
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.bak"), kOlder);
   EXPECT_EQ(terminal.bells(), 0);
   expectNoTemporaryFiles();
@@ -158,11 +160,11 @@ TEST_F(SaveCommandTest, EditThenSaveFollowsTheBackupRule) {
     vocabulary.clearVocabulary();
     terminal.type("verb(\"ir\")");
     terminal.press({keys::kEnter, keys::kF10, 's'});
-    editCommand(console, vocabulary);  // no backup, and the store loaded from the edited text
+    editCommand(console, vocabulary, vocabularyFile);  // no backup, and the store loaded from the edited text
     const std::string edited = "verb(\"ir\")\r\n" + kOld;
     EXPECT_EQ(fileText("analisis.len"), edited);
     EXPECT_EQ(exists("analisis.bak"), hadBackup);
-    saveCommand(console, vocabulary);
+    saveCommand(console, vocabulary, vocabularyFile);
     const std::string saved = "sust(\"viejo\")\r\nverb(\"ir\")\r\n";  // in declaration order: not the edited text
     EXPECT_EQ(fileText("analisis.len"), saved);
     EXPECT_EQ(fileText("analisis.bak"), edited);
@@ -177,14 +179,14 @@ TEST_F(SaveCommandTest, SavesAndEditsGoThroughALinkAndKeepTheMode) {
   writeFile("real/vocabulario.len", kOld);
   ::chmod("real/vocabulario.len", 0600);
   std::filesystem::create_symlink("real/vocabulario.len", "analisis.len");
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   EXPECT_TRUE(std::filesystem::is_symlink("analisis.len"));
   EXPECT_EQ(fileText("real/vocabulario.len"), kStoreText);
   EXPECT_EQ(fileText("analisis.bak"), kOld);
   EXPECT_FALSE(std::filesystem::is_symlink("analisis.bak"));
   terminal.type("adj(\"gran\")");
   terminal.press({keys::kEnter, keys::kF10, 's'});
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("real/vocabulario.len"), "adj(\"gran\")\r\n" + kStoreText);
   EXPECT_TRUE(std::filesystem::is_symlink("analisis.len"));
   struct stat info {};
@@ -256,7 +258,7 @@ TEST_P(FailedSaveTest, LeavesBothFilesAsTheyWereAndSaysSo) {
     if (std::ofstream("probe")) GTEST_SKIP() << "file permissions are not enforced here";
   }
   terminal.press('x');
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   enforced.reset();
   failing.reset();
   expectNotSavedMessage();
@@ -276,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, FailedSaveTest,
 TEST_F(SaveCommandTest, AFailedWriteWithoutAVocabularyFileLeavesNoFile) {
   const test_support::FailingRenamesOnto failing("analisis.len");
   terminal.press('x');
-  saveCommand(console, vocabulary);
+  saveCommand(console, vocabulary, vocabularyFile);
   expectNotSavedMessage();
   EXPECT_FALSE(exists("analisis.len"));
   EXPECT_FALSE(exists("analisis.bak"));
@@ -303,7 +305,7 @@ TEST_F(SaveCommandTest, KilledAtAnyMomentItLeavesWholeFiles) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
-      saveCommand(console, vocabulary);
+      saveCommand(console, vocabulary, vocabularyFile);
       ::_exit(0);
     }
     if (killAfter) {
@@ -338,6 +340,186 @@ TEST_F(SaveCommandTest, KilledAtAnyMomentItLeavesWholeFiles) {
   EXPECT_GT(sawOld, 0);
 }
 
+// The saves that could lose words ask first, in the message window.
+class AskingSaveTest : public SaveCommandTest {
+ protected:
+  void SetUp() override {
+    SaveCommandTest::SetUp();
+    vocabulary.clearVocabulary();
+  }
+  // The question as shown when its answer was read.
+  void expectQuestion(const Screen& shown, std::string_view first, std::string_view second) {
+    SCOPED_TRACE(screenDump(shown));
+    const int top = test_support::kMessageTop, left = test_support::kMessageLeft;
+    EXPECT_EQ(screenText(shown, top + 1, left, 38), padded(""));
+    EXPECT_EQ(screenText(shown, top + 2, left, 38), padded(first));
+    EXPECT_EQ(screenText(shown, top + 3, left, 38), padded(second));
+    EXPECT_EQ(screenText(shown, top + 4, left, 38), padded("   ¿GRABAR? (S/N) "_cp437));
+    for (int row = 0; row < test_support::kMessageHeight; ++row)
+      EXPECT_TRUE(screenAttrIs(shown, top + row, left, 38, 0x1F)) << row;
+    EXPECT_EQ(shown.cursorRow, top + 4);
+    EXPECT_EQ(shown.cursorCol, left + 18);
+  }
+  void expectPartialLoadQuestion() {
+    expectQuestion(terminal.lastShown(), "   EL VOCABULARIO SE CARGó SOLO"_cp437, "   EN PARTE.");
+  }
+  void expectChangedFileQuestion(const Screen& shown) {
+    expectQuestion(shown, "   OTRO PROGRAMA HA CAMBIADO", "   ANALISIS.LEN.");
+  }
+  // A faulty line after the first records: "Cargar" keeps only those.
+  const std::string kWhole = "sust(\"casa\")\r\nsust(\"perro\")\r\n\r\nverb(\"ir\")\r\nadj(\"gran\")\r\n";
+  const std::string kLoadedPart = "sust(\"casa\")\r\nsust(\"perro\")\r\n";
+};
+
+TEST_F(AskingSaveTest, AfterAPartialLoadOnlyAYesReplacesTheWholeFile) {
+  writeFile("analisis.len", kWhole);
+  writeFile("analisis.bak", kOlder);
+  terminal.press('k');  // the load-error report
+  loadCommand(console, vocabulary, vocabularyFile);
+  ASSERT_EQ(vocabulary.countOf(WordCategory::sust), 2u);
+  vocabulary.appendWord(WordCategory::adj, "rojo");
+  for (const ScriptedKey refusal : {ScriptedKey('n'), ScriptedKey(keys::kEsc), ScriptedKey(keys::kCtrlZ)}) {
+    terminal.press(refusal);
+    saveCommand(console, vocabulary, vocabularyFile);
+    expectPartialLoadQuestion();
+    EXPECT_EQ(fileText("analisis.len"), kWhole);
+    EXPECT_EQ(fileText("analisis.bak"), kOlder);
+  }
+  // A yes saves; the next save asks again, so the whole file stays the backup.
+  terminal.press('S');
+  saveCommand(console, vocabulary, vocabularyFile);
+  EXPECT_EQ(fileText("analisis.len"), kLoadedPart + "adj(\"rojo\")\r\n");
+  EXPECT_EQ(fileText("analisis.bak"), kWhole);
+  vocabulary.appendWord(WordCategory::adj, "azul");
+  terminal.press('n');
+  saveCommand(console, vocabulary, vocabularyFile);
+  expectPartialLoadQuestion();
+  EXPECT_EQ(fileText("analisis.bak"), kWhole);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+  expectNoTemporaryFiles();
+}
+
+// The state ends with a "Cargar" of the whole file, with "Borrar" and with
+// the reload after "Editar".
+TEST_F(AskingSaveTest, ThePartialLoadEndsWithAWholeLoadAClearOrAnEdit) {
+  const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+      {"whole load",
+       [&] {
+         writeFile("analisis.len", kLoadedPart);
+         loadCommand(console, vocabulary, vocabularyFile);
+       }},
+      {"clear", [&] { clearCommand(console, vocabulary, vocabularyFile); }},
+      {"edit",
+       [&] {
+         terminal.press({keys::kDown, keys::kDown, keys::kBackspace, keys::kF10, 's'});  // the empty line goes
+         editCommand(console, vocabulary, vocabularyFile);
+       }},
+  };
+  for (const auto& [name, ending] : endings) {
+    SCOPED_TRACE(name);
+    writeFile("analisis.len", kWhole);
+    vocabulary.clearVocabulary();
+    terminal.press('k');
+    loadCommand(console, vocabulary, vocabularyFile);
+    ASSERT_TRUE(vocabularyFile.loadedInPart);
+    ending();
+    ASSERT_EQ(terminal.keysLeft(), 0u);
+    EXPECT_FALSE(vocabularyFile.loadedInPart);
+    const int bells = terminal.bells();
+    saveCommand(console, vocabulary, vocabularyFile);  // no key: no question
+    EXPECT_EQ(terminal.bells(), bells);
+    EXPECT_EQ(fileText("analisis.len"), vocabularyText(vocabulary));
+  }
+}
+
+TEST_F(AskingSaveTest, AFileChangedByAnotherProgramIsReplacedOnlyAfterAYes) {
+  writeFile("analisis.len", kOld);
+  loadCommand(console, vocabulary, vocabularyFile);
+  vocabulary.appendWord(WordCategory::verb, "ir");
+  const std::string theirs = "sust(\"suyo\")\r\n";
+  writeFile("analisis.len", theirs);  // another program saves meanwhile
+  terminal.press('n');
+  saveCommand(console, vocabulary, vocabularyFile);
+  expectChangedFileQuestion(terminal.lastShown());
+  EXPECT_EQ(fileText("analisis.len"), theirs);
+  EXPECT_FALSE(exists("analisis.bak"));
+  terminal.press('s');
+  saveCommand(console, vocabulary, vocabularyFile);
+  EXPECT_EQ(fileText("analisis.len"), "sust(\"viejo\")\r\nverb(\"ir\")\r\n");
+  EXPECT_EQ(fileText("analisis.bak"), theirs);
+  // The file is now what this program wrote: the next save asks nothing.
+  vocabulary.appendWord(WordCategory::adj, "gran");
+  saveCommand(console, vocabulary, vocabularyFile);
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+  EXPECT_EQ(terminal.bells(), 2);
+  EXPECT_EQ(fileText("analisis.bak"), "sust(\"viejo\")\r\nverb(\"ir\")\r\n");
+  expectNoTemporaryFiles();
+}
+
+// A yes answers for the version the file held when asked: one saved while
+// the question was shown is asked about again.
+TEST_F(AskingSaveTest, AFileChangedAgainWhileAskedIsAskedAboutAgain) {
+  writeFile("analisis.len", kOld);
+  loadCommand(console, vocabulary, vocabularyFile);
+  writeFile("analisis.len", "sust(\"suyo\")\r\n");
+  test_support::ActingTerminal& acting = terminal;
+  acting.press({'s', 's'});
+  const std::string later = "sust(\"suyo\")\r\nsust(\"otro\")\r\n";
+  acting.when(2, [&] { writeFile("analisis.len", later); });  // while the first question is shown
+  saveCommand(console, vocabulary, vocabularyFile);
+  EXPECT_EQ(acting.keysLeft(), 0u);
+  EXPECT_EQ(acting.bells(), 2);
+  EXPECT_EQ(fileText("analisis.len"), kOld);
+  EXPECT_EQ(fileText("analisis.bak"), later);
+}
+
+TEST_F(AskingSaveTest, AnEditOfAFileChangedMeanwhileAsksAndANoReopensTheEditor) {
+  writeFile("analisis.len", kOld);
+  test_support::ActingTerminal& acting = terminal;
+  const std::string theirs = "sust(\"suyo\")\r\n";
+  acting.type("adj(\"gran\")");
+  acting.press({keys::kEnter, keys::kF10, 's', 'n', keys::kF10, 's', 's'});
+  // Another program saves while the editor is open; then the question and
+  // the editor opened again, as shown at the keys read there.
+  Screen question, reopened;
+  acting.when(6, [&] {
+    writeFile("analisis.len", theirs);
+    acting.when(4, [&] {
+      question = acting.lastShown();
+      acting.when(3, [&] { reopened = acting.lastShown(); });
+    });
+  });
+  editCommand(console, vocabulary, vocabularyFile);
+  EXPECT_EQ(acting.keysLeft(), 0u);
+  expectChangedFileQuestion(question);
+  EXPECT_EQ(screenText(reopened, test_support::kWorkTop, test_support::kWorkLeft, 11), "adj(\"gran\")");
+  EXPECT_EQ(fileText("analisis.len"), "adj(\"gran\")\r\n" + kOld);
+  EXPECT_FALSE(exists("analisis.bak"));
+  EXPECT_EQ(vocabulary.wordsOf(WordCategory::adj), (std::vector<std::string_view>{"gran"}));
+}
+
+// A file nobody may write is not replaced, by "Grabar" nor by "Editar", and
+// the message says why.
+TEST_F(SaveCommandTest, AReadOnlyFileIsNotSavedAndTheMessageSaysWhy) {
+  for (const mode_t mode : {0444, 0400}) {
+    SCOPED_TRACE(mode);
+    writeFile("analisis.len", kOld);
+    ::chmod("analisis.len", mode);
+    terminal.press('k');
+    saveCommand(console, vocabulary, vocabularyFile);
+    EXPECT_EQ(messageRow(2), padded("             NO GRABADO "));
+    EXPECT_EQ(messageRow(3), padded("   ANALISIS.LEN ES DE SOLO LECTURA"));
+    EXPECT_EQ(messageRow(4), padded("   Pulse return para volver al menú:"_cp437));
+    terminal.press({'x', keys::kF10, 's', 'k', keys::kF10, 'n'});  // the message, then the editor again
+    editCommand(console, vocabulary, vocabularyFile);
+    EXPECT_EQ(terminal.keysLeft(), 0u);
+    EXPECT_EQ(fileText("analisis.len"), kOld);
+    EXPECT_FALSE(exists("analisis.bak"));
+    ::chmod("analisis.len", 0644);
+  }
+  expectNoTemporaryFiles();
+}
+
 class EditCommandTest : public test_support::ShellFixture {
  protected:
   const std::string kFile = "sust(\"casa\")\r\n";
@@ -356,7 +538,7 @@ TEST_F(EditCommandTest, LeavingWithoutAChangeAsksAndWritesNothing) {
   writeFile("analisis.len", kFile);
   vocabulary.appendWord(WordCategory::verb, "ir");
   terminal.press({keys::kDown, keys::kF10});
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_EQ(fileText("analisis.len"), kFile);
   EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 1u);
@@ -370,7 +552,7 @@ TEST_F(EditCommandTest, LeavingWithoutAChangeAsksAndWritesNothing) {
 TEST_F(EditCommandTest, TheEditorShowsTheFileInTheWorkWindow) {
   writeFile("analisis.len", kFile);
   terminal.press(keys::kF10);
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(shownWorkRow(0).substr(0, 12), "sust(\"casa\")");
   EXPECT_TRUE(screenAttrIs(terminal.lastShown(), test_support::kWorkTop, test_support::kWorkLeft, 12, 0x0E));
 }
@@ -384,7 +566,7 @@ TEST_P(EditConfirmationTest, YesWritesTheTextAndReloadsTheStoreFromIt) {
   terminal.press(GetParam());
   Screen atTheAnswer;
   terminal.when(1, [&] { atTheAnswer = terminal.lastShown(); });
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(screenText(atTheAnswer, test_support::kWorkTop + 1, test_support::kWorkLeft, 76),
             padded("  Deseas grabar las modificaciones? (s/n) ", 76));
   EXPECT_TRUE(screenAttrIs(atTheAnswer, test_support::kWorkTop + 1, test_support::kWorkLeft, 76, 0x0E));
@@ -407,7 +589,7 @@ TEST_P(EditRefusalTest, AnyOtherAnswerDropsTheEditedText) {
   vocabulary.appendWord(WordCategory::verb, "ir");
   addLineAndLeave();
   terminal.press(GetParam());
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_EQ(fileText("analisis.len"), kFile);
   EXPECT_EQ(vocabulary.countOf(WordCategory::verb), 1u);
@@ -424,7 +606,7 @@ TEST_F(EditCommandTest, CtrlZAtTheQuestionEndsTheCommandAndLeavesTheQuestion) {
   writeFile("analisis.len", kFile);
   addLineAndLeave();
   terminal.press(keys::kCtrlZ);
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.len"), kFile);
   EXPECT_EQ(screenText(console.screen(), test_support::kWorkTop + 1, test_support::kWorkLeft, 42),
             "  Deseas grabar las modificaciones? (s/n) ");
@@ -432,11 +614,11 @@ TEST_F(EditCommandTest, CtrlZAtTheQuestionEndsTheCommandAndLeavesTheQuestion) {
 
 TEST_F(EditCommandTest, WithoutAFileTheEditorStartsEmptyAndYesCreatesTheFile) {
   terminal.press(keys::kF10);  // an unchanged empty text asks nothing
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_FALSE(exists("analisis.len"));
   terminal.type("sust(\"a\")");
   terminal.press({keys::kF10, 's'});
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.len"), "sust(\"a\")");
   EXPECT_EQ(vocabulary.wordsOf(WordCategory::sust), (std::vector<std::string_view>{"a"}));
 }
@@ -445,7 +627,7 @@ TEST_F(EditCommandTest, AFaultyEditedTextIsWrittenAndReported) {
   writeFile("analisis.len", kFile);
   vocabulary.appendWord(WordCategory::verb, "ir");
   terminal.press({'x', keys::kF10, 's', 'k'});
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(fileText("analisis.len"), "xsust(\"casa\")\r\n");
   EXPECT_EQ(messageRow(0), padded("      VOCABULARIO NO CARGADO"));
   EXPECT_EQ(messageRow(2), padded(" En :  xsust(\"casa\")"));
@@ -469,7 +651,7 @@ TEST_F(EditCommandTest, AFailedWriteSaysSoAndReopensTheEditorWithTheEditedText) 
       failing.reset();
     });
   });
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(acting.keysLeft(), 0u);
   const int top = test_support::kMessageTop, left = test_support::kMessageLeft;
   EXPECT_EQ(screenText(failure, top + 2, left, 38), padded("             NO GRABADO "));
@@ -489,7 +671,7 @@ TEST_F(EditCommandTest, CtrlZAtTheFailureMessageEndsTheCommandAndChangesNothing)
   const test_support::FailingRenamesOnto failing("analisis.len");
   addLineAndLeave();
   terminal.press({'s', keys::kCtrlZ});
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(messageRow(2), padded("             NO GRABADO "));
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_EQ(fileText("analisis.len"), kFile);
@@ -502,10 +684,54 @@ TEST_F(EditCommandTest, AnUnreadableFileIsNotEdited) {
   PermissionsEnforced enforced;
   if (std::ifstream("analisis.len")) GTEST_SKIP() << "file permissions are not enforced here";
   terminal.press('k');
-  editCommand(console, vocabulary);
+  editCommand(console, vocabulary, vocabularyFile);
   EXPECT_EQ(messageRow(2), padded("             NO EDITADO "));
   EXPECT_EQ(messageRow(3), padded("      NO PUEDO LEER ANALISIS.LEN  "));
   EXPECT_EQ(terminal.keysLeft(), 0u);
+}
+
+// Another program that goes on saving past the save's patience: this one
+// gives up, says so, and leaves both files.
+TEST_F(SaveCommandTest, ASaveThatCannotWaitLongerSaysAnotherProgramIsSaving) {
+  writeFile("analisis.len", kOld);
+  writeFile("analisis.bak", kOlder);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    const auto lock = SaveLock::take("analisis.len");
+    (void)!::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(lock ? 0 : 1);
+  }
+  char byte;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  terminal.press('k');
+  saveCommand(console, vocabulary, vocabularyFile);
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(messageRow(2), padded("             NO GRABADO "));
+  EXPECT_EQ(messageRow(3), padded("  OTRO PROGRAMA GRABA ANALISIS.LEN"));
+  EXPECT_EQ(fileText("analisis.len"), kOld);
+  EXPECT_EQ(fileText("analisis.bak"), kOlder);
+  expectNoTemporaryFiles();
+}
+
+// After a save killed between its backup link and its last rename, the
+// backup is a link to the file: an edit saves all the same.
+TEST_F(EditCommandTest, AnEditSavesAfterASaveWasKilledHalfWay) {
+  writeFile("analisis.len", kFile);
+  std::filesystem::create_hard_link("analisis.len", "analisis.bak");
+  std::filesystem::create_hard_link("analisis.len", "analisis.bak.tmp-Xy34Zw");
+  addLineAndLeave();
+  terminal.press('s');
+  editCommand(console, vocabulary, vocabularyFile);
+  EXPECT_EQ(terminal.bells(), 0);
+  EXPECT_EQ(fileText("analisis.len"), "adj(\"gran\")\r\n" + kFile);
+  EXPECT_EQ(fileText("analisis.bak"), kFile);
+  EXPECT_FALSE(exists("analisis.bak.tmp-Xy34Zw"));
 }
 
 class ExitCommandTest : public test_support::ShellFixture {};

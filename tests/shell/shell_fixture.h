@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "school/school_knowledge.h"
 #include "shell/program_windows.h"
+#include "shell/vocabulary_file_state.h"
 #include "support/screen_support.h"
 #include "support/scripted_terminal.h"
 #include "vocabulary/vocabulary.h"
@@ -93,7 +94,8 @@ class ShellFixture : public ::testing::Test {
   Console console{terminal};
   LineEditor lineEditor;
   Vocabulary vocabulary;
-  school::KnowledgeLoad knowledge;  // what "Cargar" read of analisis.esc
+  VocabularyFileState vocabularyFile;  // what the commands know of analisis.len
+  school::KnowledgeLoad knowledge;     // what "Cargar" read of analisis.esc
 
  private:
   std::filesystem::path previous_;

@@ -13,12 +13,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/failing_file_operations.h"
@@ -26,6 +30,7 @@
 #include "support/temporary_folder.h"
 #include "system/file_operations.h"
 #include "system/files.h"
+#include "system/save_lock.h"
 
 namespace querval {
 namespace {
@@ -47,6 +52,7 @@ class ReplacementTest : public ::testing::Test {
     const auto read = readFileText(name);
     return read ? std::optional<std::string>(*read) : std::nullopt;
   }
+  static bool exists(const std::string& name) { return std::filesystem::exists(name); }
   static struct stat statusOf(const std::string& name) {
     struct stat info {};
     ::lstat(name.c_str(), &info);
@@ -143,6 +149,27 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedStepTest,
                                            FailedStep{"TheBackupsRename", "analisis.bak", true},
                                            FailedStep{"TheBackupsRenameWithoutLinks", "analisis.bak", false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Running out of memory at the last rename: the exception leaves the save,
+// and both files are as they were, with no temporary file left.
+TEST_F(ReplacementTest, AnExceptionInTheLastStepLeavesBothFilesAsTheyWere) {
+  struct OutOfMemoryAtTheLastRename : FileOperations {
+    int link(const char* existing, const char* newName) override { return ::link(existing, newName); }
+    int rename(const char* from, const char* to) override {
+      if (std::string_view(to) == "analisis.len") throw std::bad_alloc();
+      return ::rename(from, to);
+    }
+  } operations;
+  write("analisis.len", kA);
+  write("analisis.bak", kB);
+  {
+    const InstalledFileOperations installed(operations);
+    EXPECT_THROW((void)replaceKeepingBackup("analisis.len", "analisis.bak", kC), std::bad_alloc);
+  }
+  EXPECT_EQ(text("analisis.len"), kA);
+  EXPECT_EQ(text("analisis.bak"), kB);
+  EXPECT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{});
+}
 
 TEST_F(ReplacementTest, WithoutHardLinksTheBackupIsAFlushedCopy) {
   write("analisis.len", kA);
@@ -270,6 +297,198 @@ TEST_F(ReplacementTest, ALeftoverThatCannotBeRemovedDoesNotStandInTheWay) {
   EXPECT_EQ(text("analisis.bak"), kA);
 }
 
+// After a save killed between its backup link and its last rename, the
+// backup or a leftover of its temporary names is a link to the file. An
+// edit (no backup) does not count them as other links; every save, also one
+// that changes nothing, removes the leftovers.
+TEST_F(ReplacementTest, AnyOwnSaveTakesTheLeftoversOfAKilledOneAway) {
+  struct Save {
+    const char* name;
+    FileResult<void> (*save)(const std::string&, const std::string&, std::string_view,
+                             const std::optional<FileVersion>&);
+    std::string text;
+  };
+  for (const Save& save : {Save{"edit", replaceBesideBackup, kC}, Save{"save", replaceKeepingBackup, kC},
+                           Save{"unchanged save", replaceKeepingBackup, kA}}) {
+    for (const char* leftover : {"analisis.bak", "analisis.bak.tmp-Xy34Zw"}) {
+      SCOPED_TRACE(std::string(save.name) + " after " + leftover);
+      for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry);
+      write("analisis.len", kA);
+      std::filesystem::create_hard_link("analisis.len", leftover);
+      std::filesystem::create_hard_link("analisis.len", "analisis.len.tmp-Ab12Cd");
+      const auto saved = save.save("analisis.len", "analisis.bak", save.text, std::nullopt);
+      ASSERT_TRUE(saved) << saved.error().reasonText();
+      EXPECT_EQ(text("analisis.len"), save.text);
+      if (exists("analisis.bak")) {
+        EXPECT_EQ(text("analisis.bak"), kA);
+      }
+      EXPECT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{});
+    }
+  }
+}
+
+// A save that holds to the version of the file it read replaces only that
+// version; one that finds anything else refuses and touches nothing.
+struct ChangeRow {
+  const char* name;
+  std::optional<std::string> read;  // what the program read; nothing for no file
+  std::optional<std::string> now;   // what the file holds when saved
+  bool saved;
+};
+
+class ChangedFileTest : public ReplacementTest, public ::testing::WithParamInterface<ChangeRow> {};
+
+TEST_P(ChangedFileTest, OnlyTheVersionReadIsReplaced) {
+  const ChangeRow& row = GetParam();
+  const FileVersion readAs = row.read ? FileVersion::holding(*row.read) : FileVersion();
+  write("analisis.bak", kB);
+  if (row.now) write("analisis.len", *row.now);
+  for (const auto save : {replaceKeepingBackup, replaceBesideBackup}) {
+    const auto done = save("analisis.len", "analisis.bak", kC, readAs);
+    ASSERT_EQ(static_cast<bool>(done), row.saved);
+    if (row.saved) break;
+    EXPECT_EQ(done.error().ownReason, kChangedSinceRead);
+    EXPECT_EQ(text("analisis.len"), row.now);
+    EXPECT_EQ(text("analisis.bak"), kB);
+    EXPECT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{});
+  }
+  if (row.saved) {
+    EXPECT_EQ(text("analisis.len"), kC);
+  }
+  ASSERT_TRUE(replaceKeepingBackup("analisis.len", "analisis.bak", kC));  // without a version: whatever it holds
+  EXPECT_EQ(text("analisis.len"), kC);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChangedFileTest,
+                         ::testing::Values(ChangeRow{"AsRead", kA, kA, true},
+                                           ChangeRow{"StillNoFile", std::nullopt, std::nullopt, true},
+                                           ChangeRow{"ChangedBySomeoneElse", kA, "sust(\"x\")\r\n", false},
+                                           ChangeRow{"SameSizeOtherBytes", kA, "sust(\"z\")\r\n", false},
+                                           ChangeRow{"RemovedSince", kA, std::nullopt, false},
+                                           ChangeRow{"MadeSince", std::nullopt, kA, false},
+                                           ChangeRow{"ChangedToTheTextSaved", kA, kC, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ReplacementTest, AFileWrittenAgainWithTheSameBytesIsNotChanged) {
+  write("analisis.len", kA);
+  const timespec longAgo[2] = {{1000, 0}, {1000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, "analisis.len", longAgo, 0), 0);
+  ASSERT_TRUE(replaceKeepingBackup("analisis.len", "analisis.bak", kC, FileVersion::holding(kA)));
+  EXPECT_EQ(text("analisis.len"), kC);
+  EXPECT_EQ(text("analisis.bak"), kA);
+}
+
+// Files that nobody may write are not replaced by a save, nor by an edit,
+// for the superuser either; a save that would not change them is no fault.
+TEST_F(ReplacementTest, AReadOnlyFileIsNotReplaced) {
+  for (const mode_t mode : {0444, 0400}) {
+    SCOPED_TRACE(mode);
+    write("analisis.len", kA);
+    write("analisis.bak", kB);
+    ::chmod("analisis.len", mode);
+    for (const auto save : {replaceKeepingBackup, replaceBesideBackup}) {
+      const auto done = save("analisis.len", "analisis.bak", kC, std::nullopt);
+      ASSERT_FALSE(done);
+      EXPECT_EQ(done.error().ownReason, kReadOnlyFile);
+      EXPECT_EQ(text("analisis.len"), kA);
+      EXPECT_EQ(text("analisis.bak"), kB);
+      EXPECT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{});
+      EXPECT_TRUE(save("analisis.len", "analisis.bak", kA, std::nullopt));
+    }
+    EXPECT_EQ(statusOf("analisis.len").st_mode & 07777, mode);
+    ::chmod("analisis.len", 0644);
+  }
+}
+
+TEST_F(ReplacementTest, ASaveWaitsForTheOneInProgressAndGivesUpInTime) {
+  write("analisis.len", kA);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const auto lock = SaveLock::take("analisis.len");
+    (void)!::write(ready[1], "x", 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::_exit(lock ? 0 : 1);
+  }
+  char byte;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  const auto start = std::chrono::steady_clock::now();
+  const auto refused = SaveLock::take("analisis.len", std::chrono::milliseconds(50));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().ownReason, kSaveInProgress);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  // A save waits while the other holds the lock, and goes on once it ends.
+  EXPECT_TRUE(replaceKeepingBackup("analisis.len", "analisis.bak", kC));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  int status = 0;
+  ::waitpid(holder, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(text("analisis.len"), kC);
+  EXPECT_EQ(text("analisis.bak"), kA);
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+// Two programs saving at once, started at any moment of each other's save,
+// over and over. The saves take turns: each finds the file as the other
+// left it, and whatever it replaces goes to the backup.
+TEST_F(ReplacementTest, TwoProgramsSavingAtOnceNeverLoseAVersion) {
+  auto records = [](char letter, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "sust(\"" + std::string(1, letter) + std::to_string(i) + "\")\r\n";
+    return text;
+  };
+  const std::string a = records('a', 30000), first = records('p', 40000), second = records('q', 35000);
+  enum End { saved = 0, refusedAsChanged = 1, failed = 2 };
+  auto saveInAChild = [](const std::string& text, std::optional<FileVersion> readAs, std::chrono::microseconds after) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      std::this_thread::sleep_for(after);
+      const auto done = replaceKeepingBackup("analisis.len", "analisis.bak", text, readAs);
+      ::_exit(done ? saved : done.error().ownReason == kChangedSinceRead ? refusedAsChanged : failed);
+    }
+    return child;
+  };
+  auto endOf = [](pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  write("analisis.len", a);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(endOf(saveInAChild(first, std::nullopt, {})), saved);
+  const auto wholeSave =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  std::mt19937 random(11);
+  std::uniform_int_distribution<long> moment(0, wholeSave.count() * 2);
+  for (int trial = 0; trial < 100; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const bool holdToTheVersionRead = trial % 2 == 0;
+    const auto readAs = holdToTheVersionRead ? std::optional(FileVersion::holding(a)) : std::nullopt;
+    std::filesystem::remove("analisis.bak");
+    write("analisis.len", a);
+    const pid_t one = saveInAChild(first, readAs, std::chrono::microseconds(moment(random)));
+    const pid_t other = saveInAChild(second, readAs, std::chrono::microseconds(moment(random)));
+    const int oneEnd = endOf(one), otherEnd = endOf(other);
+    const auto len = text("analisis.len"), bak = text("analisis.bak");
+    ASSERT_TRUE(len && bak);
+    if (holdToTheVersionRead) {
+      // The second to save finds the first one's text and leaves it.
+      ASSERT_EQ(std::min(oneEnd, otherEnd), saved);
+      ASSERT_EQ(std::max(oneEnd, otherEnd), refusedAsChanged);
+      ASSERT_TRUE(*len == (oneEnd == saved ? first : second)) << len->size() << " bytes";
+      ASSERT_TRUE(*bak == a) << bak->size() << " bytes";
+    } else {
+      ASSERT_EQ(oneEnd, saved);
+      ASSERT_EQ(otherEnd, saved);
+      ASSERT_TRUE((*len == first && *bak == second) || (*len == second && *bak == first))
+          << len->size() << " and " << bak->size() << " bytes";
+    }
+    ASSERT_EQ(namesBut({"analisis.len", "analisis.bak"}), std::vector<std::string>{});
+  }
+}
+
 // Cases for a user without the superuser's rights, who cannot remove
 // another user's files from a sticky folder nor give a file away.
 class UnprivilegedReplacementTest : public ReplacementTest {
@@ -329,6 +548,25 @@ TEST_F(UnprivilegedReplacementTest, AFolderThatCannotBeWrittenLeavesBothFiles) {
   EXPECT_EQ(folder.read("helper.err"), "analisis.len: Permission denied\n");
   EXPECT_EQ(text("analisis.len"), kA);
   EXPECT_EQ(text("analisis.bak"), kB);
+}
+
+// The owner of a read-only file may write the folder and could replace it,
+// as editors could when forced: a save refuses.
+TEST_F(UnprivilegedReplacementTest, ItsOwnReadOnlyFileIsNotReplaced) {
+  for (const mode_t mode : {0444, 0400}) {
+    SCOPED_TRACE(mode);
+    write("analisis.len", kA);
+    write("analisis.bak", kB);
+    giveToNobody("analisis.len");
+    giveToNobody("analisis.bak");
+    ::chmod("analisis.len", mode);
+    ASSERT_EQ(replaceAsNobody({"analisis.len", kC, "analisis.bak"}), 1);
+    EXPECT_EQ(folder.read("helper.err"), "analisis.len: es de solo lectura\n");
+    EXPECT_EQ(text("analisis.len"), kA);
+    EXPECT_EQ(text("analisis.bak"), kB);
+    EXPECT_EQ(statusOf("analisis.len").st_mode & 07777, mode);
+    std::filesystem::remove("analisis.len");
+  }
 }
 
 // Output files: what is no regular file is written straight and stays what

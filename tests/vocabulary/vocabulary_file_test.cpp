@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -221,6 +222,22 @@ TEST_F(FileTest, FilePositionCountsPrecedingLinesWithoutCarriageReturns) {
     EXPECT_EQ(loadErrorPosition().inFile, 26.0) << end;
     EXPECT_EQ(loadErrorPosition().inLine, 12);
   }
+}
+
+// A UTF-8 byte-order mark before the first record is skipped, and
+// positions count from after it; one anywhere else is part of a line.
+TEST_F(FileTest, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string mark = "\xEF\xBB\xBF";
+  Vocabulary loaded;
+  EXPECT_EQ(loadVocabularyText(loaded, mark + "sust(\"casa\")\r\nverb(\"ir\")\r\n"), std::nullopt);
+  EXPECT_EQ(wordsOf(loaded, WordCategory::sust), Words{"casa"});
+  const auto error = loadVocabularyText(loaded, mark + "sust(\"casa\")\r\n" + mark + "sust(\"casa\")\r\n");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->code, faultCode(LoadFault::badRecordName));
+  EXPECT_EQ(loadErrorPosition().inFile, 13.0);
+  std::ofstream(fileName, std::ios::binary) << mark << "adj(\"gran\")\n";
+  EXPECT_EQ(loadVocabulary(loaded, fileName), std::nullopt);
+  EXPECT_EQ(wordsOf(loaded, WordCategory::adj), Words{"gran"});
 }
 
 TEST_F(FileTest, EmptyLinesAnywhereAreFaults) {
