@@ -68,6 +68,75 @@ long matches(std::vector<Bracket> a, std::vector<Bracket> b) {
   return static_cast<long>(common.size());
 }
 
+// "modalidad=A | estructura=B | oraciones=C; D" split into its fields.
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (std::size_t end; (end = line.find(" | ", at)) != std::string::npos; at = end + 3)
+    fields.push_back(line.substr(at, end - at));
+  fields.push_back(line.substr(at));
+  return fields;
+}
+
+std::vector<std::string> entriesOf(const std::string& line) {
+  const auto fields = fieldsOf(line);
+  std::vector<std::string> entries;
+  if (fields.size() != kClassificationFields) return entries;
+  std::string_view clauses = fields.back();
+  clauses.remove_prefix(std::min(clauses.size(), clauses.find('=') + 1));
+  std::size_t at = 0;
+  for (std::size_t end; (end = clauses.find("; ", at)) != std::string_view::npos; at = end + 2)
+    entries.emplace_back(clauses.substr(at, end - at));
+  entries.emplace_back(clauses.substr(at));
+  return entries;
+}
+
+long commonEntries(std::vector<std::string> a, std::vector<std::string> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  std::vector<std::string> common;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(common));
+  return static_cast<long>(common.size());
+}
+
+void scoreClassification(const SchoolAnalysis& analysis, ScoredLine& scored, Score& score) {
+  const std::string answer = cp437ToUtf8(analysis.classification);
+  scored.answer = analysis.tree ? answer : "- " + cp437ToUtf8(analysis.refusal);
+  scored.exact = answer == scored.expected;
+  if (scored.expected == "-") return;
+  ++score.classified;
+  const auto theirs = fieldsOf(scored.expected);
+  const auto mine = analysis.tree ? fieldsOf(answer) : std::vector<std::string>();
+  for (std::size_t f = 0; f < kClassificationFields && mine.size() == kClassificationFields; ++f)
+    if (f < theirs.size() && mine[f] == theirs[f]) ++score.agreeing[f];
+  const auto expectedEntries = entriesOf(scored.expected);
+  const auto proposedEntries = analysis.tree ? entriesOf(answer) : std::vector<std::string>();
+  score.expected += static_cast<long>(expectedEntries.size());
+  score.proposed += static_cast<long>(proposedEntries.size());
+  score.matched += commonEntries(proposedEntries, expectedEntries);
+}
+
+void scoreBrackets(const SchoolAnalysis& analysis, ScoredLine& scored, Score& score) {
+  std::vector<Bracket> mine, theirs;
+  if (analysis.tree) {
+    const auto bracket = bracketLine(*analysis.tree);
+    scored.answer = cp437ToUtf8(bracket);
+    bracketsOf(bracket, mine);
+  } else {
+    scored.answer = "- " + cp437ToUtf8(analysis.refusal);
+  }
+  if (scored.expected == "-") scored.exact = !analysis.tree;
+  else {
+    bracketsOf(toCp437Text(scored.expected), theirs);
+    scored.exact = analysis.tree && scored.answer == scored.expected;
+  }
+  score.proposed += static_cast<long>(mine.size());
+  score.expected += static_cast<long>(theirs.size());
+  score.matched += matches(mine, theirs);
+}
+
+constexpr std::string_view kClassificationStart = "modalidad=";
+
 }  // namespace
 
 SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary) {
@@ -84,6 +153,7 @@ SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary)
 Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const SchoolKnowledge& knowledge,
                  std::vector<ScoredLine>* lines) {
   Score score;
+  bool formSeen = false;
   while (!utf8Text.empty()) {
     const auto feed = utf8Text.find('\n');
     std::string line(utf8Text.substr(0, feed));
@@ -94,26 +164,16 @@ Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const 
     const std::string sentence = line.substr(0, tab);
     std::string expected = line.substr(tab + 1);
     if (const auto reason = expected.find('\t'); reason != std::string::npos) expected.resize(reason);
+    if (!formSeen) {
+      if (expected.starts_with(kClassificationStart)) score.form = ScoredForm::classification;
+      formSeen = expected != "-";
+    }
     const auto analysis = analyseSchool(readSentence(sentence, vocabulary), vocabulary, knowledge);
     ScoredLine scored{sentence, expected, {}, false};
-    std::vector<Bracket> mine, theirs;
-    if (analysis.tree) {
-      const auto bracket = bracketLine(*analysis.tree);
-      scored.answer = cp437ToUtf8(bracket);
-      bracketsOf(bracket, mine);
-    } else {
-      scored.answer = "- " + cp437ToUtf8(analysis.refusal);
-    }
-    if (expected == "-") scored.exact = !analysis.tree;
-    else {
-      bracketsOf(toCp437Text(expected), theirs);
-      scored.exact = analysis.tree && scored.answer == expected;
-    }
+    if (score.form == ScoredForm::classification) scoreClassification(analysis, scored, score);
+    else scoreBrackets(analysis, scored, score);
     ++score.sentences;
     score.exact += scored.exact ? 1 : 0;
-    score.proposed += static_cast<long>(mine.size());
-    score.expected += static_cast<long>(theirs.size());
-    score.matched += matches(mine, theirs);
     if (lines) lines->push_back(std::move(scored));
   }
   return score;
