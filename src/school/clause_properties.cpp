@@ -16,12 +16,16 @@ std::vector<Person> subjectPersons(const ClauseReading& reading, const SchoolKno
     if (const auto known = facts.subjectPronouns.find(lowerCp437(inner)); known != facts.subjectPronouns.end())
       return {known->second};
   }
+  // A form with pronouns written on it is an imperative: no first person
+  // singular, and the tú of a form read as the third person.
+  const bool imperative = reading.attachedToFinite;
   std::vector<Person> persons;
   for (const VerbReading& verb : reading.finite)
     for (int person = 1; person <= 3; ++person)
-      if (verb.inflection.persons & (1u << person)) persons.push_back({person, verb.inflection.plural});
-  // A form read as the third person that has pronouns on it is the tú imperative.
-  if (reading.attachedToFinite && hasTense(reading.tenses, Tense::present)) persons.push_back({2, false});
+      if ((verb.inflection.persons & (1u << person)) && !(imperative && person == 1 && !verb.inflection.plural))
+        persons.push_back({person, verb.inflection.plural});
+  if (imperative && (hasTense(reading.tenses, Tense::present) || hasTense(reading.tenses, Tense::imperative)))
+    persons.push_back({2, false});
   return persons;
 }
 

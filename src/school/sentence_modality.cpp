@@ -132,11 +132,13 @@ class Modality {
   bool order(std::size_t clause) const {
     const ClauseReading& reading = readings_[clause];
     if (reading.verbWords.empty()) return false;
-    if (hasTense(reading.tenses, Tense::imperative) || reading.attachedToFinite) return true;
-    const bool thirdPresent = hasTense(reading.tenses, Tense::present) && !reading.omitted.empty();
     const auto persons = subjectPersons(reading, facts_);
     const bool secondPerson =
         std::any_of(persons.begin(), persons.end(), [](const Person& p) { return p.person == 2 && !p.plural; });
+    // di: the imperative of decir, unless the SO says it is dar's yo.
+    const bool otherPerson = !reading.omitted.empty() && !secondPerson;
+    if ((hasTense(reading.tenses, Tense::imperative) && !otherPerson) || reading.attachedToFinite) return true;
+    const bool thirdPresent = hasTense(reading.tenses, Tense::present) && !reading.omitted.empty();
     if (thirdPresent && (secondPerson || lineEndsWith('!') || secondPersonElsewhere(clause))) return true;
     return hasTense(reading.tenses, Tense::presentSubjunctive) && !doubt(clause);
   }
