@@ -113,7 +113,8 @@ enum class Tense : std::uint8_t {
   pastSubjunctive,
   future,
   conditional,
-  preterite
+  preterite,
+  indicative  // any other tense of the indicative
 };
 
 struct EndingTense {

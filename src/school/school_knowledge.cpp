@@ -98,7 +98,7 @@ std::optional<Person> personOf(const std::vector<std::string>& arguments, std::s
 
 std::optional<Tense> tenseOf(std::string_view text) {
   // clang-format off
-  static constexpr std::array<std::pair<std::string_view, Tense>, 7> kTenses = {{
+  static constexpr std::array<std::pair<std::string_view, Tense>, 8> kTenses = {{
       {"presente",              Tense::present},
       {"imperativo",            Tense::imperative},
       {"subjuntivo presente",   Tense::presentSubjunctive},
@@ -106,6 +106,7 @@ std::optional<Tense> tenseOf(std::string_view text) {
       {"futuro",                Tense::future},
       {"condicional",           Tense::conditional},
       {"pretérito"_cp437,       Tense::preterite},
+      {"indicativo",            Tense::indicative},
   }};
   // clang-format on
   for (const auto& [name, tense] : kTenses)

@@ -94,8 +94,8 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
       {"copul(\"ser)\r\n", "línea 1 del fichero del análisis escolar: no es un registro válido: copul(\"ser)"},
       {"modofinal(\"e\",\"ar\",\"optativo\")\r\n",
        "línea 1 del fichero del análisis escolar: no es un registro válido: modofinal(\"e\",\"ar\",\"optativo\")"},
-      {"deseo(\"ojala\",\"indicativo\")\r\n",
-       "línea 1 del fichero del análisis escolar: no es un registro válido: deseo(\"ojala\",\"indicativo\")"},
+      {"deseo(\"ojala\",\"optativo\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: deseo(\"ojala\",\"optativo\")"},
       {"pronexo(\"quien\",\"animal\")\r\n",
        "línea 1 del fichero del análisis escolar: no es un registro válido: pronexo(\"quien\",\"animal\")"},
   };
