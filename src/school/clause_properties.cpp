@@ -9,6 +9,21 @@
 
 namespace querval::school {
 
+namespace {
+
+// The person of a subject phrase: the first or second when a pronoun of it
+// stands in the phrase (mis primas y yo), else the third.
+int personOfPhrase(const SchoolNode& phrase, const SchoolKnowledge::Facts& facts) {
+  int person = 3;
+  for (const std::string& word : phrase.words)
+    if (const auto known = facts.subjectPronouns.find(lowerCp437(word)); known != facts.subjectPronouns.end())
+      person = std::min(person, known->second.person);
+  for (const SchoolNode& child : phrase.children) person = std::min(person, personOfPhrase(child, facts));
+  return person;
+}
+
+}  // namespace
+
 std::vector<Person> subjectPersons(const ClauseReading& reading, const SchoolKnowledge::Facts& facts) {
   if (reading.omitted.size() > 2) {
     // "(yo)", "(yo/él)": the first of the persons it names.
@@ -19,10 +34,12 @@ std::vector<Person> subjectPersons(const ClauseReading& reading, const SchoolKno
   // A form with pronouns written on it is an imperative: no first person
   // singular, and the tú of a form read as the third person.
   const bool imperative = reading.attachedToFinite;
+  const int phrasePerson = reading.subjectPhrase ? personOfPhrase(*reading.subjectPhrase, facts) : 0;
   std::vector<Person> persons;
   for (const VerbReading& verb : reading.finite)
     for (int person = 1; person <= 3; ++person)
-      if ((verb.inflection.persons & (1u << person)) && !(imperative && person == 1 && !verb.inflection.plural))
+      if ((verb.inflection.persons & (1u << person)) && !(imperative && person == 1 && !verb.inflection.plural) &&
+          (phrasePerson == 0 || person == phrasePerson))
         persons.push_back({person, verb.inflection.plural});
   if (imperative && (hasTense(reading.tenses, Tense::present) || hasTense(reading.tenses, Tense::imperative)))
     persons.push_back({2, false});
@@ -117,7 +134,9 @@ class ClauseProperties {
     return listed && (clitic.kind == CliticCase::se || matchesSubject(clitic));
   }
 
+  // Only me, te, se, nos, os can stand for the subject itself.
   bool matchesSubject(const Clitic& clitic) const {
+    if (clitic.kind == CliticCase::direct || clitic.kind == CliticCase::indirect) return false;
     const auto persons = subjectPersons(reading_, facts_);
     if (persons.empty()) return clitic.kind == CliticCase::se;
     return std::any_of(persons.begin(), persons.end(), [&](const Person& p) {
@@ -172,12 +191,15 @@ class ClauseProperties {
     for (const std::string& word : clause_.link->words) words.push_back(lowerCp437(word));
     const auto pronoun = facts_.linkPronouns.find(words.back());
     if (pronoun == facts_.linkPronouns.end()) return false;
-    if (clause_.kind == "PSSust" && !facts_.has(WordList::questionPronoun, words.back())) return false;
+    // Only relative and interrogative links hold a pronoun, and among
+    // adverbial clauses only the comparison's de lo que.
     const bool comparison = clause_.kind.starts_with("PSAdv-comparaci");
+    if (clause_.kind == "PSSust" && !facts_.has(WordList::questionPronoun, words.back())) return false;
+    if (clause_.kind.starts_with("PSAdv-") && !(comparison && words.size() > 1)) return false;
     for (std::size_t w = 0; w + 1 < words.size(); ++w)
       if (!comparison && lookup_.preposition(words[w]) && !facts_.has(WordList::objectPreposition, words[w]))
         return false;
-    return !reading_.subject && !linkIsSubject(pronoun->second);
+    return reading_.subject || !linkIsSubject(pronoun->second);
   }
 
   // Agreement first; where it does not decide, a person or an animal is the subject.
@@ -203,13 +225,23 @@ class ClauseProperties {
                        [](const VerbReading& r) { return (r.inflection.persons & (1u << 3)) && !r.inflection.plural; });
   }
 
-  // The verb that decides the impersonal: the last of the N, or one a word
-  // that is no verb follows (hay que).
-  bool decidingVerbIn(WordList list) const {
+  bool ownWordIn(WordList list) const {
+    return std::any_of(map_.words.begin(), map_.words.end(), [&](const TreeWord& word) {
+      return word.clause != kNoClause && &map_.clauses[word.clause] == &clause_ && facts_.has(list, word.lower);
+    });
+  }
+
+  // hay, hace frío, es tarde: the verb that decides is the last of the N, or
+  // one that a word that is no verb follows (hay que).
+  bool grammaticalisedImpersonal() const {
     const std::size_t words = reading_.verbWords.size();
     for (std::size_t w = 0; w < words; ++w) {
-      const bool deciding = w + 1 == words || list == WordList::weather || reading_.verbReadings[w + 1].empty();
-      if (deciding && reading_.verbIn(w, list, facts_)) return true;
+      if (w + 1 < words && !reading_.verbReadings[w + 1].empty()) continue;
+      for (const VerbReading& verb : reading_.verbReadings[w]) {
+        const auto impersonal = facts_.impersonals.find(verb.lemma);
+        if (impersonal != facts_.impersonals.end() && (!impersonal->second || ownWordIn(*impersonal->second)))
+          return true;
+      }
     }
     return false;
   }
@@ -217,8 +249,10 @@ class ClauseProperties {
   std::string personality() const {
     if (reading_.impersonalSe) return "impersonal refleja";
     if (reading_.subject || reading_.verbWords.empty() || !impersonalForm()) return "personal";
-    if (decidingVerbIn(WordList::weather)) return std::string("impersonal de fenómeno meteorológico"_cp437);
-    if (decidingVerbIn(WordList::impersonal)) return "impersonal gramaticalizada";
+    for (std::size_t w = 0; w < reading_.verbWords.size(); ++w)
+      if (reading_.verbIn(w, WordList::weather, facts_))
+        return std::string("impersonal de fenómeno meteorológico"_cp437);
+    if (grammaticalisedImpersonal()) return "impersonal gramaticalizada";
     return "personal";
   }
 

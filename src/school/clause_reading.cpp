@@ -90,14 +90,15 @@ void readVerb(const SchoolNode& verb, const VerbLookup& lookup, ClauseReading& r
     reading.verbReadings.push_back(lookup.verbs(word, true));
   }
   if (reading.verbWords.empty()) return;
-  auto& last = reading.verbReadings.back();
-  Stripped stripped;
-  if ((!hasFinite(last) || lookup.verbs(reading.verbWords.back(), false).empty()) &&
-      stripPronouns(reading.verbWords.back(), lookup, 3, stripped)) {
-    reading.attached = stripped.pronouns;
-    reading.attachedToFinite = hasFinite(stripped.readings);
-    if (reading.verbWords.size() == 1) reading.verbWords.back() = stripped.form;
-    last = stripped.readings;
+  // Pronouns on an infinitive, a gerund or an imperative: haberlo sabido, voy a comprarlo, dámelo.
+  for (std::size_t w = 0; w < reading.verbWords.size(); ++w) {
+    Stripped stripped;
+    const bool asWritten = hasFinite(reading.verbReadings[w]) && !lookup.verbs(reading.verbWords[w], false).empty();
+    if (asWritten || !stripPronouns(reading.verbWords[w], lookup, 3, stripped)) continue;
+    reading.attached.insert(reading.attached.end(), stripped.pronouns.begin(), stripped.pronouns.end());
+    if (w == 0) reading.attachedToFinite = hasFinite(stripped.readings);
+    reading.verbWords[w] = stripped.form;
+    reading.verbReadings[w] = std::move(stripped.readings);
   }
   const auto& first = reading.verbReadings.front();
   std::copy_if(first.begin(), first.end(), std::back_inserter(reading.finite),
@@ -124,7 +125,10 @@ ClauseReading readClause(const SchoolNode& clause, const VerbLookup& lookup) {
       reading.subject = true;
       if (!part->words.empty()) reading.omitted = part->words.front();
     }
-    if (functionOf(part->label) == "Suj") reading.subject = true;
+    if (functionOf(part->label) == "Suj") {
+      reading.subject = true;
+      reading.subjectPhrase = part;
+    }
     if (part->label == "MP") reading.reflexivePassive = true;
     if (part->label == "MI") reading.impersonalSe = true;
     if (part->label == "N" && reading.predicate && part->children.empty() && reading.verbWords.empty())

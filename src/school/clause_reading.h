@@ -45,6 +45,7 @@ struct ClauseReading {
   bool attachedToFinite = false;                       // ... on a finite form: an imperative
   bool subject = false;                                // it has a Suj or an SO
   std::string omitted;                                 // the SO's text, "(tú)"
+  const SchoolNode* subjectPhrase = nullptr;           // its Suj
   bool reflexivePassive = false;                       // MP
   bool impersonalSe = false;                           // MI
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -93,16 +94,15 @@ enum class WordList : std::uint8_t {
   negation,              // negacion("nunca"): makes a main clause negativa
   reciprocal,            // reciproco("abrazar"): its plural clitic means "each other"
   mutual,                // mutuo("entre sí"): says "each other"
-  impersonal,            // impersonal("haber"): with no subject, a grammaticalised impersonal
   passiveAuxiliary,      // auxpasiva("ser"): with a participle, the passive
   objectPreposition,     // prepcd("a"): may stand before a direct object
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul",  "pronominal", "anticaus",  "meteo", "meteonom",   "movim",     "dativo", "intrans",   "adjpart",
-    "tiempo", "persona",    "curso",     "cuant", "coord",      "subord",    "det",    "interradv", "interrpron",
-    "duda",   "negacion",   "reciproco", "mutuo", "impersonal", "auxpasiva", "prepcd"};
+    "copul",     "pronominal", "anticaus", "meteo",    "meteonom",  "movim", "dativo",    "intrans",
+    "adjpart",   "tiempo",     "persona",  "curso",    "cuant",     "coord", "subord",    "det",
+    "interradv", "interrpron", "duda",     "negacion", "reciproco", "mutuo", "auxpasiva", "prepcd"};
 
 // The tenses the classification tells apart; "presente" is the third person
 // singular present, which is also the tú imperative.
@@ -146,6 +146,9 @@ struct SchoolKnowledge::Facts {
   std::unordered_map<std::string, Wish> wishes;               // deseo("ojalá"), deseo("así","subjuntivo presente")
   std::unordered_map<std::string, std::string> linkClasses;   // claselink("pero","adversativa")
   std::vector<std::pair<std::string, std::string>> distributivePairs;  // distrib("unos","otros")
+  // impersonal("haber"), impersonal("hacer","meteonom"): with no subject, a
+  // grammaticalised impersonal, when given only with a word of that list.
+  std::unordered_map<std::string, std::optional<WordList>> impersonals;
   std::unordered_map<std::string, bool> linkPronouns;  // pronexo("quien","persona"): true when it stands for a person
 
   bool has(WordList list, std::string_view word) const {

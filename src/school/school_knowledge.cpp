@@ -201,6 +201,16 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const Record& record) {
     facts.distributivePairs.emplace_back(a[0], a[1]);
     return true;
   }
+  if (record.name == "impersonal" && (a.size() == 1 || a.size() == 2)) {
+    std::optional<WordList> with;
+    if (a.size() == 2) {
+      const auto named = std::find(kWordListRecords.begin(), kWordListRecords.end(), a[1]);
+      if (named == kWordListRecords.end()) return false;
+      with = static_cast<WordList>(named - kWordListRecords.begin());
+    }
+    facts.impersonals[a[0]] = with;
+    return true;
+  }
   if (record.name == "pronexo" && (a.size() == 1 || (a.size() == 2 && a[1] == "persona"))) {
     facts.linkPronouns[a[0]] = a.size() == 2;
     return true;

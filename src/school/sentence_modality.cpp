@@ -135,8 +135,10 @@ class Modality {
     const auto persons = subjectPersons(reading, facts_);
     const bool secondPerson =
         std::any_of(persons.begin(), persons.end(), [](const Person& p) { return p.person == 2 && !p.plural; });
-    // di: the imperative of decir, unless the SO says it is dar's yo.
-    const bool otherPerson = !reading.omitted.empty() && !secondPerson;
+    // di, ve: imperatives, unless the subject is another person (dar's yo, ver's él).
+    const bool otherPerson =
+        (!reading.omitted.empty() || reading.subjectPhrase) &&
+        std::none_of(persons.begin(), persons.end(), [](const Person& p) { return p.person == 2; });
     if ((hasTense(reading.tenses, Tense::imperative) && !otherPerson) || reading.attachedToFinite) return true;
     const bool thirdPresent = hasTense(reading.tenses, Tense::present) && !reading.omitted.empty();
     if (thirdPresent && (secondPerson || lineEndsWith('!') || secondPersonElsewhere(clause))) return true;

@@ -223,6 +223,32 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "[O [SO (ellos)] [PV:SV [N Llaman] [CC:SP [E a] [Térm:SN [Det la] [N puerta]]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
        "personal"},
+      {"El profesor me llevaba al parque.",
+       "[O [Suj:SN [Det El] [N profesor]] [PV:SV [CD me] [N llevaba] [CC:SP [E al] [Térm:SN [N parque]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "personal"},
+      {"No sé qué le pasa.",
+       "[O [SO (yo)] [PV:SV [CC:SAdv [N No]] [N sé] [CD:PSSust [Nexo qué] [PV:SV [CI le] [N pasa]]]]]",
+       "modalidad=enunciativa negativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"Lo que dice el profesor es importante.",
+       "[O [Suj:PSAdjSust [Nexo Lo que] [PV:SV [N dice]] [Suj:SN [Det el] [N profesor]]] [PN:SV [N es] "
+       "[Atrib:SAdj [N importante]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adjetiva sustantivada de Suj: "
+       "predicativa, activa, transitiva, personal; principal: copulativa, personal"},
+      {"Gastó más de lo que ganaba.",
+       "[O [SO (él)] [PV:SV [N Gastó] [CC:SAdv [N más] [PSAdv-comparación [Nexo de lo que] [SO (él)] [PV:SV "
+       "[N ganaba]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adverbial de comparación: predicativa, activa, transitiva, personal"},
+      {"Hacer deporte mejora la salud.",
+       "[O [Suj:PSSust [PV:SV [N Hacer] [CD:SN [N deporte]]]] [PV:SV [N mejora] [CD:SN [Det la] [N salud]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada sustantiva de Suj: "
+       "predicativa, activa, transitiva, personal; principal: predicativa, activa, transitiva, personal"},
+      {"De haberlo sabido, habría venido.",
+       "[O [SO (yo)] [PV:SV [CC:PSAdv-condición [Nexo De] [PV:SV [N haberlo sabido]]] [N habría venido]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de condición: "
+       "predicativa, activa, transitiva, personal; principal: predicativa, activa, intransitiva, personal"},
       {"Salí de casa sin desayunar.",
        "[O [SO (yo)] [PV:SV [N Salí] [CC:SP [E de] [Térm:SN [N casa]]] [CC:PSAdv-modo [Nexo sin] [PV:SV "
        "[N desayunar]]]]]",
