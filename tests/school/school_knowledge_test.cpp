@@ -59,6 +59,8 @@ TEST(SchoolKnowledgeFile, ReadsTheClassificationRecords) {
       "duda(\"tal vez\")\r\n"
       "claselink(\"sin embargo\",\"adversativa\")\r\n"
       "distrib(\"unos\",\"otros\")\r\n"
+      "impersonal(\"haber\")\r\n"
+      "impersonal(\"hacer\",\"meteonom\")\r\n"
       "pronexo(\"que\")\r\n"
       "pronexo(\"quien\",\"persona\")\r\n");
   ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
@@ -75,6 +77,8 @@ TEST(SchoolKnowledgeFile, ReadsTheClassificationRecords) {
   EXPECT_EQ(facts.linkClasses.at("sin embargo"), "adversativa");
   ASSERT_EQ(facts.distributivePairs.size(), 1u);
   EXPECT_EQ(facts.distributivePairs[0].second, "otros");
+  EXPECT_EQ(facts.impersonals.at("haber"), std::nullopt);
+  EXPECT_EQ(facts.impersonals.at("hacer"), WordList::weatherNoun);
   EXPECT_FALSE(facts.linkPronouns.at("que"));
   EXPECT_TRUE(facts.linkPronouns.at("quien"));
 }
@@ -96,6 +100,8 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
        "línea 1 del fichero del análisis escolar: no es un registro válido: modofinal(\"e\",\"ar\",\"optativo\")"},
       {"deseo(\"ojala\",\"optativo\")\r\n",
        "línea 1 del fichero del análisis escolar: no es un registro válido: deseo(\"ojala\",\"optativo\")"},
+      {"impersonal(\"ser\",\"horas\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: impersonal(\"ser\",\"horas\")"},
       {"pronexo(\"quien\",\"animal\")\r\n",
        "línea 1 del fichero del análisis escolar: no es un registro válido: pronexo(\"quien\",\"animal\")"},
   };
