@@ -10,16 +10,21 @@
 
 namespace querval::school {
 
-std::vector<VerbReading> VerbLookup::verbs(const std::string& lowerWord, bool guesses) const {
-  auto word = readSchoolWord(lowerWord, false, vocabulary_, facts_);
-  if (!word.guessed || word.verbs.empty()) return word.verbs;
-  if (!guesses) return {};
-  return {word.verbs.front()};  // the likeliest guess: the word reading puts it first
+const VerbLookup::Word& VerbLookup::word(const std::string& lowerWord) const {
+  const auto known = read_.find(lowerWord);
+  if (known != read_.end()) return known->second;
+  auto reading = readSchoolWord(lowerWord, false, vocabulary_, facts_);
+  return read_.emplace(lowerWord, Word{std::move(reading.verbs), reading.guessed, reading.preposition}).first->second;
 }
 
-bool VerbLookup::preposition(const std::string& lowerWord) const {
-  return readSchoolWord(lowerWord, false, vocabulary_, facts_).preposition;
+std::vector<VerbReading> VerbLookup::verbs(const std::string& lowerWord, bool guesses) const {
+  const Word& read = word(lowerWord);
+  if (!read.guessed || read.verbs.empty()) return read.verbs;
+  if (!guesses) return {};
+  return {read.verbs.front()};  // the likeliest guess: the word reading puts it first
 }
+
+bool VerbLookup::preposition(const std::string& lowerWord) const { return word(lowerWord).preposition; }
 
 bool ClauseReading::hasPart(std::string_view function) const {
   return std::any_of(parts.begin(), parts.end(), [&](const SchoolNode* part) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "school/knowledge_facts.h"
@@ -28,8 +29,17 @@ class VerbLookup {
   const SchoolKnowledge::Facts& facts() const { return facts_; }
 
  private:
+  struct Word {
+    std::vector<VerbReading> verbs;
+    bool guessed;
+    bool preposition;
+  };
+  // A word is read once for the sentence, however often the classification asks.
+  const Word& word(const std::string& lowerWord) const;
+
   const Vocabulary& vocabulary_;
   const SchoolKnowledge::Facts& facts_;
+  mutable std::unordered_map<std::string, Word> read_;
 };
 
 struct ClauseReading {
