@@ -95,6 +95,7 @@ class ClauseProperties {
 
   bool takesDirectObject() const {
     if (reading_.verbWords.empty() || reading_.pronounInVerb) return false;
+    if (mainVerbIn(WordList::transitive)) return true;
     for (const WordList list : {WordList::intransitive, WordList::dative, WordList::copulative, WordList::weather})
       if (mainVerbIn(list)) return false;
     return true;

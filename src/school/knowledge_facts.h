@@ -95,14 +95,15 @@ enum class WordList : std::uint8_t {
   reciprocal,            // reciproco("abrazar"): its plural clitic means "each other"
   mutual,                // mutuo("entre sí"): says "each other"
   passiveAuxiliary,      // auxpasiva("ser"): with a participle, the passive
+  transitive,            // transitivo("terminar"): takes a direct object, although intrans lists it
   objectPreposition,     // prepcd("a"): may stand before a direct object
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul",     "pronominal", "anticaus", "meteo",    "meteonom",  "movim", "dativo",    "intrans",
-    "adjpart",   "tiempo",     "persona",  "curso",    "cuant",     "coord", "subord",    "det",
-    "interradv", "interrpron", "duda",     "negacion", "reciproco", "mutuo", "auxpasiva", "prepcd"};
+    "copul",  "pronominal", "anticaus",  "meteo", "meteonom",  "movim",      "dativo", "intrans",   "adjpart",
+    "tiempo", "persona",    "curso",     "cuant", "coord",     "subord",     "det",    "interradv", "interrpron",
+    "duda",   "negacion",   "reciproco", "mutuo", "auxpasiva", "transitivo", "prepcd"};
 
 // The tenses the classification tells apart; "presente" is the third person
 // singular present, which is also the tú imperative.

@@ -180,6 +180,16 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "[CD:SN [Det la] [N película]]]]",
        "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
        "predicativa, pasiva perifrástica, personal; principal: predicativa, activa, transitiva, personal"},
+      {"Terminada la clase, salimos al recreo.",
+       "[O [SO (nosotros)] [PV:SV [CC:PSAdv-tiempo [PV:SV [N Terminada]] [Suj:SN [Det la] [N clase]]] [N salimos] "
+       "[CC:SP [E al] [Térm:SN [N recreo]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
+       "predicativa, pasiva perifrástica, personal; principal: predicativa, activa, intransitiva, personal"},
+      {"Llegado el verano, cerramos la tienda.",
+       "[O [SO (nosotros)] [PV:SV [CC:PSAdv-tiempo [PV:SV [N Llegado]] [Suj:SN [Det el] [N verano]]] [N cerramos] "
+       "[CD:SN [Det la] [N tienda]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
+       "predicativa, activa, intransitiva, personal; principal: predicativa, activa, transitiva, personal"},
       {"Lávate las manos.",
        "[O [SO (tú)] [PV:SV [N Lávate] [CD:SN [Det las] [N manos]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, reflexiva "
