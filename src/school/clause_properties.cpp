@@ -26,10 +26,15 @@ int personOfPhrase(const SchoolNode& phrase, const SchoolKnowledge::Facts& facts
 
 std::vector<Person> subjectPersons(const ClauseReading& reading, const SchoolKnowledge::Facts& facts) {
   if (reading.omitted.size() > 2) {
-    // "(yo)", "(yo/él)": the first of the persons it names.
-    const std::string inner = reading.omitted.substr(1, reading.omitted.find_first_of("/)", 1) - 1);
-    if (const auto known = facts.subjectPronouns.find(lowerCp437(inner)); known != facts.subjectPronouns.end())
-      return {known->second};
+    // "(yo)", "(yo/él)": the persons it names.
+    std::vector<Person> named;
+    for (std::size_t at = 1; at < reading.omitted.size();) {
+      const std::size_t end = std::min(reading.omitted.find_first_of("/)", at), reading.omitted.size());
+      const auto known = facts.subjectPronouns.find(lowerCp437(reading.omitted.substr(at, end - at)));
+      if (known != facts.subjectPronouns.end()) named.push_back(known->second);
+      at = end + 1;
+    }
+    if (!named.empty()) return named;
   }
   // A form with pronouns written on it is an imperative: no first person
   // singular, and the tú of a form read as the third person.

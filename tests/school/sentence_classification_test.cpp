@@ -197,6 +197,10 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
       {"Dímelo ahora.",
        "[O [SO (tú)] [PV:SV [N Dímelo] [CC:SAdv [N ahora]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Se miraba en el espejo.",
+       "[O [SO (yo/él)] [PV:SV [CD Se] [N miraba] [CC:SP [E en] [Térm:SN [Det el] [N espejo]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "reflexiva directa, personal"},
       {"Te peinas con cuidado.",
        "[O [SO (tú)] [PV:SV [CD Te] [N peinas] [CC:SP [E con] [Térm:SN [N cuidado]]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
