@@ -102,6 +102,13 @@ TEST(SchoolScore, TellsTheFormOfTheFileFromItsLines) {
   EXPECT_EQ(score.agreeing[1], 2);
   EXPECT_EQ(score.agreeing[2], 1);
   EXPECT_EQ(score.matched, 1);
+  // Both entries are paired: the first agrees in every slot, the second in
+  // forma (absent in both) and personalidad only.
+  EXPECT_EQ(score.slotAgreeing[0], 1);
+  EXPECT_EQ(score.slotAgreeing[1], 1);
+  EXPECT_EQ(score.slotAgreeing[2], 1);
+  EXPECT_EQ(score.slotAgreeing[3], 2);
+  EXPECT_EQ(score.slotAgreeing[4], 2);
   const auto brackets = scoreLines("Un sábado en casa.\t-\n", starter.vocabulary, *starter.knowledge);
   EXPECT_EQ(brackets.form, ScoredForm::analysis);
   EXPECT_EQ(brackets.exact, 1);

@@ -99,6 +99,49 @@ long commonEntries(std::vector<std::string> a, std::vector<std::string> b) {
   return static_cast<long>(common.size());
 }
 
+// "predicativa, activa, transitiva, personal" as its five slots, "" where one is absent.
+std::array<std::string, kPropertySlots> slotsOf(const std::string& properties) {
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  for (std::size_t end; (end = properties.find(", ", at)) != std::string::npos; at = end + 2)
+    parts.push_back(properties.substr(at, end - at));
+  parts.push_back(properties.substr(at));
+  std::array<std::string, kPropertySlots> slots;
+  slots[0] = parts.front();
+  if (slots[0] == "sin verbo") return slots;
+  slots[4] = parts.back();
+  if (slots[0] != "predicativa" || parts.size() < 3) return slots;
+  slots[1] = parts[1];
+  if (slots[1] != "activa" || parts.size() < 4) return slots;
+  slots[2] = parts[2];
+  if (parts.size() == 5) slots[3] = parts[3];
+  return slots;
+}
+
+// Each teacher entry against the program's entry of the same name and rank.
+void scoreSlots(const std::vector<std::string>& theirs, const std::vector<std::string>& mine, Score& score) {
+  const auto split = [](const std::string& entry) {
+    const auto colon = entry.find(": ");
+    return colon == std::string::npos ? std::pair(entry, std::string())
+                                      : std::pair(entry.substr(0, colon), entry.substr(colon + 2));
+  };
+  std::map<std::string, std::vector<std::string>> programs;
+  for (const std::string& entry : mine) {
+    auto [name, properties] = split(entry);
+    programs[name].push_back(properties);
+  }
+  std::map<std::string, std::size_t> ranks;
+  for (const std::string& entry : theirs) {
+    const auto [name, properties] = split(entry);
+    const std::size_t rank = ranks[name]++;
+    const auto paired = programs.find(name);
+    if (paired == programs.end() || rank >= paired->second.size()) continue;
+    const auto want = slotsOf(properties), got = slotsOf(paired->second[rank]);
+    for (std::size_t slot = 0; slot < kPropertySlots; ++slot)
+      if (want[slot] == got[slot]) ++score.slotAgreeing[slot];
+  }
+}
+
 void scoreClassification(const SchoolAnalysis& analysis, ScoredLine& scored, Score& score) {
   const std::string answer = cp437ToUtf8(analysis.classification);
   scored.answer = analysis.tree ? answer : "- " + cp437ToUtf8(analysis.refusal);
@@ -114,6 +157,7 @@ void scoreClassification(const SchoolAnalysis& analysis, ScoredLine& scored, Sco
   score.expected += static_cast<long>(expectedEntries.size());
   score.proposed += static_cast<long>(proposedEntries.size());
   score.matched += commonEntries(proposedEntries, expectedEntries);
+  scoreSlots(expectedEntries, proposedEntries, score);
 }
 
 void scoreBrackets(const SchoolAnalysis& analysis, ScoredLine& scored, Score& score) {

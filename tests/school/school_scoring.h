@@ -26,6 +26,8 @@ enum class ScoredForm { analysis, classification };
 
 // The three fields of a classification line.
 inline constexpr std::size_t kClassificationFields = 3;
+// The slots of a clause entry's properties: naturaleza, voz, transitividad, forma, personalidad.
+inline constexpr std::size_t kPropertySlots = 5;
 
 struct Score {
   ScoredForm form = ScoredForm::analysis;
@@ -37,6 +39,11 @@ struct Score {
   int classified = 0;                                    // the teacher's lines other than "-"
   std::array<int, kClassificationFields> agreeing = {};  // of those, the lines whose field agrees
   double agreement(std::size_t field) const { return classified ? double(agreeing[field]) / classified : 0; }
+  // Of the teacher's clause entries (`expected`), those whose paired entry
+  // (the same name, the same rank among entries of that name) has the same
+  // value in the slot, an absent slot being a value of its own.
+  std::array<long, kPropertySlots> slotAgreeing = {};
+  double slotAgreement(std::size_t slot) const { return expected ? double(slotAgreeing[slot]) / double(expected) : 0; }
   double exactShare() const { return sentences ? double(exact) / sentences : 0; }
   double precision() const { return proposed ? double(matched) / double(proposed) : 1; }
   double recall() const { return expected ? double(matched) / double(expected) : 1; }
