@@ -40,6 +40,8 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   text.output += '\n';
   text.output += cp437ToUtf8(school::bracketLine(*analysis.tree), false);
   text.output += '\n';
+  text.output += cp437ToUtf8(classificationLine(analysis.classification), false);
+  text.output += '\n';
   text.recognised = true;
   text.drawn = true;
   const SchoolLabelTree labels(*analysis.tree, written.text, written.words);

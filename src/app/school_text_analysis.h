@@ -5,8 +5,9 @@
 // For each sentence the output is the header line "Frase: " with the
 // sentence as written, the word report ("   pastan : verbo (supuesto)" for
 // a guessed category), an empty line, the outline of the analysis
-// (school_outline.h), an empty line and the conventions' bracket line
-// beginning with "[O". A sentence the school analysis cannot analyse has the
+// (school_outline.h), an empty line, the conventions' bracket line
+// beginning with "[O" and the classification line beginning with
+// "Clasificación: " (sentence_classification.h). A sentence the school analysis cannot analyse has the
 // reason it gives instead of the outline and the bracket line, and counts as
 // not recognised. The pictures asked for are those of the school tree.
 #pragma once

@@ -47,6 +47,7 @@ constexpr std::array<LabelName, 27> kLabelNames = {{
 }};
 
 constexpr std::string_view kOmittedSubject = "SO";
+constexpr std::string_view kClassificationHeading = "Clasificación: "_cp437;
 constexpr std::size_t kIndentStep = 2;
 constexpr std::size_t kColumnGap = 2;
 
@@ -90,6 +91,12 @@ std::string_view schoolLabelName(std::string_view label) {
     if (known != kLabelNames.end()) return known->name;
   }
   return label;
+}
+
+std::string classificationLine(std::string_view classification) {
+  std::string line(kClassificationHeading);
+  line += classification;
+  return line;
 }
 
 std::vector<std::string> schoolOutline(const school::SchoolNode& root) {

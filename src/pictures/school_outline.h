@@ -17,8 +17,9 @@
 // without one by its kind ("sintagma nominal", a member of a coordination).
 // A word whose category was guessed is followed by "(supuesto)" on the
 // line of its word-level part. The omitted subject's "(yo)" stands on its
-// own line only, since it is no word of the sentence. The texts are code
-// page 437.
+// own line only, since it is no word of the sentence. Below the outline
+// stands the line of the sentence's classification, "Clasificación: "
+// followed by it. The texts are code page 437.
 #pragma once
 
 #include <string>
@@ -31,6 +32,9 @@ namespace querval {
 
 // The lines of the outline, without line ends.
 std::vector<std::string> schoolOutline(const school::SchoolNode& root);
+
+// The line that states a sentence's classification, "Clasificación: modalidad=...".
+std::string classificationLine(std::string_view classification);
 
 // What a label is, in words: "sujeto" for "Suj:SN", "núcleo" for "N"; the
 // label itself when it is none of the conventions' labels.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -89,12 +90,46 @@ enum class WordList : std::uint8_t {
   determiner,            // det("veinticinco"): a determiner before a noun, beside the vocabulary's
   questionAdverb,        // interradv("dónde")
   questionPronoun,       // interrpron("qué")
+  doubt,                 // duda("tal vez"): makes a main clause dubitativa
+  negation,              // negacion("nunca"): makes a main clause negativa
+  reciprocal,            // reciproco("abrazar"): its plural clitic means "each other"
+  mutual,                // mutuo("entre sí"): says "each other"
+  passiveAuxiliary,      // auxpasiva("ser"): with a participle, the passive
+  transitive,            // transitivo("terminar"): takes a direct object, although intrans lists it
+  objectPreposition,     // prepcd("a"): may stand before a direct object
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul",  "pronominal", "anticaus", "meteo", "meteonom", "movim",  "dativo", "intrans",   "adjpart",
-    "tiempo", "persona",    "curso",    "cuant", "coord",    "subord", "det",    "interradv", "interrpron"};
+    "copul",  "pronominal", "anticaus",  "meteo", "meteonom",  "movim",      "dativo", "intrans",   "adjpart",
+    "tiempo", "persona",    "curso",     "cuant", "coord",     "subord",     "det",    "interradv", "interrpron",
+    "duda",   "negacion",   "reciproco", "mutuo", "auxpasiva", "transitivo", "prepcd"};
+
+// The tenses the classification tells apart; "presente" is the third person
+// singular present, which is also the tú imperative.
+enum class Tense : std::uint8_t {
+  present,
+  imperative,
+  presentSubjunctive,
+  pastSubjunctive,
+  future,
+  conditional,
+  preterite,
+  indicative  // any other tense of the indicative
+};
+
+struct EndingTense {
+  std::string ending;
+  std::string conjugation;  // as in Ending
+  Tense tense;
+};
+
+// A word that makes a main clause a wish, alone or before a verb of a tense.
+struct Wish {
+  bool anyVerb = true;
+  bool subjunctiveOnly = false;  // "subjuntivo": either subjunctive
+  Tense tense = Tense::presentSubjunctive;
+};
 
 struct SchoolKnowledge::Facts {
   std::array<std::unordered_set<std::string>, static_cast<std::size_t>(WordList::count)> lists;
@@ -107,6 +142,15 @@ struct SchoolKnowledge::Facts {
   std::unordered_map<std::string, Contraction> contractions;  // contrac("al","a","el")
   std::unordered_map<std::string, Clitic> clitics;            // clitico("me","1","sg","cd/ci")
   std::unordered_map<std::string, Person> subjectPronouns;    // sujeto("yo","1","sg")
+  std::vector<EndingTense> endingTenses;                      // modofinal("e","ar","subjuntivo presente")
+  std::unordered_multimap<std::string, Tense> formTenses;     // modoforma("ven","imperativo")
+  std::unordered_map<std::string, Wish> wishes;               // deseo("ojalá"), deseo("así","subjuntivo presente")
+  std::unordered_map<std::string, std::string> linkClasses;   // claselink("pero","adversativa")
+  std::vector<std::pair<std::string, std::string>> distributivePairs;  // distrib("unos","otros")
+  // impersonal("haber"), impersonal("hacer","meteonom"): with no subject, a
+  // grammaticalised impersonal, when given only with a word of that list.
+  std::unordered_map<std::string, std::optional<WordList>> impersonals;
+  std::unordered_map<std::string, bool> linkPronouns;  // pronexo("quien","persona"): true when it stands for a person
 
   bool has(WordList list, std::string_view word) const {
     return lists[static_cast<std::size_t>(list)].contains(std::string(word));

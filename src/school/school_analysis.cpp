@@ -6,6 +6,7 @@
 #include "school/school_chunks.h"
 #include "school/school_clause.h"
 #include "school/school_knowledge.h"
+#include "school/sentence_classification.h"
 #include "vocabulary/vocabulary.h"
 
 namespace querval::school {
@@ -70,6 +71,7 @@ SchoolAnalysis analyseSchool(const SchoolSentence& sentence, const Vocabulary& v
   auto outcome = analyseClauses(chunking, knowledge.facts());
   analysis.tree = std::move(outcome.tree);
   analysis.refusal = std::move(outcome.refusal);
+  if (analysis.tree) analysis.classification = classifySentence(*analysis.tree, sentence, vocabulary, knowledge);
   return analysis;
 }
 

@@ -39,7 +39,8 @@ struct SchoolWord {
 struct SchoolAnalysis {
   std::optional<SchoolNode> tree;  // the analysis, when the sentence is a simple sentence it can analyse
   std::string refusal;  // otherwise why not, e.g. "no es una oración simple: «cuando» introduce una subordinada"
-  std::vector<SchoolWord> words;  // every word of the sentence in order
+  std::vector<SchoolWord> words;     // every word of the sentence in order
+  std::string classification = "-";  // the classification line (sentence_classification.h); "-": refused
 };
 
 // One sentence as written: its words (punctuation split off) and the

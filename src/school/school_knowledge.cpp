@@ -1,6 +1,7 @@
 #include "school/school_knowledge.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -96,6 +97,33 @@ std::optional<Person> personOf(const std::vector<std::string>& arguments, std::s
   return Person{person, inflection->plural};
 }
 
+std::optional<Tense> tenseOf(std::string_view text) {
+  // clang-format off
+  static constexpr std::array<std::pair<std::string_view, Tense>, 8> kTenses = {{
+      {"presente",              Tense::present},
+      {"imperativo",            Tense::imperative},
+      {"subjuntivo presente",   Tense::presentSubjunctive},
+      {"subjuntivo imperfecto", Tense::pastSubjunctive},
+      {"futuro",                Tense::future},
+      {"condicional",           Tense::conditional},
+      {"pretérito"_cp437,       Tense::preterite},
+      {"indicativo",            Tense::indicative},
+  }};
+  // clang-format on
+  for (const auto& [name, tense] : kTenses)
+    if (text == name) return tense;
+  return std::nullopt;
+}
+
+// deseo("ojalá"), deseo("así","subjuntivo presente"), deseo("quién","subjuntivo").
+std::optional<Wish> wishOf(const std::vector<std::string>& arguments) {
+  if (arguments.size() == 1) return Wish{};
+  if (arguments[1] == "subjuntivo") return Wish{false, true, Tense::presentSubjunctive};
+  const auto tense = tenseOf(arguments[1]);
+  if (!tense) return std::nullopt;
+  return Wish{false, false, *tense};
+}
+
 // "ar", "er" or "ir" ("reír" takes the endings of "ir").
 std::string infinitiveEnding(std::string_view infinitive) {
   if (infinitive.ends_with("ír"_cp437)) return "ir";
@@ -146,6 +174,46 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const Record& record) {
     const auto kind = cliticCaseOf(a[3]);
     if (!person || !kind) return false;
     facts.clitics[a[0]] = {person->person, person->plural, *kind};
+    return true;
+  }
+  if (record.name == "modofinal" && a.size() == 3) {
+    const auto tense = tenseOf(a[2]);
+    if (!tense) return false;
+    facts.endingTenses.push_back({a[0], a[1], *tense});
+    return true;
+  }
+  if (record.name == "modoforma" && a.size() == 2) {
+    const auto tense = tenseOf(a[1]);
+    if (!tense) return false;
+    facts.formTenses.emplace(a[0], *tense);
+    return true;
+  }
+  if (record.name == "deseo" && (a.size() == 1 || a.size() == 2)) {
+    const auto wish = wishOf(a);
+    if (!wish) return false;
+    facts.wishes[a[0]] = *wish;
+    return true;
+  }
+  if (record.name == "claselink" && a.size() == 2) {
+    facts.linkClasses[a[0]] = a[1];
+    return true;
+  }
+  if (record.name == "distrib" && a.size() == 2) {
+    facts.distributivePairs.emplace_back(a[0], a[1]);
+    return true;
+  }
+  if (record.name == "impersonal" && (a.size() == 1 || a.size() == 2)) {
+    std::optional<WordList> with;
+    if (a.size() == 2) {
+      const auto named = std::find(kWordListRecords.begin(), kWordListRecords.end(), a[1]);
+      if (named == kWordListRecords.end()) return false;
+      with = static_cast<WordList>(named - kWordListRecords.begin());
+    }
+    facts.impersonals[a[0]] = with;
+    return true;
+  }
+  if (record.name == "pronexo" && (a.size() == 1 || (a.size() == 2 && a[1] == "persona"))) {
+    facts.linkPronouns[a[0]] = a.size() == 2;
     return true;
   }
   if (record.name == "sujeto" && a.size() == 3) {

@@ -68,6 +68,7 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
       body += kMargin;
       body += line + "\n";
     }
+    body += "\n" + paragraph(classificationLine(written.analysis.classification));
   }
   return headed(body);
 }

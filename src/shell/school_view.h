@@ -25,8 +25,9 @@ school::KnowledgeLoad schoolKnowledgeNotLoaded();
 school::KnowledgeLoad loadSchoolKnowledgeFile();
 
 // The view's text (code page 437): a heading, then each sentence with the
-// outline of its analysis or the reason it has none (or that there is no
-// sentence at all).
+// outline of its analysis and its classification line, broken at blanks to
+// fit the window, or the reason it has none (or that there is no sentence
+// at all).
 std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses);
 
 // The view of the line (code page 437, as typed) read as written, or of why

@@ -29,12 +29,15 @@ using test_support::TemporaryFolder;
 school::WrittenAnalysis patos() {
   school::SchoolAnalysis analysis;
   analysis.tree = schoolTree("[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N ?pastan]]]");
+  analysis.classification =
+      "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: "
+      "predicativa, activa, intransitiva, personal";
   analysis.words = {
       {"Las", "artículo"_cp437.data(), false}, {"ovejas", "sustantivo", false}, {"pastan", "verbo", true}};
   return {"Las ovejas pastan.", "Las ovejas pastan.", analysis};
 }
 
-TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineAndTheBracketLine) {
+TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineTheBracketLineAndTheClassification) {
   const TextAnalysis text = schoolTextAnalysis(patos(), {});
   EXPECT_TRUE(text.recognised);
   EXPECT_EQ(text.problem, "");
@@ -51,7 +54,9 @@ TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineAndTheBracketLine) {
             "  predicado verbal  PV:SV   pastan\n"
             "    núcleo          N       pastan (supuesto)\n"
             "\n"
-            "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan]]]\n");
+            "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan]]]\n"
+            "Clasificación: modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: "
+            "predicativa, activa, intransitiva, personal\n");
 }
 
 TEST(SchoolTextAnalysis, ARefusedSentenceGivesItsReasonAndIsNotRecognised) {
@@ -154,15 +159,21 @@ constexpr std::string_view kPatos =
 constexpr std::string_view kAyer =
     "[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N comimos] [CD:SN [N paella]] "
     "[CC:SP [E con] [Térm:SN [Det los] [N abuelos]]]]]\n";
+constexpr std::string_view kIntransitive =
+    "Clasificación: modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, "
+    "intransitiva, personal\n";
+constexpr std::string_view kTransitive =
+    "Clasificación: modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, "
+    "transitiva, personal\n";
 
-TEST_F(StarterSchoolCommandLine, ASentenceAnalysedGivesItsOutlineAndOneBracketLineAndStatusZero) {
+TEST_F(StarterSchoolCommandLine, ASentenceAnalysedGivesItsOutlineOneBracketLineItsClassificationAndStatusZero) {
   const auto result = run({"--escolar", "Los patos nadan en el estanque."});
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out.starts_with("Frase: Los patos nadan en el estanque.\n   Los : ")) << result.out;
   EXPECT_NE(result.out.find("\n\noración   "), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\n  sujeto   "), std::string::npos) << result.out;
-  EXPECT_TRUE(result.out.ends_with("\n\n" + std::string(kPatos))) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\n" + std::string(kPatos) + std::string(kIntransitive))) << result.out;
   EXPECT_EQ(countOf(result.out, "[O"), 1);
   // The program's tree is not printed.
   EXPECT_EQ(result.out.find("NúCL"), std::string::npos) << result.out;
@@ -175,9 +186,12 @@ TEST_F(StarterSchoolCommandLine, EverySentenceGetsItsOwnLineAndARefusalMakesTheS
   const auto result = run({"--escolar", "-f", "frases.txt"});
   EXPECT_EQ(result.status, 1) << result.out << result.err;
   EXPECT_EQ(countOf(result.out, "\n[O "), 2) << result.out;
-  EXPECT_NE(result.out.find("\n" + std::string(kPatos)), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find("\n" + std::string(kAyer) + "\nFrase: Si llueve, jugamos dentro.\n"), std::string::npos)
+  EXPECT_NE(result.out.find("\n" + std::string(kPatos) + std::string(kIntransitive)), std::string::npos) << result.out;
+  EXPECT_NE(
+      result.out.find("\n" + std::string(kAyer) + std::string(kTransitive) + "\nFrase: Si llueve, jugamos dentro.\n"),
+      std::string::npos)
       << result.out;
+  EXPECT_EQ(countOf(result.out, "\nClasificación: "), 2) << result.out;  // none for the refused sentence
   EXPECT_TRUE(result.out.ends_with("\n\nno es una oración simple: «Si» introduce una subordinada\n")) << result.out;
 }
 

@@ -73,7 +73,7 @@ TEST_F(SchoolViewE2e, F2AfterTheTreeShowsTheSchoolAnalysisAndF2OrEscBringTheTree
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kPrompt));
 }
 
-TEST_F(SchoolViewE2e, WithTheShippedKnowledgeTheViewShowsTheOutline) {
+TEST_F(SchoolViewE2e, WithTheShippedKnowledgeTheViewShowsTheOutlineAndTheClassification) {
   std::ifstream shipped(SOURCE_FOLDER "/share/analisis.esc", std::ios::binary);
   const std::string knowledge((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(knowledge.empty());
@@ -93,6 +93,9 @@ TEST_F(SchoolViewE2e, WithTheShippedKnowledgeTheViewShowsTheOutline) {
   };
   std::vector<Span> rows = {{0, 0, " ANáLISIS ESCOLAR", 0x1F}, {2, 0, " Frase: mi abuelo coge el abrigo", 0x1F}};
   for (std::size_t i = 0; i < outline.size(); ++i) rows.push_back({4 + static_cast<int>(i), 0, outline[i], 0x1F});
+  // The classification below it, broken at a blank to fit the window.
+  rows.push_back({14, 0, " Clasificación: modalidad=enunciativa afirmativa | estructura=simple |", 0x1F});
+  rows.push_back({15, 0, " oraciones=principal: predicativa, activa, transitiva, personal", 0x1F});
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow, rows));
   session->sendKeys({"F2"});
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kTreeCells));

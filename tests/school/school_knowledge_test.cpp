@@ -54,6 +54,42 @@ TEST(SchoolKnowledgeFile, ReadsEachKindOfRecord) {
   EXPECT_EQ(facts.subjectPronouns.at("vosotros").person, 2);
 }
 
+// The records the classification of the sentence reads.
+TEST(SchoolKnowledgeFile, ReadsTheClassificationRecords) {
+  const auto load = readSchoolKnowledge(
+      "modofinal(\"e\",\"ar\",\"subjuntivo presente\")\r\n"
+      "modoforma(\"ve\",\"imperativo\")\r\n"
+      "modoforma(\"ve\",\"presente\")\r\n"
+      "deseo(\"ojal\xA0\")\r\n"
+      "deseo(\"qui\x82n\",\"subjuntivo imperfecto\")\r\n"
+      "deseo(\"as\xA1\",\"subjuntivo\")\r\n"
+      "duda(\"tal vez\")\r\n"
+      "claselink(\"sin embargo\",\"adversativa\")\r\n"
+      "distrib(\"unos\",\"otros\")\r\n"
+      "impersonal(\"haber\")\r\n"
+      "impersonal(\"hacer\",\"meteonom\")\r\n"
+      "pronexo(\"que\")\r\n"
+      "pronexo(\"quien\",\"persona\")\r\n");
+  ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
+  const auto& facts = load.knowledge->facts();
+  ASSERT_EQ(facts.endingTenses.size(), 1u);
+  EXPECT_EQ(facts.endingTenses[0].conjugation, "ar");
+  EXPECT_EQ(facts.endingTenses[0].tense, Tense::presentSubjunctive);
+  EXPECT_EQ(facts.formTenses.count("ve"), 2u);
+  EXPECT_TRUE(facts.wishes.at("ojal\xA0").anyVerb);
+  EXPECT_FALSE(facts.wishes.at("qui\x82n").anyVerb);
+  EXPECT_EQ(facts.wishes.at("qui\x82n").tense, Tense::pastSubjunctive);
+  EXPECT_TRUE(facts.wishes.at("as\xA1").subjunctiveOnly);
+  EXPECT_TRUE(facts.has(WordList::doubt, "tal vez"));
+  EXPECT_EQ(facts.linkClasses.at("sin embargo"), "adversativa");
+  ASSERT_EQ(facts.distributivePairs.size(), 1u);
+  EXPECT_EQ(facts.distributivePairs[0].second, "otros");
+  EXPECT_EQ(facts.impersonals.at("haber"), std::nullopt);
+  EXPECT_EQ(facts.impersonals.at("hacer"), WordList::weatherNoun);
+  EXPECT_FALSE(facts.linkPronouns.at("que"));
+  EXPECT_TRUE(facts.linkPronouns.at("quien"));
+}
+
 TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
   struct Case {
     const char* text;
@@ -67,6 +103,14 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
       {"forma(\"fue\",\"ir\",\"4\",\"sg\")\r\n",
        "línea 1 del fichero del análisis escolar: no es un registro válido: forma(\"fue\",\"ir\",\"4\",\"sg\")"},
       {"copul(\"ser)\r\n", "línea 1 del fichero del análisis escolar: no es un registro válido: copul(\"ser)"},
+      {"modofinal(\"e\",\"ar\",\"optativo\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: modofinal(\"e\",\"ar\",\"optativo\")"},
+      {"deseo(\"ojala\",\"optativo\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: deseo(\"ojala\",\"optativo\")"},
+      {"impersonal(\"ser\",\"horas\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: impersonal(\"ser\",\"horas\")"},
+      {"pronexo(\"quien\",\"animal\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: pronexo(\"quien\",\"animal\")"},
   };
   for (const auto& c : cases) {
     const auto load = readSchoolKnowledge(c.text);

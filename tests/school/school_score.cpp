@@ -1,7 +1,9 @@
 // school_score FILE... [--share FOLDER] [--floor SHARE] [--list]
 // Runs the school analysis over files of the conventions' form and prints
 // the share of exact analyses and the labelled bracket precision and
-// recall; --list prints every sentence the analysis misses. Ends with
+// recall; over files of classification lines, the share of exact lines, the
+// agreement of each field, the precision and recall of the clause entries
+// and the agreement of each slot of their properties. --list prints every sentence the analysis misses. Ends with
 // status 1 when the exact share is below the floor.
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +80,14 @@ int main(int argc, char** argv) {
         }
     std::printf("%s: %d sentences, exact %.1f %%, precision %.1f %%, recall %.1f %%\n", name.c_str(), score.sentences,
                 100 * score.exactShare(), 100 * score.precision(), 100 * score.recall());
+    if (score.form == ScoredForm::classification)
+      std::printf("  agreement: modalidad %.1f %%, estructura %.1f %%, oraciones %.1f %%\n", 100 * score.agreement(0),
+                  100 * score.agreement(1), 100 * score.agreement(2));
+    if (score.form == ScoredForm::classification)
+      std::printf(
+          "  slots: naturaleza %.1f %%, voz %.1f %%, transitividad %.1f %%, forma %.1f %%, personalidad %.1f %%\n",
+          100 * score.slotAgreement(0), 100 * score.slotAgreement(1), 100 * score.slotAgreement(2),
+          100 * score.slotAgreement(3), 100 * score.slotAgreement(4));
     total.sentences += score.sentences;
     total.exact += score.exact;
     total.proposed += score.proposed;

@@ -68,6 +68,119 @@ long matches(std::vector<Bracket> a, std::vector<Bracket> b) {
   return static_cast<long>(common.size());
 }
 
+// "modalidad=A | estructura=B | oraciones=C; D" split into its fields.
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (std::size_t end; (end = line.find(" | ", at)) != std::string::npos; at = end + 3)
+    fields.push_back(line.substr(at, end - at));
+  fields.push_back(line.substr(at));
+  return fields;
+}
+
+std::vector<std::string> entriesOf(const std::string& line) {
+  const auto fields = fieldsOf(line);
+  std::vector<std::string> entries;
+  if (fields.size() != kClassificationFields) return entries;
+  std::string_view clauses = fields.back();
+  clauses.remove_prefix(std::min(clauses.size(), clauses.find('=') + 1));
+  std::size_t at = 0;
+  for (std::size_t end; (end = clauses.find("; ", at)) != std::string_view::npos; at = end + 2)
+    entries.emplace_back(clauses.substr(at, end - at));
+  entries.emplace_back(clauses.substr(at));
+  return entries;
+}
+
+long commonEntries(std::vector<std::string> a, std::vector<std::string> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  std::vector<std::string> common;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(common));
+  return static_cast<long>(common.size());
+}
+
+// "predicativa, activa, transitiva, personal" as its five slots, "" where one is absent.
+std::array<std::string, kPropertySlots> slotsOf(const std::string& properties) {
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  for (std::size_t end; (end = properties.find(", ", at)) != std::string::npos; at = end + 2)
+    parts.push_back(properties.substr(at, end - at));
+  parts.push_back(properties.substr(at));
+  std::array<std::string, kPropertySlots> slots;
+  slots[0] = parts.front();
+  if (slots[0] == "sin verbo") return slots;
+  slots[4] = parts.back();
+  if (slots[0] != "predicativa" || parts.size() < 3) return slots;
+  slots[1] = parts[1];
+  if (slots[1] != "activa" || parts.size() < 4) return slots;
+  slots[2] = parts[2];
+  if (parts.size() == 5) slots[3] = parts[3];
+  return slots;
+}
+
+// Each teacher entry against the program's entry of the same name and rank.
+void scoreSlots(const std::vector<std::string>& theirs, const std::vector<std::string>& mine, Score& score) {
+  const auto split = [](const std::string& entry) {
+    const auto colon = entry.find(": ");
+    return colon == std::string::npos ? std::pair(entry, std::string())
+                                      : std::pair(entry.substr(0, colon), entry.substr(colon + 2));
+  };
+  std::map<std::string, std::vector<std::string>> programs;
+  for (const std::string& entry : mine) {
+    auto [name, properties] = split(entry);
+    programs[name].push_back(properties);
+  }
+  std::map<std::string, std::size_t> ranks;
+  for (const std::string& entry : theirs) {
+    const auto [name, properties] = split(entry);
+    const std::size_t rank = ranks[name]++;
+    const auto paired = programs.find(name);
+    if (paired == programs.end() || rank >= paired->second.size()) continue;
+    const auto want = slotsOf(properties), got = slotsOf(paired->second[rank]);
+    for (std::size_t slot = 0; slot < kPropertySlots; ++slot)
+      if (want[slot] == got[slot]) ++score.slotAgreeing[slot];
+  }
+}
+
+void scoreClassification(const SchoolAnalysis& analysis, ScoredLine& scored, Score& score) {
+  const std::string answer = cp437ToUtf8(analysis.classification);
+  scored.answer = analysis.tree ? answer : "- " + cp437ToUtf8(analysis.refusal);
+  scored.exact = answer == scored.expected;
+  if (scored.expected == "-") return;
+  ++score.classified;
+  const auto theirs = fieldsOf(scored.expected);
+  const auto mine = analysis.tree ? fieldsOf(answer) : std::vector<std::string>();
+  for (std::size_t f = 0; f < kClassificationFields && mine.size() == kClassificationFields; ++f)
+    if (f < theirs.size() && mine[f] == theirs[f]) ++score.agreeing[f];
+  const auto expectedEntries = entriesOf(scored.expected);
+  const auto proposedEntries = analysis.tree ? entriesOf(answer) : std::vector<std::string>();
+  score.expected += static_cast<long>(expectedEntries.size());
+  score.proposed += static_cast<long>(proposedEntries.size());
+  score.matched += commonEntries(proposedEntries, expectedEntries);
+  scoreSlots(expectedEntries, proposedEntries, score);
+}
+
+void scoreBrackets(const SchoolAnalysis& analysis, ScoredLine& scored, Score& score) {
+  std::vector<Bracket> mine, theirs;
+  if (analysis.tree) {
+    const auto bracket = bracketLine(*analysis.tree);
+    scored.answer = cp437ToUtf8(bracket);
+    bracketsOf(bracket, mine);
+  } else {
+    scored.answer = "- " + cp437ToUtf8(analysis.refusal);
+  }
+  if (scored.expected == "-") scored.exact = !analysis.tree;
+  else {
+    bracketsOf(toCp437Text(scored.expected), theirs);
+    scored.exact = analysis.tree && scored.answer == scored.expected;
+  }
+  score.proposed += static_cast<long>(mine.size());
+  score.expected += static_cast<long>(theirs.size());
+  score.matched += matches(mine, theirs);
+}
+
+constexpr std::string_view kClassificationStart = "modalidad=";
+
 }  // namespace
 
 SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary) {
@@ -84,6 +197,7 @@ SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary)
 Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const SchoolKnowledge& knowledge,
                  std::vector<ScoredLine>* lines) {
   Score score;
+  bool formSeen = false;
   while (!utf8Text.empty()) {
     const auto feed = utf8Text.find('\n');
     std::string line(utf8Text.substr(0, feed));
@@ -94,26 +208,16 @@ Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const 
     const std::string sentence = line.substr(0, tab);
     std::string expected = line.substr(tab + 1);
     if (const auto reason = expected.find('\t'); reason != std::string::npos) expected.resize(reason);
+    if (!formSeen) {
+      if (expected.starts_with(kClassificationStart)) score.form = ScoredForm::classification;
+      formSeen = expected != "-";
+    }
     const auto analysis = analyseSchool(readSentence(sentence, vocabulary), vocabulary, knowledge);
     ScoredLine scored{sentence, expected, {}, false};
-    std::vector<Bracket> mine, theirs;
-    if (analysis.tree) {
-      const auto bracket = bracketLine(*analysis.tree);
-      scored.answer = cp437ToUtf8(bracket);
-      bracketsOf(bracket, mine);
-    } else {
-      scored.answer = "- " + cp437ToUtf8(analysis.refusal);
-    }
-    if (expected == "-") scored.exact = !analysis.tree;
-    else {
-      bracketsOf(toCp437Text(expected), theirs);
-      scored.exact = analysis.tree && scored.answer == expected;
-    }
+    if (score.form == ScoredForm::classification) scoreClassification(analysis, scored, score);
+    else scoreBrackets(analysis, scored, score);
     ++score.sentences;
     score.exact += scored.exact ? 1 : 0;
-    score.proposed += static_cast<long>(mine.size());
-    score.expected += static_cast<long>(theirs.size());
-    score.matched += matches(mine, theirs);
     if (lines) lines->push_back(std::move(scored));
   }
   return score;

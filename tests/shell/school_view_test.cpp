@@ -208,6 +208,19 @@ TEST(SchoolViewText, HoldsTheHeadingTheSentenceAndTheOutline) {
   EXPECT_NE(text.find(nucleus), std::string::npos) << cp437ToUtf8(text);
 }
 
+TEST(SchoolViewText, TheClassificationFollowsTheOutlineBrokenAtBlanksToFitTheWindow) {
+  auto analyses = longAnalysis();
+  std::string& classification = analyses.front().analysis.classification;
+  classification =
+      "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, "
+      "intransitiva, personal";
+  const std::string text = schoolViewText(analyses);
+  const std::string expected =
+      std::string("pequeñas\n\n Clasificación: modalidad=enunciativa afirmativa | "_cp437) +
+      "estructura=simple |\n oraciones=principal: predicativa, activa, intransitiva, personal\n";
+  EXPECT_TRUE(text.ends_with(expected)) << cp437ToUtf8(text);
+}
+
 TEST(SchoolViewText, ARefusalStandsInPlaceOfTheOutline) {
   school::SchoolAnalysis refused;
   refused.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;

@@ -1,0 +1,290 @@
+// The classification of a sentence read off its school tree: a few
+// sentences for each group of decisions, with the trees written by hand in
+// the notation of compound and complex sentences, so that every kind of
+// clause is classified before the analysis produces it.
+#include "school/sentence_classification.h"
+
+#include <gtest/gtest.h>
+
+#include "console/cp437.h"
+#include "school_scoring.h"
+#include "support/school_tree.h"
+
+namespace querval::school {
+namespace {
+
+struct Classified {
+  const char* sentence;
+  const char* tree;
+  const char* line;
+};
+
+class SentenceClassification : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    starter_ = new StarterFiles;
+    loadStarterFiles(*starter_, QUERVAL_SHARE_DIR);
+  }
+  static void TearDownTestSuite() { delete starter_; }
+
+  static void expectClassified(std::initializer_list<Classified> cases) {
+    ASSERT_TRUE(starter_->knowledge) << starter_->problem;
+    for (const Classified& c : cases) {
+      const SchoolNode tree = test_support::schoolTree(c.tree);
+      const SchoolSentence sentence = readSentence(c.sentence, starter_->vocabulary);
+      EXPECT_EQ(cp437ToUtf8(classifySentence(tree, sentence, starter_->vocabulary, *starter_->knowledge)), c.line)
+          << c.sentence;
+    }
+  }
+
+  static StarterFiles* starter_;
+};
+
+StarterFiles* SentenceClassification::starter_ = nullptr;
+
+// clang-format off
+TEST_F(SentenceClassification, TheModalityComesFromTheMainClausesInTheirOrderOfPrecedence) {
+  expectClassified({
+      {"¡Sal de la piscina!",
+       "[O [SO (tú)] [PV:SV [N Sal] [CC:SP [E de] [Térm:SN [Det la] [N piscina]]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"¡Apaga la luz!",
+       "[O [SO (tú)] [PV:SV [N Apaga] [CD:SN [Det la] [N luz]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"¡Tiene mucha suerte!",
+       "[O [SO (él)] [PV:SV [N Tiene] [CD:SN [Det mucha] [N suerte]]]]",
+       "modalidad=exclamativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"No toques el horno.",
+       "[O [SO (tú)] [PV:SV [CC:SAdv [N No]] [N toques] [CD:SN [Det el] [N horno]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Ojalá nieve mañana.",
+       "[O [PV:SV [CC:SAdv [N Ojalá]] [N nieve] [CC:SAdv [N mañana]]]]",
+       "modalidad=desiderativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "impersonal de fenómeno meteorológico"},
+      {"¡Quién pudiera volar!",
+       "[O [Suj:SN [N Quién]] [PV:SV [N pudiera volar]]]",
+       "modalidad=desiderativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"¿Con quién has venido?",
+       "[O [SO (tú)] [PV:SV [CC:SP [E Con] [Térm:SN [N quién]]] [N has venido]]]",
+       "modalidad=interrogativa directa parcial | estructura=simple | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal"},
+      {"¿Sabes con quién ha venido?",
+       "[O [SO (tú)] [PV:SV [N Sabes] [CD:PSSust [Nexo con quién] [SO (él)] [PV:SV [N ha venido]]]]]",
+       "modalidad=interrogativa directa total | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "transitiva, personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"A lo mejor viene tu primo.",
+       "[O [PV:SV [CC:SAdv [N A lo mejor]] [N viene]] [Suj:SN [Det tu] [N primo]]]",
+       "modalidad=dubitativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"Tu primo debe de estar en casa.",
+       "[O [Suj:SN [Det Tu] [N primo]] [PV:SV [N debe de estar] [CC:SP [E en] [Térm:SN [N casa]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "personal"},
+      {"¡Nunca he visto nada igual!",
+       "[O [SO (yo)] [PV:SV [CC:SAdv [N Nunca]] [N he visto] [CD:SN [N nada] [Ady:SAdj [N igual]]]]]",
+       "modalidad=exclamativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Pienso que nadie vendrá.",
+       "[O [SO (yo)] [PV:SV [N Pienso] [CD:PSSust [Nexo que] [Suj:SN [N nadie]] [PV:SV [N vendrá]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"Luis trabaja mucho, pero no gana nada.",
+       "[O [O [Suj:SN [N Luis]] [PV:SV [N trabaja] [CC:SAdv [N mucho]]]] [Nexo pero] "
+       "[O [SO (él)] [PV:SV [CC:SAdv [N no]] [N gana] [CD:SN [N nada]]]]]",
+       "modalidad=enunciativa negativa | estructura=compuesta por coordinación adversativa | oraciones=coordinada: "
+       "predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, transitiva, personal"},
+  });
+}
+
+TEST_F(SentenceClassification, TheStructureAndTheClauseNamesFollowTheBrackets) {
+  expectClassified({
+      {"Luis lee, Ana escribe y Pedro dibuja.",
+       "[O [O [Suj:SN [N Luis]] [PV:SV [N lee]]] [O [Suj:SN [N Ana]] [PV:SV [N escribe]]] [Nexo y] "
+       "[O [Suj:SN [N Pedro]] [PV:SV [N dibuja]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compuesta por coordinación copulativa | oraciones=coordinada: "
+       "predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, intransitiva, personal; "
+       "coordinada: predicativa, activa, intransitiva, personal"},
+      {"Ya ríe, ya llora.",
+       "[O [Nexo Ya] [O [SO (él)] [PV:SV [N ríe]]] [Nexo ya] [O [SO (él)] [PV:SV [N llora]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compuesta por coordinación distributiva | oraciones=coordinada: "
+       "predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, intransitiva, personal"},
+      {"Unas veces gana, otras pierde.",
+       "[O [O [SO (él)] [PV:SV [CC:SN [Det Unas] [N veces]] [N gana]]] [O [SO (él)] [PV:SV [CC:SN [N otras]] [N pierde]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compuesta por coordinación distributiva | oraciones=coordinada: "
+       "predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, intransitiva, personal"},
+      {"Hacía frío; cerramos las ventanas y encendimos la chimenea.",
+       "[O [O [PV:SV [N Hacía] [CD:SN [N frío]]]] [O [SO (nosotros)] [PV:SV [N cerramos] [CD:SN [Det las] [N ventanas]]]] "
+       "[Nexo y] [O [SO (nosotros)] [PV:SV [N encendimos] [CD:SN [Det la] [N chimenea]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compuesta por yuxtaposición y coordinación copulativa | "
+       "oraciones=yuxtapuesta: predicativa, activa, transitiva, impersonal gramaticalizada; coordinada: predicativa, "
+       "activa, transitiva, personal; coordinada: predicativa, activa, transitiva, personal"},
+      {"Mi madre cocina y mi padre dice que tiene hambre.",
+       "[O [O [Suj:SN [Det Mi] [N madre]] [PV:SV [N cocina]]] [Nexo y] [O [Suj:SN [Det mi] [N padre]] "
+       "[PV:SV [N dice] [CD:PSSust [Nexo que] [SO (él)] [PV:SV [N tiene] [CD:SN [N hambre]]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compuesta por coordinación copulativa con subordinación | "
+       "oraciones=coordinada: predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, "
+       "transitiva, personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
+      {"Quiero que limpies tu cuarto y que saques la basura.",
+       "[O [SO (yo)] [PV:SV [N Quiero] [CD:PSSust [PSSust [Nexo que] [SO (tú)] [PV:SV [N limpies] [CD:SN [Det tu] "
+       "[N cuarto]]]] [Nexo y] [PSSust [Nexo que] [SO (tú)] [PV:SV [N saques] [CD:SN [Det la] [N basura]]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja con coordinación copulativa | oraciones=principal: "
+       "predicativa, activa, transitiva, personal; subordinada sustantiva de CD: predicativa, activa, transitiva, "
+       "personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
+      {"Cuando sonó el timbre, los alumnos salieron al patio.",
+       "[O [CC:PSAdv-tiempo [Nexo Cuando] [PV:SV [N sonó]] [Suj:SN [Det el] [N timbre]]] [Suj:SN [Det los] "
+       "[N alumnos]] [PV:SV [N salieron] [CC:SP [E al] [Térm:SN [N patio]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
+       "predicativa, activa, intransitiva, personal; principal: predicativa, activa, intransitiva, personal"},
+      {"El libro que me prestaste es muy bueno.",
+       "[O [Suj:SN [Det El] [N libro] [Ady:PSAdj [Nexo que] [PV:SV [CI me] [N prestaste]]]] [PN:SV [N es] "
+       "[Atrib:SAdj [Cuant muy] [N bueno]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: copulativa, personal; "
+       "subordinada adjetiva especificativa: predicativa, activa, transitiva, personal"},
+      {"Mi hermana, que vive en Roma, llega mañana.",
+       "[O [Suj:SN [Det Mi] [N hermana] [Ady:PSAdj [Nexo que] [PV:SV [N vive] [CC:SP [E en] [Térm:SN [N Roma]]]]]] "
+       "[PV:SV [N llega] [CC:SAdv [N mañana]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adjetiva explicativa: predicativa, activa, intransitiva, personal"},
+      {"Estoy harto de esperar el autobús.",
+       "[O [SO (yo)] [PN:SV [N Estoy] [Atrib:SAdj [N harto] [SP [E de] [Térm:PSSust [PV:SV [N esperar] [CD:SN "
+       "[Det el] [N autobús]]]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: copulativa, personal; "
+       "subordinada sustantiva de CAdj: predicativa, activa, transitiva, personal"},
+      {"Los que lleguen tarde esperarán fuera.",
+       "[O [Suj:PSAdjSust [Nexo Los que] [PV:SV [N lleguen] [CC:SAdv [N tarde]]]] [PV:SV [N esperarán] "
+       "[CC:SAdv [N fuera]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adjetiva sustantivada de Suj: "
+       "predicativa, activa, intransitiva, personal; principal: predicativa, activa, intransitiva, personal"},
+      {"Mi hermano corre más que yo.",
+       "[O [Suj:SN [Det Mi] [N hermano]] [PV:SV [N corre] [CC:SAdv [N más] [PSAdv-comparación [Nexo que] "
+       "[Suj:SN [N yo]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adverbial de comparación: sin verbo"},
+  });
+}
+
+TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) {
+  expectClassified({
+      {"Se entrevistó a los candidatos.",
+       "[O [PV:SV [MI Se] [N entrevistó] [CD:SP [E a] [Térm:SN [Det los] [N candidatos]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "impersonal refleja"},
+      {"Se sabe que habrá examen.",
+       "[O [PV:SV [MP Se] [N sabe]] [Suj:PSSust [Nexo que] [PV:SV [N habrá] [CD:SN [N examen]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, pasiva refleja, "
+       "personal; subordinada sustantiva de Suj: predicativa, activa, transitiva, impersonal gramaticalizada"},
+      {"La carretera fue cortada por la nieve.",
+       "[O [Suj:SN [Det La] [N carretera]] [PV:SV [N fue cortada] [CAg:SP [E por] [Térm:SN [Det la] [N nieve]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, pasiva perifrástica, "
+       "personal"},
+      {"Recogida la mesa, vimos la película.",
+       "[O [SO (nosotros)] [PV:SV [CC:PSAdv-tiempo [PV:SV [N Recogida]] [Suj:SN [Det la] [N mesa]]] [N vimos] "
+       "[CD:SN [Det la] [N película]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
+       "predicativa, pasiva perifrástica, personal; principal: predicativa, activa, transitiva, personal"},
+      {"Terminada la clase, salimos al recreo.",
+       "[O [SO (nosotros)] [PV:SV [CC:PSAdv-tiempo [PV:SV [N Terminada]] [Suj:SN [Det la] [N clase]]] [N salimos] "
+       "[CC:SP [E al] [Térm:SN [N recreo]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
+       "predicativa, pasiva perifrástica, personal; principal: predicativa, activa, intransitiva, personal"},
+      {"Llegado el verano, cerramos la tienda.",
+       "[O [SO (nosotros)] [PV:SV [CC:PSAdv-tiempo [PV:SV [N Llegado]] [Suj:SN [Det el] [N verano]]] [N cerramos] "
+       "[CD:SN [Det la] [N tienda]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
+       "predicativa, activa, intransitiva, personal; principal: predicativa, activa, transitiva, personal"},
+      {"Lávate las manos.",
+       "[O [SO (tú)] [PV:SV [N Lávate] [CD:SN [Det las] [N manos]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, reflexiva "
+       "indirecta, personal"},
+      {"Dímelo ahora.",
+       "[O [SO (tú)] [PV:SV [N Dímelo] [CC:SAdv [N ahora]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Se miraba en el espejo.",
+       "[O [SO (yo/él)] [PV:SV [CD Se] [N miraba] [CC:SP [E en] [Térm:SN [Det el] [N espejo]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "reflexiva directa, personal"},
+      {"Te peinas con cuidado.",
+       "[O [SO (tú)] [PV:SV [CD Te] [N peinas] [CC:SP [E con] [Térm:SN [N cuidado]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "reflexiva directa, personal"},
+      {"Marta y Pablo se quieren mucho.",
+       "[O [Suj:SN [SN [N Marta]] [Nexo y] [SN [N Pablo]]] [PV:SV [CD se] [N quieren] [CC:SAdv [N mucho]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "recíproca directa, personal"},
+      {"Los dos amigos se escriben correos.",
+       "[O [Suj:SN [Det Los] [Det dos] [N amigos]] [PV:SV [CI se] [N escriben] [CD:SN [N correos]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "recíproca indirecta, personal"},
+      {"Se lo di a Marta.",
+       "[O [SO (yo)] [PV:SV [CI Se] [CD lo] [N di] [CI:SP [E a] [Térm:SN [N Marta]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "personal"},
+      {"La vela se apagó.",
+       "[O [Suj:SN [Det La] [N vela]] [PV:SV [N se apagó]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "pronominal, personal"},
+      {"Hoy hace sol.",
+       "[O [PV:SV [CC:SAdv [N Hoy]] [N hace] [CD:SN [N sol]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "impersonal gramaticalizada"},
+      {"Va a llover.",
+       "[O [PV:SV [N Va a llover]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "impersonal de fenómeno meteorológico"},
+      {"Ya es tarde.",
+       "[O [PV:SV [CC:SAdv [N Ya]] [N es] [CC:SAdv [N tarde]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "impersonal gramaticalizada"},
+      {"Llaman a la puerta.",
+       "[O [SO (ellos)] [PV:SV [N Llaman] [CC:SP [E a] [Térm:SN [Det la] [N puerta]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "personal"},
+      {"El profesor me llevaba al parque.",
+       "[O [Suj:SN [Det El] [N profesor]] [PV:SV [CD me] [N llevaba] [CC:SP [E al] [Térm:SN [N parque]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "personal"},
+      {"No sé qué le pasa.",
+       "[O [SO (yo)] [PV:SV [CC:SAdv [N No]] [N sé] [CD:PSSust [Nexo qué] [PV:SV [CI le] [N pasa]]]]]",
+       "modalidad=enunciativa negativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"Lo que dice el profesor es importante.",
+       "[O [Suj:PSAdjSust [Nexo Lo que] [PV:SV [N dice]] [Suj:SN [Det el] [N profesor]]] [PN:SV [N es] "
+       "[Atrib:SAdj [N importante]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adjetiva sustantivada de Suj: "
+       "predicativa, activa, transitiva, personal; principal: copulativa, personal"},
+      {"Gastó más de lo que ganaba.",
+       "[O [SO (él)] [PV:SV [N Gastó] [CC:SAdv [N más] [PSAdv-comparación [Nexo de lo que] [SO (él)] [PV:SV "
+       "[N ganaba]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adverbial de comparación: predicativa, activa, transitiva, personal"},
+      {"Hacer deporte mejora la salud.",
+       "[O [Suj:PSSust [PV:SV [N Hacer] [CD:SN [N deporte]]]] [PV:SV [N mejora] [CD:SN [Det la] [N salud]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada sustantiva de Suj: "
+       "predicativa, activa, transitiva, personal; principal: predicativa, activa, transitiva, personal"},
+      {"De haberlo sabido, habría venido.",
+       "[O [SO (yo)] [PV:SV [CC:PSAdv-condición [Nexo De] [PV:SV [N haberlo sabido]]] [N habría venido]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de condición: "
+       "predicativa, activa, transitiva, personal; principal: predicativa, activa, intransitiva, personal"},
+      {"Salí de casa sin desayunar.",
+       "[O [SO (yo)] [PV:SV [N Salí] [CC:SP [E de] [Térm:SN [N casa]]] [CC:PSAdv-modo [Nexo sin] [PV:SV "
+       "[N desayunar]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adverbial de modo: predicativa, activa, intransitiva, personal"},
+  });
+}
+// clang-format on
+
+TEST(SentenceClassificationOfAnalysis, ARefusedSentenceIsClassifiedWithADash) {
+  StarterFiles starter;
+  loadStarterFiles(starter, QUERVAL_SHARE_DIR);
+  ASSERT_TRUE(starter.knowledge) << starter.problem;
+  const auto refused = analyseSchool(readSentence("Un sábado de invierno en casa de los abuelos.", starter.vocabulary),
+                                     starter.vocabulary, *starter.knowledge);
+  EXPECT_FALSE(refused.tree);
+  EXPECT_EQ(refused.classification, "-");
+  const auto analysed = analyseSchool(readSentence("Mi cuñada es fontanera.", starter.vocabulary), starter.vocabulary,
+                                      *starter.knowledge);
+  EXPECT_EQ(cp437ToUtf8(analysed.classification),
+            "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: copulativa, personal");
+}
+
+}  // namespace
+}  // namespace querval::school
