@@ -20,25 +20,28 @@ SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 
 JOBS := $(shell nproc)
-# clang and its runtime build the fuzz targets; python3-nltk reads the bracket
-# notation back in a test; groff-base lints the manual page.
-PACKAGES := g++ clang libclang-rt-14-dev cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux python3-nltk groff-base
+# Building and running: a compiler, CMake, ncurses for the screen, cairo
+# (found with pkg-config) for the PNG and PDF pictures and the font they
+# name; libunistring for Unicode text.
+BUILD_PACKAGES := g++ cmake make pkgconf libncurses-dev libcairo2-dev libunistring-dev fonts-dejavu-core
+# Testing, on top of building: GoogleTest and Google Benchmark; clang and its
+# runtime build the fuzz targets; tmux drives the end-to-end tests;
+# python3-nltk reads the bracket notation back; groff-base and man-db lint
+# and show the manual pages; bash-completion loads the completion.
+CHECK_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev tmux python3-nltk
+CHECK_PACKAGES += groff-base man-db bash-completion
 # The tests of the tree pictures read them with xmllint, draw them with
-# rsvg-convert in the font they name and compile them with pdflatex and forest
-# (about 100 MB to download on a fresh machine).
-PACKAGES += libxml2-utils librsvg2-bin fonts-dejavu-core texlive-latex-base texlive-pictures texlive-latex-extra
-# The Debian package is built with debhelper and checked with lintian; the bash
-# completion is tested with bash-completion loaded.
-PACKAGES += debhelper dpkg-dev fakeroot lintian pkgconf bash-completion man-db
-# cairo draws the PNG and PDF pictures (found with pkg-config, above);
-# poppler-utils reads the PDFs back in a test.
-PACKAGES += libcairo2-dev poppler-utils
+# rsvg-convert and compile them with pdflatex and forest (about 100 MB to
+# download on a fresh machine); poppler-utils reads the PDFs back.
+CHECK_PACKAGES += libxml2-utils librsvg2-bin poppler-utils texlive-latex-base texlive-pictures texlive-latex-extra
+# The Debian package is built with debhelper and checked with lintian.
+CHECK_PACKAGES += debhelper dpkg-dev fakeroot lintian
 # The writers of file formats are also tested under a Spanish locale, made
 # from the locales package's sources where the machine lacks it.
-PACKAGES += locales
+CHECK_PACKAGES += locales
 SPANISH_LOCALE := es_ES.UTF-8
 # clang-format lays the code out as .clang-format says.
-PACKAGES += clang-format
+CHECK_PACKAGES += clang-format
 
 BUILD := build
 CHECK_BUILD := build-check
@@ -50,12 +53,14 @@ PREFIX := /usr/local
 DESTDIR :=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run check fuzz bench install uninstall deb clean setup release sanitized clang-configure clang
+.PHONY: run check fuzz bench install uninstall deb clean setup-build setup-check setup-bench release sanitized \
+  clang-configure clang
 
-# Installs the missing packages when run as root; otherwise says how.
-setup:
-	@missing=""; \
-	for package in $(PACKAGES); do \
+# $(call install-missing,PACKAGES): installs those of PACKAGES that are
+# missing when run as root; otherwise says how, and stops.
+define install-missing
+@missing=""; \
+	for package in $(1); do \
 	  status="$$(dpkg -s "$$package" 2>/dev/null || true)"; \
 	  [[ "$$status" == *"Status: install ok installed"* ]] || missing="$$missing $$package"; \
 	done; \
@@ -69,8 +74,18 @@ setup:
 	    echo "  sudo apt-get update && sudo apt-get install -y$$missing"; \
 	    exit 1; \
 	  fi; \
-	fi; \
-	if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then \
+	fi
+endef
+
+setup-build:
+	$(call install-missing,$(BUILD_PACKAGES))
+
+setup-bench:
+	$(call install-missing,$(BUILD_PACKAGES) libbenchmark-dev)
+
+setup-check:
+	$(call install-missing,$(CHECK_PACKAGES))
+	@if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then \
 	  if [ "$$(id -u)" -eq 0 ]; then \
 	    echo "Making the locale $(SPANISH_LOCALE)"; \
 	    localedef -i es_ES -f UTF-8 $(SPANISH_LOCALE); \
@@ -81,15 +96,15 @@ setup:
 	  fi; \
 	fi
 
-release: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+release: setup-check
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUERVAL_TESTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-sanitized: setup
+sanitized: setup-check
 	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUERVAL_SANITIZE=ON
 	cmake --build $(CHECK_BUILD) -j$(JOBS)
 
-clang-configure: setup
+clang-configure: setup-check
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUERVAL_SANITIZE=ON -DQUERVAL_FUZZ=ON
 
@@ -98,8 +113,8 @@ clang: clang-configure
 
 # The program's files come from share/; a file already in share-run/ is the
 # user's and is never replaced.
-run: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+run: setup-build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUERVAL_TESTS=OFF
 	cmake --build $(BUILD) -j$(JOBS) --target querval
 	@mkdir -p $(RUN_FOLDER)
 	@cd share && find . -type f ! -name .gitkeep | while read -r file; do \
@@ -121,13 +136,13 @@ fuzz: clang-configure
 	cd $(CLANG_BUILD) && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -L fuzz --output-on-failure \
 	  --timeout $$(( $(FUZZ_SECONDS) + 120 )) -j$(JOBS)
 
-bench: setup
+bench: setup-bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUERVAL_TESTS=OFF -DQUERVAL_BENCHMARKS=ON
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	ctest --test-dir $(BENCH_BUILD)/bench -L benchmark --verbose
 
-install: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+install: setup-build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUERVAL_TESTS=OFF
 	cmake --build $(BUILD) -j$(JOBS) --target querval
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
@@ -137,7 +152,7 @@ uninstall:
 # The package is built in a copy of the tree (the files git knows and the new
 # ones it does not ignore), so that the build folders here are left alone and
 # the package files land in $(DEB_BUILD)/, not beside the tree.
-deb: setup
+deb: setup-check
 	rm -rf $(DEB_BUILD)
 	mkdir -p $(DEB_BUILD)/querval
 	git ls-files -z --cached --others --exclude-standard | \

@@ -156,16 +156,29 @@ TEST(Documentation, TheLicenceIsTheOneTheVersionNames) {
   EXPECT_EQ(text, licence.substr(licence.find("Permission is hereby granted")));
 }
 
-// A fresh machine gets what the Makefile installs; the README lists the same.
-TEST(Documentation, TheReadmeListsThePackagesTheMakefileInstalls) {
-  const std::string makefile = fileText(SOURCE_FOLDER "/Makefile");
+// The words of every line of the Makefile that sets or extends `variable`,
+// with its own references to another set left out.
+std::set<std::string> makefilePackages(const std::string& makefile, const std::string& variable) {
   std::string packages;
-  const std::regex assignment(R"(\nPACKAGES [:+]= ([^\n]*))");
+  const std::regex assignment("\n" + variable + R"( [:+]= ([^\n]*))");
   for (std::sregex_iterator at(makefile.begin(), makefile.end(), assignment), end; at != end; ++at)
     packages += (*at)[1].str() + " ";
-  ASSERT_FALSE(packages.empty());
+  std::set<std::string> words = wordsOf(packages);
+  std::erase_if(words, [](const std::string& word) { return word.starts_with("$("); });
+  return words;
+}
+
+// A fresh machine gets what the Makefile installs for each command; the
+// README lists the same.
+TEST(Documentation, TheReadmeListsThePackagesTheMakefileInstalls) {
+  const std::string makefile = fileText(SOURCE_FOLDER "/Makefile");
   const std::string readme = fileText(SOURCE_FOLDER "/README.md");
-  EXPECT_EQ(wordsOf(between(readme, "they install the missing\npackages (`", "`;")), wordsOf(packages));
+  const std::set<std::string> building = makefilePackages(makefile, "BUILD_PACKAGES");
+  const std::set<std::string> checking = makefilePackages(makefile, "CHECK_PACKAGES");
+  ASSERT_FALSE(building.empty());
+  ASSERT_FALSE(checking.empty());
+  EXPECT_EQ(wordsOf(between(readme, "- `make run` and `make install`, building and running:\n  `", "`")), building);
+  EXPECT_EQ(wordsOf(between(readme, "testing and packaging, those and:\n  `", "`")), checking);
 }
 
 TEST(Documentation, TheReadmesNltkSnippetRunsAsWritten) {
