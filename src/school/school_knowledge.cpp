@@ -175,18 +175,19 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
       problem += std::to_string(lineNumber);
       problem += " del fichero del análisis escolar: no es un registro válido: "_cp437;
       problem += line;
-      return {std::nullopt, problem};
+      return {std::nullopt, problem, std::nullopt};
     }
   }
   std::stable_sort(facts.endings.begin(), facts.endings.end(),
                    [](const Ending& a, const Ending& b) { return a.text.size() > b.text.size(); });
-  return {std::move(knowledge), {}};
+  return {std::move(knowledge), {}, std::nullopt};
 }
 
 KnowledgeLoad loadSchoolKnowledge(const std::string& fileName) {
   const auto file = readFileText(fileName);
   if (!file)
-    return {std::nullopt, std::string("El análisis escolar no está disponible: no se puede leer "_cp437) + fileName};
+    return {std::nullopt, std::string("El análisis escolar no está disponible: no se puede leer "_cp437) + fileName,
+            file.error()};
   return readSchoolKnowledge(*file);
 }
 

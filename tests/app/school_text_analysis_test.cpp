@@ -223,15 +223,19 @@ TEST_F(SchoolCommandLine, AMissingKnowledgeFileIsOneMessageAndNothingIsAnalysed)
   const auto missing = run({"--escolar", "Juan come.", "Ana bebe."});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "querval: El análisis escolar no está disponible: no se puede leer analisis.esc\n");
+  EXPECT_EQ(missing.err, "querval: el análisis escolar no está disponible: analisis.esc: No such file or directory\n");
   const auto named = run({"--escolar", "--knowledge=otro.esc", "Juan come."});
   EXPECT_EQ(named.status, 2);
-  EXPECT_EQ(named.err, "querval: El análisis escolar no está disponible: no se puede leer otro.esc\n");
+  EXPECT_EQ(named.err, "querval: el análisis escolar no está disponible: otro.esc: No such file or directory\n");
   // By default it is looked for next to the vocabulary.
   std::filesystem::create_directory(folder.file("otra"));
   folder.write("otra/v.len", test_support::smallVocabularyFile());
   const auto beside = run({"--escolar", "-l", "otra/v.len", "Juan come."});
-  EXPECT_EQ(beside.err, "querval: El análisis escolar no está disponible: no se puede leer otra/analisis.esc\n");
+  EXPECT_EQ(beside.err,
+            "querval: el análisis escolar no está disponible: otra/analisis.esc: No such file or directory\n");
+  std::filesystem::create_directory(folder.file("carpeta.esc"));
+  EXPECT_EQ(run({"--escolar", "--knowledge=carpeta.esc", "Juan come."}).err,
+            "querval: el análisis escolar no está disponible: carpeta.esc: Is a directory\n");
   folder.write("otra/analisis.esc", "% nada\r\n");
   EXPECT_EQ(run({"--escolar", "-l", "otra/v.len", "Juan come."}).err, "");
   // Without --escolar the file is not looked for.

@@ -21,6 +21,7 @@ expected="./usr/bin/querval
 ./usr/share/querval/analisis.hlp
 ./usr/share/querval/analisis.len
 ./usr/share/querval/analisis.tut
+./usr/share/querval/frases-ejemplo.txt
 ./usr/share/querval/frases-no-reconocidas.txt
 ./usr/share/querval/frases-reconocidas.txt"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
@@ -40,7 +41,8 @@ dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$deb" >
 work="$root/home/nueva"
 mkdir -p "$work"
 (cd "$work" && "$root/usr/bin/querval" --init >/dev/null) || fail "--init failed"
-for file in analisis.len analisis.esc analisis.tut analisis.hlp frases-reconocidas.txt; do
+for file in analisis.len analisis.esc analisis.tut analisis.hlp frases-ejemplo.txt frases-reconocidas.txt \
+    frases-no-reconocidas.txt; do
     cmp -s "$work/$file" "$root/usr/share/querval/$file" || fail "--init did not copy $file"
 done
 analysis=$(cd "$work" && "$root/usr/bin/querval" 'mi abuelo coge el abrigo') || fail "the analysis failed"
