@@ -454,8 +454,9 @@ Estado de salida:
      con el terminal (el programa interactivo no puede usarlo; si la entrada
      estándar no es un terminal, usa -f - para analizar sus líneas)
 
-Informa de los errores a los autores: querval@example.org (ver ERRORES en
-'man querval').
+Para informar de un error, da la frase, el vocabulario y la salida de
+'querval --version' a quien mantiene tu copia del programa (ver ERRORES
+en 'man querval').
 )";
 }
 

@@ -16,6 +16,7 @@ expected="./usr/bin/querval
 ./usr/share/doc/querval/changelog.gz
 ./usr/share/doc/querval/copyright
 ./usr/share/lintian/overrides/querval
+./usr/share/man/es/man1/querval.1.gz
 ./usr/share/man/man1/querval.1.gz
 ./usr/share/querval/analisis.esc
 ./usr/share/querval/analisis.hlp
@@ -56,7 +57,9 @@ offered=$(bash "$here/../app/complete.sh" "$root/usr/share/bash-completion/compl
     "$root/usr/bin/querval" --col)
 [[ $offered == "--color="$'\n'"nospace" ]] || fail "the completion offered: $offered"
 man_page=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/querval.1.gz" 2>&1) || fail "man failed"
-[[ $man_page == *"DESCRIPCIÓN"* ]] || fail "the manual page does not format"
+[[ $man_page == *"DESCRIPTION"* ]] || fail "the manual page does not format"
+man_page=$(MANWIDTH=80 man -l "$root/usr/share/man/es/man1/querval.1.gz" 2>&1) || fail "man failed in Spanish"
+[[ $man_page == *"DESCRIPCIÓN"* ]] || fail "the Spanish manual page does not format"
 
 dpkg --root="$root" --force-not-root --log=/dev/null -r querval >/dev/null
 left=$(find "$root" ! -type d ! -path "$root/var/*" ! -path "$root/home/*" ! -name dpkg.log)
