@@ -12,7 +12,8 @@
 #               $(DESTDIR)$(PREFIX): the program, its manual page, its files, its
 #               documents and its bash completion (default PREFIX=/usr/local)
 #   make uninstall  remove what the last install wrote (same DESTDIR)
-#   make deb    build the Debian package from a copy of the tree (build-deb/),
+#   make deb    build the Debian package from a copy of the tree (build-deb/), with the
+#               tests that need no tool beyond the build (not with DEB_BUILD_OPTIONS=nocheck),
 #               lint it, and check it installed into a throw-away root
 #   make clean  remove the build folders (share-run/ and its files stay)
 
@@ -130,6 +131,9 @@ check: sanitized release clang deb
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
 	cd $(CLANG_BUILD) && env -u FUZZ_SECONDS ctest --output-on-failure --timeout 300 -j$(JOBS)
 	.ci/readme-steps
+# The package build runs no test of its own here: every test has run in
+# the builds before it.
+check: DEB_BUILD_OPTIONS += nocheck
 
 fuzz: clang-configure
 	cmake --build $(CLANG_BUILD) -j$(JOBS) --target fuzzers
@@ -158,7 +162,8 @@ deb: setup-check
 	git ls-files -z --cached --others --exclude-standard | \
 	  xargs -0 -I{} find {} -maxdepth 0 -type f -print0 | \
 	  tar --null -T - -cf - | tar -xf - -C $(DEB_BUILD)/querval
-	cd $(DEB_BUILD)/querval && dpkg-buildpackage -us -uc -b -j$(JOBS)
+	cd $(DEB_BUILD)/querval && DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS))" \
+	  dpkg-buildpackage -us -uc -b -j$(JOBS) $(if $(filter nocheck,$(DEB_BUILD_OPTIONS)),-Pnocheck)
 	lintian --fail-on error,warning --info $(DEB_BUILD)/querval_*.changes
 	tests/package/check_package.sh $(DEB_BUILD)/querval_*.deb
 
