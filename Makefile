@@ -2,9 +2,13 @@
 #
 #   make run    set up, build (Release, into build/) and start the program in share-run/
 #   make check  set up, build with sanitizers (build-check/), in Release (build/) and with clang,
-#               sanitizers and fuzzing instrumentation (build-clang/); run every test in each, and
-#               in build-clang/ each fuzz target for a few seconds; build and check the Debian
-#               package (make deb); follow the README's "Building by hand" in a clone
+#               sanitizers and fuzzing instrumentation (build-clang/); run every test in each
+#               (the corpus tests in build/ only), and in build-clang/ each fuzz target for a
+#               few seconds; run the corpus tests under ThreadSanitizer (make tsan); build and
+#               check the Debian package without its tests (make deb, nocheck); follow the
+#               README's "Building by hand" in a clone
+#   make tsan   set up, build the program and the corpus tests with ThreadSanitizer
+#               (build-tsan/) and run them
 #   make fuzz   set up, build the fuzz targets (build-clang/) and run each for FUZZ_SECONDS seconds
 #               (default 60), all at once; any finding fails
 #   make bench  set up, build the benchmarks (build-bench/) and run them
@@ -48,6 +52,7 @@ BUILD := build
 CHECK_BUILD := build-check
 BENCH_BUILD := build-bench
 CLANG_BUILD := build-clang
+TSAN_BUILD := build-tsan
 DEB_BUILD := build-deb
 RUN_FOLDER := share-run
 PREFIX := /usr/local
@@ -55,7 +60,7 @@ DESTDIR :=
 FUZZ_SECONDS ?= 60
 
 .PHONY: run check fuzz bench install uninstall deb clean setup-build setup-check setup-bench release sanitized \
-  clang-configure clang
+  clang-configure clang tsan
 
 # $(call install-missing,PACKAGES): installs those of PACKAGES that are
 # missing when run as root; otherwise says how, and stops.
@@ -126,10 +131,20 @@ run: setup-build
 	done
 	cd $(RUN_FOLDER) && ../$(BUILD)/querval
 
-check: sanitized release clang deb
-	cd $(CHECK_BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
+# ThreadSanitizer on the corpus runs of --jobs, where the program's threads
+# are: only the program and the corpus tests are built.
+tsan: setup-check
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUERVAL_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j$(JOBS) --target corpus_jobs_test
+	cd $(TSAN_BUILD) && ctest -L corpus --output-on-failure --timeout 1200 -j$(JOBS)
+
+# The corpus tests (label corpus) run in the Release build and under
+# ThreadSanitizer; the other two builds leave them out, as their sanitizers
+# make them take minutes.
+check: sanitized release clang tsan deb
+	cd $(CHECK_BUILD) && ctest -LE corpus --output-on-failure --timeout 300 -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$(JOBS)
-	cd $(CLANG_BUILD) && env -u FUZZ_SECONDS ctest --output-on-failure --timeout 300 -j$(JOBS)
+	cd $(CLANG_BUILD) && env -u FUZZ_SECONDS ctest -LE corpus --output-on-failure --timeout 300 -j$(JOBS)
 	.ci/readme-steps
 # The package build runs no test of its own here: every test has run in
 # the builds before it.
@@ -168,4 +183,4 @@ deb: setup-check
 	tests/package/check_package.sh $(DEB_BUILD)/querval_*.deb
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(CLANG_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(CLANG_BUILD) $(TSAN_BUILD) $(DEB_BUILD)

@@ -216,7 +216,7 @@ TEST(Documentation, TheReadmeListsThePackagesTheMakefileInstalls) {
   ASSERT_FALSE(building.empty());
   ASSERT_FALSE(checking.empty());
   EXPECT_EQ(wordsOf(between(readme, "- `make run` and `make install`, building and running:\n  `", "`")), building);
-  EXPECT_EQ(wordsOf(between(readme, "testing and packaging, those and:\n  `", "`")), checking);
+  EXPECT_EQ(wordsOf(between(readme, "packaging, those and:\n  `", "`")), checking);
 }
 
 TEST(Documentation, TheReadmesNltkSnippetRunsAsWritten) {
