@@ -19,7 +19,9 @@ chmod +x "$fake/dpkg" "$fake/id"
 # The packages a target would install, one a line.
 packages_of() {
     local output
-    output=$(PATH="$fake:$PATH" make -s -C "$source_folder" "$1" 2>&1) && fail "make $1 went on with no package installed"
+    # A make of its own, not a part of one that runs the tests.
+    output=$(PATH="$fake:$PATH" env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS make -s -C "$source_folder" "$1" 2>&1) &&
+        fail "make $1 went on with no package installed"
     grep -o 'apt-get install -y .*' <<<"$output" | cut -d' ' -f4- | tr ' ' '\n' | LC_ALL=C sort -u ||
         fail "make $1 printed no install command:"$'\n'"$output"
 }
