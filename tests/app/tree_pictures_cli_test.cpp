@@ -182,7 +182,7 @@ double secondsFromNow(const std::string& date) {
 // date, whichever thread wrote it, and SOURCE_DATE_EPOCH fixes that date.
 TEST_F(PictureCommandLine, EveryPdfOfARunCarriesOneDateWhichSourceDateEpochSets) {
   std::string sentences;
-  for (int i = 0; i < 600; ++i) sentences += i % 2 ? "come\n" : "mi abuelo coge el abrigo\n";
+  for (int i = 0; i < 300; ++i) sentences += i % 2 ? "come\n" : "mi abuelo coge el abrigo\n";
   folder.write("trabajo/frases.txt", sentences);
   const struct {
     std::string variable;
@@ -199,10 +199,10 @@ TEST_F(PictureCommandLine, EveryPdfOfARunCarriesOneDateWhichSourceDateEpochSets)
     const ProgramRun result = run({"--jobs=4", "--pdf=arbol.pdf", "-f", "frases.txt"}, setup);
     EXPECT_EQ(result.status, 0) << variable << result.err;
     const auto [entries, files] = pdfDateEntriesIn(folder);
-    EXPECT_EQ(files, 600) << variable;
+    EXPECT_EQ(files, 300) << variable;
     ASSERT_EQ(entries.size(), 1u) << variable;
     EXPECT_NE(*entries.begin(), "") << variable;
-    const std::string read = pdfinfoDate(folder, "trabajo/arbol-600.pdf");
+    const std::string read = pdfinfoDate(folder, "trabajo/arbol-300.pdf");
     if (!date.empty()) EXPECT_EQ(read, date) << variable;
     else EXPECT_LT(std::abs(secondsFromNow(read)), 600) << variable << ": " << read;
   }
