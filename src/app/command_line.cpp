@@ -314,9 +314,9 @@ std::optional<std::string> picturesStreamProblem(const CommandLine& line) {
     if (*file == kStandardOutputName) toStandardOutput.push_back(option);
   if (toStandardOutput.size() > 1)
     return "'" + std::string(toStandardOutput[0]) + "=-' y '" + std::string(toStandardOutput[1]) +
-           "=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas";
+           "=-' no caben juntas en la salida estándar; da un ARCHIVO a una de ellas";
   if (pictures.usesStandardOutput() && pictureNumberDigits(line.sentences.size(), line.sentenceFiles.size()) > 0)
-    return "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'";
+    return "con varias frases o con '-f', las imágenes no caben en la salida estándar; da un ARCHIVO en lugar de '-'";
   return std::nullopt;
 }
 
@@ -454,8 +454,9 @@ Estado de salida:
      con el terminal (el programa interactivo no puede usarlo; si la entrada
      estándar no es un terminal, usa -f - para analizar sus líneas)
 
-Informa de los errores a los autores: querval@example.org (ver ERRORES en
-'man querval').
+Para informar de un error, da la frase, el vocabulario y la salida de
+'querval --version' a quien mantiene tu copia del programa (ver ERRORES
+en 'man querval').
 )";
 }
 

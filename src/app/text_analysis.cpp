@@ -539,6 +539,20 @@ std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
   return folder + "analisis.esc";
 }
 
+// Why the school analysis cannot be made: the file and the system's reason
+// when the file could not be read, otherwise the fault found in it.
+std::string knowledgeProblem(const school::KnowledgeLoad& load) {
+  if (!load.readError) {
+    // The screen's message begins with a capital; after "querval: " it does not.
+    std::string problem = cp437ToUtf8(load.problem, false);
+    if (!problem.empty() && problem[0] >= 'A' && problem[0] <= 'Z')
+      problem[0] = static_cast<char>(problem[0] - 'A' + 'a');
+    return problem;
+  }
+  return "el análisis escolar no está disponible: " + shownName(load.readError->path) + ": " +
+         load.readError->reasonText();
+}
+
 // Analyses the lines of one file; false once a write failed.
 bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
   LineReader reader(source.file.fd(), kMaxLineBytes);
@@ -670,7 +684,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
   if (request.school) {
     school::KnowledgeLoad load = school::loadSchoolKnowledge(schoolKnowledgeFileOf(request));
     if (!load.knowledge) {
-      errors << "querval: " << cp437ToUtf8(load.problem, false) << "\n";
+      errors << "querval: " << knowledgeProblem(load) << "\n";
       errors.flush();
       return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "pictures/pdf_date.h"
 #include "pictures/tree_layout.h"
 
 namespace querval {
@@ -117,6 +118,9 @@ std::string treePdf(const LabelNode& root, std::string_view sentence, const Pict
     const std::string title = shownText(sentence, root.written);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "querval");
+    // Left unset, cairo writes the moment of each file, and the same pictures
+    // would differ from run to run and between threads.
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, pdfCreationDate().c_str());
     drawOn(surface.get(), layout, style, unit);
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));

@@ -244,12 +244,12 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
       problem += std::to_string(lineNumber);
       problem += " del fichero del análisis escolar: no es un registro válido: "_cp437;
       problem += line;
-      return {std::nullopt, problem};
+      return {std::nullopt, problem, std::nullopt};
     }
   }
   std::stable_sort(facts.endings.begin(), facts.endings.end(),
                    [](const Ending& a, const Ending& b) { return a.text.size() > b.text.size(); });
-  return {std::move(knowledge), {}};
+  return {std::move(knowledge), {}, std::nullopt};
 }
 
 namespace {
@@ -276,7 +276,11 @@ KnowledgeLoad notAvailable(std::string_view why) {
 
 KnowledgeLoad loadSchoolKnowledge(const std::string& fileName) {
   const auto file = readFileText(fileName);
-  if (!file) return notAvailable("no se puede leer " + fileName + ": " + reasonInCp437(file.error()));
+  if (!file)
+    return {std::nullopt,
+            std::string("El análisis escolar no está disponible: no se puede leer "_cp437) + fileName + ": " +
+                reasonInCp437(file.error()),
+            file.error()};
   const std::string_view text = withoutByteOrderMark(*file);
   if (holdsOnlyLineEnds(text)) return notAvailable(fileName + std::string(" está vacío"_cp437));
   if (looksLikeCarriageReturnLines(text))

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/file_error.h"
+
 namespace querval::school {
 
 class SchoolKnowledge {
@@ -31,6 +33,7 @@ class SchoolKnowledge {
 struct KnowledgeLoad {
   std::optional<SchoolKnowledge> knowledge;  // the knowledge, when the file was read whole
   std::string problem;                       // otherwise one message for the user (cp437)
+  std::optional<FileError> readError;        // and the system's reason, when the file could not be read
 };
 
 // Reads the knowledge file (cp437, one record a line).

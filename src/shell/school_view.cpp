@@ -45,8 +45,10 @@ std::string headed(std::string_view body) {
 }  // namespace
 
 school::KnowledgeLoad schoolKnowledgeNotLoaded() {
-  return {std::nullopt, std::string("El análisis escolar no está disponible: elige Cargar para leer "_cp437) +
-                            std::string(kSchoolKnowledgeFile)};
+  return {std::nullopt,
+          std::string("El análisis escolar no está disponible: elige Cargar para leer "_cp437) +
+              std::string(kSchoolKnowledgeFile),
+          std::nullopt};
 }
 
 school::KnowledgeLoad loadSchoolKnowledgeFile() {

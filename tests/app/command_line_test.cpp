@@ -121,19 +121,19 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLine, ::testing::Values(
     BadCase{{"--init", "-f", "a"},    "la opción '--init' no se combina con FRASE ni con '--sentence-file'"},
     BadCase{{"--in", "nueva"},        "la opción '--init' no se combina con FRASE ni con '--sentence-file'"},
     BadCase{{"--svg=-", "--latex=-", "x"},
-            "'--svg=-' y '--latex=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
+            "'--svg=-' y '--latex=-' no caben juntas en la salida estándar; da un ARCHIVO a una de ellas"},
     BadCase{{"--png=-", "--pdf=-", "x"},
-            "'--png=-' y '--pdf=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
+            "'--png=-' y '--pdf=-' no caben juntas en la salida estándar; da un ARCHIVO a una de ellas"},
     BadCase{{"--pdf=-", "--svg=-", "--png=-", "x"},
-            "'--svg=-' y '--png=-' no caben juntas en la salida estándar; dé un ARCHIVO a una de ellas"},
+            "'--svg=-' y '--png=-' no caben juntas en la salida estándar; da un ARCHIVO a una de ellas"},
     BadCase{{"--png=-", "-f", "frases.txt"},
             // clang-format on
-            "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"},
+            "con varias frases o con '-f', las imágenes no caben en la salida estándar; da un ARCHIVO en lugar de '-'"},
         BadCase{
             {"--svg=-", "x", "y"},
-            "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de '-'"},
+            "con varias frases o con '-f', las imágenes no caben en la salida estándar; da un ARCHIVO en lugar de '-'"},
         BadCase{{"--latex=-", "-f", "frases.txt"},
-                "con varias frases o con '-f', las imágenes no caben en la salida estándar; dé un ARCHIVO en lugar de "
+                "con varias frases o con '-f', las imágenes no caben en la salida estándar; da un ARCHIVO en lugar de "
                 "'-'"}));
 
 TEST(CommandLine, TheValueOfAnOptionIsNeverASentence) {

@@ -139,18 +139,20 @@ TEST_F(CorpusJobs, SentencesReadAsWrittenAndTheirWarningsComeAsWithOneThread) {
   }
 }
 
-// The school analysis of the examples, refusals and pictures included,
-// over more lines than a batch of three threads.
+// The school analysis of the examples, refusals and pictures of every
+// format included, over more lines than a batch of eight threads. The PDFs
+// carry the date SOURCE_DATE_EPOCH gives, so that two runs can be compared.
 TEST_F(CorpusJobs, TheSchoolAnalysisOfTheExamplesAndItsPicturesComeAsWithOneThread) {
-  folder.write("corpus.txt", exampleCorpus(2000));
+  folder.write("corpus.txt", exampleCorpus(2100));
   const std::string vocabulary = SOURCE_FOLDER "/share/analisis.len";  // analisis.esc is next to it
   const auto both = [&](const std::string& jobs) {
     std::filesystem::remove_all(folder.file("pictures"));
     folder.makeFolder("pictures");
-    const std::string command = "cd " + shellQuoted(folder.path()) + " && LC_ALL=C " + shellQuoted(QUERVAL_BINARY) +
-                                " --escolar --jobs=" + jobs + " -l " + shellQuoted(vocabulary) +
+    const std::string command = "cd " + shellQuoted(folder.path()) + " && LC_ALL=C SOURCE_DATE_EPOCH=1700000000 " +
+                                shellQuoted(QUERVAL_BINARY) + " --escolar --jobs=" + jobs + " -l " +
+                                shellQuoted(vocabulary) +
                                 " --svg=pictures/a.svg --latex=pictures/a.tex --png=pictures/a.png"
-                                " -f corpus.txt >both 2>&1";
+                                " --pdf=pictures/a.pdf -f corpus.txt >both 2>&1";
     const int status = shellStatus(command);
     return std::pair{status, folder.read("both")};
   };
@@ -159,7 +161,7 @@ TEST_F(CorpusJobs, TheSchoolAnalysisOfTheExamplesAndItsPicturesComeAsWithOneThre
   EXPECT_EQ(one.first, 1) << "some examples are refused";
   EXPECT_NE(one.second.find("\n[O [Suj:SN "), std::string::npos) << one.second.substr(0, 2000);
   EXPECT_GT(onePictures.size(), 1000u);
-  const auto many = both("3");
+  const auto many = both("8");
   EXPECT_EQ(many.first, one.first);
   EXPECT_TRUE(many.second == one.second) << "standard output and error interleave otherwise";
   EXPECT_TRUE(picturesIn(folder) == onePictures);

@@ -43,50 +43,78 @@ bool namesOption(const std::string& text, const std::string& name) {
   return false;
 }
 
-TEST(Documentation, EveryOptionIsInTheManualPageAndTheReadme) {
-  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
+// The manual pages: the default one in English, the Spanish one under the
+// Spanish locale's folder; the headings of their sections.
+struct ManualPage {
+  const char* file;
+  const char* options;
+  const char* bugs;
+  const char* authors;
+  const char* writing;
+};
+constexpr ManualPage kManualPages[] = {
+    {SOURCE_FOLDER "/man/querval.1", "OPTIONS", "BUGS", "AUTHORS", "\"WRITING SENTENCES\""},
+    {SOURCE_FOLDER "/man/es/querval.1", "OPCIONES", "ERRORES", "AUTORES", "\"C\\['O]MO SE ESCRIBEN LAS FRASES\""}};
+constexpr const char* kSpanishPage = SOURCE_FOLDER "/man/es/querval.1";
+
+std::string section(const std::string& page, const std::string& heading) {
+  const std::size_t start = page.find("\n.SH " + heading + "\n");
+  if (start == std::string::npos) return "";
+  return page.substr(start, page.find("\n.SH ", start + 1) - start);
+}
+
+TEST(Documentation, EveryOptionIsInTheManualPagesAndTheReadme) {
   const std::string readme = fileText(SOURCE_FOLDER "/README.md");
-  ASSERT_FALSE(page.empty());
   ASSERT_FALSE(readme.empty());
-  const std::size_t optionsStart = page.find("\n.SH OPCIONES\n");
-  ASSERT_NE(optionsStart, std::string::npos);
-  const std::string options = page.substr(optionsStart, page.find("\n.SH ", optionsStart + 1) - optionsStart);
   for (const OptionRow& option : commandLineOptions()) {
     const std::string longName = "--" + std::string(option.longName);
-    EXPECT_TRUE(namesOption(options, inManualPage(longName))) << longName << " in the manual page";
     EXPECT_TRUE(namesOption(readme, "`" + longName)) << longName << " in the README";
     if (option.shortName == 0) continue;
-    const std::string shortName{'-', option.shortName};
-    EXPECT_NE(options.find(inManualPage(shortName) + " "), std::string::npos) << shortName << " in the manual page";
-    EXPECT_NE(readme.find("`" + shortName), std::string::npos) << shortName << " in the README";
+    EXPECT_NE(readme.find(std::string("`-") + option.shortName), std::string::npos) << option.shortName;
+  }
+  for (const ManualPage& manual : kManualPages) {
+    const std::string options = section(fileText(manual.file), manual.options);
+    ASSERT_FALSE(options.empty()) << manual.file;
+    for (const OptionRow& option : commandLineOptions()) {
+      const std::string longName = "--" + std::string(option.longName);
+      EXPECT_TRUE(namesOption(options, inManualPage(longName))) << longName << " in " << manual.file;
+      if (option.shortName == 0) continue;
+      const std::string shortName{'-', option.shortName};
+      EXPECT_NE(options.find(inManualPage(shortName) + " "), std::string::npos) << shortName << " in " << manual.file;
+    }
   }
 }
 
 TEST(Documentation, TheBoundsAndTheEscapesAreTheSameEverywhere) {
-  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
+  const std::string page = fileText(kSpanishPage);
+  const std::string english = fileText(kManualPages[0].file);
   const std::string readme = fileText(SOURCE_FOLDER "/README.md");
   const std::string words = std::to_string(kMaxSentenceWords), characters = std::to_string(kMaxSentenceCharacters);
   EXPECT_NE(page.find("m\\['a]s de " + words + " palabras o de m\\['a]s de " + characters + " caracteres"),
             std::string::npos);
+  EXPECT_NE(english.find("more than " + words + " words or more than " + characters + " characters"),
+            std::string::npos);
   EXPECT_NE(readme.find(words + " words or " + characters + " characters"), std::string::npos);
-  EXPECT_NE(page.find("iconv \\-f UTF\\-8 \\-t CP437"), std::string::npos);
+  for (const ManualPage& manual : kManualPages)
+    EXPECT_NE(fileText(manual.file).find("iconv \\-f UTF\\-8 \\-t CP437"), std::string::npos) << manual.file;
   EXPECT_NE(readme.find("iconv -f UTF-8 -t CP437"), std::string::npos);
   EXPECT_NE(readme.find(R"(leaf_pattern=r"(?:\\.|[^\s\[\]\\])+")"), std::string::npos);
 }
 
 TEST(Documentation, ThePictureNumberingAndColoursAreTheSameEverywhere) {
-  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
   const std::string readme = fileText(SOURCE_FOLDER "/README.md");
   const std::string& help = helpText();
   for (const std::string_view text : {"arbol-01.svg", "arbol-12.svg", "arbol-001.svg"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text << " in the help";
-    EXPECT_NE(page.find(inManualPage(text)), std::string::npos) << text << " in the manual page";
+    for (const ManualPage& manual : kManualPages)
+      EXPECT_NE(fileText(manual.file).find(inManualPage(text)), std::string::npos) << text << " in " << manual.file;
     EXPECT_NE(readme.find(text), std::string::npos) << text << " in the README";
   }
   for (const std::string colours : {"print", "screen", "mono"}) {
     EXPECT_NE(help.find(std::string("'").append(colours).append("'")), std::string::npos) << colours << " in the help";
-    EXPECT_NE(page.find(std::string(".B ").append(colours).append("\n")), std::string::npos)
-        << colours << " in the manual page";
+    for (const ManualPage& manual : kManualPages)
+      EXPECT_NE(fileText(manual.file).find(std::string(".B ").append(colours).append("\n")), std::string::npos)
+          << colours << " in " << manual.file;
     EXPECT_NE(readme.find(std::string("`--picture-colors=").append(colours)), std::string::npos)
         << colours << " in the README";
   }
@@ -116,23 +144,33 @@ test_support::ProgramRun runShell(const std::string& script, const test_support:
   return test_support::runProgram("/bin/bash", {"-euo", "pipefail", "-c", script}, folder.file("scratch"), setup);
 }
 
-TEST(Documentation, TheManualPageHasAFullDateAndSaysWhereToReportProblems) {
-  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
-  EXPECT_TRUE(std::regex_search(page, std::regex(R"(\n\.TH QUERVAL 1 \d{4}-\d{2}-\d{2} )")));
-  EXPECT_NE(page.find("\n.SH ERRORES\n"), std::string::npos);
-  EXPECT_NE(page.find("\n.SH AUTORES\n"), std::string::npos);
-  EXPECT_NE(page.find("\n.SH \"C\\['O]MO SE ESCRIBEN LAS FRASES\"\n"), std::string::npos);
+TEST(Documentation, TheManualPagesHaveAFullDateAndTheirSections) {
+  for (const ManualPage& manual : kManualPages) {
+    const std::string page = fileText(manual.file);
+    EXPECT_TRUE(std::regex_search(page, std::regex(R"(\n\.TH QUERVAL 1 \d{4}-\d{2}-\d{2} )"))) << manual.file;
+    for (const char* heading : {manual.bugs, manual.authors, manual.writing})
+      EXPECT_FALSE(section(page, heading).empty()) << heading << " in " << manual.file;
+  }
 }
 
-// The address is the package's maintainer's; the help and the page give it.
-TEST(Documentation, TheAddressForProblemsIsTheSameEverywhere) {
+// The project has no address of its own for reports: the help and the
+// pages tell the user to give what a report needs to whoever looks after
+// their copy, and name no address. debian/control must name a maintainer
+// with an address; its comment says that it is a placeholder.
+TEST(Documentation, NoAddressForProblemsIsGivenThatNobodyReads) {
+  const std::string& help = helpText();
+  EXPECT_NE(help.find("a quien mantiene tu copia del programa"), std::string::npos) << help;
+  EXPECT_EQ(help.find('@'), std::string::npos) << help;
+  EXPECT_NE(section(fileText(kSpanishPage), "ERRORES").find("a quien mantiene tu copia del programa"),
+            std::string::npos);
+  EXPECT_NE(section(fileText(kManualPages[0].file), "BUGS").find("to whoever looks after your copy"),
+            std::string::npos);
+  for (const ManualPage& manual : kManualPages)
+    EXPECT_EQ(fileText(manual.file).find('@'), std::string::npos) << manual.file;
   const std::string control = fileText(SOURCE_FOLDER "/debian/control");
   const std::string address = between(control, "\nMaintainer: QUERVAL authors <", ">\n");
   ASSERT_FALSE(address.empty());
-  EXPECT_NE(helpText().find("Informa de los errores a los autores: " + address), std::string::npos);
-  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
-  EXPECT_NE(between(page, "\n.SH ERRORES\n", "\n.SH ").find(address), std::string::npos);
-  EXPECT_NE(between(page, "\n.SH AUTORES\n", "\n.SH ").find(address), std::string::npos);
+  EXPECT_NE(control.find("# The maintainer's address is a placeholder"), std::string::npos);
   EXPECT_NE(fileText(SOURCE_FOLDER "/debian/changelog").find("<" + address + ">"), std::string::npos);
 }
 
@@ -156,16 +194,29 @@ TEST(Documentation, TheLicenceIsTheOneTheVersionNames) {
   EXPECT_EQ(text, licence.substr(licence.find("Permission is hereby granted")));
 }
 
-// A fresh machine gets what the Makefile installs; the README lists the same.
-TEST(Documentation, TheReadmeListsThePackagesTheMakefileInstalls) {
-  const std::string makefile = fileText(SOURCE_FOLDER "/Makefile");
+// The words of every line of the Makefile that sets or extends `variable`,
+// with its own references to another set left out.
+std::set<std::string> makefilePackages(const std::string& makefile, const std::string& variable) {
   std::string packages;
-  const std::regex assignment(R"(\nPACKAGES [:+]= ([^\n]*))");
+  const std::regex assignment("\n" + variable + R"( [:+]= ([^\n]*))");
   for (std::sregex_iterator at(makefile.begin(), makefile.end(), assignment), end; at != end; ++at)
     packages += (*at)[1].str() + " ";
-  ASSERT_FALSE(packages.empty());
+  std::set<std::string> words = wordsOf(packages);
+  std::erase_if(words, [](const std::string& word) { return word.starts_with("$("); });
+  return words;
+}
+
+// A fresh machine gets what the Makefile installs for each command; the
+// README lists the same.
+TEST(Documentation, TheReadmeListsThePackagesTheMakefileInstalls) {
+  const std::string makefile = fileText(SOURCE_FOLDER "/Makefile");
   const std::string readme = fileText(SOURCE_FOLDER "/README.md");
-  EXPECT_EQ(wordsOf(between(readme, "they install the missing\npackages (`", "`;")), wordsOf(packages));
+  const std::set<std::string> building = makefilePackages(makefile, "BUILD_PACKAGES");
+  const std::set<std::string> checking = makefilePackages(makefile, "CHECK_PACKAGES");
+  ASSERT_FALSE(building.empty());
+  ASSERT_FALSE(checking.empty());
+  EXPECT_EQ(wordsOf(between(readme, "- `make run` and `make install`, building and running:\n  `", "`")), building);
+  EXPECT_EQ(wordsOf(between(readme, "packaging, those and:\n  `", "`")), checking);
 }
 
 TEST(Documentation, TheReadmesNltkSnippetRunsAsWritten) {
@@ -197,10 +248,12 @@ TEST(Documentation, TheToursUnknownWordIsUnknown) {
   EXPECT_EQ(unknown.out.find("abuelo : palabra desconocida"), std::string::npos);
 }
 
-// The page's example writes the pictures and compiles the LaTeX one in the
+// Each page's example writes the pictures and compiles the LaTeX one in the
 // same folder: run as written, after --init made that folder.
-TEST(Documentation, TheManualPagesPictureExampleRunsAsWritten) {
-  const std::string page = fileText(SOURCE_FOLDER "/man/querval.1");
+class ManualPageExample : public ::testing::TestWithParam<ManualPage> {};
+
+TEST_P(ManualPageExample, ThePictureExampleRunsAsWritten) {
+  const std::string page = fileText(GetParam().file);
   std::string example;
   for (std::size_t at = 0; (at = page.find("\n.EX\n", at)) != std::string::npos; ++at) {
     example = between(page.substr(at), "\n.EX\n", "\n.EE\n");
@@ -220,6 +273,11 @@ TEST(Documentation, TheManualPagesPictureExampleRunsAsWritten) {
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.file("frases/arbol.svg")));
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.file("frases/arbol.pdf")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Documentation, ManualPageExample, ::testing::ValuesIn(kManualPages),
+                         [](const ::testing::TestParamInfo<ManualPage>& page) {
+                           return std::string(page.param.options) == "OPTIONS" ? "English" : "Spanish";
+                         });
 
 }  // namespace
 }  // namespace querval

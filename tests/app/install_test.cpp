@@ -20,9 +20,9 @@ using test_support::ProgramRun;
 using test_support::RunSetup;
 using test_support::TemporaryFolder;
 
-const char* const kProgramFiles[] = {
-    "analisis.esc",          "analisis.hlp", "analisis.len", "analisis.tut", "frases-no-reconocidas.txt",
-    "frases-reconocidas.txt"};
+const char* const kProgramFiles[] = {"analisis.esc",          "analisis.hlp",       "analisis.len",
+                                     "analisis.tut",          "frases-ejemplo.txt", "frases-no-reconocidas.txt",
+                                     "frases-reconocidas.txt"};
 
 class InstalledProgram : public ::testing::Test {
  protected:
@@ -47,6 +47,7 @@ std::set<std::string> installedFiles() {
   std::set<std::string> files{"bin/querval",
                               QUERVAL_MODULES_DIR "/querval-cairo.so",
                               "share/man/man1/querval.1",
+                              "share/man/es/man1/querval.1",
                               "share/doc/querval/README.md",
                               "share/doc/querval/LICENSE",
                               "share/bash-completion/completions/querval"};
@@ -163,17 +164,25 @@ TEST_F(InstalledProgram, InitToAFullOutputSaysSo) {
   EXPECT_EQ(init.err, "querval: error al escribir la salida estándar: No space left on device\n");
 }
 
-TEST_F(InstalledProgram, ManualPageFormatsWithoutWarnings) {
-  const std::string page = staged("share/man/man1/querval.1");
-  const std::string command = "groff -ww -man -z '" + page + "' 2>'" + folder.file("groff.err") + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(folder.read("groff.err"), "");
-  // and the text shows the Spanish letters, not escapes left undone
-  const std::string text =
-      "MANWIDTH=80 man -l '" + page + "' >'" + folder.file("man.txt") + "' 2>'" + folder.file("man.err") + "'";
-  EXPECT_EQ(std::system(text.c_str()), 0);
-  EXPECT_EQ(folder.read("man.err"), "");
-  EXPECT_NE(folder.read("man.txt").find("DESCRIPCIÓN"), std::string::npos);
+// Both pages format without a warning; man shows the English one by
+// default and the Spanish one under a Spanish locale, its letters done.
+TEST_F(InstalledProgram, ManualPagesFormatWithoutWarningsAndManShowsEachInItsLocale) {
+  const struct {
+    std::string page;
+    std::string locale;
+    std::string heading;
+  } pages[] = {{"share/man/man1/querval.1", "C.UTF-8", "DESCRIPTION"},
+               {"share/man/es/man1/querval.1", "es_ES.UTF-8", "DESCRIPCIÓN"}};
+  for (const auto& [page, locale, heading] : pages) {
+    const std::string lint = "groff -ww -man -z '" + staged(page) + "' 2>'" + folder.file("groff.err") + "'";
+    EXPECT_EQ(std::system(lint.c_str()), 0) << page;
+    EXPECT_EQ(folder.read("groff.err"), "") << page;
+    const std::string shown = "LC_ALL= LANG=" + locale + " MANWIDTH=80 MANPATH='" + staged("share/man") +
+                              "' man querval >'" + folder.file("man.txt") + "' 2>'" + folder.file("man.err") + "'";
+    EXPECT_EQ(std::system(shown.c_str()), 0) << page;
+    EXPECT_EQ(folder.read("man.err"), "") << page;
+    EXPECT_NE(folder.read("man.txt").find("\n" + heading + "\n"), std::string::npos) << page;
+  }
 }
 
 // Run from its build folder, with nothing installed, the program finds the

@@ -130,12 +130,11 @@ TEST_F(SchoolCommandLine, TheKnowledgeFilesProblemsInASpanishLocale) {
     const char* file;
     std::string problem;
   };
-  for (const Case& c :
-       {Case{"otro.esc", "no se puede leer otro.esc: " + missing}, Case{"nada.esc", "nada.esc está vacío"}}) {
+  for (const Case& c : {Case{"otro.esc", "otro.esc: " + missing}, Case{"nada.esc", "nada.esc está vacío"}}) {
     const auto result = test_support::runProgram(
         QUERVAL_BINARY, {"--escolar", "--knowledge=" + std::string(c.file), "Juan come."}, folder.path(), setup);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "querval: El análisis escolar no está disponible: " + c.problem + "\n");
+    EXPECT_EQ(result.err, "querval: el análisis escolar no está disponible: " + c.problem + "\n");
   }
 }
 
@@ -263,20 +262,19 @@ TEST_F(SchoolCommandLine, AMissingKnowledgeFileIsOneMessageAndNothingIsAnalysed)
   const auto missing = run({"--escolar", "Juan come.", "Ana bebe."});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(
-      missing.err,
-      "querval: El análisis escolar no está disponible: no se puede leer analisis.esc: No such file or directory\n");
+  EXPECT_EQ(missing.err, "querval: el análisis escolar no está disponible: analisis.esc: No such file or directory\n");
   const auto named = run({"--escolar", "--knowledge=otro.esc", "Juan come."});
   EXPECT_EQ(named.status, 2);
-  EXPECT_EQ(named.err,
-            "querval: El análisis escolar no está disponible: no se puede leer otro.esc: No such file or directory\n");
+  EXPECT_EQ(named.err, "querval: el análisis escolar no está disponible: otro.esc: No such file or directory\n");
   // By default it is looked for next to the vocabulary.
   std::filesystem::create_directory(folder.file("otra"));
   folder.write("otra/v.len", test_support::smallVocabularyFile());
   const auto beside = run({"--escolar", "-l", "otra/v.len", "Juan come."});
   EXPECT_EQ(beside.err,
-            "querval: El análisis escolar no está disponible: no se puede leer otra/analisis.esc: No such file or "
-            "directory\n");
+            "querval: el análisis escolar no está disponible: otra/analisis.esc: No such file or directory\n");
+  std::filesystem::create_directory(folder.file("carpeta.esc"));
+  EXPECT_EQ(run({"--escolar", "--knowledge=carpeta.esc", "Juan come."}).err,
+            "querval: el análisis escolar no está disponible: carpeta.esc: Is a directory\n");
   folder.write("otra/analisis.esc", "% nada\r\n");
   EXPECT_EQ(run({"--escolar", "-l", "otra/v.len", "Juan come."}).err, "");
   // Without --escolar the file is not looked for.

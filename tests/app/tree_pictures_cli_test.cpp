@@ -5,7 +5,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
+#include <iomanip>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -138,6 +143,69 @@ TEST_F(PictureCommandLine, PictureNumbersArePaddedSoThatTheNamesSort) {
   EXPECT_EQ(run({"--latex=arbol.tex", "-f", "frases.txt"}).status, 0);
   EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-001.tex")));
   EXPECT_TRUE(std::filesystem::exists(folder.file("trabajo/arbol-002.tex")));
+}
+
+// The /CreationDate entries of the PDFs of the folder "trabajo", and how
+// many PDFs there are.
+std::pair<std::set<std::string>, int> pdfDateEntriesIn(const TemporaryFolder& folder) {
+  std::set<std::string> entries;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.file("trabajo"))) {
+    if (entry.path().extension() != ".pdf") continue;
+    ++files;
+    const std::string pdf = fileText(entry.path().string());
+    const std::size_t at = pdf.find("/CreationDate (");
+    entries.insert(at == std::string::npos ? "" : pdf.substr(at, pdf.find(')', at) - at + 1));
+  }
+  return {entries, files};
+}
+
+// The creation date as pdfinfo reads it from the PDF.
+std::string pdfinfoDate(const TemporaryFolder& folder, const std::string& pdf) {
+  const std::string info = folder.file("info");
+  EXPECT_EQ(shellStatus("pdfinfo -isodates " + shellQuoted(folder.file(pdf)) + " >" + shellQuoted(info)), 0);
+  const std::string text = folder.read("info");
+  const std::size_t at = text.find("CreationDate:");
+  if (at == std::string::npos) return "";
+  const std::size_t start = text.find_first_not_of(' ', at + 13);
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+// Seconds between the date (UTC, as pdfinfo -isodates writes it) and now.
+double secondsFromNow(const std::string& date) {
+  std::tm parts{};
+  std::istringstream(date) >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
+  return std::difftime(std::time(nullptr), timegm(&parts));
+}
+
+// The same pictures give the same bytes: every PDF of a run carries one
+// date, whichever thread wrote it, and SOURCE_DATE_EPOCH fixes that date.
+TEST_F(PictureCommandLine, EveryPdfOfARunCarriesOneDateWhichSourceDateEpochSets) {
+  std::string sentences;
+  for (int i = 0; i < 300; ++i) sentences += i % 2 ? "come\n" : "mi abuelo coge el abrigo\n";
+  folder.write("trabajo/frases.txt", sentences);
+  const struct {
+    std::string variable;
+    std::string date;  // empty: the moment of the run
+  } cases[] = {{"SOURCE_DATE_EPOCH=1700000000", "2023-11-14T22:13:20Z"},
+               {"SOURCE_DATE_EPOCH=mañana", ""},
+               {"SOURCE_DATE_EPOCH=", ""},
+               {"SOURCE_DATE_EPOCH", ""}};  // a name alone: not set
+  for (const auto& [variable, date] : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.file("trabajo")))
+      if (entry.path().extension() == ".pdf") std::filesystem::remove(entry.path());
+    RunSetup setup;
+    setup.environment = {"LC_ALL=C", variable};
+    const ProgramRun result = run({"--jobs=4", "--pdf=arbol.pdf", "-f", "frases.txt"}, setup);
+    EXPECT_EQ(result.status, 0) << variable << result.err;
+    const auto [entries, files] = pdfDateEntriesIn(folder);
+    EXPECT_EQ(files, 300) << variable;
+    ASSERT_EQ(entries.size(), 1u) << variable;
+    EXPECT_NE(*entries.begin(), "") << variable;
+    const std::string read = pdfinfoDate(folder, "trabajo/arbol-300.pdf");
+    if (!date.empty()) EXPECT_EQ(read, date) << variable;
+    else EXPECT_LT(std::abs(secondsFromNow(read)), 600) << variable << ": " << read;
+  }
 }
 
 TEST_F(PictureCommandLine, PngAndPdfAreWrittenInAnyLocaleAndOnStandardOutput) {

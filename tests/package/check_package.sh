@@ -17,11 +17,13 @@ expected="./usr/bin/querval
 ./usr/share/doc/querval/changelog.gz
 ./usr/share/doc/querval/copyright
 ./usr/share/lintian/overrides/querval
+./usr/share/man/es/man1/querval.1.gz
 ./usr/share/man/man1/querval.1.gz
 ./usr/share/querval/analisis.esc
 ./usr/share/querval/analisis.hlp
 ./usr/share/querval/analisis.len
 ./usr/share/querval/analisis.tut
+./usr/share/querval/frases-ejemplo.txt
 ./usr/share/querval/frases-no-reconocidas.txt
 ./usr/share/querval/frases-reconocidas.txt"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
@@ -41,7 +43,8 @@ dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$deb" >
 work="$root/home/nueva"
 mkdir -p "$work"
 (cd "$work" && "$root/usr/bin/querval" --init >/dev/null) || fail "--init failed"
-for file in analisis.len analisis.esc analisis.tut analisis.hlp frases-reconocidas.txt; do
+for file in analisis.len analisis.esc analisis.tut analisis.hlp frases-ejemplo.txt frases-reconocidas.txt \
+    frases-no-reconocidas.txt; do
     cmp -s "$work/$file" "$root/usr/share/querval/$file" || fail "--init did not copy $file"
 done
 analysis=$(cd "$work" && "$root/usr/bin/querval" 'mi abuelo coge el abrigo') || fail "the analysis failed"
@@ -59,7 +62,9 @@ offered=$(bash "$here/../app/complete.sh" "$root/usr/share/bash-completion/compl
     "$root/usr/bin/querval" --col)
 [[ $offered == "--color="$'\n'"nospace" ]] || fail "the completion offered: $offered"
 man_page=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/querval.1.gz" 2>&1) || fail "man failed"
-[[ $man_page == *"DESCRIPCIÓN"* ]] || fail "the manual page does not format"
+[[ $man_page == *"DESCRIPTION"* ]] || fail "the manual page does not format"
+man_page=$(MANWIDTH=80 man -l "$root/usr/share/man/es/man1/querval.1.gz" 2>&1) || fail "man failed in Spanish"
+[[ $man_page == *"DESCRIPCIÓN"* ]] || fail "the Spanish manual page does not format"
 
 dpkg --root="$root" --force-not-root --log=/dev/null -r querval >/dev/null
 left=$(find "$root" ! -type d ! -path "$root/var/*" ! -path "$root/home/*" ! -name dpkg.log)

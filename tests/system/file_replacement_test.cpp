@@ -495,8 +495,8 @@ class UnprivilegedReplacementTest : public ReplacementTest {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser, to act as another user";
-    ::chmod(folder.path().c_str(), 01777);
-    ::chown(folder.path().c_str(), 0, 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+    ASSERT_EQ(::chown(folder.path().c_str(), 0, 0), 0);
   }
   // Runs the helper as the user nobody; its status and messages.
   int replaceAsNobody(const std::vector<std::string>& arguments) {

@@ -20,11 +20,16 @@ void* operator new(std::size_t size) {
   liveBytes += static_cast<long long>(malloc_usable_size(memory));
   return memory;
 }
+// g++ -O2 takes this free() for a mismatch with operator new, which is
+// replaced above and takes its memory from malloc().
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept {
   if (memory == nullptr) return;
   liveBytes -= static_cast<long long>(malloc_usable_size(memory));
   std::free(memory);
 }
+#pragma GCC diagnostic pop
 void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace querval {
