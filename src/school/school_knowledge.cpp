@@ -269,7 +269,7 @@ std::string reasonInCp437(const FileError& error) {
 }
 
 KnowledgeLoad notAvailable(std::string_view why) {
-  return {std::nullopt, std::string("El análisis escolar no está disponible: "_cp437) + std::string(why)};
+  return {std::nullopt, std::string("El análisis escolar no está disponible: "_cp437) + std::string(why), std::nullopt};
 }
 
 }  // namespace
