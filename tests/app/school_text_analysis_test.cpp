@@ -51,6 +51,31 @@ TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineAndTheBracketLine) {
             "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan]]]\n");
 }
 
+TEST(SchoolTextAnalysis, TheBoxesTakeThePlaceOfTheOutlineWithTheWordsAsWritten) {
+  school::WrittenAnalysis written = patos();
+  written.analysis.tree = schoolTree("[O [Suj:SN [Det las] [N ovejas]] [PV:SV [N ?pastan]]]");
+  written.words = {"Las", "ovejas", "pastan"};
+  TreePictureRequest boxes;
+  boxes.boxes = true;
+  const TextAnalysis text = schoolTextAnalysis(written, boxes);
+  EXPECT_TRUE(text.recognised);
+  EXPECT_EQ(text.output,
+            "Frase: Las ovejas pastan.\n"
+            "   Las : artículo\n"
+            "   ovejas : sustantivo\n"
+            "   pastan : verbo (supuesto)\n"
+            "\n"
+            " Las  ovejas  pastan\n"
+            "┌──────────┐ ┌──────┐\n"
+            "│ Suj: SN  │ │PV: SV│\n"
+            "└──────────┘ └──────┘\n"
+            "┌───┐ ┌────┐ ┌──────┐\n"
+            "│Det│ │ N  │ │  N   │\n"
+            "└───┘ └────┘ └──────┘\n"
+            "\n"
+            "[O [Suj:SN [Det las] [N ovejas]] [PV:SV [N pastan]]]\n");
+}
+
 TEST(SchoolTextAnalysis, ARefusedSentenceGivesItsReasonAndIsNotRecognised) {
   school::SchoolAnalysis analysis;
   analysis.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;
@@ -165,6 +190,20 @@ TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence)
   EXPECT_EQ(test_support::shellStatus("xmllint --noout " + folder.file("escolar-1.svg")), 0);
   EXPECT_NE(folder.read("escolar-1.tex").find("[{Suj\\\\SN}, align=center"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder.file("escolar-2.svg")));  // the refused sentence has none
+}
+
+TEST_F(StarterSchoolCommandLine, TheBoxesAreWrittenInsteadOfTheOutlineAndDrawnAsSvg) {
+  const auto result = run({"--cajas", "--svg=cajas.svg", "Los patos nadan en el estanque."});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out.find("oración"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n│ Suj: SN │ │        PV: SV        │\n"), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\n" + std::string(kPatos))) << result.out;
+  const std::string file = test_support::shellQuoted(folder.file("cajas.svg"));
+  EXPECT_EQ(test_support::shellStatus("xmllint --noout " + file), 0);
+  ASSERT_EQ(test_support::shellStatus("xmllint --xpath 'count(//*[local-name()=\"text\"][@class=\"label\"])' " + file +
+                                      " >" + test_support::shellQuoted(folder.file("labels.txt"))),
+            0);
+  EXPECT_EQ(folder.read("labels.txt"), "10\n");  // one a part of the analysis
 }
 
 // The words pdftotext reads in a PDF of the folder, one a line.
