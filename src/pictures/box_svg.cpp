@@ -57,8 +57,8 @@ std::string boxOf(const LaidOutBox& box, const PageLook& page, const PictureStyl
 
 std::string lineOf(const BoxLine& line, double top, const PageLook& page, const PictureStyle& style) {
   std::string svg = SvgTag("g")
-                        .attribute("transform", "translate(" + svgNumber(kMargin) + " " + svgNumber(top) + ") scale(" +
-                                                    svgNumber(line.scale) + ")")
+                        .attribute("transform", "translate(" + pictureNumber(kMargin) + " " + pictureNumber(top) +
+                                                    ") scale(" + pictureNumber(line.scale) + ")")
                         .open() +
                     "\n";
   for (const LaidOutWord& word : line.words)
@@ -88,7 +88,7 @@ std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, co
              .attribute("xmlns", "http://www.w3.org/2000/svg")
              .attribute("width", width * style.scale)
              .attribute("height", height * style.scale)
-             .attribute("viewBox", "0 0 " + svgNumber(width) + " " + svgNumber(height))
+             .attribute("viewBox", "0 0 " + pictureNumber(width) + " " + pictureNumber(height))
              .attribute("font-family", "DejaVu Sans Mono, monospace")
              .attribute("font-size", kPictureFontSize)
              .open();

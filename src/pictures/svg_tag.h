@@ -1,15 +1,12 @@
-// The pieces every SVG picture is written with: numbers as SVG takes them
-// and start tags written attribute by attribute.
+// The start tags of the SVG pictures, written attribute by attribute.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace querval {
+#include "pictures/picture_number.h"
 
-// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25"; the
-// decimal point whatever the locale.
-std::string svgNumber(double value);
+namespace querval {
 
 // An element's start tag, written as its attributes are added.
 class SvgTag {
@@ -26,7 +23,7 @@ class SvgTag {
     text_ += '"';
     return *this;
   }
-  SvgTag& attribute(std::string_view name, double value) { return attribute(name, svgNumber(value)); }
+  SvgTag& attribute(std::string_view name, double value) { return attribute(name, pictureNumber(value)); }
   std::string open() const { return text_ + ">"; }
   std::string empty() const { return text_ + "/>"; }
 

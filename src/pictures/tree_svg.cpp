@@ -8,12 +8,12 @@ namespace {
 
 std::string pathOf(const PictureLine& line) {
   std::string d = "M";
-  d += svgNumber(line.x1);
+  d += pictureNumber(line.x1);
   d += ' ';
-  d += svgNumber(line.y1);
+  d += pictureNumber(line.y1);
   const auto lineTo = [&](char direction, double to) {
     d += direction;
-    d += svgNumber(to);
+    d += pictureNumber(to);
   };
   if (line.x1 == line.x2) {
     lineTo('V', line.y2);
@@ -82,9 +82,9 @@ std::string treeSvg(const LabelNode& root, std::string_view sentence, const Pict
   const TreeLayout layout = layOutTree(root, sentence);
   const PageLook page = pageLook(style.colours);
   std::string viewBox = "0 0 ";
-  viewBox += svgNumber(layout.width);
+  viewBox += pictureNumber(layout.width);
   viewBox += ' ';
-  viewBox += svgNumber(layout.height);
+  viewBox += pictureNumber(layout.height);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += SvgTag("svg")
              .attribute("xmlns", "http://www.w3.org/2000/svg")

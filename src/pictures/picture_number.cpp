@@ -1,10 +1,10 @@
-#include "pictures/svg_tag.h"
+#include "pictures/picture_number.h"
 
 #include <charconv>
 
 namespace querval {
 
-std::string svgNumber(double value) {
+std::string pictureNumber(double value) {
   char buffer[32];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   std::string text(buffer, written.ptr);
