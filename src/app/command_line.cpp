@@ -221,7 +221,7 @@ constexpr OptionRow kOptions[] = {
     {0, "cajas", OptionValue::none, "",
      "el análisis escolar (como --escolar) dibujado\n"
      "en cajas bajo las palabras, en lugar del\n"
-     "esquema y, con --svg, del árbol\n",
+     "esquema y, con --svg y --latex, del árbol\n",
      [](CommandLine& line, const char*) -> ApplyResult {
        line.school = true;
        line.pictures.boxes = true;
@@ -341,8 +341,8 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
     return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'";
   if (line.pictures.boxes) {
     if (line.literal) return "la opción '--cajas' no se combina con '--literal'";
-    if (line.pictures.pngFile || line.pictures.pdfFile || line.pictures.latexFile)
-      return "la opción '--cajas' solo dibuja imágenes SVG; no sirve con '--png', '--pdf' ni '--latex'";
+    if (line.pictures.pngFile || line.pictures.pdfFile)
+      return "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'";
     if (!line.analysesFromCommandLine()) return onlyWithSentences("--cajas");
   }
   if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";

@@ -1,5 +1,6 @@
 #include "app/school_boxes.h"
 
+#include "pictures/box_latex.h"
 #include "pictures/box_layout.h"
 #include "pictures/box_svg.h"
 #include "pictures/box_text.h"
@@ -19,6 +20,9 @@ std::string SchoolBoxes::text() const {
 TreePictures SchoolBoxes::pictures(const TreePictureRequest& request) const {
   TreePictures pictures;
   if (request.svgFile) pictures.svg = boxSvg(tree_, sentence_, request.style());
+  if (request.latexFile)
+    pictures.latex = request.latexStandalone ? boxLatexDocument(tree_, sentence_, request.worksheet)
+                                             : boxLatex(tree_, sentence_, request.worksheet);
   return pictures;
 }
 

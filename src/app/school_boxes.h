@@ -1,8 +1,8 @@
 // The school analysis drawn as boxes from the command line (--cajas): the
 // boxes as terminal text in place of the outline, and as the pictures
-// asked for in place of the tree. The text is fitted to a page of 80
-// columns, the width of a terminal and of a printed text file; an SVG to
-// an A4 page's width.
+// asked for in place of the tree (SVG and LaTeX). The text is fitted to a
+// page of 80 columns, the width of a terminal and of a printed text file;
+// the pictures to an A4 page's width.
 #pragma once
 
 #include <string>

@@ -178,9 +178,9 @@ TEST(CommandLine, TheBoxesAreTheSchoolAnalysisDrawnAsBoxes) {
         std::pair{std::vector<std::string_view>{"--cajas", "--literal", "hola"},
                   "la opción '--cajas' no se combina con '--literal'"},
         std::pair{std::vector<std::string_view>{"--cajas", "--pdf=c.pdf", "hola"},
-                  "la opción '--cajas' solo dibuja imágenes SVG; no sirve con '--png', '--pdf' ni '--latex'"},
-        std::pair{std::vector<std::string_view>{"--latex=c.tex", "--escolar", "--cajas", "hola"},
-                  "la opción '--cajas' solo dibuja imágenes SVG; no sirve con '--png', '--pdf' ni '--latex'"}}) {
+                  "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'"},
+        std::pair{std::vector<std::string_view>{"--png=c.png", "--escolar", "--cajas", "hola"},
+                  "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'"}}) {
     const auto result = parse(arguments);
     ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << message;
     EXPECT_EQ(std::get<UsageError>(result).message, message);
