@@ -206,6 +206,32 @@ TEST_F(StarterSchoolCommandLine, TheBoxesAreWrittenInsteadOfTheOutlineAndDrawnAs
   EXPECT_EQ(folder.read("labels.txt"), "10\n");  // one a part of the analysis
 }
 
+TEST_F(StarterSchoolCommandLine, TheBoxesKeepTheirWidthsAndPointsInASpanishLocale) {
+  test_support::RunSetup setup;
+  setup.folder = folder.path();
+  setup.environment = {"LC_ALL=es_ES.UTF-8"};
+  const std::string sentence =
+      "Mis primos preparan una obra de teatro muy divertida para las familias de los alumnos del colegio de la "
+      "ciudad.";
+  const auto spanish = test_support::runProgram(
+      QUERVAL_BINARY, {"--cajas", "--svg=cajas.svg", "--latex=cajas.tex", "--picture-scale=1.5", sentence},
+      folder.path(), setup);
+  ASSERT_EQ(spanish.status, 0) << spanish.err;
+  EXPECT_EQ(spanish.out, run({"--cajas", sentence}).out) << "the same boxes in every locale";
+  EXPECT_NE(spanish.out.find("\n\npreparan "), std::string::npos) << "wrapped before the predicate\n" << spanish.out;
+  // A decimal comma would show as a number "12,5" in an attribute or a
+  // transform, or as a third number in a TikZ point "(12,5,7)".
+  const std::pair<std::string, std::regex> pictures[] = {
+      {"cajas.svg", std::regex("[=\"(]-?[0-9]+,[0-9]")},
+      {"cajas.tex", std::regex("\\(-?[0-9.]+,-?[0-9.]+,|=-?[0-9]+,[0-9]")}};
+  for (const auto& [name, decimalComma] : pictures) {
+    const std::string picture = folder.read(name);
+    EXPECT_TRUE(std::regex_search(picture, std::regex("scale[=(]0\\.[0-9]"))) << name << " scales the predicate down";
+    EXPECT_FALSE(std::regex_search(picture, decimalComma)) << picture;
+  }
+  EXPECT_NE(folder.read("cajas.tex").find("\\begin{tikzpicture}"), std::string::npos);
+}
+
 // The words pdftotext reads in a PDF of the folder, one a line.
 std::string pdfWords(const TemporaryFolder& folder, const std::string& name) {
   const int status =
