@@ -218,6 +218,15 @@ constexpr OptionRow kOptions[] = {
        line.school = true;
        return std::nullopt;
      }},
+    {0, "cajas", OptionValue::none, "",
+     "el análisis escolar (como --escolar) dibujado\n"
+     "en cajas bajo las palabras, en lugar del\n"
+     "esquema y, con --svg y --latex, del árbol\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.school = true;
+       line.pictures.boxes = true;
+       return std::nullopt;
+     }},
     {0, "knowledge", OptionValue::required, "ARCHIVO",
      "lo que sabe el análisis escolar (por omisión\n"
      "analisis.esc, junto al vocabulario); solo con\n"
@@ -330,6 +339,12 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
     return "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'";
   if (line.pictures.worksheet && !line.pictures.drawsAny())
     return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'";
+  if (line.pictures.boxes) {
+    if (line.literal) return "la opción '--cajas' no se combina con '--literal'";
+    if (line.pictures.pngFile || line.pictures.pdfFile)
+      return "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'";
+    if (!line.analysesFromCommandLine()) return onlyWithSentences("--cajas");
+  }
   if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
   if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.initFolder && line.analysesFromCommandLine())

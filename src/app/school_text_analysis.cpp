@@ -1,5 +1,8 @@
 #include "app/school_text_analysis.h"
 
+#include <optional>
+
+#include "app/school_boxes.h"
 #include "console/cp437.h"
 #include "pictures/school_labels.h"
 #include "pictures/school_outline.h"
@@ -36,7 +39,13 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
     text.output += cp437ToUtf8(analysis.refusal, false) + "\n";
     return text;
   }
-  for (const std::string& line : schoolOutline(*analysis.tree)) text.output += cp437ToUtf8(line, false) + "\n";
+  std::optional<SchoolBoxes> boxes;
+  if (pictures.boxes) {
+    boxes.emplace(*analysis.tree, written);
+    text.output += boxes->text();
+  } else {
+    for (const std::string& line : schoolOutline(*analysis.tree)) text.output += cp437ToUtf8(line, false) + "\n";
+  }
   text.output += '\n';
   text.output += cp437ToUtf8(school::bracketLine(*analysis.tree), false);
   text.output += '\n';
@@ -44,8 +53,12 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   text.output += '\n';
   text.recognised = true;
   text.drawn = true;
-  const SchoolLabelTree labels(*analysis.tree, written.text, written.words);
-  text.pictures = drawTreePictures(pictures, labels.root(), written.shown);
+  if (boxes) {
+    text.pictures = boxes->pictures(pictures);
+  } else {
+    const SchoolLabelTree labels(*analysis.tree, written.text, written.words);
+    text.pictures = drawTreePictures(pictures, labels.root(), written.shown);
+  }
   return text;
 }
 

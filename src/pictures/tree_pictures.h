@@ -38,6 +38,7 @@ struct TreePictureRequest {
   std::optional<std::string> pdfFile = {};
   std::optional<double> scale = {};  // 1 when not given
   bool worksheet = false;            // the labels left blank
+  bool boxes = false;                // the school analysis drawn as boxes (box_layout.h) instead of a tree
 
   PictureStyle style() const { return {colours.value_or(PictureColours::print), scale.value_or(1), worksheet}; }
   // Pictures drawn from the layout, whose look and size can be chosen.

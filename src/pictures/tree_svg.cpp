@@ -1,54 +1,19 @@
 #include "pictures/tree_svg.h"
 
-#include <charconv>
-
+#include "pictures/svg_tag.h"
 #include "pictures/tree_layout.h"
 
 namespace querval {
 namespace {
 
-// Up to two decimals, without trailing zeros: "12", "12.5", "-3.25"; the
-// decimal point whatever the locale.
-std::string number(double value) {
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  std::string text(buffer, written.ptr);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
-}
-
-// An element's start tag, written as its attributes are added.
-class Tag {
- public:
-  explicit Tag(std::string_view name) {
-    text_ += '<';
-    text_ += name;
-  }
-  Tag& attribute(std::string_view name, std::string_view value) {
-    text_ += ' ';
-    text_ += name;
-    text_ += "=\"";
-    text_ += value;
-    text_ += '"';
-    return *this;
-  }
-  Tag& attribute(std::string_view name, double value) { return attribute(name, number(value)); }
-  std::string open() const { return text_ + ">"; }
-  std::string empty() const { return text_ + "/>"; }
-
- private:
-  std::string text_;
-};
-
 std::string pathOf(const PictureLine& line) {
   std::string d = "M";
-  d += number(line.x1);
+  d += pictureNumber(line.x1);
   d += ' ';
-  d += number(line.y1);
+  d += pictureNumber(line.y1);
   const auto lineTo = [&](char direction, double to) {
     d += direction;
-    d += number(to);
+    d += pictureNumber(to);
   };
   if (line.x1 == line.x2) {
     lineTo('V', line.y2);
@@ -57,7 +22,7 @@ std::string pathOf(const PictureLine& line) {
     lineTo('H', line.x2);
     if (line.y2 != line.bendY) lineTo('V', line.y2);
   }
-  return Tag("path").attribute("d", d).empty();
+  return SvgTag("path").attribute("d", d).empty();
 }
 
 std::string_view classOf(PictureTextKind kind) {
@@ -75,7 +40,7 @@ std::string_view classOf(PictureTextKind kind) {
 // letters alike in it.
 std::string boxOf(const PictureBox& box, const PictureStyle& style) {
   const BoxLook look = boxLook(box, style);
-  Tag rect("rect");
+  SvgTag rect("rect");
   rect.attribute("x", box.left)
       .attribute("y", box.top)
       .attribute("width", box.width)
@@ -85,7 +50,7 @@ std::string boxOf(const PictureBox& box, const PictureStyle& style) {
     rect.attribute("stroke", hexColour(pageLook(style.colours).lines)).attribute("stroke-width", kPictureOutlineWidth);
   std::string text = rect.empty();
   if (!look.showsText) return text;
-  text += Tag("text")
+  text += SvgTag("text")
               .attribute("class", classOf(box.kind))
               .attribute("x", box.centre())
               .attribute("y", textBaseline(box))
@@ -117,11 +82,11 @@ std::string treeSvg(const LabelNode& root, std::string_view sentence, const Pict
   const TreeLayout layout = layOutTree(root, sentence);
   const PageLook page = pageLook(style.colours);
   std::string viewBox = "0 0 ";
-  viewBox += number(layout.width);
+  viewBox += pictureNumber(layout.width);
   viewBox += ' ';
-  viewBox += number(layout.height);
+  viewBox += pictureNumber(layout.height);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += Tag("svg")
+  svg += SvgTag("svg")
              .attribute("xmlns", "http://www.w3.org/2000/svg")
              .attribute("width", layout.width * style.scale)
              .attribute("height", layout.height * style.scale)
@@ -132,13 +97,13 @@ std::string treeSvg(const LabelNode& root, std::string_view sentence, const Pict
   svg += "\n<title>";
   svg += xmlEscaped(shownText(sentence, root.written));
   svg += "</title>\n";
-  svg += Tag("rect").attribute("width", layout.width).attribute("height", layout.height).attribute("fill", hexColour(page.background)).empty();
+  svg += SvgTag("rect").attribute("width", layout.width).attribute("height", layout.height).attribute("fill", hexColour(page.background)).empty();
   svg += "\n";
-  svg += Tag("g").attribute("fill", "none").attribute("stroke", hexColour(page.lines)).attribute("stroke-width", kPictureLineWidth).open();
+  svg += SvgTag("g").attribute("fill", "none").attribute("stroke", hexColour(page.lines)).attribute("stroke-width", kPictureLineWidth).open();
   svg += "\n";
   for (const PictureLine& line : layout.lines) svg += pathOf(line) + "\n";
   svg += "</g>\n";
-  svg += Tag("g").attribute("text-anchor", "middle").attribute("xml:space", "preserve").open();
+  svg += SvgTag("g").attribute("text-anchor", "middle").attribute("xml:space", "preserve").open();
   svg += "\n";
   for (const PictureBox& box : layout.boxes) svg += boxOf(box, style) + "\n";
   svg += "</g>\n</svg>\n";

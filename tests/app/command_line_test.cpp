@@ -167,6 +167,26 @@ TEST(CommandLine, TheSchoolAnalysisAndItsKnowledgeFile) {
   }
 }
 
+TEST(CommandLine, TheBoxesAreTheSchoolAnalysisDrawnAsBoxes) {
+  EXPECT_FALSE(parsed({"--escolar", "hola"}).pictures.boxes);
+  const CommandLine boxes = parsed({"--cajas", "--svg=c.svg", "hola"});
+  EXPECT_TRUE(boxes.school);
+  EXPECT_TRUE(boxes.pictures.boxes);
+  for (const auto& [arguments, message] :
+       {std::pair{std::vector<std::string_view>{"--cajas"},
+                  "la opción '--cajas' solo sirve con FRASE o con '--sentence-file'"},
+        std::pair{std::vector<std::string_view>{"--cajas", "--literal", "hola"},
+                  "la opción '--cajas' no se combina con '--literal'"},
+        std::pair{std::vector<std::string_view>{"--cajas", "--pdf=c.pdf", "hola"},
+                  "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'"},
+        std::pair{std::vector<std::string_view>{"--png=c.png", "--escolar", "--cajas", "hola"},
+                  "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'"}}) {
+    const auto result = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << message;
+    EXPECT_EQ(std::get<UsageError>(result).message, message);
+  }
+}
+
 TEST(CommandLine, AnotherParseStartsAfresh) {
   EXPECT_TRUE(std::holds_alternative<UsageError>(parse({"-x", "-h"})));
   EXPECT_TRUE(parsed({"-h"}).help);

@@ -59,6 +59,31 @@ TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineTheBracketLineAndThe
             "predicativa, activa, intransitiva, personal\n");
 }
 
+TEST(SchoolTextAnalysis, TheBoxesTakeThePlaceOfTheOutlineWithTheWordsAsWritten) {
+  school::WrittenAnalysis written = patos();
+  written.analysis.tree = schoolTree("[O [Suj:SN [Det las] [N ovejas]] [PV:SV [N ?pastan]]]");
+  written.words = {"Las", "ovejas", "pastan"};
+  TreePictureRequest boxes;
+  boxes.boxes = true;
+  const TextAnalysis text = schoolTextAnalysis(written, boxes);
+  EXPECT_TRUE(text.recognised);
+  EXPECT_EQ(text.output,
+            "Frase: Las ovejas pastan.\n"
+            "   Las : artículo\n"
+            "   ovejas : sustantivo\n"
+            "   pastan : verbo (supuesto)\n"
+            "\n"
+            " Las  ovejas  pastan\n"
+            "┌──────────┐ ┌──────┐\n"
+            "│ Suj: SN  │ │PV: SV│\n"
+            "└──────────┘ └──────┘\n"
+            "┌───┐ ┌────┐ ┌──────┐\n"
+            "│Det│ │ N  │ │  N   │\n"
+            "└───┘ └────┘ └──────┘\n"
+            "\n"
+            "[O [Suj:SN [Det las] [N ovejas]] [PV:SV [N pastan]]]\n");
+}
+
 TEST(SchoolTextAnalysis, ARefusedSentenceGivesItsReasonAndIsNotRecognised) {
   school::SchoolAnalysis analysis;
   analysis.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;
@@ -204,6 +229,46 @@ TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence)
   EXPECT_EQ(test_support::shellStatus("xmllint --noout " + folder.file("escolar-1.svg")), 0);
   EXPECT_NE(folder.read("escolar-1.tex").find("[{Suj\\\\SN}, align=center"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder.file("escolar-2.svg")));  // the refused sentence has none
+}
+
+TEST_F(StarterSchoolCommandLine, TheBoxesAreWrittenInsteadOfTheOutlineAndDrawnAsSvg) {
+  const auto result = run({"--cajas", "--svg=cajas.svg", "Los patos nadan en el estanque."});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out.find("oración"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n│ Suj: SN │ │        PV: SV        │\n"), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\n" + std::string(kPatos))) << result.out;
+  const std::string file = test_support::shellQuoted(folder.file("cajas.svg"));
+  EXPECT_EQ(test_support::shellStatus("xmllint --noout " + file), 0);
+  ASSERT_EQ(test_support::shellStatus("xmllint --xpath 'count(//*[local-name()=\"text\"][@class=\"label\"])' " + file +
+                                      " >" + test_support::shellQuoted(folder.file("labels.txt"))),
+            0);
+  EXPECT_EQ(folder.read("labels.txt"), "10\n");  // one a part of the analysis
+}
+
+TEST_F(StarterSchoolCommandLine, TheBoxesKeepTheirWidthsAndPointsInASpanishLocale) {
+  test_support::RunSetup setup;
+  setup.folder = folder.path();
+  setup.environment = {"LC_ALL=es_ES.UTF-8"};
+  const std::string sentence =
+      "Mis primos preparan una obra de teatro muy divertida para las familias de los alumnos del colegio de la "
+      "ciudad.";
+  const auto spanish = test_support::runProgram(
+      QUERVAL_BINARY, {"--cajas", "--svg=cajas.svg", "--latex=cajas.tex", "--picture-scale=1.5", sentence},
+      folder.path(), setup);
+  ASSERT_EQ(spanish.status, 0) << spanish.err;
+  EXPECT_EQ(spanish.out, run({"--cajas", sentence}).out) << "the same boxes in every locale";
+  EXPECT_NE(spanish.out.find("\n\npreparan "), std::string::npos) << "wrapped before the predicate\n" << spanish.out;
+  // A decimal comma would show as a number "12,5" in an attribute or a
+  // transform, or as a third number in a TikZ point "(12,5,7)".
+  const std::pair<std::string, std::regex> pictures[] = {
+      {"cajas.svg", std::regex("[=\"(]-?[0-9]+,[0-9]")},
+      {"cajas.tex", std::regex("\\(-?[0-9.]+,-?[0-9.]+,|=-?[0-9]+,[0-9]")}};
+  for (const auto& [name, decimalComma] : pictures) {
+    const std::string picture = folder.read(name);
+    EXPECT_TRUE(std::regex_search(picture, std::regex("scale[=(]0\\.[0-9]"))) << name << " scales the predicate down";
+    EXPECT_FALSE(std::regex_search(picture, decimalComma)) << picture;
+  }
+  EXPECT_NE(folder.read("cajas.tex").find("\\begin{tikzpicture}"), std::string::npos);
 }
 
 // The words pdftotext reads in a PDF of the folder, one a line.

@@ -1,0 +1,29 @@
+#include "app/school_boxes.h"
+
+#include "pictures/box_latex.h"
+#include "pictures/box_layout.h"
+#include "pictures/box_svg.h"
+#include "pictures/box_text.h"
+#include "pictures/school_tree_utf8.h"
+
+namespace querval {
+
+SchoolBoxes::SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written)
+    : tree_(schoolTreeInUtf8(tree, written.words)), sentence_(written.text) {}
+
+std::string SchoolBoxes::text() const {
+  std::string text;
+  for (const std::string& line : boxText(layOutBoxes(tree_, kBoxTextColumns))) text += line + "\n";
+  return text;
+}
+
+TreePictures SchoolBoxes::pictures(const TreePictureRequest& request) const {
+  TreePictures pictures;
+  if (request.svgFile) pictures.svg = boxSvg(tree_, sentence_, request.style());
+  if (request.latexFile)
+    pictures.latex = request.latexStandalone ? boxLatexDocument(tree_, sentence_, request.worksheet)
+                                             : boxLatex(tree_, sentence_, request.worksheet);
+  return pictures;
+}
+
+}  // namespace querval

@@ -1,0 +1,32 @@
+// The school analysis drawn as boxes from the command line (--cajas): the
+// boxes as terminal text in place of the outline, and as the pictures
+// asked for in place of the tree (SVG and LaTeX). The text is fitted to a
+// page of 80 columns, the width of a terminal and of a printed text file;
+// the pictures to an A4 page's width.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pictures/tree_pictures.h"
+#include "school/written_line.h"
+
+namespace querval {
+
+inline constexpr int kBoxTextColumns = 80;
+
+// The analysis' tree (code page 437) as boxes of its words as written.
+class SchoolBoxes {
+ public:
+  SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written);
+
+  // The lines of the boxes, each ended by a line feed.
+  std::string text() const;
+  TreePictures pictures(const TreePictureRequest& request) const;
+
+ private:
+  school::SchoolNode tree_;  // UTF-8
+  std::string sentence_;     // UTF-8, as written
+};
+
+}  // namespace querval

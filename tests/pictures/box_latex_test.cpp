@@ -1,0 +1,107 @@
+// The box layout as TikZ, compiled by pdflatex and read back by pdftotext:
+// the words and every label in the PDF, the clause's double lines, the
+// worksheet without its labels, and a predicate too wide for the page
+// scaled down on a line of its own.
+#include "pictures/box_latex.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pictures/school_tree_utf8.h"
+#include "school_scoring.h"
+#include "support/shell_command.h"
+#include "support/temporary_folder.h"
+
+namespace querval {
+namespace {
+
+using test_support::shellQuoted;
+using test_support::shellStatus;
+
+const school::StarterFiles& starter() {
+  static const school::StarterFiles* files = [] {
+    auto* loaded = new school::StarterFiles;
+    school::loadStarterFiles(*loaded, QUERVAL_SHARE_DIR);
+    return loaded;
+  }();
+  return *files;
+}
+
+school::SchoolNode treeOf(const std::string& sentence) {
+  const school::SchoolAnalysis analysis = school::analyseSchool(school::readSentence(sentence, starter().vocabulary),
+                                                                starter().vocabulary, *starter().knowledge);
+  if (!analysis.tree) ADD_FAILURE() << sentence << ": " << analysis.refusal;
+  return analysis.tree ? schoolTreeInUtf8(*analysis.tree) : school::SchoolNode{};
+}
+
+class BoxLatexTest : public testing::Test {
+ protected:
+  // The words pdftotext reads in the compiled document, sorted; empty when
+  // it does not compile.
+  std::vector<std::string> compiledWords(const std::string& document) {
+    folder.write("boxes.tex", document);
+    const int status = shellStatus("cd " + shellQuoted(folder.path()) +
+                                   " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape boxes.tex"
+                                   " >pdflatex.out 2>&1 && pdftotext -enc UTF-8 boxes.pdf boxes.txt");
+    if (status != 0) {
+      ADD_FAILURE() << folder.read("pdflatex.out");
+      return {};
+    }
+    std::istringstream in(folder.read("boxes.txt"));
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    std::sort(words.begin(), words.end());
+    return words;
+  }
+
+  test_support::TemporaryFolder folder;
+};
+
+std::vector<std::string> sorted(std::vector<std::string> words) {
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+TEST_F(BoxLatexTest, CompilesWithEveryWordAndLabel) {
+  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  const school::SchoolNode tree = treeOf("Ayer comimos la tarta que hizo Ana.");
+  const std::string document = boxLatexDocument(tree, "Ayer comimos la tarta que hizo Ana.");
+  EXPECT_NE(document.find("\\draw[double"), std::string::npos) << "the relative clause's box\n" << document;
+  const std::vector<std::string> words = {"Ayer", "comimos", "la", "tarta", "que", "hizo", "Ana"};
+  std::vector<std::string> expected = words;
+  // clang-format off
+  for (const char* label : {"SO", "(nosotros)", "PV:", "SV",
+                              "CC:", "SAdv", "N",  "CD:", "SN",
+                                  "N",              "Det", "N", "Ady:", "PSAdj",
+                                                                "Nexo", "PV:", "SV", "Suj:", "SN",
+                                                                         "N",          "N"})
+    // clang-format on
+    expected.push_back(label);
+  EXPECT_EQ(compiledWords(document), sorted(expected));
+  EXPECT_EQ(compiledWords(boxLatexDocument(tree, "", true)), sorted(words)) << "the worksheet keeps the words only";
+}
+
+TEST_F(BoxLatexTest, APredicateTooWideForThePageIsScaledDownOnALineOfItsOwn) {
+  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  const std::string sentence =
+      "Mis primos preparan una obra de teatro muy divertida para las familias de los alumnos del colegio de la "
+      "ciudad.";
+  const std::string fragment = boxLatex(treeOf(sentence), sentence);
+  EXPECT_NE(fragment.find("\\begin{scope}[yshift=0pt, scale=1, transform shape]"), std::string::npos) << fragment;
+  const auto scaled = fragment.find("\\begin{scope}", fragment.find("\\end{scope}"));
+  ASSERT_NE(scaled, std::string::npos) << fragment;
+  const std::string scope = fragment.substr(scaled, fragment.find('\n', scaled) - scaled);
+  EXPECT_LT(std::stod(scope.substr(scope.find("scale=") + 6)), 1) << scope;
+  EXPECT_FALSE(compiledWords("\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{tikz}\n"
+                             "\\begin{document}\n\\noindent\n" +
+                             fragment + "\\end{document}\n")
+                   .empty());
+  EXPECT_EQ(folder.read("pdflatex.out").find("Overfull"), std::string::npos) << "fits the page";
+}
+
+}  // namespace
+}  // namespace querval
