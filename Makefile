@@ -33,6 +33,8 @@ PACKAGES += debhelper dpkg-dev fakeroot lintian pkgconf bash-completion man-db
 # cairo draws the PNG and PDF pictures (found with pkg-config, above);
 # poppler-utils reads the PDFs back in a test.
 PACKAGES += libcairo2-dev poppler-utils
+# libunistring normalises, case-maps and classifies the text read.
+PACKAGES += libunistring-dev
 # The writers of file formats are also tested under a Spanish locale, made
 # from the locales package's sources where the machine lacks it.
 PACKAGES += locales

@@ -20,10 +20,10 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
-#include "pictures/bracket_notation.h"
 #include "school/school_knowledge.h"
 #include "shell/analysis_command.h"
 #include "shell/program_windows.h"
+#include "syntax/bracket_notation.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/tree_words.h"
 #include "system/file_error.h"
@@ -80,10 +80,11 @@ TextAnalysis notRead(std::string problem) {
 }
 
 WrittenLine readWrittenLine(std::string_view utf8Line, const Vocabulary& vocabulary) {
-  const Cp437Text line = utf8ToCp437(utf8Line, true);
+  const std::string composed = composedText(utf8Line);
+  const Cp437Text line = utf8ToCp437(composed, true);
   if (!line.problem.empty()) return {{}, line.problem};
   if (line.text.size() > kMaxSentenceCharacters) return {{}, tooLongProblem()};
-  std::vector<WrittenSentence> sentences = readWrittenText(utf8Line, vocabulary);
+  std::vector<WrittenSentence> sentences = readWrittenText(composed, vocabulary);
   if (sentences.empty()) return {{}, std::string(kNoWordsProblem)};
   return {std::move(sentences), {}};
 }
@@ -139,9 +140,9 @@ using WrittenTexts = std::vector<WrittenCells>;
 std::u32string charactersOf(std::string_view utf8) {
   std::u32string characters;
   for (std::size_t at = 0; at < utf8.size();) {
-    const auto decoded = decodeUtf8(utf8, at);
-    characters += decoded ? decoded->ch : U'\uFFFD';
-    at += decoded ? decoded->length : 1;
+    const auto character = characterAt(utf8, at);
+    characters += character ? character->ch : U'\uFFFD';
+    at += character ? character->length : 1;
   }
   return characters;
 }
@@ -181,13 +182,26 @@ bool isClearedRow(std::span<const Cell> cells) {
   return cells.size() <= cleared.size() && std::memcmp(cells.data(), cleared.data(), cells.size_bytes()) == 0;
 }
 
+// How the rows of the window are copied: with colour, and with the
+// program's texts as the screen shows them or as a reader expects them
+// (readerText()), the written texts over them.
+struct RowCopy {
+  bool colour;
+  bool readerForms;
+  const WrittenTexts& written;
+};
+
 // Appends one interior row of the current window, without the cells that
-// show nothing at its end, and with the texts on it shown as written.
-void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, bool colour,
-                     const WrittenTexts& written) {
+// show nothing at its end.
+void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, const RowCopy& copy) {
   if (isClearedRow(cells)) return;
+  const bool colour = copy.colour;
+  const WrittenTexts& written = copy.written;
   std::size_t end = cells.size();
   while (end > 0 && showsNothing(cells[end - 1], colour)) --end;
+  std::u32string glyphs(end, U' ');
+  for (std::size_t col = 0; col < end; ++col) glyphs[col] = kCp437Glyphs[cells[col].ch];
+  if (copy.readerForms) useReaderCapitals(glyphs);
   Attr inForce = kPlainAttr;                // each row starts and ends in the terminal's defaults
   text.reserve(text.size() + 3 * end + 1);  // most glyphs of a tree's lines take three bytes
   const bool showsWritten = showsWrittenOn(written, row);
@@ -198,7 +212,7 @@ void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, bo
       inForce = cell.attr;
     }
     const char32_t* writtenGlyph = showsWritten ? writtenGlyphAt(written, row, static_cast<int>(col)) : nullptr;
-    const char32_t glyph = writtenGlyph ? *writtenGlyph : kCp437Glyphs[cell.ch];
+    const char32_t glyph = writtenGlyph ? *writtenGlyph : glyphs[col];
     if (glyph < 0x80) text += static_cast<char>(glyph);  // the letters and blanks, quicker than appendUtf8
     else appendUtf8(text, glyph);
   }
@@ -207,11 +221,11 @@ void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, bo
 
 // Appends every interior row of the current window as a line, trailing
 // empty rows left out.
-void appendWindowRows(std::string& text, const Console& console, bool colour, const WrittenTexts& written) {
+void appendWindowRows(std::string& text, const Console& console, const RowCopy& copy) {
   std::size_t keptEnd = text.size();
   for (int row = 0; row < console.windowHeight(); ++row) {
     const std::size_t rowStart = text.size();
-    appendWindowRow(text, row, console.rowCells(row), colour, written);
+    appendWindowRow(text, row, console.rowCells(row), copy);
     const bool empty = text.size() == rowStart;
     text += '\n';
     if (!empty) keptEnd = text.size();
@@ -240,7 +254,7 @@ std::string reportLines(const SentenceWords& sentence, const std::vector<ReportW
   for (std::size_t i = 0; i < sentence.words.size(); ++i) {
     text += "   " + words[i].written;
     if (!words[i].read.empty()) text += " (" + words[i].read + ")";
-    text += " : " + cp437ToUtf8(withoutTrailingBlanks(categoryName(sentence.facts[i]))) + "\n";
+    text += " : " + readerText(withoutTrailingBlanks(categoryName(sentence.facts[i]))) + "\n";
   }
   return text;
 }
@@ -294,25 +308,26 @@ TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const W
   const SentenceWords& sentence = pass.sentence;
   console.setAttribute(kReportLeavesAttr);
   console.clearWindow();
-  const DrawnParse drawn = drawSentenceTree(console, sentence, pass.framedLine, arena);
+  const DrawnParse drawn = drawSentenceTree(console, sentence, pass.framedLine, arena,
+                                            written.asWritten ? EditHint::leftOut : EditHint::shown);
 
   TextAnalysis analysis;
   analysis.output = "Frase: " + std::string(written.echo) + "\n";
   analysis.output += reportLines(sentence, written.words);
   analysis.output += "\n";
   if (!drawn) {
-    appendWindowRows(analysis.output, console, colour, {});
+    appendWindowRows(analysis.output, console, {colour, written.asWritten, {}});
     return analysis;
   }
   LabelNode root = *drawn.labels;
   if (written.asWritten) root.written = written.echo;
   const std::vector<std::optional<ScreenPlace>> places = wordPlaces(console, sentence);
   const WrittenTexts asWritten = written.asWritten ? writtenTexts(console, pass, root, places) : WrittenTexts{};
-  appendWindowRows(analysis.output, console, colour, asWritten);
+  appendWindowRows(analysis.output, console, {colour, written.asWritten, asWritten});
   analysis.drawn = true;
   analysis.recognised = checkTreeWords(pass, root, places, written.words, analysis.warnings);
   analysis.output += "\n";
-  analysis.output += labelledBrackets(root);
+  analysis.output += labelledBrackets(root, written.asWritten ? LabelForm::reader : LabelForm::screen);
   analysis.output += "\n";
   analysis.pictures = drawTreePictures(pictures, root, pass.framedLine.substr(1, pass.framedLine.size() - 2));
   return analysis;
@@ -559,7 +574,7 @@ bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
 Cp437Text utf8ToCp437(std::string_view utf8, bool nearest) {
   Cp437Text result;
   for (std::size_t at = 0; at < utf8.size();) {
-    const auto decoded = decodeUtf8(utf8, at);
+    const auto decoded = characterAt(utf8, at);
     if (!decoded) {
       char byte[8];
       std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
@@ -609,7 +624,7 @@ SentenceAnalyser::SentenceAnalyser(const Vocabulary& vocabulary)
 SentenceAnalyser::~SentenceAnalyser() = default;
 
 TextAnalysis SentenceAnalyser::analyseText(std::string_view utf8Line, bool colour, const TreePictureRequest& pictures) {
-  const Cp437Text line = utf8ToCp437(utf8Line);
+  const Cp437Text line = utf8ToCp437(composedText(utf8Line));
   if (!line.problem.empty()) return notRead(line.problem);
   if (const auto problem = lengthProblem(line.text)) return notRead(*problem);
 
@@ -638,8 +653,8 @@ std::vector<TextAnalysis> SentenceAnalyser::analyseWrittenText(std::string_view 
     std::vector<ReportWord> words;
     for (const WrittenWord& word : sentence.words)
       words.push_back(
-          {utf8AsGlyphs(word.written), word.readAsWritten() ? std::string() : cp437ToUtf8(word.read, false)});
-    const std::string echo = utf8AsGlyphs(sentence.text);
+          {withControlGlyphs(word.written), word.readAsWritten() ? std::string() : withControlGlyphs(word.read)});
+    const std::string echo = withControlGlyphs(sentence.text);
     analyses.push_back(analyseSentence(*console_, pass, {echo, words, true}, colour, pictures, arena));
   }
   return analyses;
@@ -670,7 +685,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
   if (request.school) {
     school::KnowledgeLoad load = school::loadSchoolKnowledge(schoolKnowledgeFileOf(request));
     if (!load.knowledge) {
-      errors << "querval: " << cp437ToUtf8(load.problem, false) << "\n";
+      errors << "querval: " << load.problem << "\n";
       errors.flush();
       return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
     }

@@ -17,8 +17,8 @@
 // without one by its kind ("sintagma nominal", a member of a coordination).
 // A word whose category was guessed is followed by "(supuesto)" on the
 // line of its word-level part. The omitted subject's "(yo)" stands on its
-// own line only, since it is no word of the sentence. The texts are code
-// page 437.
+// own line only, since it is no word of the sentence. The columns are
+// counted in the columns a terminal gives the characters.
 #pragma once
 
 #include <string>

@@ -129,10 +129,14 @@ class Placer {
 }  // namespace
 
 std::string shownText(std::string_view cp437, std::string_view written) {
-  return written.empty() ? cp437ToUtf8(cp437, false) : std::string(written);
+  return written.empty() ? cp437ToUtf8(cp437, false) : withControlGlyphs(written);
 }
 
-std::string PictureBox::shownText() const { return querval::shownText(text, written); }
+std::string PictureBox::shownText() const {
+  const bool label =
+      kind == PictureTextKind::phraseLabel || kind == PictureTextKind::wordLabel || kind == PictureTextKind::function;
+  return label ? readerText(text) : querval::shownText(text, written);
+}
 
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
   const Extent extent = measure(root, boxWidth(sentence));

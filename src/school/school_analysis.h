@@ -23,7 +23,7 @@ namespace querval::school {
 // one "N" holding two words; "SO" holds one text such as "(nosotros)", which
 // is not a word of the sentence.
 struct SchoolNode {
-  std::string label;                 // "Suj:SN", "Térm:SN" (cp437 bytes), ...
+  std::string label;                 // "Suj:SN", "Térm:SN", ...
   std::vector<std::string> words;    // word-level nodes: the words as written, in sentence order
   std::vector<SchoolNode> children;  // phrases: the parts in sentence order
   std::vector<bool> guessed;         // one per word of `words`: its category was guessed (unknown word)
@@ -32,7 +32,7 @@ struct SchoolNode {
 // One word of the sentence as the school analysis read it, for the word report.
 struct SchoolWord {
   std::string written;   // as in the sentence
-  std::string category;  // the category's name, e.g. "verbo", "sustantivo", "artículo" (cp437)
+  std::string category;  // the category's name, e.g. "verbo", "sustantivo", "artículo"
   bool guessed = false;  // the vocabulary does not know the word: the category is a guess
 };
 
@@ -47,14 +47,14 @@ struct SchoolAnalysis {
 struct SchoolSentence {
   struct Mark {
     std::size_t beforeWord;  // the index of the word the mark stands before (words.size(): after the last)
-    char mark;               // one cp437 byte: . , ; : ¿ ? ¡ ! " ( )
+    char32_t mark;           // its first character: . , ; : ¿ ? ¡ ! " ( ) …
   };
   std::vector<std::string> words;  // as written, capitals and accents kept
   std::vector<Mark> marks;         // in sentence order
 };
 
 // The sentence as the written-text reading gives it: its words as written
-// (the letters code page 437 lacks replaced) and its marks.
+// and its marks.
 SchoolSentence schoolSentenceOf(const WrittenSentence& sentence);
 
 class SchoolKnowledge;  // what the school analysis knows beyond the vocabulary (school_knowledge.h)

@@ -97,7 +97,7 @@ std::optional<Person> personOf(const std::vector<std::string>& arguments, std::s
 
 // "ar", "er" or "ir" ("reír" takes the endings of "ir").
 std::string infinitiveEnding(std::string_view infinitive) {
-  if (infinitive.ends_with("ír"_cp437)) return "ir";
+  if (infinitive.ends_with("ír")) return "ir";
   return std::string(infinitive.substr(infinitive.size() < 2 ? 0 : infinitive.size() - 2));
 }
 
@@ -169,11 +169,12 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
     ++lineNumber;
     std::erase(line, '\r');
     if (line.empty() || line.front() == '%') continue;
+    line = cp437ToUtf8(line, false);
     const auto record = parseRecord(line);
     if (!record || !storeRecord(facts, *record)) {
-      std::string problem("línea "_cp437);
+      std::string problem("línea ");
       problem += std::to_string(lineNumber);
-      problem += " del fichero del análisis escolar: no es un registro válido: "_cp437;
+      problem += " del fichero del análisis escolar: no es un registro válido: ";
       problem += line;
       return {std::nullopt, problem};
     }
@@ -186,7 +187,8 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
 KnowledgeLoad loadSchoolKnowledge(const std::string& fileName) {
   const auto file = readFileText(fileName);
   if (!file)
-    return {std::nullopt, std::string("El análisis escolar no está disponible: no se puede leer "_cp437) + fileName};
+    return {std::nullopt,
+            std::string("El análisis escolar no está disponible: no se puede leer ") + shownName(fileName)};
   return readSchoolKnowledge(*file);
 }
 

@@ -30,10 +30,11 @@ class SchoolKnowledge {
 
 struct KnowledgeLoad {
   std::optional<SchoolKnowledge> knowledge;  // the knowledge, when the file was read whole
-  std::string problem;                       // otherwise one message for the user (cp437)
+  std::string problem;                       // otherwise one message for the user
 };
 
-// Reads the knowledge file (cp437, one record a line).
+// Reads the knowledge file (code page 437, one record a line) into facts
+// in UTF-8.
 KnowledgeLoad loadSchoolKnowledge(const std::string& fileName);
 // The same on the bytes of a file held in memory.
 KnowledgeLoad readSchoolKnowledge(std::string_view text);

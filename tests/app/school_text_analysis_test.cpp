@@ -26,9 +26,8 @@ using test_support::TemporaryFolder;
 school::WrittenAnalysis patos() {
   school::SchoolAnalysis analysis;
   analysis.tree = schoolTree("[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N ?pastan]]]");
-  analysis.words = {
-      {"Las", "artículo"_cp437.data(), false}, {"ovejas", "sustantivo", false}, {"pastan", "verbo", true}};
-  return {"Las ovejas pastan.", "Las ovejas pastan.", analysis};
+  analysis.words = {{"Las", "artículo", false}, {"ovejas", "sustantivo", false}, {"pastan", "verbo", true}};
+  return {"Las ovejas pastan.", analysis};
 }
 
 TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineAndTheBracketLine) {
@@ -53,11 +52,11 @@ TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineAndTheBracketLine) {
 
 TEST(SchoolTextAnalysis, ARefusedSentenceGivesItsReasonAndIsNotRecognised) {
   school::SchoolAnalysis analysis;
-  analysis.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;
-  analysis.words = {{"Si", "conjunción"_cp437.data(), false}, {"llueve", "verbo", false}};
+  analysis.refusal = "no es una oración simple: «si» introduce una subordinada";
+  analysis.words = {{"Si", "conjunción", false}, {"llueve", "verbo", false}};
   TreePictureRequest svg;
   svg.svgFile = "a.svg";
-  const TextAnalysis text = schoolTextAnalysis({"Si llueve, jugamos.", "Si llueve, jugamos.", analysis}, svg);
+  const TextAnalysis text = schoolTextAnalysis({"Si llueve, jugamos.", analysis}, svg);
   EXPECT_FALSE(text.recognised);
   EXPECT_EQ(text.output,
             "Frase: Si llueve, jugamos.\n"
@@ -78,13 +77,11 @@ TEST(SchoolTextAnalysis, TheSchoolTreeIsThePicture) {
   EXPECT_NE(text.pictures.svg.find(">Suj</text>"), std::string::npos);
   EXPECT_NE(text.pictures.latex.find("[{Suj\\\\SN}, align=center"), std::string::npos) << text.pictures.latex;
 
-  // The root shows the sentence as written, letters code page 437 lacks included.
+  // The root and the words show as written, letters code page 437 lacks included.
   school::WrittenAnalysis inAfrica = patos();
   inAfrica.text = "Las ovejas pastan en África.";
-  inAfrica.shown = "Las ovejas pastan en Africa.";
   inAfrica.analysis.tree = schoolTree(
-      "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan] [CC:SP [E en] [Térm:SN [N Africa]]]]]");
-  inAfrica.words = {"Las", "ovejas", "pastan", "en", "África"};
+      "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan] [CC:SP [E en] [Térm:SN [N África]]]]]");
   const TextAnalysis written = schoolTextAnalysis(inAfrica, request);
   EXPECT_NE(written.pictures.svg.find("<title>Las ovejas pastan en África.</title>"), std::string::npos);
   EXPECT_NE(written.pictures.svg.find(">Las ovejas pastan en África.</text>"), std::string::npos) << written.pictures.svg;

@@ -115,7 +115,18 @@ TEST_F(WrittenReadingCommand, CairoPicturesShowTheSentenceAsWritten) {
 TEST_F(WrittenReadingCommand, LettersCodePage437LacksAreRead) {
   const ProgramRun result = run({"Los camellos viven en África."});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("\n   África (Africa) : nombre propio\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n   África : nombre propio\n"), std::string::npos) << result.out;
+  // Written with a combining accent (normalisation form D), the same line
+  // and the same analysis, in any locale.
+  RunSetup spanish;
+  spanish.environment = {"LC_ALL=es_ES.UTF-8"};
+  for (const RunSetup& setup : {RunSetup{}, spanish}) {
+    const ProgramRun decomposed = run({"Los camellos viven en A\xCC\x81"
+                                       "frica."},
+                                      setup);
+    EXPECT_EQ(decomposed.status, 0) << decomposed.err;
+    EXPECT_EQ(decomposed.out, result.out);
+  }
   // A character with no nearest one in the code page is still refused.
   const ProgramRun refused = run({"Juan come €"});
   EXPECT_EQ(refused.status, 1);

@@ -119,7 +119,7 @@ class SchoolPictureTest : public ::testing::TestWithParam<SchoolCase> {
 
 TEST_P(SchoolPictureTest, OutlineHasOnePartALineInThreeColumns) {
   std::vector<std::string> lines;
-  for (const std::string& line : schoolOutline(tree)) lines.push_back(utf8Line(line));
+  for (const std::string& line : schoolOutline(tree)) lines.push_back(line);
   EXPECT_EQ(lines, GetParam().outline);
 }
 
@@ -237,12 +237,12 @@ INSTANTIATE_TEST_SUITE_P(Sentences, SchoolPictureTest, ::testing::ValuesIn(schoo
                          [](const ::testing::TestParamInfo<SchoolCase>& param) { return param.param.name; });
 
 TEST(SchoolLabelNames, NameTheFunctionOrTheKindOfPhrase) {
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("Suj:SN"))), "sujeto");
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("CRég:SP"_cp437))), "complemento de régimen");
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("SN"))), "sintagma nominal");  // a member of a coordination
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("Ady:PSAdj"))), "adyacente");
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("CI"))), "complemento indirecto");  // a clitic
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("XY:Z"))), "XY:Z");
+  EXPECT_EQ(std::string(schoolLabelName("Suj:SN")), "sujeto");
+  EXPECT_EQ(std::string(schoolLabelName("CRég:SP")), "complemento de régimen");
+  EXPECT_EQ(std::string(schoolLabelName("SN")), "sintagma nominal");  // a member of a coordination
+  EXPECT_EQ(std::string(schoolLabelName("Ady:PSAdj")), "adyacente");
+  EXPECT_EQ(std::string(schoolLabelName("CI")), "complemento indirecto");  // a clitic
+  EXPECT_EQ(std::string(schoolLabelName("XY:Z")), "XY:Z");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "school/knowledge_facts.h"
 #include "school/school_analysis.h"
 
@@ -25,7 +24,7 @@ TEST(SchoolKnowledgeFile, ReadsEachKindOfRecord) {
       "contrac(\"al\",\"a\",\"el\")\r\n"
       "clitico(\"me\",\"1\",\"sg\",\"cd/ci\")\r\n"
       "sujeto(\"vosotros\",\"2\",\"pl\")\n");
-  ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
+  ASSERT_TRUE(load.knowledge) << load.problem;
   const auto& facts = load.knowledge->facts();
   EXPECT_TRUE(facts.has(WordList::copulative, "ser"));
   EXPECT_FALSE(facts.has(WordList::copulative, "ir"));
@@ -64,20 +63,19 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
   for (const auto& c : cases) {
     const auto load = readSchoolKnowledge(c.text);
     EXPECT_FALSE(load.knowledge) << c.text;
-    EXPECT_EQ(cp437ToUtf8(load.problem), c.problem);
+    EXPECT_EQ(load.problem, c.problem);
   }
 }
 
 TEST(SchoolKnowledgeFile, AMissingFileIsOneMessage) {
   const auto load = loadSchoolKnowledge("no-such-folder/analisis.esc");
   EXPECT_FALSE(load.knowledge);
-  EXPECT_EQ(cp437ToUtf8(load.problem),
-            "El análisis escolar no está disponible: no se puede leer no-such-folder/analisis.esc");
+  EXPECT_EQ(load.problem, "El análisis escolar no está disponible: no se puede leer no-such-folder/analisis.esc");
 }
 
 TEST(SchoolKnowledgeFile, TheShippedFileReads) {
   const auto load = loadSchoolKnowledge(std::string(QUERVAL_SHARE_DIR) + "/analisis.esc");
-  ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
+  ASSERT_TRUE(load.knowledge) << load.problem;
   const auto& facts = load.knowledge->facts();
   EXPECT_TRUE(facts.has(WordList::pronominal, "quejarse"));
   EXPECT_TRUE(facts.has(WordList::anticausative, "romperse"));

@@ -5,26 +5,9 @@
 #include <tuple>
 
 #include "analysis/written_text.h"
-#include "console/cp437.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval::school {
-
-std::string toCp437Text(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto decoded = decodeUtf8(utf8, i);
-    if (!decoded) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    const auto byte = toCp437(decoded->ch);
-    out += byte ? static_cast<char>(*byte) : '?';
-    i += decoded->length;
-  }
-  return out;
-}
 
 namespace {
 
@@ -99,14 +82,14 @@ Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const 
     std::vector<Bracket> mine, theirs;
     if (analysis.tree) {
       const auto bracket = bracketLine(*analysis.tree);
-      scored.answer = cp437ToUtf8(bracket);
+      scored.answer = bracket;
       bracketsOf(bracket, mine);
     } else {
-      scored.answer = "- " + cp437ToUtf8(analysis.refusal);
+      scored.answer = "- " + analysis.refusal;
     }
     if (expected == "-") scored.exact = !analysis.tree;
     else {
-      bracketsOf(toCp437Text(expected), theirs);
+      bracketsOf(expected, theirs);
       scored.exact = analysis.tree && scored.answer == expected;
     }
     ++score.sentences;
@@ -126,7 +109,7 @@ void loadStarterFiles(StarterFiles& files, const std::string& folder) {
   }
   auto load = loadSchoolKnowledge(folder + "/analisis.esc");
   files.knowledge = std::move(load.knowledge);
-  files.problem = cp437ToUtf8(load.problem);
+  files.problem = load.problem;
 }
 
 }  // namespace querval::school

@@ -180,7 +180,7 @@ TEST_F(RunMainCommandTest, CargarReadsTheSchoolKnowledgeWithTheVocabularyAndSays
   runMainCommand(console, lineEditor, vocabulary, knowledge, 2);
   const Screen withoutKnowledge = terminal.lastShown();
   EXPECT_FALSE(knowledge.knowledge);
-  EXPECT_EQ(knowledge.problem, "El análisis escolar no está disponible: no se puede leer analisis.esc"_cp437);
+  EXPECT_EQ(knowledge.problem, "El análisis escolar no está disponible: no se puede leer analisis.esc");
 
   writeFile("analisis.esc", "% nada\r\n");
   vocabulary.clearVocabulary();
