@@ -1,5 +1,6 @@
+#include "school/school_sentence.h"
+
 #include "analysis/written_text.h"
-#include "school/school_analysis.h"
 #include "system/unicode_text.h"
 
 namespace querval::school {
