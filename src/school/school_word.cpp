@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "analysis/plural_forms.h"
 #include "system/unicode_text.h"
 #include "vocabulary/vocabulary.h"
 #include "vocabulary/written_word_lookup.h"
@@ -82,28 +83,10 @@ std::vector<VerbReading> guessedVerbReadings(const std::string& word, const Scho
   return readings;
 }
 
-// The word with its last vowel accented: camion, camión.
-std::optional<std::string> accented(std::string_view word) {
-  static constexpr std::array<std::pair<char, std::string_view>, 5> kAccented = {
-      {{'a', "á"}, {'e', "é"}, {'i', "í"}, {'o', "ó"}, {'u', "ú"}}};
-  const auto vowel = word.find_last_of("aeiou");
-  if (vowel == std::string_view::npos) return std::nullopt;
-  for (const auto& [plain, accent] : kAccented)
-    if (word[vowel] == plain)
-      return std::string(word.substr(0, vowel)) + std::string(accent) + std::string(word.substr(vowel + 1));
-  return std::nullopt;
-}
-
 // The word and the singulars it may be the plural of.
 std::vector<std::string> singularForms(std::string_view word) {
   std::vector<std::string> forms{std::string(word)};
-  if (!endsWith(word, "s") || word.size() < 3) return forms;
-  forms.emplace_back(word.substr(0, word.size() - 1));
-  if (!endsWith(word, "es") || word.size() < 4) return forms;
-  const std::string lessEs(word.substr(0, word.size() - 2));
-  forms.push_back(lessEs);
-  if (endsWith(lessEs, "c")) forms.push_back(lessEs.substr(0, lessEs.size() - 1) + "z");
-  if (const auto withAccent = accented(lessEs)) forms.push_back(*withAccent);
+  for (std::string& singular : schoolSingulars(word)) forms.push_back(std::move(singular));
   return forms;
 }
 
