@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "school/knowledge_facts.h"
 #include "system/files.h"
+#include "vocabulary/record_line.h"
 
 namespace querval::school {
 
@@ -21,33 +22,6 @@ bool SchoolKnowledge::Facts::takesRegime(std::string_view verb, std::string_view
 }
 
 namespace {
-
-struct Record {
-  std::string name;
-  std::vector<std::string> arguments;
-};
-
-// name("a","b",...): nullopt when the line is not of that form.
-std::optional<Record> parseRecord(std::string_view line) {
-  Record record;
-  const auto open = line.find('(');
-  if (open == std::string_view::npos || line.empty() || line.back() != ')') return std::nullopt;
-  record.name = std::string(line.substr(0, open));
-  std::size_t at = open + 1;
-  const std::size_t end = line.size() - 1;
-  while (at < end) {
-    if (line[at] != '"') return std::nullopt;
-    const auto close = line.find('"', at + 1);
-    if (close == std::string_view::npos || close >= end + 1) return std::nullopt;
-    record.arguments.emplace_back(line.substr(at + 1, close - at - 1));
-    at = close + 1;
-    if (at < end) {
-      if (line[at] != ',') return std::nullopt;
-      ++at;
-    }
-  }
-  return record;
-}
 
 std::optional<std::uint8_t> personsOf(std::string_view text) {
   std::uint8_t persons = 0;
@@ -102,8 +76,8 @@ std::string infinitiveEnding(std::string_view infinitive) {
 }
 
 // Stores the record; false when it is not one the file may hold.
-bool storeRecord(SchoolKnowledge::Facts& facts, const Record& record) {
-  const auto& a = record.arguments;
+bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
+  const auto& a = record.texts;
   const auto list = std::find(kWordListRecords.begin(), kWordListRecords.end(), record.name);
   if (list != kWordListRecords.end()) {
     if (a.size() != 1) return false;
@@ -170,7 +144,7 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
     std::erase(line, '\r');
     if (line.empty() || line.front() == '%') continue;
     line = cp437ToUtf8(line, false);
-    const auto record = parseRecord(line);
+    const auto record = readRecordLine(line);
     if (!record || !storeRecord(facts, *record)) {
       std::string problem("línea ");
       problem += std::to_string(lineNumber);

@@ -3,7 +3,8 @@
 // periphrases and of the complemento de régimen, verbs of weather and of
 // movement, nouns of time, of persons and of school years, verb endings and
 // irregular forms with their person and number, contractions and clitics.
-// It comes from its own file, one record a line, like the vocabulary's.
+// It comes from its own file, one record a line, read as the vocabulary's
+// records are (vocabulary/record_line.h).
 #pragma once
 
 #include <memory>
