@@ -34,12 +34,16 @@ TEST_F(WrittenReadingCommand, LiteralGivesTheFormerOutputOfTheExampleFilesByteFo
     const char* file;
     int status;
   } cases[] = {{"frases-ejemplo", 1}, {"frases-reconocidas", 0}, {"frases-no-reconocidas", 1}};
-  for (const auto& c : cases) {
-    const ProgramRun result = run({"--literal", "-f", std::string(c.file) + ".txt"});
-    EXPECT_EQ(result.status, c.status) << c.file;
-    EXPECT_EQ(result.err, "") << c.file;
-    EXPECT_EQ(result.out, fileText(SOURCE_FOLDER "/tests/app/literal_outputs/" + std::string(c.file) + ".out"))
-        << c.file;
+  RunSetup spanish;
+  spanish.environment = {"LC_ALL=es_ES.UTF-8"};
+  for (const RunSetup& setup : {RunSetup{}, spanish}) {
+    for (const auto& c : cases) {
+      const ProgramRun result = run({"--literal", "-f", std::string(c.file) + ".txt"}, setup);
+      EXPECT_EQ(result.status, c.status) << c.file;
+      EXPECT_EQ(result.err, "") << c.file;
+      EXPECT_EQ(result.out, fileText(SOURCE_FOLDER "/tests/app/literal_outputs/" + std::string(c.file) + ".out"))
+          << c.file;
+    }
   }
 }
 
