@@ -43,7 +43,7 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   text.recognised = true;
   text.drawn = true;
   const SchoolLabelTree labels(*analysis.tree, written.text);
-  text.pictures = drawTreePictures(pictures, labels.root(), cp437Form(written.text));
+  text.pictures = drawTreePictures(pictures, labels.root(), written.text);
   return text;
 }
 

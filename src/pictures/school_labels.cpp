@@ -40,9 +40,8 @@ const LabelNode* SchoolLabelTree::add(const school::SchoolNode& node) {
   }
   labelled.children = children;
   if (node.children.empty()) {
-    const std::string& words = texts_.emplace_back(joined(node.words));
-    labelled.word = texts_.emplace_back(cp437Form(words));
-    labelled.written = words;
+    // The pictures show and measure a word as written when it has that form.
+    labelled.word = labelled.written = texts_.emplace_back(joined(node.words));
     labelled.attr = kSchoolWordLabelAttr;
   } else {
     labelled.attr = kSchoolPhraseAttr;

@@ -2,8 +2,8 @@
 // "Suj:SN" becomes the label "SN" with the function "Suj" above it, a
 // word-level part ("N", "Det", "CD", "SO"...) a word label with its words
 // under it. The root shows the sentence, as in the program's pictures. The
-// words and the sentence show as written ("África"); the labels, which the
-// pictures measure in code page 437, are given in it.
+// words and the sentence show as written ("África"); the labels, the
+// program's own texts as the pictures take them, in code page 437.
 #pragma once
 
 #include <cstdint>
