@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "app/text_analysis.h"
+#include "app/text_analysis_run.h"
 #include "system/output_stream.h"
 
 namespace querval {

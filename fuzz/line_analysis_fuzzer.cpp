@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "analysis/written_text.h"
 #include "app/text_analysis.h"
+#include "system/unicode_text.h"
 #include "vocabulary/vocabulary.h"
 #include "vocabulary/vocabulary_file.h"
 
@@ -39,11 +41,13 @@ bool holdsAt(std::string_view line, std::size_t offset, std::string_view text) {
   return !text.empty() && offset <= line.size() && line.substr(offset, text.size()) == text;
 }
 
-void checkReading(std::string_view line) {
-  for (const WrittenSentence& sentence : readWrittenText(line, exampleVocabulary())) {
+// The offsets are those of the line composed (normalisation form C).
+void checkReading(std::string_view written) {
+  const std::string line = composedText(written);
+  for (const WrittenSentence& sentence : readWrittenText(written, exampleVocabulary())) {
     if (sentence.words.empty() || !holdsAt(line, sentence.offset, sentence.text)) std::abort();
     for (const WrittenWord& word : sentence.words)
-      if (!holdsAt(line, word.offset, word.written) || word.read.empty() || word.shown.empty()) std::abort();
+      if (!holdsAt(line, word.offset, word.written) || word.read.empty()) std::abort();
     for (const PunctuationMark& mark : sentence.marks)
       if (!holdsAt(line, mark.offset, mark.mark) || mark.wordsBefore > sentence.words.size()) std::abort();
   }

@@ -5,6 +5,7 @@
 #include "analysis/word_facts.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "vocabulary/written_word_lookup.h"
 
 namespace querval {
 
@@ -37,14 +38,16 @@ SentencePass beginSentencePass(Console& console, const Vocabulary& vocabulary, s
 
 SentencePass writtenSentencePass(const Vocabulary& vocabulary, const WrittenSentence& written,
                                  std::pmr::memory_resource& arena) {
-  SentencePass pass{framedCopy(written.shownText, arena), SentenceWords{&arena}};
+  SentencePass pass{framedCopy(cp437Form(written.text), arena), SentenceWords{&arena}};
   Column column = kFirstWordColumn;
   for (const WrittenWord& word : written.words) {
-    pass.sentence.words.push_back(arenaCopy(word.read, arena));
-    pass.sentence.shown.push_back(arenaCopy(word.shown, arena));
-    pass.sentence.written.push_back(arenaCopy(utf8AsGlyphs(word.written), arena));
-    pass.sentence.columns.push_back(placeWord(column, word.shown.size()));
-    pass.sentence.facts.push_back(factsOf(vocabulary, word.read));
+    const std::string_view read = arenaCopy(vocabularyForm(word.read), arena);
+    const std::string_view shown = arenaCopy(cp437Form(word.written), arena);
+    pass.sentence.words.push_back(read);
+    pass.sentence.shown.push_back(shown);
+    pass.sentence.written.push_back(arenaCopy(withControlGlyphs(word.written), arena));
+    pass.sentence.columns.push_back(placeWord(column, shown.size()));
+    pass.sentence.facts.push_back(factsOf(vocabulary, read));
   }
   return pass;
 }

@@ -30,9 +30,10 @@ SentencePass beginSentencePass(Console& console, const Vocabulary& vocabulary, s
                                const WordCheck& check, std::pmr::memory_resource& arena);
 
 // The pass of a sentence read as written (written_text.h): the tree's root
-// and its words show the sentence as written (`shownText`, `shown`; and in
-// UTF-8, the glyphs of `written`), and the grammar and the facts take each
-// word as read. Nothing is checked or shown.
+// and its words show the sentence as the screen can (in code page 437, each
+// letter it lacks as its nearest), the words keep their written form for
+// what is not the screen, and the grammar and the facts take each word as
+// read, in the vocabulary's form. Nothing is checked or shown.
 SentencePass writtenSentencePass(const Vocabulary& vocabulary, const WrittenSentence& written,
                                  std::pmr::memory_resource& arena);
 

@@ -3,42 +3,12 @@
 #include <array>
 #include <string>
 
+#include "analysis/plural_forms.h"
 #include "console/cp437.h"
 
 namespace querval {
 
 namespace {
-
-// A plural pattern: a singular that ends in `singularEnding` (and fits, when
-// the pattern asks more of it) makes the plural singular - singularEnding +
-// pluralEnding.
-struct PluralPattern {
-  std::string_view singularEnding;
-  std::string_view pluralEnding;
-  bool (*singularFits)(std::string_view singular);
-};
-
-bool anySingular(std::string_view) { return true; }
-bool endsInLToN(std::string_view singular) {
-  return !singular.empty() && singular.back() >= 'l' && singular.back() <= 'n';
-}
-bool isOneCharacter(std::string_view singular) { return singular.size() == 1; }
-
-// In their order of trial (the answer is the same in any order; the order
-// only decides how soon it is found).
-constexpr std::array<PluralPattern, 8> kPluralPatterns = {{
-    // clang-format off
-    // singular ends in, plural ends in, the singular also
-    {"z",        "ces",  anySingular},     // luz → luces
-    {"ón"_cp437, "ones", anySingular},     // canción → canciones
-    {"d",        "des",  anySingular},     // ciudad → ciudades
-    {"",         "es",   endsInLToN},      // papel → papeles
-    {"r",        "res",  anySingular},     // flor → flores
-    {"",         "es",   isOneCharacter},  // one letter plus "es"
-    {"",         "s",    anySingular},     // abuelo → abuelos
-    {"",         "es",   anySingular},     // reloj → relojes
-    // clang-format on
-}};
 
 // Verb endings in their order of trial.
 constexpr std::array<std::string_view, 75> kVerbEndings = {
@@ -69,15 +39,6 @@ bool isStoredInAny(const Vocabulary& vocabulary, const auto& categories, std::st
   return false;
 }
 
-// Whether the word is the plural of a stored nominal word by this pattern.
-// Undoing the pattern gives the one singular the word could come from.
-bool isPluralBy(const Vocabulary& vocabulary, const PluralPattern& pattern, std::string_view word) {
-  if (!word.ends_with(pattern.pluralEnding)) return false;
-  std::string singular{word.substr(0, word.size() - pattern.pluralEnding.size())};
-  singular += pattern.singularEnding;
-  return pattern.singularFits(singular) && isStoredNominal(vocabulary, singular);
-}
-
 }  // namespace
 
 bool isStoredNominal(const Vocabulary& vocabulary, std::string_view word) {
@@ -86,8 +47,9 @@ bool isStoredNominal(const Vocabulary& vocabulary, std::string_view word) {
 
 bool isNominalForm(const Vocabulary& vocabulary, std::string_view word) {
   if (isStoredNominal(vocabulary, word)) return true;
-  for (const PluralPattern& pattern : kPluralPatterns)
-    if (isPluralBy(vocabulary, pattern, word)) return true;
+  // Undoing each pattern gives the one singular the word could come from.
+  for (const std::string& singular : grammarSingulars(word))
+    if (isStoredNominal(vocabulary, singular)) return true;
   return false;
 }
 

@@ -1,76 +1,25 @@
 #include "analysis/written_text.h"
 
-#include <array>
-
 #include "analysis/known_word.h"
 #include "analysis/tokenizer.h"
 #include "console/cp437.h"
+#include "system/unicode_text.h"
+#include "vocabulary/written_word_lookup.h"
 
 namespace querval {
 
 namespace {
 
-// The nearest code page 437 letter of each character from U+00C0 to U+017F
-// (those the code page has are never looked up here); a blank: none.
-constexpr std::string_view kNearestLetters =
-    "AAAAAAACEEEEIIII"   // U+00C0
-    "DNOOOOO OUUUUY s"   // U+00D0
-    "aaaaaaaceeeeiiii"   // U+00E0
-    "dnooooo ouuuuy y"   // U+00F0
-    "AaAaAaCcCcCcCcDd"   // U+0100
-    "DdEeEeEeEeEeGgGg"   // U+0110
-    "GgGgHhHhIiIiIiIi"   // U+0120
-    "IiIiJjKkkLlLlLlL"   // U+0130
-    "lLlNnNnNnnNnOoOo"   // U+0140
-    "OoOoRrRrRrSsSsSs"   // U+0150
-    "SsTtTtTtUuUuUuUu"   // U+0160
-    "UuUuWwYyYZzZzZzs";  // U+0170
-constexpr char32_t kFirstNearestLetter = 0xC0;
-static_assert(kNearestLetters.size() == 0x180 - kFirstNearestLetter);
-
-struct NearestMark {
-  char32_t ch;
-  char nearest;
-};
-constexpr std::array<NearestMark, 14> kNearestMarks = {{
-    // clang-format off
-    {U'‘', '\''}, {U'’', '\''}, {U'‚', '\''}, {U'“', '"'}, {U'”', '"'}, {U'„', '"'},
-    {U'‐', '-'}, {U'‑', '-'}, {U'‒', '-'}, {U'–', '-'}, {U'—', '-'}, {U'―', '-'}, {U'−', '-'},
-    {U'…', '.'},
-    // clang-format on
-}};
-
-// What stands for a byte that is not UTF-8 or a character without a nearest
-// one: "■", a symbol and no mark, so such a character is a word of its own.
-constexpr char kUnreadable = "■"_cp437[0];
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-// One character of the line with its code page 437 stand-in.
+// One character of the line with the byte that stands for it when the line
+// is split into tokens: ASCII for itself, a mark for its plain form ("“"
+// for '"'), any other letter for a letter and anything else for "■", a
+// symbol and no mark, so such a character is a word of its own.
 struct LineCharacter {
   char32_t ch;
-  unsigned char shown;
+  unsigned char standIn;
   std::size_t offset;  // in the UTF-8 line
   std::size_t length;  // in bytes
 };
-
-std::vector<LineCharacter> charactersOf(std::string_view utf8) {
-  std::vector<LineCharacter> characters;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto decoded = decodeUtf8(utf8, at);
-    const char32_t ch = decoded ? decoded->ch : kReplacementCharacter;
-    const std::size_t length = decoded ? decoded->length : 1;
-    const auto shown = nearestCp437(ch);
-    characters.push_back({ch, shown ? *shown : static_cast<unsigned char>(kUnreadable), at, length});
-    at += length;
-  }
-  return characters;
-}
-
-std::string shownText(const std::vector<LineCharacter>& characters) {
-  std::string text;
-  for (const LineCharacter& character : characters) text += static_cast<char>(character.shown);
-  return text;
-}
 
 bool isBlankByte(unsigned char byte) { return byte == 0x20 || byte == 0x09 || (byte >= 0x0A && byte <= 0x0D); }
 bool isDigitByte(unsigned char byte) { return byte >= '0' && byte <= '9'; }
@@ -87,6 +36,32 @@ bool opensSomething(char32_t ch) {
   return ch == U'¿' || ch == U'¡' || ch == U'«' || ch == U'(' || ch == U'“' || ch == U'‘' || ch == U'„' || ch == U'‚';
 }
 
+unsigned char standInOf(char32_t ch) {
+  if (ch < 0x80) return static_cast<unsigned char>(ch);
+  if (const auto byte = nearestCp437(ch); byte && (isMarkByte(*byte) || *byte == '-')) return *byte;
+  return isLetterCharacter(ch) ? 'a' : kNoCp437Form;
+}
+
+std::vector<LineCharacter> charactersOf(std::string_view utf8) {
+  std::vector<LineCharacter> characters;
+  characters.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto character = characterAt(utf8, at);
+    const std::size_t length = character ? character->length : 1;
+    const char32_t ch = character ? character->ch : U'\uFFFD';
+    characters.push_back({ch, character ? standInOf(ch) : kNoCp437Form, at, length});
+    at += length;
+  }
+  return characters;
+}
+
+std::string standInText(const std::vector<LineCharacter>& characters) {
+  std::string text;
+  text.reserve(characters.size());
+  for (const LineCharacter& character : characters) text += static_cast<char>(character.standIn);
+  return text;
+}
+
 enum class TokenKind { word, mark };
 struct LineToken {
   TokenKind kind;
@@ -95,13 +70,13 @@ struct LineToken {
   bool afterBlank;    // a blank (or the start of the line) stands before it
 };
 
-std::vector<LineToken> tokensOf(std::string_view shown) {
+std::vector<LineToken> tokensOf(std::string_view standIns) {
   std::vector<LineToken> tokens;
-  for (auto token = nextToken(shown); token; token = nextToken(token->rest)) {
-    const std::size_t first = static_cast<std::size_t>(token->text.data() - shown.data());
+  for (auto token = nextToken(standIns); token; token = nextToken(token->rest)) {
+    const std::size_t first = static_cast<std::size_t>(token->text.data() - standIns.data());
     const auto byte = static_cast<unsigned char>(token->text[0]);
     const auto at = [&](std::size_t index) {
-      return index < shown.size() ? static_cast<unsigned char>(shown[index]) : 0;
+      return index < standIns.size() ? static_cast<unsigned char>(standIns[index]) : 0;
     };
     const bool joinsWords = byte == '-' && first > 0 && isWordByte(at(first - 1)) && isWordByte(at(first + 1));
     const bool mark = token->text.size() == 1 && (isMarkByte(byte) || (byte == '-' && !joinsWords));
@@ -111,37 +86,19 @@ std::vector<LineToken> tokensOf(std::string_view shown) {
   return tokens;
 }
 
-// The forms of a word in their order of trial, each in code page 437, or
-// nothing when a character has no code page 437 form.
-std::optional<std::string> formOf(std::u32string_view characters, bool lower, bool nearest) {
-  std::string form;
-  for (char32_t ch : characters) {
-    if (lower) ch = lowerCase(ch);
-    const auto byte = nearest ? nearestCp437(ch) : toCp437(ch);
-    if (!byte) {
-      if (!nearest) return std::nullopt;
-      form += kUnreadable;
-      continue;
-    }
-    form += static_cast<char>(*byte);
-  }
-  return form;
-}
-
-std::string readForm(const Vocabulary& vocabulary, std::u32string_view characters, const std::string& shown) {
-  constexpr struct { bool lower, nearest; } kTrials[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-  for (const auto& trial : kTrials)
-    if (const auto form = formOf(characters, trial.lower, trial.nearest); form && isKnownWord(vocabulary, *form))
-      return *form;
-  return shown;
+std::string readForm(const Vocabulary& vocabulary, const std::string& written) {
+  if (isKnownWord(vocabulary, vocabularyForm(written))) return written;
+  std::string lower = lowerCaseText(written);
+  if (lower != written && isKnownWord(vocabulary, vocabularyForm(lower))) return lower;
+  return written;
 }
 
 // Builds the sentences token by token.
 class SentenceReader {
  public:
-  SentenceReader(std::string_view utf8, const std::vector<LineCharacter>& characters, std::string_view shown,
+  SentenceReader(std::string_view utf8, const std::vector<LineCharacter>& characters, std::string_view standIns,
                  const Vocabulary& vocabulary)
-      : utf8_(utf8), characters_(characters), shown_(shown), vocabulary_(vocabulary) {}
+      : utf8_(utf8), characters_(characters), standIns_(standIns), vocabulary_(vocabulary) {}
 
   std::vector<WrittenSentence> read(const std::vector<LineToken>& tokens) {
     // For each token, the first word at it or after it.
@@ -165,7 +122,7 @@ class SentenceReader {
         addMark(token);
         // A final mark before the sentence's first word ends nothing.
         const bool hasWords = !sentences_.back().words.empty();
-        ended = ended || (hasWords && endsSentence(static_cast<unsigned char>(shown_[token.first])));
+        ended = ended || (hasWords && endsSentence(static_cast<unsigned char>(standIns_[token.first])));
       }
     }
     if (open_) finish();
@@ -177,8 +134,8 @@ class SentenceReader {
   // A word in lower case after a final mark goes on with its sentence, as
   // after "?" in "¿Vienes? —preguntó Ana".
   bool startsInLowerCase(const LineToken& word) const {
-    const LineCharacter& first = characters_[word.first];
-    return isLetter(first.shown) && lowerCase(first.ch) == first.ch;
+    const char32_t first = characters_[word.first].ch;
+    return isLetterCharacter(first) && lowerCase(first) == first;
   }
   std::size_t endOf(const LineToken& token) const {
     const LineCharacter& last = characters_[token.first + token.count - 1];
@@ -190,7 +147,6 @@ class SentenceReader {
     if (!open_) {
       sentences_.emplace_back();
       sentences_.back().offset = offsetOf(token.first);
-      firstCharacter_ = token.first;
       open_ = true;
     }
     lastToken_ = token;
@@ -199,13 +155,10 @@ class SentenceReader {
 
   void addWord(const LineToken& token) {
     WrittenSentence& sentence = current(token);
-    std::u32string characters;
-    for (std::size_t i = token.first; i < token.first + token.count; ++i) characters += characters_[i].ch;
     WrittenWord word;
     word.offset = offsetOf(token.first);
     word.written = writtenText(word.offset, endOf(token));
-    word.shown = std::string(shown_.substr(token.first, token.count));
-    word.read = readForm(vocabulary_, characters, word.shown);
+    word.read = readForm(vocabulary_, word.written);
     sentence.words.push_back(std::move(word));
   }
 
@@ -217,57 +170,26 @@ class SentenceReader {
 
   void finish() {
     WrittenSentence& sentence = sentences_.back();
-    const std::size_t end = endOf(lastToken_);
-    sentence.text = writtenText(sentence.offset, end);
-    const std::size_t lastCharacter = lastToken_.first + lastToken_.count;
-    sentence.shownText = std::string(shown_.substr(firstCharacter_, lastCharacter - firstCharacter_));
+    sentence.text = writtenText(sentence.offset, endOf(lastToken_));
     open_ = false;
   }
 
   std::string_view utf8_;
   const std::vector<LineCharacter>& characters_;
-  std::string_view shown_;
+  std::string_view standIns_;
   const Vocabulary& vocabulary_;
   std::vector<WrittenSentence> sentences_;
   bool open_ = false;
-  std::size_t firstCharacter_ = 0;
   LineToken lastToken_{};
 };
 
 }  // namespace
 
-bool WrittenWord::readAsWritten() const {
-  std::u32string characters;
-  for (const LineCharacter& character : charactersOf(written)) characters += character.ch;
-  return formOf(characters, false, false) == read;
-}
-
-std::optional<unsigned char> nearestCp437(char32_t ch) {
-  if (const auto byte = toCp437(ch)) return *byte;
-  if (ch >= kFirstNearestLetter && ch < kFirstNearestLetter + kNearestLetters.size()) {
-    const char letter = kNearestLetters[ch - kFirstNearestLetter];
-    if (letter != ' ') return static_cast<unsigned char>(letter);
-  }
-  for (const NearestMark& mark : kNearestMarks)
-    if (mark.ch == ch) return static_cast<unsigned char>(mark.nearest);
-  return std::nullopt;
-}
-
-char32_t lowerCase(char32_t ch) {
-  if (ch >= 'A' && ch <= 'Z') return ch + 0x20;
-  if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return ch + 0x20;
-  if (ch == 0x130) return 'i';
-  if (ch == 0x178) return 0xFF;
-  const bool evenUpper = (ch >= 0x100 && ch <= 0x137) || (ch >= 0x14A && ch <= 0x177);
-  const bool oddUpper = (ch >= 0x139 && ch <= 0x148) || (ch >= 0x179 && ch <= 0x17E);
-  if ((evenUpper && ch % 2 == 0) || (oddUpper && ch % 2 == 1)) return ch + 1;
-  return ch;
-}
-
 std::vector<WrittenSentence> readWrittenText(std::string_view utf8Line, const Vocabulary& vocabulary) {
-  const std::vector<LineCharacter> characters = charactersOf(utf8Line);
-  const std::string shown = shownText(characters);
-  return SentenceReader(utf8Line, characters, shown, vocabulary).read(tokensOf(shown));
+  const std::string composed = composedText(utf8Line);
+  const std::vector<LineCharacter> characters = charactersOf(composed);
+  const std::string standIns = standInText(characters);
+  return SentenceReader(composed, characters, standIns, vocabulary).read(tokensOf(standIns));
 }
 
 }  // namespace querval

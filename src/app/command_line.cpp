@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/text_analysis.h"
+#include "app/text_analysis_run.h"
 
 namespace querval {
 

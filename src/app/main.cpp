@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/text_analysis.h"
+#include "app/text_analysis_run.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/ncurses_terminal.h"

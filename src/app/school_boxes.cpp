@@ -4,12 +4,11 @@
 #include "pictures/box_layout.h"
 #include "pictures/box_svg.h"
 #include "pictures/box_text.h"
-#include "pictures/school_tree_utf8.h"
 
 namespace querval {
 
 SchoolBoxes::SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written)
-    : tree_(schoolTreeInUtf8(tree, written.words)), sentence_(written.text) {}
+    : tree_(tree), sentence_(written.text) {}
 
 std::string SchoolBoxes::text() const {
   std::string text;

@@ -15,7 +15,7 @@ namespace querval {
 
 inline constexpr int kBoxTextColumns = 80;
 
-// The analysis' tree (code page 437) as boxes of its words as written.
+// The analysis' tree as boxes of its words as written.
 class SchoolBoxes {
  public:
   SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written);
@@ -25,8 +25,8 @@ class SchoolBoxes {
   TreePictures pictures(const TreePictureRequest& request) const;
 
  private:
-  school::SchoolNode tree_;  // UTF-8
-  std::string sentence_;     // UTF-8, as written
+  school::SchoolNode tree_;
+  std::string sentence_;  // UTF-8, as written
 };
 
 }  // namespace querval

@@ -15,12 +15,12 @@ std::string wordReport(const std::vector<school::SchoolWord>& words) {
   std::string text;
   for (const school::SchoolWord& word : words) {
     text += "   ";
-    text += cp437ToUtf8(word.written, false);
+    text += withControlGlyphs(word.written);
     text += " : ";
-    text += cp437ToUtf8(word.category, false);
+    text += word.category;
     if (word.guessed) {
       text += ' ';
-      text += cp437ToUtf8(kGuessedMark);
+      text += kGuessedMark;
     }
     text += '\n';
   }
@@ -32,11 +32,11 @@ std::string wordReport(const std::vector<school::SchoolWord>& words) {
 TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const TreePictureRequest& pictures) {
   const school::SchoolAnalysis& analysis = written.analysis;
   TextAnalysis text;
-  text.output = "Frase: " + written.text + "\n";
+  text.output = "Frase: " + withControlGlyphs(written.text) + "\n";
   text.output += wordReport(analysis.words);
   text.output += "\n";
   if (!analysis.tree) {
-    text.output += cp437ToUtf8(analysis.refusal, false) + "\n";
+    text.output += withControlGlyphs(analysis.refusal) + "\n";
     return text;
   }
   std::optional<SchoolBoxes> boxes;
@@ -44,20 +44,20 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
     boxes.emplace(*analysis.tree, written);
     text.output += boxes->text();
   } else {
-    for (const std::string& line : schoolOutline(*analysis.tree)) text.output += cp437ToUtf8(line, false) + "\n";
+    for (const std::string& line : schoolOutline(*analysis.tree)) text.output += withControlGlyphs(line) + "\n";
   }
   text.output += '\n';
-  text.output += cp437ToUtf8(school::bracketLine(*analysis.tree), false);
+  text.output += school::bracketLine(*analysis.tree);
   text.output += '\n';
-  text.output += cp437ToUtf8(classificationLine(analysis.classification), false);
+  text.output += classificationLine(analysis.classification);
   text.output += '\n';
   text.recognised = true;
   text.drawn = true;
   if (boxes) {
     text.pictures = boxes->pictures(pictures);
   } else {
-    const SchoolLabelTree labels(*analysis.tree, written.text, written.words);
-    text.pictures = drawTreePictures(pictures, labels.root(), written.shown);
+    const SchoolLabelTree labels(*analysis.tree, written.text);
+    text.pictures = drawTreePictures(pictures, labels.root(), written.text);
   }
   return text;
 }
@@ -74,8 +74,7 @@ std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const 
       continue;
     }
     school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);
-    analyses.push_back(schoolTextAnalysis(
-        {written.text, written.shownText, std::move(analysis), school::writtenWords(written)}, pictures));
+    analyses.push_back(schoolTextAnalysis({written.text, std::move(analysis)}, pictures));
   }
   return analyses;
 }

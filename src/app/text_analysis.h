@@ -26,7 +26,6 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,44 +117,5 @@ struct Cp437Text {
   std::string problem;
 };
 Cp437Text utf8ToCp437(std::string_view utf8, bool nearest = false);
-
-enum class TextReading { written, literal };
-
-struct TextAnalysisRequest {
-  std::string vocabularyFile = "analisis.len";
-  std::vector<std::string> sentences;      // each one sentence, UTF-8
-  std::vector<std::string> sentenceFiles;  // one sentence a line; "-" is standard input
-  bool colour = false;
-  TreePictureRequest pictures;
-  TextReading reading = TextReading::written;
-  unsigned jobs = 1;                     // threads that analyse at once
-  bool school = false;                   // the school analysis (school_text_analysis.h) instead of the program's tree
-  std::string schoolKnowledgeFile = {};  // empty: analisis.esc in the vocabulary's folder
-};
-
-enum class TextAnalysisOutcome {
-  allRecognised,
-  someNotRecognised,  // or could not be read
-  pictureNotWritten,  // a picture's file could not be written; the analysis went on
-  fileFault,          // a file could not be opened, read or loaded
-  writeFailed,        // `out` or `errors` failed; the analysis stopped there
-};
-
-// Loads the vocabulary (and for the school analysis its knowledge file) and
-// opens every sentence file (a fault there stops everything before the
-// first analysis), then analyses the sentences and
-// the lines of the files one at a time, each printed as soon as it is
-// analysed. Lines that are empty or only blanks are skipped. Writes the
-// analyses to `out`, one blank line between two, and each problem to
-// `errors` as "querval: ORIGIN: problem" (ORIGIN "frase 2" or "FILE:LINE").
-// The pictures of each drawn tree are written right after its analysis;
-// when they go to `out` ("-"), the analyses go to `errors`.
-// With more than one job, the sentences are analysed in batches by that
-// many threads and written in their order, so that the output, the
-// messages and the outcome are those of one job; a batch is written once
-// it is whole or the sentences end.
-// `standardInput` is the descriptor read for "-".
-TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
-                                    std::ostream& errors);
 
 }  // namespace querval

@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "system/files.h"
 #include "system/text_shape.h"
+#include "system/unicode_text.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval {
@@ -67,14 +68,9 @@ void reportFault(std::ostream& errors, const std::string& fileName, std::string_
 }  // namespace
 
 bool looksLikeUtf8(std::string_view bytes) {
-  bool multiByte = false;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const auto decoded = decodeUtf8(bytes, at);
-    if (!decoded) return false;
-    multiByte = multiByte || decoded->length > 1;
-    at += decoded->length;
-  }
-  return multiByte;
+  const bool beyondAscii =
+      std::any_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+  return beyondAscii && isUtf8(bytes);
 }
 
 bool loadVocabularyForAnalysis(Vocabulary& vocabulary, const std::string& fileName, std::ostream& errors) {

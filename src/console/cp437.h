@@ -1,11 +1,16 @@
-// Code page 437: the byte encoding of every text the program shows, stores or
-// compares. The rest of the program holds text as cp437 bytes; this header is
-// the one place where Unicode and cp437 meet.
+// Code page 437: the byte encoding of the screen and of the program's own
+// files (the vocabulary, the knowledge file, the tutorial and the help). The
+// rest of the program holds text as UTF-8 (system/unicode_text.h); this
+// header is where the two meet.
 //
 //  - kCp437Glyphs gives the character a byte shows as on the PC screen
 //    (including the glyphs of the control bytes, such as 0x01 "☺").
-//  - toCp437() maps one Unicode character to its byte, for keyboard input.
-//  - decodeUtf8() reads one character of UTF-8 text.
+//  - toCp437() maps one Unicode character to its byte; nearestCp437() and
+//    cp437Form() also fold a character the code page lacks to its nearest.
+//  - cp437ToUtf8() and readerText() turn cp437 back into UTF-8: the screen's
+//    glyphs, or a text as a reader outside the screen expects it.
+//  - withControlGlyphs() is the one mapping of control characters for every
+//    text that leaves the program.
 //  - The literal "NúCL"_cp437 turns a UTF-8 literal into cp437 bytes at
 //    compile time; a character that cp437 lacks is a compile error.
 #pragma once
@@ -13,8 +18,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "system/unicode_text.h"
 
 namespace querval {
 
@@ -62,11 +70,6 @@ constexpr std::optional<std::uint8_t> toCp437(char32_t ch) {
   return std::nullopt;
 }
 
-struct Utf8Character {
-  char32_t ch;
-  std::size_t length;  // in bytes
-};
-
 // A byte that continues a UTF-8 character (10xxxxxx).
 constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -81,9 +84,8 @@ constexpr std::size_t utf8Length(unsigned char lead) {
   return 0;
 }
 
-// The character that starts at byte `at` of the text, or nothing for bytes
-// that are not UTF-8 (a stray continuation byte, a cut sequence, an overlong
-// form, a surrogate, a code point beyond U+10FFFF).
+// decodeUtf8() is characterAt() for constant expressions (the literal below
+// and the key tables); at run time the library's characterAt() decodes.
 constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   const std::size_t length = utf8Length(lead);
@@ -103,22 +105,48 @@ constexpr std::optional<Utf8Character> decodeUtf8(std::string_view text, std::si
   return Utf8Character{ch, length};
 }
 
+// The byte for the character or for its nearest one in code page 437: a
+// letter without its accent or mark (Á → A, ã → a, Ł → L), a typographic
+// quote as a plain one (“ ” → ", ‘ ’ → '), a dash as a hyphen, "…" as ".";
+// nothing for any other character the code page lacks.
+std::optional<unsigned char> nearestCp437(char32_t ch);
+
+// What stands for a character that has no nearest one: "■", a symbol.
+inline constexpr unsigned char kNoCp437Form = 0xFE;
+
+// The UTF-8 text in code page 437, each character by nearestCp437(), "■"
+// where it has no form (or a byte is not UTF-8).
+std::string cp437Form(std::string_view utf8);
+
 // The UTF-8 form of a cp437 text as it shows on screen (control bytes other
 // than the line feed show as their glyphs).
 std::string cp437ToUtf8(std::string_view cp437, bool keepLineFeeds = true);
 
+// A cp437 text of the program's own (a label, a message) as a reader
+// outside the screen expects it: in UTF-8, and a word written in capitals
+// with its accented capitals, which the code page lacks ("NúCL" is "NÚCL",
+// "SINTáCTICAMENTE" is "SINTÁCTICAMENTE").
+std::string readerText(std::string_view cp437);
+
+// The glyphs of a cp437 text of the program's own, as readerText() gives
+// them.
+void useReaderCapitals(std::span<char32_t> glyphs);
+
+// The glyph that stands for a control character (U+0000 to U+001F, U+007F)
+// wherever text leaves the program, as on the screen ("☺" for U+0001, "♪"
+// for a carriage return, "←" for ESC); U+FFFD for a C1 control (U+0080 to
+// U+009F), which some terminals obey; any other character is itself.
+char32_t controlGlyph(char32_t ch);
+
+// The UTF-8 text with every character by controlGlyph(), and each byte that
+// is not UTF-8 as U+FFFD: safe to write to a terminal or into any file
+// format.
+std::string withControlGlyphs(std::string_view utf8);
+
 // A name from the system (a file name) as messages show it: its control
-// bytes (0x00 to 0x1F and 0x7F) as their glyphs, as in a sentence, and every
-// other byte as it is, so that a UTF-8 name reads as typed.
+// bytes as their glyphs, as in a sentence, and every other byte as it is, so
+// that a UTF-8 name reads as typed.
 std::string shownName(std::string_view name);
-
-// UTF-8 text as a cp437 screen would show it: each character cp437 has as
-// its glyph there (control characters too: ESC shows as "←"), any other as
-// itself; a byte that is not UTF-8 as U+FFFD.
-std::string utf8AsGlyphs(std::string_view utf8);
-
-// Appends the UTF-8 bytes of one Unicode character.
-void appendUtf8(std::string& out, char32_t ch);
 
 namespace detail {
 

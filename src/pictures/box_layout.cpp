@@ -1,9 +1,9 @@
 #include "pictures/box_layout.h"
 
-#include <uniwidth.h>
-
 #include <algorithm>
 #include <string_view>
+
+#include "system/unicode_text.h"
 
 namespace querval {
 
@@ -77,7 +77,7 @@ class BoxCollector {
       placed.box.text = joined(node.words);
       columns_.push_back({nullptr, words_, 0});
     } else if (node.children.empty()) {
-      for (const std::string& word : node.words) columns_.push_back({&word, words_++, displayWidth(word)});
+      for (const std::string& word : node.words) columns_.push_back({&word, words_++, cellsOf(word)});
       if (node.words.empty()) columns_.push_back({nullptr, words_, 0});
     } else {
       for (const school::SchoolNode& child : node.children) add(child, row + 1);
@@ -109,7 +109,7 @@ void widenForLabels(std::vector<Column>& columns, const std::vector<PlacedBox>& 
     return a->endColumn - a->firstColumn < b->endColumn - b->firstColumn;
   });
   for (const PlacedBox* placed : order) {
-    const int needed = displayWidth(placed->box.label()) + 2 * kBoxBorder;
+    const int needed = cellsOf(placed->box.label()) + 2 * kBoxBorder;
     const int missing = needed - spanWidth(columns, placed->firstColumn, placed->endColumn);
     const int count = static_cast<int>(placed->endColumn - placed->firstColumn);
     for (int i = 0; i < count && missing > 0; ++i)
@@ -145,8 +145,7 @@ BoxLine lineOf(const std::vector<Column>& columns, const std::vector<int>& colum
     if (!columns[i].word) continue;
     const int x = columnX[i] - left;
     const std::string& text = *columns[i].word;
-    line.words.push_back(
-        {text, columns[i].index, x, columns[i].width, x + (columns[i].width - displayWidth(text)) / 2});
+    line.words.push_back({text, columns[i].index, x, columns[i].width, x + (columns[i].width - cellsOf(text)) / 2});
   }
   for (std::size_t i = first.firstBox; i < last.endBox; ++i) {
     LaidOutBox box = boxes[i].box;
@@ -167,9 +166,7 @@ std::string LaidOutBox::label() const {
   return function.empty() ? phrase : function + ": " + phrase;
 }
 
-int displayWidth(const std::string& utf8) {
-  return u8_width(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size(), "UTF-8");
-}
+int cellsOf(std::string_view utf8) { return static_cast<int>(displayWidth(utf8)); }
 
 BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth) {
   BoxCollector collected(root);

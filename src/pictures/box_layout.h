@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "school/school_analysis.h"
@@ -77,7 +78,7 @@ inline constexpr int kUnlimitedWidth = std::numeric_limits<int>::max();
 // `pageWidth` cells wide where a line of whole first-row parts can be.
 BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth = kUnlimitedWidth);
 
-// The cells a UTF-8 text takes on a terminal.
-int displayWidth(const std::string& utf8);
+// The cells a UTF-8 text takes on a terminal, as the layout counts them.
+int cellsOf(std::string_view utf8);
 
 }  // namespace querval

@@ -24,7 +24,7 @@ class CellLine {
     cells_.at(static_cast<std::size_t>(x)) = text;
     for (int i = 1; i < width; ++i) cells_.at(static_cast<std::size_t>(x + i)).clear();
   }
-  void put(int x, const std::string& text) { put(x, text, displayWidth(text)); }
+  void put(int x, const std::string& text) { put(x, text, cellsOf(text)); }
 
   std::string text() const {
     std::string joined;
@@ -38,7 +38,7 @@ class CellLine {
 
 void drawBox(const LaidOutBox& box, CellLine& top, CellLine& middle, CellLine& bottom) {
   const std::string label = box.label();
-  const int labelWidth = displayWidth(label);
+  const int labelWidth = cellsOf(label);
   middle.put(box.x + (box.width - labelWidth) / 2, label, labelWidth);
   if (box.kind == BoxKind::omittedSubject) return;
   const Frame& frame = box.kind == BoxKind::clause ? kClauseFrame : kPhraseFrame;

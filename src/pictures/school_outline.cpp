@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "console/cp437.h"
+#include "system/unicode_text.h"
 
 namespace querval {
 
@@ -17,24 +17,24 @@ struct LabelName {
 // A label with a function ("Suj:SN") is named by its function, a bare
 // phrase label ("SN") by its kind.
 constexpr std::array<LabelName, 27> kLabelNames = {{
-    {"O", "oración"_cp437},
+    {"O", "oración"},
     {"Suj", "sujeto"},
     {"SO", "sujeto omitido"},
     {"PV", "predicado verbal"},
     {"PN", "predicado nominal"},
-    {"N", "núcleo"_cp437},
+    {"N", "núcleo"},
     {"Det", "determinante"},
     {"Ady", "adyacente"},
     {"Cuant", "cuantificador"},
     {"CN", "complemento del nombre"},
-    {"Apos", "aposición"_cp437},
+    {"Apos", "aposición"},
     {"E", "enlace"},
-    {"Térm"_cp437, "término"_cp437},
+    {"Térm", "término"},
     {"CD", "complemento directo"},
     {"CI", "complemento indirecto"},
     {"CC", "complemento circunstancial"},
     {"Atrib", "atributo"},
-    {"CRég"_cp437, "complemento de régimen"_cp437},
+    {"CRég", "complemento de régimen"},
     {"CPvo", "complemento predicativo"},
     {"MP", "marca de pasiva refleja"},
     {"Nexo", "nexo"},
@@ -43,11 +43,11 @@ constexpr std::array<LabelName, 27> kLabelNames = {{
     {"SP", "sintagma preposicional"},
     {"SAdj", "sintagma adjetival"},
     {"SAdv", "sintagma adverbial"},
-    {"PSAdj", "proposición adjetiva"_cp437},
+    {"PSAdj", "proposición adjetiva"},
 }};
 
 constexpr std::string_view kOmittedSubject = "SO";
-constexpr std::string_view kClassificationHeading = "Clasificación: "_cp437;
+constexpr std::string_view kClassificationHeading = "Clasificación: ";
 constexpr std::size_t kIndentStep = 2;
 constexpr std::size_t kColumnGap = 2;
 
@@ -79,7 +79,8 @@ void collect(const school::SchoolNode& node, std::size_t depth, std::vector<Outl
 }
 
 void padTo(std::string& text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
+  const std::size_t columns = displayWidth(text);
+  if (columns < width) text.append(width - columns, ' ');
 }
 
 }  // namespace
@@ -104,8 +105,8 @@ std::vector<std::string> schoolOutline(const school::SchoolNode& root) {
   collect(root, 0, lines);
   std::size_t nameColumn = 0, labelColumn = 0;
   for (const OutlineLine& line : lines) {
-    nameColumn = std::max(nameColumn, line.depth * kIndentStep + line.name.size() + kColumnGap);
-    labelColumn = std::max(labelColumn, line.label.size() + kColumnGap);
+    nameColumn = std::max(nameColumn, line.depth * kIndentStep + displayWidth(line.name) + kColumnGap);
+    labelColumn = std::max(labelColumn, displayWidth(line.label) + kColumnGap);
   }
   std::vector<std::string> texts;
   for (const OutlineLine& line : lines) {

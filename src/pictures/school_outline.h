@@ -17,9 +17,10 @@
 // without one by its kind ("sintagma nominal", a member of a coordination).
 // A word whose category was guessed is followed by "(supuesto)" on the
 // line of its word-level part. The omitted subject's "(yo)" stands on its
-// own line only, since it is no word of the sentence. Below the outline
+// own line only, since it is no word of the sentence. The columns are
+// counted in the columns a terminal gives the characters. Below the outline
 // stands the line of the sentence's classification, "Clasificación: "
-// followed by it. The texts are code page 437.
+// followed by it.
 #pragma once
 
 #include <string>

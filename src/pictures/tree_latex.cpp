@@ -38,7 +38,7 @@ constexpr std::array<TexSpecial, 14> kTexSpecials = {{
 // the packages of the standalone document (amssymb for the symbols,
 // pmboxdraw for box drawing and shades, textcomp for the rest), as what it
 // can: a text command, or a symbol in maths mode where no text font has it.
-// Every other byte is written as the UTF-8 of its glyph.
+// Every other character is written as itself.
 struct GlyphCommand {
   unsigned char byte;
   std::string_view written;
@@ -109,20 +109,17 @@ constexpr std::array<GlyphCommand, 62> kGlyphCommands = {{
     {0xFE, "\\ensuremath{\\blacksquare}"},
 }};
 
-// A text of code page 437 as LaTeX source.
-std::string latexText(std::string_view cp437) {
+// A text as the pictures show it as LaTeX source.
+std::string latexText(std::string_view shown) {
   std::string text;
-  for (const char c : cp437) {
-    const auto byte = static_cast<unsigned char>(c);
-    const auto command = std::find_if(kGlyphCommands.begin(), kGlyphCommands.end(),
-                                      [byte](const GlyphCommand& known) { return known.byte == byte; });
-    if (command != kGlyphCommands.end()) {
-      text += command->written;
-    } else {
-      std::string utf8;
-      appendUtf8(utf8, kCp437Glyphs[byte]);
-      text += texEscaped(utf8);
-    }
+  for (std::size_t at = 0; at < shown.size();) {
+    const auto character = characterAt(shown, at);
+    const auto command = std::find_if(kGlyphCommands.begin(), kGlyphCommands.end(), [&](const GlyphCommand& known) {
+      return kCp437Glyphs[known.byte] == character->ch;
+    });
+    if (command != kGlyphCommands.end() && character->ch != U' ') text += command->written;
+    else text += texEscaped(shown.substr(at, character->length));
+    at += character->length;
   }
   return text;
 }
@@ -130,7 +127,7 @@ std::string latexText(std::string_view cp437) {
 // A node's text in braces, from code page 437 or, when given, as written.
 std::string braced(std::string_view cp437, std::string_view written = {}) {
   std::string text = "{";
-  text += written.empty() ? latexText(cp437) : texEscaped(written);
+  text += latexText(shownText(cp437, written));
   return text + "}";
 }
 
@@ -138,8 +135,9 @@ std::string braced(std::string_view cp437, std::string_view written = {}) {
 // empty space of its size (\phantom spans no line break, so each line has
 // its own).
 std::string lineText(std::string_view cp437, PictureTextKind kind, bool worksheet) {
-  if (worksheet && !keptOnWorksheet(kind)) return "\\phantom{" + latexText(cp437) + "}";
-  return latexText(cp437);
+  const std::string shown = latexText(readerText(cp437));
+  if (worksheet && !keptOnWorksheet(kind)) return "\\phantom{" + shown + "}";
+  return shown;
 }
 
 // A label, with its function (if it has one) over it on a line of its own:

@@ -5,7 +5,9 @@
 
 #include "console/cp437.h"
 #include "console/screen.h"
+#include "syntax/drawing_primitives.h"
 #include "syntax/tree_colours.h"
+#include "system/unicode_text.h"
 
 namespace querval {
 namespace {
@@ -18,7 +20,12 @@ constexpr double kLevelGap = 30;     // between a level's boxes and the next lev
 constexpr double kLevelPitch = kBoxHeight + kLevelGap;
 constexpr double kSiblingGap = 14;  // between the bands of two siblings
 
-double boxWidth(std::string_view text) { return static_cast<double>(text.size()) * kPictureCharWidth + 2 * kPaddingX; }
+// A box as wide as the columns of what it shows: as written, when that is
+// given (a wide character takes two), else one a byte of code page 437.
+double boxWidth(std::string_view cp437, std::string_view written = {}) {
+  const std::size_t columns = written.empty() ? cp437.size() : displayWidth(withControlGlyphs(written));
+  return static_cast<double>(columns) * kPictureCharWidth + 2 * kPaddingX;
+}
 
 bool isWord(const LabelNode& node) { return !node.word.empty(); }
 
@@ -38,7 +45,7 @@ double labelWidth(const LabelNode& node) {
 }
 
 double ownWidth(const LabelNode& node) {
-  if (isWord(node)) return std::max(labelWidth(node), boxWidth(node.word));
+  if (isWord(node)) return std::max(labelWidth(node), boxWidth(node.word, node.written));
   return labelWidth(node);
 }
 
@@ -80,7 +87,8 @@ class Placer {
     const bool isRoot = depth == 0;
     const double top = isRoot ? kMargin : levelTop(depth) + functionRoom_;  // of the label
     if (isRoot) {
-      box(sentence_, boxWidth(sentence_), node.attr, PictureTextKind::sentence, centre, top, node.written);
+      box(sentence_, boxWidth(sentence_, node.written), node.attr, PictureTextKind::sentence, centre, top,
+          node.written);
     } else {
       const double width = labelWidth(node);
       if (!node.function.empty())
@@ -108,11 +116,10 @@ class Placer {
     const PictureBox& label = box(node.label, width, node.attr, PictureTextKind::wordLabel, centre, top, {});
     const double underline = top + kBoxHeight + kUnderlineGap / 2;
     layout_.lines.push_back({label.left, underline, underline, label.right(), underline});
-    box(node.word, boxWidth(node.word), kWordAttr, PictureTextKind::word, centre, top + kBoxHeight + kUnderlineGap,
-        node.written);
+    box(node.word, boxWidth(node.word, node.written), kWordAttr, PictureTextKind::word, centre,
+        top + kBoxHeight + kUnderlineGap, node.written);
   }
 
-  // `written` has as many characters as `text` has bytes, so the box fits either.
   const PictureBox& box(std::string_view text, double width, Attr attr, PictureTextKind kind, double centre, double top,
                         std::string_view written) {
     layout_.boxes.push_back({centre - width / 2, top, width, kBoxHeight, text, attr, kind, written});
@@ -129,13 +136,17 @@ class Placer {
 }  // namespace
 
 std::string shownText(std::string_view cp437, std::string_view written) {
-  return written.empty() ? cp437ToUtf8(cp437, false) : std::string(written);
+  return written.empty() ? cp437ToUtf8(cp437, false) : withControlGlyphs(written);
 }
 
-std::string PictureBox::shownText() const { return querval::shownText(text, written); }
+std::string PictureBox::shownText() const {
+  const bool label =
+      kind == PictureTextKind::phraseLabel || kind == PictureTextKind::wordLabel || kind == PictureTextKind::function;
+  return label ? readerText(text) : querval::shownText(text, written);
+}
 
 TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
-  const Extent extent = measure(root, boxWidth(sentence));
+  const Extent extent = measure(root, boxWidth(sentence, root.written));
   TreeLayout layout;
   Placer placer(layout, sentence, hasFunctions(root));
   placer.place(root, extent, kMargin - extent.left, 0);

@@ -41,9 +41,11 @@ struct PictureBox {
   double right() const { return left + width; }
 };
 
-// A text as the pictures show it, in UTF-8: as written when that is given,
-// else the glyphs of its code page 437. The title of a picture is the
-// sentence so: shownText(sentence, root.written).
+// A sentence or a word as the pictures show it, in UTF-8: as written when
+// that is given (its control characters as their glyphs), else the glyphs
+// of its code page 437. The title of a picture is the sentence so:
+// shownText(sentence, root.written). Labels and functions are the
+// program's own texts and show as a reader expects them ("NÚCL").
 std::string shownText(std::string_view cp437, std::string_view written);
 
 // A line between two boxes: down from (x1, y1) to `bendY`, across to x2 and

@@ -77,7 +77,9 @@ struct TreePictures {
   std::string drawingProblem = {};  // why the PNG and PDF could not be drawn
 };
 
-// The pictures of a drawn tree whose sentence is the line (code page 437).
+// The pictures of a drawn tree whose sentence is the line: in code page 437,
+// or, when the root gives the sentence as written, only that (the root's
+// `written` is what shows).
 TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode& tree, std::string_view line);
 
 // Writes the pictures to their files, numbered when a number (counted from

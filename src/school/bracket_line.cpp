@@ -1,4 +1,5 @@
 #include "school/school_analysis.h"
+#include "syntax/bracket_notation.h"
 
 namespace querval::school {
 
@@ -6,10 +7,10 @@ namespace {
 
 void appendBrackets(std::string& out, const SchoolNode& node) {
   out += '[';
-  out += node.label;
+  appendBracketText(out, node.label);
   for (const auto& word : node.words) {
     out += ' ';
-    out += word;
+    appendBracketText(out, word);
   }
   for (const auto& child : node.children) {
     out += ' ';

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "console/cp437.h"
 #include "school/school_word.h"
+#include "system/unicode_text.h"
 
 namespace querval::school {
 
@@ -22,7 +22,7 @@ std::string leafText(const SchoolNode& leaf) {
   std::string text;
   for (const std::string& word : leaf.words) {
     if (!text.empty()) text += ' ';
-    text += lowerCp437(word);
+    text += lowerCaseText(word);
   }
   return text;
 }
@@ -82,7 +82,7 @@ class ClauseMapper {
       if (node.label == kLink && clause != kNoClause && map_.clauses[clause].mainLevel && !path_.empty() &&
           path_.back() == map_.clauses[clause].node)
         noteLink(node, mainJoins_);  // a correlative link inside the first member
-      for (const std::string& word : node.words) map_.words.push_back({lowerCp437(word), &node, clause});
+      for (const std::string& word : node.words) map_.words.push_back({lowerCaseText(word), &node, clause});
       return;
     }
     path_.push_back(&node);
@@ -129,7 +129,7 @@ class ClauseMapper {
   // and the bare one inside an adjective or adverb phrase makes CAdj, CAdv.
   std::string function(const SchoolNode& node) const {
     const std::string_view own = functionOf(node.label);
-    if (own != "Térm"_cp437 || path_.empty()) return std::string(own);
+    if (own != "Térm" || path_.empty()) return std::string(own);
     const std::string_view phrase = functionOf(path_.back()->label);
     if (!phrase.empty()) return std::string(phrase);
     const std::string_view above = path_.size() < 2 ? std::string_view() : kindOf(path_[path_.size() - 2]->label);
@@ -194,7 +194,7 @@ class ClauseMapper {
       if (gaps[g] == Join::comma)
         gaps[g] = g + 1 < gaps.size() && gaps[g + 1] == Join::link ? Join::link : Join::juxtaposition;
     for (std::size_t g = 0; g < gaps.size(); ++g)
-      if (gaps[g] == Join::juxtaposition) joins.push_back({starts[g + 1], std::string("yuxtaposición"_cp437)});
+      if (gaps[g] == Join::juxtaposition) joins.push_back({starts[g + 1], std::string("yuxtaposición")});
     if (!mainLevel) return;
     for (std::size_t m = 0; m < members.size(); ++m) {
       if (ids[m] == kNoClause) continue;
@@ -265,7 +265,7 @@ class ClauseMapper {
   static std::string joinNames(std::vector<JoinClass> joins) {
     std::stable_sort(joins.begin(), joins.end(),
                      [](const JoinClass& a, const JoinClass& b) { return a.word < b.word; });
-    const std::string juxtaposition("yuxtaposición"_cp437);
+    const std::string juxtaposition("yuxtaposición");
     const bool juxtaposed =
         std::any_of(joins.begin(), joins.end(), [&](const JoinClass& join) { return join.name == juxtaposition; });
     std::vector<std::string> classes;
@@ -273,7 +273,7 @@ class ClauseMapper {
       if (join.name != juxtaposition && std::find(classes.begin(), classes.end(), join.name) == classes.end())
         classes.push_back(join.name);
     std::string text = juxtaposed ? juxtaposition : std::string();
-    if (!classes.empty()) text += (juxtaposed ? " y coordinación "_cp437 : "coordinación "_cp437);
+    if (!classes.empty()) text += (juxtaposed ? " y coordinación " : "coordinación ");
     for (std::size_t c = 0; c < classes.size(); ++c) text += (c ? " y " : "") + classes[c];
     return text;
   }
@@ -283,8 +283,8 @@ class ClauseMapper {
                                           [](const TreeClause& clause) { return !clause.mainLevel; });
     if (compound) {
       const std::string joined = joinNames(mainJoins_);
-      std::string text = "compuesta por " + (joined.empty() ? std::string("yuxtaposición"_cp437) : joined);
-      if (subordinates) text += " con subordinación"_cp437;
+      std::string text = "compuesta por " + (joined.empty() ? std::string("yuxtaposición") : joined);
+      if (subordinates) text += " con subordinación";
       return text;
     }
     if (!subordinates) return "simple";

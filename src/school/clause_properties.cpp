@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "console/cp437.h"
 #include "school/school_word.h"
 #include "school/verb_tense.h"
+#include "system/unicode_text.h"
 
 namespace querval::school {
 
@@ -16,7 +16,7 @@ namespace {
 int personOfPhrase(const SchoolNode& phrase, const SchoolKnowledge::Facts& facts) {
   int person = 3;
   for (const std::string& word : phrase.words)
-    if (const auto known = facts.subjectPronouns.find(lowerCp437(word)); known != facts.subjectPronouns.end())
+    if (const auto known = facts.subjectPronouns.find(lowerCaseText(word)); known != facts.subjectPronouns.end())
       person = std::min(person, known->second.person);
   for (const SchoolNode& child : phrase.children) person = std::min(person, personOfPhrase(child, facts));
   return person;
@@ -30,7 +30,7 @@ std::vector<Person> subjectPersons(const ClauseReading& reading, const SchoolKno
     std::vector<Person> named;
     for (std::size_t at = 1; at < reading.omitted.size();) {
       const std::size_t end = std::min(reading.omitted.find_first_of("/)", at), reading.omitted.size());
-      const auto known = facts.subjectPronouns.find(lowerCp437(reading.omitted.substr(at, end - at)));
+      const auto known = facts.subjectPronouns.find(lowerCaseText(reading.omitted.substr(at, end - at)));
       if (known != facts.subjectPronouns.end()) named.push_back(known->second);
       at = end + 1;
     }
@@ -71,7 +71,7 @@ class ClauseProperties {
     if (!reading_.predicate) return "sin verbo";
     if (reading_.nominal) return "copulativa, " + personality();
     if (reading_.reflexivePassive) return "predicativa, pasiva refleja, personal";
-    if (periphrasticPassive()) return std::string("predicativa, pasiva perifrástica, personal"_cp437);
+    if (periphrasticPassive()) return std::string("predicativa, pasiva perifrástica, personal");
     std::string text = "predicativa, activa, ";
     text += directObject() ? "transitiva" : "intransitiva";
     if (const auto form = this->form()) text += ", " + *form;
@@ -109,7 +109,7 @@ class ClauseProperties {
   void collectClitics() {
     for (const SchoolNode* part : reading_.parts) {
       if (!part->children.empty() || part->words.size() != 1 || (part->label != "CD" && part->label != "CI")) continue;
-      const std::string word = lowerCp437(part->words.front());
+      const std::string word = lowerCaseText(part->words.front());
       if (const auto known = facts_.clitics.find(word); known != facts_.clitics.end())
         clitics_.push_back({word, known->second, part->label == "CD"});
     }
@@ -178,7 +178,7 @@ class ClauseProperties {
     for (const ClauseClitic& clitic : clitics_) {
       if (standsForLe(clitic) || !matchesSubject(clitic.clitic)) continue;
       const bool reciprocal = pluralSubject(clitic.clitic) && (mainVerbIn(WordList::reciprocal) || saysEachOther());
-      std::string name = reciprocal ? std::string("recíproca"_cp437) : "reflexiva";
+      std::string name = reciprocal ? std::string("recíproca") : "reflexiva";
       return name + (clitic.direct ? " directa" : " indirecta");
     }
     return std::nullopt;
@@ -194,7 +194,7 @@ class ClauseProperties {
   bool linkIsObject() const {
     if (!clause_.link || clause_.kind == "O" || !takesDirectObject()) return false;
     std::vector<std::string> words;
-    for (const std::string& word : clause_.link->words) words.push_back(lowerCp437(word));
+    for (const std::string& word : clause_.link->words) words.push_back(lowerCaseText(word));
     const auto pronoun = facts_.linkPronouns.find(words.back());
     if (pronoun == facts_.linkPronouns.end()) return false;
     // Only relative and interrogative links hold a pronoun, and among
@@ -214,7 +214,7 @@ class ClauseProperties {
     std::optional<bool> plural;
     bool person = personPronoun;
     if (clause_.antecedent && !clause_.antecedent->words.empty()) {
-      const std::string noun = lowerCp437(clause_.antecedent->words.back());
+      const std::string noun = lowerCaseText(clause_.antecedent->words.back());
       person = listHoldsNoun(facts_, WordList::personNoun, noun);
       plural = noun.ends_with('s');
     }
@@ -256,8 +256,7 @@ class ClauseProperties {
     if (reading_.impersonalSe) return "impersonal refleja";
     if (reading_.subject || reading_.verbWords.empty() || !impersonalForm()) return "personal";
     for (std::size_t w = 0; w < reading_.verbWords.size(); ++w)
-      if (reading_.verbIn(w, WordList::weather, facts_))
-        return std::string("impersonal de fenómeno meteorológico"_cp437);
+      if (reading_.verbIn(w, WordList::weather, facts_)) return std::string("impersonal de fenómeno meteorológico");
     if (grammaticalisedImpersonal()) return "impersonal gramaticalizada";
     return "personal";
   }

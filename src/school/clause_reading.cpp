@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "console/cp437.h"
 #include "school/clause_map.h"
 #include "school/school_word.h"
 #include "school/verb_tense.h"
+#include "system/unicode_text.h"
 
 namespace querval::school {
 
@@ -48,11 +48,11 @@ bool hasFinite(const std::vector<VerbReading>& readings) {
 
 // A written accent that the pronouns after a form put on it: dá(melo).
 std::string withoutAccent(std::string word) {
-  static constexpr std::array<std::pair<std::string_view, char>, 5> kAccented = {
-      {{"á"_cp437, 'a'}, {"é"_cp437, 'e'}, {"í"_cp437, 'i'}, {"ó"_cp437, 'o'}, {"ú"_cp437, 'u'}}};
-  for (char& ch : word)
-    for (const auto& [accented, plain] : kAccented)
-      if (ch == accented.front()) ch = plain;
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kAccented = {
+      {{"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}}};
+  for (const auto& [accented, plain] : kAccented)
+    for (auto at = word.find(accented); at != std::string::npos; at = word.find(accented, at + plain.size()))
+      word.replace(at, accented.size(), plain);
   return word;
 }
 
@@ -86,7 +86,7 @@ bool stripPronouns(const std::string& word, const VerbLookup& lookup, int depth,
 void readVerb(const SchoolNode& verb, const VerbLookup& lookup, ClauseReading& reading) {
   const auto& facts = lookup.facts();
   for (const std::string& written : verb.words) {
-    const std::string word = lowerCp437(written);
+    const std::string word = lowerCaseText(written);
     if (facts.clitics.contains(word)) {
       reading.pronounInVerb = true;
       continue;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
 #include "school/school_chunks.h"
 #include "school/school_clause.h"
 #include "school/school_knowledge.h"
@@ -20,9 +19,9 @@ std::string categoryName(const SchoolWordReading& word, Role role) {
     case Role::adjective: return std::string("adjetivo");
     case Role::quantifier:
     case Role::adverb: return std::string("adverbio");
-    case Role::preposition: return std::string("preposición"_cp437);
+    case Role::preposition: return std::string("preposición");
     case Role::coordinator:
-    case Role::subordinator: return std::string("conjunción"_cp437);
+    case Role::subordinator: return std::string("conjunción");
     case Role::relative: return std::string("relativo");
     case Role::clitic: return std::string("pronombre");
     case Role::noun: break;
@@ -38,15 +37,15 @@ std::string categoryName(const SchoolWordReading& word, Role role) {
 std::string comparison(const std::vector<SchoolWordReading>& words) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const auto& word = words[i].lower;
-    const bool unequal = word == "más"_cp437 || word == "menos" || word == "mejor" || word == "peor" ||
-                         word == "mayor" || word == "menor";
+    const bool unequal =
+        word == "más" || word == "menos" || word == "mejor" || word == "peor" || word == "mayor" || word == "menor";
     const bool equal = word == "tan" || word.starts_with("tant");
     if (!unequal && !equal) continue;
     for (std::size_t k = i + 1; k < words.size(); ++k) {
       const bool consecutive = equal && words[k].lower == "que";
       if ((unequal && words[k].lower == "que") || (equal && words[k].lower == "como") || consecutive)
-        return std::string("no es una oración simple: «"_cp437) + words[i].written + " ... " + words[k].written +
-               std::string(consecutive ? "» introduce una consecutiva"_cp437 : "» es una comparación"_cp437);
+        return std::string("no es una oración simple: «") + words[i].written + " ... " + words[k].written +
+               std::string(consecutive ? "» introduce una consecutiva" : "» es una comparación");
     }
   }
   return {};

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "console/cp437.h"
-
 namespace querval::school {
 
 SchoolNode leaf(std::string label, std::vector<std::string> words, std::vector<bool> guessed) {
@@ -34,7 +32,7 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> list
 
 // Adverbs that take no degree word before them.
 bool isBareAdverb(std::string_view word) {
-  return isOneOf(word, {"no", "nunca", "siempre", "ya", "también"_cp437, "tampoco", "hoy", "ayer", "mañana"_cp437});
+  return isOneOf(word, {"no", "nunca", "siempre", "ya", "también", "tampoco", "hoy", "ayer", "mañana"});
 }
 
 bool agrees(std::uint8_t genderA, std::uint8_t numberA, std::uint8_t genderB, std::uint8_t numberB) {
@@ -232,8 +230,8 @@ class Chunker {
       case Role::relative: return relativeAt(i);
       case Role::preposition: return prepositionAt(i);
       case Role::subordinator:
-        out_.refusal = std::string("no es una oración simple: «"_cp437) + words_[i].written +
-                       std::string("» introduce una subordinada"_cp437);
+        out_.refusal =
+            std::string("no es una oración simple: «") + words_[i].written + std::string("» introduce una subordinada");
         return words_.size();
       case Role::quantifier:
       case Role::adverb: return adverbAt(i);
@@ -404,9 +402,8 @@ class Chunker {
     if (questionDeterminer) {
       features.rank = SubjectRank::questionWhat;
     } else if (head.questionPronoun) {
-      features.rank =
-          isOneOf(head.lower, {"quién"_cp437, "quiénes"_cp437}) ? SubjectRank::questionWho : SubjectRank::questionWhat;
-      if (head.lower == "quiénes"_cp437) features.number = kPlural;
+      features.rank = isOneOf(head.lower, {"quién", "quiénes"}) ? SubjectRank::questionWho : SubjectRank::questionWhat;
+      if (head.lower == "quiénes") features.number = kPlural;
     } else if (head.pronoun && !head.noun && !head.properNoun) {
       features.rank = SubjectRank::otherPronoun;
     }
@@ -414,7 +411,7 @@ class Chunker {
     features.timePhrase = features.hasDeterminer && listHoldsNoun(facts_, WordList::timeNoun, lower);
     features.weatherNoun = facts_.has(WordList::weatherNoun, lower);
     features.animate = head.properNoun || head.subjectPronoun || isPerson(lower) ||
-                       isOneOf(lower, {"quién"_cp437, "quiénes"_cp437, "alguien", "nadie", "ti", "mí"_cp437});
+                       isOneOf(lower, {"quién", "quiénes", "alguien", "nadie", "ti", "mí"});
   }
 
   bool isPerson(const std::string& noun) const { return listHoldsNoun(facts_, WordList::personNoun, noun); }
@@ -516,8 +513,8 @@ class Chunker {
       return;
     for (const auto& reading : finite)
       if (facts_.has(WordList::pronominal, (groupLemma.empty() ? reading.lemma : groupLemma) + "se"))
-        out_.refusal = std::string("«"_cp437) + words_[verb - 2].written + " " + words_[verb - 1].written +
-                       std::string("» separa el pronombre de su verbo: queda fuera del análisis escolar"_cp437);
+        out_.refusal = std::string("«") + words_[verb - 2].written + " " + words_[verb - 1].written +
+                       std::string("» separa el pronombre de su verbo: queda fuera del análisis escolar");
   }
 
   static bool cliticAgrees(const SchoolWordReading& clitic, const Inflection& inflection) {
@@ -553,12 +550,12 @@ class Chunker {
   void refuseNonFinite(std::size_t i) {
     const auto& word = words_[i];
     if (word.verbOf(VerbForm::infinitive))
-      out_.refusal = std::string("no es una oración simple: el infinitivo «"_cp437) + word.written +
-                     std::string("» forma una proposición"_cp437);
+      out_.refusal = std::string("no es una oración simple: el infinitivo «") + word.written +
+                     std::string("» forma una proposición");
     else if (word.verbOf(VerbForm::gerund))
-      out_.refusal = std::string("no es una oración simple: el gerundio «"_cp437) + word.written +
-                     std::string("» forma una proposición"_cp437);
-    else out_.refusal = std::string("no sé analizar «"_cp437) + word.written + std::string("» sin su verbo"_cp437);
+      out_.refusal = std::string("no es una oración simple: el gerundio «") + word.written +
+                     std::string("» forma una proposición");
+    else out_.refusal = std::string("no sé analizar «") + word.written + std::string("» sin su verbo");
   }
 
   const SchoolSentence& sentence_;

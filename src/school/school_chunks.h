@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "school/knowledge_facts.h"
-#include "school/school_analysis.h"
+#include "school/school_sentence.h"
+#include "school/school_tree.h"
 #include "school/school_word.h"
 
 namespace querval::school {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "console/cp437.h"
+#include "system/unicode_text.h"
 
 namespace querval::school {
 
@@ -19,9 +19,7 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> list
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
-std::string quoted(std::string_view text) {
-  return std::string("«"_cp437) + std::string(text) + std::string("»"_cp437);
-}
+std::string quoted(std::string_view text) { return std::string("«") + std::string(text) + std::string("»"); }
 
 std::string wordsOf(const SchoolNode& node) {
   std::string out;
@@ -71,7 +69,7 @@ class ClauseAnalyser {
     std::vector<std::size_t> mainVerbs;
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::verbGroup && !insideSpan(spans, i)) mainVerbs.push_back(i);
-    if (mainVerbs.empty()) throw Refusal{std::string("no encuentro el verbo de la oración"_cp437)};
+    if (mainVerbs.empty()) throw Refusal{std::string("no encuentro el verbo de la oración")};
     // Sentences joined by coordinators: one O each, side by side.
     std::vector<std::size_t> links;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
@@ -96,8 +94,8 @@ class ClauseAnalyser {
       return node;
     }
     if (mainVerbs.size() > 1)
-      throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(wordsOf(chunks[mainVerbs[0]].node)) +
-                    " y " + quoted(wordsOf(chunks[mainVerbs[1]].node)) + " sin nexo"};
+      throw Refusal{std::string("no es una oración simple: ") + quoted(wordsOf(chunks[mainVerbs[0]].node)) + " y " +
+                    quoted(wordsOf(chunks[mainVerbs[1]].node)) + " sin nexo"};
     chunks = withRelatives(std::move(chunks), spans);
     joinPhrases(chunks);
     SchoolNode node;
@@ -127,8 +125,7 @@ class ClauseAnalyser {
                                 chunks[r - 1].first == chunks[r - 1].last &&
                                 isOneOf(chunking_.words[chunks[r - 1].first].lower, {"el", "la", "lo", "los", "las"});
       if (!afterNoun || articleAlone)
-        throw Refusal{std::string("no es una oración simple: "_cp437) + quoted(link.written) +
-                      " introduce una subordinada"};
+        throw Refusal{std::string("no es una oración simple: ") + quoted(link.written) + " introduce una subordinada"};
       std::size_t verb = r + 1;
       while (verb < chunks.size() && chunks[verb].kind != ChunkKind::verbGroup) ++verb;
       if (verb == chunks.size())
@@ -155,7 +152,7 @@ class ClauseAnalyser {
         const auto& noun = chunks[span->first - 1];
         const auto& link = chunks[span->first].node.words;
         antecedent = {noun.animate, noun.person, noun.number,
-                      link.size() == 1 && isOneOf(lowerCp437(link.front()), {"que", "quien", "quienes"})};
+                      link.size() == 1 && isOneOf(lowerCaseText(link.front()), {"que", "quien", "quienes"})};
       }
       Chunks inner(chunks.begin() + static_cast<long>(span->first) + 1,
                    chunks.begin() + static_cast<long>(span->last) + 1);
@@ -232,8 +229,8 @@ class ClauseAnalyser {
   }
 
   [[noreturn]] void refuseTermless(const Chunk& preposition) const {
-    throw Refusal{std::string("la preposición "_cp437) + quoted(wordsOf(preposition.node)) +
-                  std::string(" no tiene término"_cp437)};
+    throw Refusal{std::string("la preposición ") + quoted(wordsOf(preposition.node)) +
+                  std::string(" no tiene término")};
   }
 
   void takeTerm(Chunk& preposition, const Chunk& term) const {
@@ -242,7 +239,7 @@ class ClauseAnalyser {
       termNode.label = "SN";
       termNode.children = {leaf("N", {wordsOf(term.node)}, {false})};
     }
-    preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:SN"_cp437)));
+    preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:SN")));
     preposition.last = term.last;
     preposition.animate = term.animate;
     preposition.rank = term.rank;
@@ -322,7 +319,7 @@ class ClauseAnalyser {
           animate = animate || chunks[k].animate;
         }
       }
-      if (prepositional) first.node.children.back() = labelled(std::move(whole), std::string("Térm:SN"_cp437));
+      if (prepositional) first.node.children.back() = labelled(std::move(whole), std::string("Térm:SN"));
       else first.node = std::move(whole);
       first.last = chunks[j + 1].last;
       first.person = {person, true};
@@ -427,7 +424,7 @@ class ClauseAnalyser {
   void clause(Chunks chunks, SchoolNode& into, const std::optional<Antecedent>& antecedent) const {
     std::size_t verb = 0;
     while (verb < chunks.size() && chunks[verb].kind != ChunkKind::verbGroup) ++verb;
-    if (verb == chunks.size()) throw Refusal{std::string("no encuentro el verbo de la oración"_cp437)};
+    if (verb == chunks.size()) throw Refusal{std::string("no encuentro el verbo de la oración")};
     const auto reading = chooseReading(chunks, verb, antecedent);
     const bool impersonal = isImpersonal(chunks, verb, reading);
     refusePassive(chunks, verb, reading);
@@ -475,9 +472,8 @@ class ClauseAnalyser {
       const auto& head = chunking_.words[c.last];
       const auto singular = head.lower.ends_with("s") ? head.lower.substr(0, head.lower.size() - 1) : head.lower;
       if (head.verbOf(VerbForm::participle) && (agent || !facts_.has(WordList::adjectivalParticiple, singular)))
-        throw Refusal{std::string("la pasiva con ser ("_cp437) +
-                      quoted(wordsOf(chunks[verb].node) + " " + head.written) +
-                      std::string(") queda fuera del análisis escolar"_cp437)};
+        throw Refusal{std::string("la pasiva con ser (") + quoted(wordsOf(chunks[verb].node) + " " + head.written) +
+                      std::string(") queda fuera del análisis escolar")};
     }
   }
 
@@ -485,9 +481,9 @@ class ClauseAnalyser {
     const bool first = inflection.persons & (1u << 1), second = inflection.persons & (1u << 2),
                third = inflection.persons & (1u << 3);
     if (inflection.plural) return first ? "(nosotros)" : second ? "(vosotros)" : "(ellos)";
-    if (first && third) return std::string("(yo/él)"_cp437);
+    if (first && third) return std::string("(yo/él)");
     if (first) return "(yo)";
-    return std::string(second ? "(tú)"_cp437 : "(él)"_cp437);
+    return std::string(second ? "(tú)" : "(él)");
   }
 
   bool isRegime(const Reading& reading, const Chunk& phrase) const {
@@ -531,11 +527,11 @@ class ClauseAnalyser {
           // A noun phrase before the verb that does not agree with it, other
           // than a question word, is a subject that fails to agree.
           if (i < verb && c.rank != SubjectRank::questionWhat)
-            throw Refusal{quoted(wordsOf(c.node)) + std::string(" no concuerda con "_cp437) +
+            throw Refusal{quoted(wordsOf(c.node)) + std::string(" no concuerda con ") +
                           quoted(wordsOf(chunks[verb].node))};
           // Two noun phrases as direct objects: no reading the analysis can vouch for.
           if (std::find(labels.begin(), labels.end(), "CD:SN") != labels.end())
-            throw Refusal{std::string("no sé qué función tiene "_cp437) + quoted(wordsOf(c.node))};
+            throw Refusal{std::string("no sé qué función tiene ") + quoted(wordsOf(c.node))};
           labels[i] = "CD:SN";
           direct = true;
         }
@@ -550,7 +546,7 @@ class ClauseAnalyser {
       switch (c.kind) {
         case ChunkKind::prepositional: {
           if (!regime && isRegime(reading, c)) {
-            labels[i] = "CRég:SP"_cp437;
+            labels[i] = "CRég:SP";
             regime = true;
           } else if (c.node.children.size() == 1) {
             labels[i] = "CC:SP";
@@ -574,14 +570,13 @@ class ClauseAnalyser {
           } else labels[i] = "CPvo:SAdj";
           break;
         case ChunkKind::adverbial:
-          labels[i] = c.questionWord && c.adverb == "cómo"_cp437 && takesAttribute ? "Atrib:SAdj" : "CC:SAdv";
+          labels[i] = c.questionWord && c.adverb == "cómo" && takesAttribute ? "Atrib:SAdj" : "CC:SAdv";
           break;
         case ChunkKind::clitic: break;
         case ChunkKind::relative:
         case ChunkKind::coordinator:
         case ChunkKind::verbGroup:
-        case ChunkKind::nounPhrase:
-          throw Refusal{std::string("no sé qué función tiene "_cp437) + quoted(wordsOf(c.node))};
+        case ChunkKind::nounPhrase: throw Refusal{std::string("no sé qué función tiene ") + quoted(wordsOf(c.node))};
       }
     }
     for (std::size_t i = 0; i < chunks.size(); ++i)
@@ -597,7 +592,7 @@ class ClauseAnalyser {
     bool seen = false;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
       if (!labels[i].starts_with(function)) continue;
-      if (seen) throw Refusal{std::string("no sé qué función tiene "_cp437) + quoted(wordsOf(chunks[i].node))};
+      if (seen) throw Refusal{std::string("no sé qué función tiene ") + quoted(wordsOf(chunks[i].node))};
       seen = true;
     }
   }
@@ -628,8 +623,7 @@ class ClauseAnalyser {
     if (lemma != "ser") return true;
     std::string_view singular = word.lower;
     if (singular.ends_with("s")) singular.remove_suffix(1);
-    for (const auto end :
-         {"ísimo"_cp437, "ísima"_cp437, "oso"_cp437, "osa"_cp437, "ble"_cp437, "nte"_cp437, "ivo"_cp437, "iva"_cp437})
+    for (const auto end : {"ísimo", "ísima", "oso", "osa", "ble", "nte", "ivo", "iva"})
       if (singular.ends_with(end)) return true;
     return false;
   }
@@ -661,7 +655,7 @@ class ClauseAnalyser {
         return "CI";
       if (reading.subject && !chunks[*reading.subject].animate && !direct) return "MP";
       if (!reading.subject && !reading.verb.inflection.plural)
-        throw Refusal{std::string("la oración es impersonal con "_cp437) + quoted(word.written)};
+        throw Refusal{std::string("la oración es impersonal con ") + quoted(word.written)};
     }
     if (facts_.has(WordList::dative, reading.lemma)) return "CI";
     return direct ? "CI" : "CD";

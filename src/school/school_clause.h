@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "school/school_analysis.h"
 #include "school/school_chunks.h"
+#include "school/school_sentence.h"
+#include "school/school_tree.h"
 
 namespace querval::school {
 

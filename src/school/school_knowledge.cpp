@@ -9,6 +9,7 @@
 #include "school/knowledge_facts.h"
 #include "system/files.h"
 #include "system/text_shape.h"
+#include "vocabulary/record_line.h"
 
 namespace querval::school {
 
@@ -23,33 +24,6 @@ bool SchoolKnowledge::Facts::takesRegime(std::string_view verb, std::string_view
 }
 
 namespace {
-
-struct Record {
-  std::string name;
-  std::vector<std::string> arguments;
-};
-
-// name("a","b",...): nullopt when the line is not of that form.
-std::optional<Record> parseRecord(std::string_view line) {
-  Record record;
-  const auto open = line.find('(');
-  if (open == std::string_view::npos || line.empty() || line.back() != ')') return std::nullopt;
-  record.name = std::string(line.substr(0, open));
-  std::size_t at = open + 1;
-  const std::size_t end = line.size() - 1;
-  while (at < end) {
-    if (line[at] != '"') return std::nullopt;
-    const auto close = line.find('"', at + 1);
-    if (close == std::string_view::npos || close >= end + 1) return std::nullopt;
-    record.arguments.emplace_back(line.substr(at + 1, close - at - 1));
-    at = close + 1;
-    if (at < end) {
-      if (line[at] != ',') return std::nullopt;
-      ++at;
-    }
-  }
-  return record;
-}
 
 std::optional<std::uint8_t> personsOf(std::string_view text) {
   std::uint8_t persons = 0;
@@ -106,7 +80,7 @@ std::optional<Tense> tenseOf(std::string_view text) {
       {"subjuntivo imperfecto", Tense::pastSubjunctive},
       {"futuro",                Tense::future},
       {"condicional",           Tense::conditional},
-      {"pretérito"_cp437,       Tense::preterite},
+      {"pretérito",       Tense::preterite},
       {"indicativo",            Tense::indicative},
   }};
   // clang-format on
@@ -126,13 +100,13 @@ std::optional<Wish> wishOf(const std::vector<std::string>& arguments) {
 
 // "ar", "er" or "ir" ("reír" takes the endings of "ir").
 std::string infinitiveEnding(std::string_view infinitive) {
-  if (infinitive.ends_with("ír"_cp437)) return "ir";
+  if (infinitive.ends_with("ír")) return "ir";
   return std::string(infinitive.substr(infinitive.size() < 2 ? 0 : infinitive.size() - 2));
 }
 
 // Stores the record; false when it is not one the file may hold.
-bool storeRecord(SchoolKnowledge::Facts& facts, const Record& record) {
-  const auto& a = record.arguments;
+bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
+  const auto& a = record.texts;
   const auto list = std::find(kWordListRecords.begin(), kWordListRecords.end(), record.name);
   if (list != kWordListRecords.end()) {
     if (a.size() != 1) return false;
@@ -238,11 +212,12 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
     ++lineNumber;
     std::erase(line, '\r');
     if (line.empty() || line.front() == '%') continue;
-    const auto record = parseRecord(line);
+    line = cp437ToUtf8(line, false);
+    const auto record = readRecordLine(line);
     if (!record || !storeRecord(facts, *record)) {
-      std::string problem("línea "_cp437);
+      std::string problem("línea ");
       problem += std::to_string(lineNumber);
-      problem += " del fichero del análisis escolar: no es un registro válido: "_cp437;
+      problem += " del fichero del análisis escolar: no es un registro válido: ";
       problem += line;
       return {std::nullopt, problem, std::nullopt};
     }
@@ -254,22 +229,8 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
 
 namespace {
 
-// The system's reason, which is in the user's language (UTF-8), in code page
-// 437; a character that it lacks shows as "?".
-std::string reasonInCp437(const FileError& error) {
-  const std::string reason = error.reasonText();
-  std::string cp437;
-  for (std::size_t at = 0; at < reason.size();) {
-    const auto decoded = decodeUtf8(reason, at);
-    const auto byte = decoded ? toCp437(decoded->ch) : std::nullopt;
-    cp437 += byte ? static_cast<char>(*byte) : '?';
-    at += decoded ? decoded->length : 1;
-  }
-  return cp437;
-}
-
 KnowledgeLoad notAvailable(std::string_view why) {
-  return {std::nullopt, std::string("El análisis escolar no está disponible: "_cp437) + std::string(why), std::nullopt};
+  return {std::nullopt, "El análisis escolar no está disponible: " + std::string(why), std::nullopt};
 }
 
 }  // namespace
@@ -278,13 +239,13 @@ KnowledgeLoad loadSchoolKnowledge(const std::string& fileName) {
   const auto file = readFileText(fileName);
   if (!file)
     return {std::nullopt,
-            std::string("El análisis escolar no está disponible: no se puede leer "_cp437) + fileName + ": " +
-                reasonInCp437(file.error()),
+            "El análisis escolar no está disponible: no se puede leer " + shownName(fileName) + ": " +
+                file.error().reasonText(),
             file.error()};
   const std::string_view text = withoutByteOrderMark(*file);
-  if (holdsOnlyLineEnds(text)) return notAvailable(fileName + std::string(" está vacío"_cp437));
+  if (holdsOnlyLineEnds(text)) return notAvailable(shownName(fileName) + " está vacío");
   if (looksLikeCarriageReturnLines(text))
-    return notAvailable(fileName + std::string(": las líneas acaban en CR solo; conviértelo con tr '\\r' '\\n'"_cp437));
+    return notAvailable(shownName(fileName) + ": las líneas acaban en CR solo; conviértelo con tr '\\r' '\\n'");
   return readSchoolKnowledge(text);
 }
 

@@ -3,7 +3,8 @@
 // periphrases and of the complemento de régimen, verbs of weather and of
 // movement, nouns of time, of persons and of school years, verb endings and
 // irregular forms with their person and number, contractions and clitics.
-// It comes from its own file, one record a line, like the vocabulary's.
+// It comes from its own file, one record a line, read as the vocabulary's
+// records are (vocabulary/record_line.h).
 #pragma once
 
 #include <memory>
@@ -32,11 +33,12 @@ class SchoolKnowledge {
 
 struct KnowledgeLoad {
   std::optional<SchoolKnowledge> knowledge;  // the knowledge, when the file was read whole
-  std::string problem;                       // otherwise one message for the user (cp437)
+  std::string problem;                       // otherwise one message for the user
   std::optional<FileError> readError;        // and the system's reason, when the file could not be read
 };
 
-// Reads the knowledge file (cp437, one record a line).
+// Reads the knowledge file (code page 437, one record a line) into facts
+// in UTF-8.
 KnowledgeLoad loadSchoolKnowledge(const std::string& fileName);
 // The same on the bytes of a file held in memory.
 KnowledgeLoad readSchoolKnowledge(std::string_view text);

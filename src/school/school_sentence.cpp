@@ -1,16 +1,16 @@
+#include "school/school_sentence.h"
+
 #include "analysis/written_text.h"
-#include "console/cp437.h"
-#include "school/school_analysis.h"
+#include "system/unicode_text.h"
 
 namespace querval::school {
 
 SchoolSentence schoolSentenceOf(const WrittenSentence& sentence) {
   SchoolSentence out;
-  for (const auto& word : sentence.words) out.words.push_back(word.shown);
+  for (const auto& word : sentence.words) out.words.push_back(word.written);
   for (const auto& mark : sentence.marks) {
-    const auto decoded = decodeUtf8(mark.mark, 0);
-    const auto byte = decoded ? nearestCp437(decoded->ch) : std::nullopt;
-    out.marks.push_back({mark.wordsBefore, byte ? static_cast<char>(*byte) : '?'});
+    const auto character = characterAt(mark.mark, 0);
+    out.marks.push_back({mark.wordsBefore, character ? character->ch : U'\uFFFD'});
   }
   return out;
 }

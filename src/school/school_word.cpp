@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 
-#include "console/cp437.h"
+#include "analysis/plural_forms.h"
+#include "system/unicode_text.h"
 #include "vocabulary/vocabulary.h"
+#include "vocabulary/written_word_lookup.h"
 
 namespace querval::school {
 
@@ -13,20 +15,6 @@ bool SchoolWordReading::finiteVerb() const { return verbOf(VerbForm::finite); }
 
 bool SchoolWordReading::verbOf(VerbForm form) const {
   return std::any_of(verbs.begin(), verbs.end(), [&](const VerbReading& v) { return v.inflection.form == form; });
-}
-
-std::string lowerCp437(std::string_view text) {
-  // The capitals of code page 437 that have a lower-case letter in it.
-  static constexpr std::array<std::pair<unsigned char, unsigned char>, 8> kAccentedCapitals = {
-      {{0x90, 0x82}, {0xA5, 0xA4}, {0x9A, 0x81}, {0x8E, 0x84}, {0x8F, 0x86}, {0x80, 0x87}, {0x99, 0x94}, {0x92, 0x91}}};
-  std::string out(text);
-  for (auto& ch : out) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte >= 'A' && byte <= 'Z') ch = static_cast<char>(byte - 'A' + 'a');
-    for (const auto& [capital, small] : kAccentedCapitals)
-      if (byte == capital) ch = static_cast<char>(small);
-  }
-  return out;
 }
 
 namespace {
@@ -48,13 +36,13 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
   std::vector<VerbReading> readings;
   if (const auto forms = facts.forms.find(word); forms != facts.forms.end())
     for (const auto& reading : forms->second) addReading(readings, reading);
-  if (vocabulary.contains(WordCategory::verb, word) && verbStem(word))
+  if (holdsWrittenWord(vocabulary, WordCategory::verb, word) && verbStem(word))
     addReading(readings, {word, {VerbForm::infinitive, 0, false}});
   // An infinitive with its pronouns written after it: ponerme, dárselo.
   for (const auto& [clitic, unused] : facts.clitics) {
     if (!endsWith(word, clitic) || word.size() < clitic.size() + 3) continue;
     const auto infinitive = word.substr(0, word.size() - clitic.size());
-    if (verbStem(infinitive) && vocabulary.contains(WordCategory::verb, infinitive))
+    if (verbStem(infinitive) && holdsWrittenWord(vocabulary, WordCategory::verb, infinitive))
       addReading(readings, {infinitive, {VerbForm::infinitive, 0, false}});
   }
   for (const auto& ending : facts.endings) {
@@ -65,15 +53,16 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
         if (irregular.conjugation == ending.conjugation) addReading(readings, {irregular.lemma, ending.inflection});
     if (ending.conjugation == "fut") {
       // The future and the conditional: the infinitive and an ending.
-      if (verbStem(stem) && vocabulary.contains(WordCategory::verb, stem))
+      if (verbStem(stem) && holdsWrittenWord(vocabulary, WordCategory::verb, stem))
         addReading(readings, {stem, ending.inflection});
       continue;
     }
-    if (ending.conjugation == "pret" || !vocabulary.contains(WordCategory::verb, stem)) continue;
+    if (ending.conjugation == "pret" || !holdsWrittenWord(vocabulary, WordCategory::verb, stem)) continue;
     std::vector<std::string> infinitives{stem + ending.conjugation};
-    if (ending.conjugation == "ir") infinitives.push_back(stem + std::string("ír"_cp437));
+    if (ending.conjugation == "ir") infinitives.push_back(stem + std::string("ír"));
     for (const auto& infinitive : infinitives)
-      if (vocabulary.contains(WordCategory::verb, infinitive)) addReading(readings, {infinitive, ending.inflection});
+      if (holdsWrittenWord(vocabulary, WordCategory::verb, infinitive))
+        addReading(readings, {infinitive, ending.inflection});
   }
   return readings;
 }
@@ -94,35 +83,17 @@ std::vector<VerbReading> guessedVerbReadings(const std::string& word, const Scho
   return readings;
 }
 
-// The word with its last vowel accented: camion, camión.
-std::optional<std::string> accented(std::string_view word) {
-  static constexpr std::array<std::pair<char, std::string_view>, 5> kAccented = {
-      {{'a', "á"_cp437}, {'e', "é"_cp437}, {'i', "í"_cp437}, {'o', "ó"_cp437}, {'u', "ú"_cp437}}};
-  const auto vowel = word.find_last_of("aeiou");
-  if (vowel == std::string_view::npos) return std::nullopt;
-  for (const auto& [plain, accent] : kAccented)
-    if (word[vowel] == plain)
-      return std::string(word.substr(0, vowel)) + std::string(accent) + std::string(word.substr(vowel + 1));
-  return std::nullopt;
-}
-
 // The word and the singulars it may be the plural of.
 std::vector<std::string> singularForms(std::string_view word) {
   std::vector<std::string> forms{std::string(word)};
-  if (!endsWith(word, "s") || word.size() < 3) return forms;
-  forms.emplace_back(word.substr(0, word.size() - 1));
-  if (!endsWith(word, "es") || word.size() < 4) return forms;
-  const std::string lessEs(word.substr(0, word.size() - 2));
-  forms.push_back(lessEs);
-  if (endsWith(lessEs, "c")) forms.push_back(lessEs.substr(0, lessEs.size() - 1) + "z");
-  if (const auto withAccent = accented(lessEs)) forms.push_back(*withAccent);
+  for (std::string& singular : schoolSingulars(word)) forms.push_back(std::move(singular));
   return forms;
 }
 
 bool isPluralOf(const std::string& word, const Vocabulary& vocabulary, WordCategory category) {
   const auto forms = singularForms(word);
   return std::any_of(forms.begin() + 1, forms.end(),
-                     [&](const std::string& form) { return vocabulary.contains(category, form); });
+                     [&](const std::string& form) { return holdsWrittenWord(vocabulary, category, form); });
 }
 
 std::uint8_t genderByEnding(std::string_view word) {
@@ -130,7 +101,7 @@ std::uint8_t genderByEnding(std::string_view word) {
   if (endsWith(singular, "s")) singular.remove_suffix(1);
   if (endsWith(singular, "a")) return kFeminine;
   if (endsWith(singular, "o")) return kMasculine;
-  for (const auto end : {"ión"_cp437, "dad"_cp437, "tad"_cp437, "tud"_cp437, "umbre"_cp437})
+  for (const auto end : {"ión", "dad", "tad", "tud", "umbre"})
     if (endsWith(word, end) || endsWith(singular, end)) return kFeminine;
   return kAnyGender;
 }
@@ -142,8 +113,8 @@ void inflectByEnding(SchoolWordReading& word, bool storedSingular) {
   if (lower == "el" || lower == "un" || lower == "al" || lower == "del") word.gender = kMasculine;
   if (!endsWith(lower, "s")) word.number = kSingular;
   else if (!storedSingular) word.number = kPlural;
-  else if (endsWith(lower, "ás"_cp437) || endsWith(lower, "és"_cp437) || endsWith(lower, "ís"_cp437) ||
-           endsWith(lower, "ós"_cp437) || endsWith(lower, "ús"_cp437))
+  else if (endsWith(lower, "ás") || endsWith(lower, "és") || endsWith(lower, "ís") || endsWith(lower, "ós") ||
+           endsWith(lower, "ús"))
     word.number = kSingular;
   else word.number = kAnyNumber;
   static constexpr std::array kSingularDeterminers = {"mi", "tu", "su", "cada", "cualquier"};
@@ -153,18 +124,18 @@ void inflectByEnding(SchoolWordReading& word, bool storedSingular) {
 
 void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocabulary& vocabulary) {
   const auto& lower = word.lower;
-  word.determiner = vocabulary.contains(WordCategory::art, lower);
-  const bool storedNoun = vocabulary.contains(WordCategory::sust, lower);
+  word.determiner = holdsWrittenWord(vocabulary, WordCategory::art, lower);
+  const bool storedNoun = holdsWrittenWord(vocabulary, WordCategory::sust, lower);
   word.noun = storedNoun || isPluralOf(lower, vocabulary, WordCategory::sust);
-  word.properNoun =
-      vocabulary.contains(WordCategory::propio, word.written) ||
-      (!sentenceStart && word.written != lower && !word.noun && !vocabulary.contains(WordCategory::pronom, lower));
-  word.pronoun = vocabulary.contains(WordCategory::pronom, lower);
-  word.adjective = vocabulary.contains(WordCategory::adj, lower);
-  word.adverb = vocabulary.contains(WordCategory::adv, lower);
-  word.preposition = vocabulary.contains(WordCategory::prepos, lower);
-  word.relative = vocabulary.contains(WordCategory::rel, lower);
-  word.subordinator = vocabulary.contains(WordCategory::conjunc, lower);
+  word.properNoun = holdsWrittenWord(vocabulary, WordCategory::propio, word.written) ||
+                    (!sentenceStart && word.written != lower && !word.noun &&
+                     !holdsWrittenWord(vocabulary, WordCategory::pronom, lower));
+  word.pronoun = holdsWrittenWord(vocabulary, WordCategory::pronom, lower);
+  word.adjective = holdsWrittenWord(vocabulary, WordCategory::adj, lower);
+  word.adverb = holdsWrittenWord(vocabulary, WordCategory::adv, lower);
+  word.preposition = holdsWrittenWord(vocabulary, WordCategory::prepos, lower);
+  word.relative = holdsWrittenWord(vocabulary, WordCategory::rel, lower);
+  word.subordinator = holdsWrittenWord(vocabulary, WordCategory::conjunc, lower);
   inflectByEnding(word, storedNoun && !isPluralOf(lower, vocabulary, WordCategory::sust));
   if (word.properNoun && !word.noun) word.number = kSingular;
 }
@@ -245,7 +216,7 @@ SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart,
                                  const SchoolKnowledge::Facts& facts) {
   SchoolWordReading word;
   word.written = written;
-  word.lower = lowerCp437(written);
+  word.lower = lowerCaseText(written);
   readFromVocabulary(word, sentenceStart, vocabulary);
   word.verbs = verbReadings(word.lower, vocabulary, facts);
   readFromKnowledge(word, facts);

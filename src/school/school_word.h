@@ -61,7 +61,4 @@ void guessVerbReadings(SchoolWordReading& word, const SchoolKnowledge::Facts& fa
 // vez) or, for a feminine in -a, its masculine (abuela: abuelo).
 bool listHoldsNoun(const SchoolKnowledge::Facts& facts, WordList list, std::string_view noun);
 
-// Lower case in code page 437 (the accented capitals too).
-std::string lowerCp437(std::string_view text);
-
 }  // namespace querval::school

@@ -7,15 +7,22 @@
 //
 // It is read off the school tree, and off the sentence as written for the
 // marks the tree leaves out (¿? ¡! and the comma before a relative).
-// Code page 437. A sentence the analysis refuses is classified "-"
+// A sentence the analysis refuses is classified "-"
 // (SchoolAnalysis::classification).
 #pragma once
 
 #include <string>
 
-#include "school/school_analysis.h"
+#include "school/school_sentence.h"
+#include "school/school_tree.h"
+
+namespace querval {
+class Vocabulary;
+}  // namespace querval
 
 namespace querval::school {
+
+class SchoolKnowledge;
 
 std::string classifySentence(const SchoolNode& tree, const SchoolSentence& sentence, const Vocabulary& vocabulary,
                              const SchoolKnowledge& knowledge);

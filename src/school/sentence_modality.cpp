@@ -15,7 +15,7 @@ struct Span {
 };
 
 // Every stretch between the marks: an end mark with no opening one counts from the start.
-std::vector<Span> spans(const SchoolSentence& sentence, char open, char close) {
+std::vector<Span> spans(const SchoolSentence& sentence, char32_t open, char32_t close) {
   std::vector<Span> found;
   std::size_t start = 0;
   for (const SchoolSentence::Mark& mark : sentence.marks) {
@@ -39,13 +39,13 @@ class Modality {
     const auto any = [&](auto test) { return std::any_of(main.begin(), main.end(), test); };
     if (any([&](std::size_t c) { return wish(c); })) return "desiderativa";
     if (any([&](std::size_t c) { return order(c); })) return "exhortativa";
-    const auto questions = spans(sentence_, '\xA8', '?');  // cp437 ¿
+    const auto questions = spans(sentence_, U'¿', U'?');
     if (any([&](std::size_t c) { return within(c, questions); }))
       return any([&](std::size_t c) { return within(c, questions) && questionWord(c); })
                  ? "interrogativa directa parcial"
                  : "interrogativa directa total";
     if (any([&](std::size_t c) { return doubt(c); })) return "dubitativa";
-    if (any([&](std::size_t c) { return within(c, spans(sentence_, '\xAD', '!')); })) return "exclamativa";  // ¡
+    if (any([&](std::size_t c) { return within(c, spans(sentence_, U'¡', U'!')); })) return "exclamativa";
     const bool negative = any([&](std::size_t c) { return ownWordIn(c, WordList::negation); }) ||
                           std::any_of(map_.words.begin(), map_.words.end(), [&](const TreeWord& word) {
                             return word.clause == kNoClause && facts_.has(WordList::negation, word.lower);
@@ -123,7 +123,7 @@ class Modality {
     });
   }
 
-  bool lineEndsWith(char mark) const {
+  bool lineEndsWith(char32_t mark) const {
     return !sentence_.marks.empty() && sentence_.marks.back().mark == mark &&
            sentence_.marks.back().beforeWord == sentence_.words.size();
   }

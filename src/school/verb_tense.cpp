@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "console/cp437.h"
-
 namespace querval::school {
 
 namespace {
 
 std::string_view conjugationOf(std::string_view infinitive) {
-  if (infinitive.ends_with("ír"_cp437)) return "ir";
+  if (infinitive.ends_with("ír")) return "ir";
   return infinitive.size() < 2 ? infinitive : infinitive.substr(infinitive.size() - 2);
 }
 
@@ -30,7 +28,8 @@ bool stemFits(const SchoolKnowledge::Facts& facts, const std::string& stem, std:
   if (conjugation == "fut") return stem == lemma;
   if (conjugation == "pret") return irregularStemOf(facts, stem, lemma, conjugation);
   if (conjugationOf(lemma) != conjugation) return false;
-  const std::size_t ending = lemma.ends_with("ír"_cp437) ? "ír"_cp437.size() : 2;
+  constexpr std::string_view kAccentedIr = "ír";  // oír, reír: the ending is still "ír"
+  const std::size_t ending = lemma.ends_with(kAccentedIr) ? kAccentedIr.size() : 2;
   return stem == lemma.substr(0, lemma.size() - ending) || irregularStemOf(facts, stem, lemma, conjugation);
 }
 

@@ -14,14 +14,9 @@
 namespace querval::school {
 
 struct WrittenAnalysis {
-  std::string text;   // UTF-8, as written
-  std::string shown;  // code page 437: as written, the letters it lacks replaced
+  std::string text;  // as written
   SchoolAnalysis analysis;
-  std::vector<std::string> words = {};  // UTF-8, each as written, in sentence order
 };
-
-// The words of the reading's sentence as written.
-std::vector<std::string> writtenWords(const WrittenSentence& sentence);
 
 // Every sentence of the UTF-8 line in order; none for a line of blanks.
 std::vector<WrittenAnalysis> analyseWrittenLine(std::string_view utf8Line, const Vocabulary& vocabulary,

@@ -19,12 +19,13 @@ namespace {
 
 constexpr Attr kBackground = 0x00, kExample = 0x1E, kPrompt = 0x02, kInput = 0x0E;
 
-void writeUndrawnMessage(Console& console, std::string_view message) {
+void writeUndrawnMessage(Console& console, std::string_view message, EditHint hint) {
   console.setAttribute(0x07);
   console.newLine();
   console.beep();
   console.writeText(message);
   console.writeText("\n");
+  if (hint == EditHint::leftOut) return;
   console.writeText("      (F8 para editar la antigua frase) <<"_cp437);
   console.writeText("\n");
 }
@@ -115,11 +116,11 @@ PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, const school::
 }
 
 DrawnParse drawSentenceTree(Console& console, const SentenceWords& sentence, std::string_view text,
-                            std::pmr::memory_resource& arena) {
+                            std::pmr::memory_resource& arena, EditHint hint) {
   const DrawnParse drawn = drawFirstLabelledParse(console, sentence, text, arena);
   if (drawn.end == SearchEnd::budgetSpent)
-    writeUndrawnMessage(console, "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << "_cp437);
-  else if (!drawn) writeUndrawnMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437);
+    writeUndrawnMessage(console, "  >> FRASE DEMASIADO AMBIGUA PARA ANALIZARLA  << "_cp437, hint);
+  else if (!drawn) writeUndrawnMessage(console, "  >> FRASE SINTáCTICAMENTE NO RECONOCIDA  << "_cp437, hint);
   return drawn;
 }
 

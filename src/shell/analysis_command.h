@@ -39,10 +39,14 @@ enum class PassEnd {
 PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line, std::pmr::memory_resource& arena);
 
+// Whether the message of a sentence not drawn offers F8, which only a
+// prompt on the screen follows.
+enum class EditHint { shown, leftOut };
+
 // Draws the sentence's tree in the current window (drawFirstLabelledParse);
 // when no parse can be drawn, writes at the cursor, with a beep, that the
 // sentence is not recognised, or that it is too ambiguous to analyse.
 DrawnParse drawSentenceTree(Console& console, const SentenceWords& sentence, std::string_view text,
-                            std::pmr::memory_resource& arena);
+                            std::pmr::memory_resource& arena, EditHint hint = EditHint::shown);
 
 }  // namespace querval

@@ -46,7 +46,7 @@ std::string headed(std::string_view body) {
 
 school::KnowledgeLoad schoolKnowledgeNotLoaded() {
   return {std::nullopt,
-          std::string("El análisis escolar no está disponible: elige Cargar para leer "_cp437) +
+          std::string("El análisis escolar no está disponible: elige Cargar para leer ") +
               std::string(kSchoolKnowledgeFile),
           std::nullopt};
 }
@@ -61,16 +61,16 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
   for (const school::WrittenAnalysis& written : analyses) {
     if (!body.empty()) body += "\n";
     body += kMargin;
-    body += "Frase: " + written.shown + "\n\n";
+    body += "Frase: " + cp437Form(written.text) + "\n\n";
     if (!written.analysis.tree) {
-      body += paragraph(written.analysis.refusal);
+      body += paragraph(cp437Form(written.analysis.refusal));
       continue;
     }
     for (const std::string& line : schoolOutline(*written.analysis.tree)) {
       body += kMargin;
-      body += line + "\n";
+      body += cp437Form(line) + "\n";
     }
-    body += "\n" + paragraph(classificationLine(written.analysis.classification));
+    body += "\n" + paragraph(cp437Form(classificationLine(written.analysis.classification)));
   }
   return headed(body);
 }
@@ -78,7 +78,7 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
 void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line) {
   if (!knowledge.knowledge) {
-    showOverWindow(console, headed(paragraph(knowledge.problem)));
+    showOverWindow(console, headed(paragraph(cp437Form(knowledge.problem))));
     return;
   }
   const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);

@@ -7,6 +7,7 @@
 #include "system/file_replacement.h"
 #include "system/files.h"
 #include "system/text_shape.h"
+#include "vocabulary/record_line.h"
 
 namespace querval {
 namespace {
@@ -21,52 +22,6 @@ LoadErrorPosition& lastErrorPosition() {
   return position;
 }
 
-// The record name ends at the first "(", ")", "," or "]", or with the line.
-std::size_t recordNameEnd(std::string_view line) {
-  std::size_t end = 0;
-  while (end < line.size() && line[end] != '(' && line[end] != ')' && line[end] != ',' && line[end] != ']') ++end;
-  return end;
-}
-
-// Reads the quoted word that starts at `at` (just after the opening quote);
-// `at` ends just after the closing quote. A word without escapes is a view
-// of the line; one with escapes is decoded into `buffer`.
-std::optional<LineFault> readQuotedWord(std::string_view line, std::size_t& at, std::string& buffer,
-                                        std::string_view& word) {
-  const std::size_t pastEnd = line.size() + 1;
-  const std::size_t start = at;
-  bool decoding = false;
-  while (true) {
-    std::size_t run = at;
-    while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;
-    if (!decoding && run < line.size() && line[run] == '"') {
-      word = line.substr(start, run - start);
-      at = run + 1;
-      return std::nullopt;
-    }
-    if (!decoding) buffer.clear();
-    decoding = true;
-    buffer.append(line.substr(at, run - at));
-    at = run;
-    if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
-    const char c = line[at++];
-    if (c == '"') {
-      word = buffer;
-      return std::nullopt;
-    }
-    // A backslash: \n, \\ and \" are escapes; before any other byte it stands for itself.
-    if (at == line.size()) return LineFault{LoadFault::closeQuoteMissing, pastEnd};
-    switch (line[at]) {
-      // clang-format off
-      case 'n': buffer.push_back('\n'); ++at; break;
-      case '\\': buffer.push_back('\\'); ++at; break;
-      case '"': buffer.push_back('"'); ++at; break;
-      default: buffer.push_back('\\'); break;
-        // clang-format on
-    }
-  }
-}
-
 // Parses one line (carriage returns already dropped): its category and word.
 std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& category, std::string& buffer,
                                          std::string_view& word) {
@@ -78,7 +33,7 @@ std::optional<LineFault> parseRecordLine(std::string_view line, WordCategory& ca
   if (nameEnd + 1 == line.size() || line[nameEnd + 1] != '"')
     return LineFault{LoadFault::openQuoteMissing, nameEnd + 1};
   std::size_t at = nameEnd + 2;
-  if (auto fault = readQuotedWord(line, at, buffer, word)) return fault;
+  if (!readQuotedText(line, at, buffer, word)) return LineFault{LoadFault::closeQuoteMissing, line.size() + 1};
   if (at == line.size() || line[at] != ')') return LineFault{LoadFault::closeParenMissing, at + 1};
   return std::nullopt;  // whatever follows the ")" is ignored
 }

@@ -35,7 +35,7 @@ class WrittenTextTest : public ::testing::Test {
   Vocabulary vocabulary;
 };
 
-// Each word as "written=read" (read in UTF-8), each mark as "<mark>@wordsBefore".
+// Each word as "written=read", each mark as "<mark>@wordsBefore".
 std::string described(const WrittenSentence& sentence) {
   std::string text;
   std::size_t mark = 0;
@@ -43,7 +43,7 @@ std::string described(const WrittenSentence& sentence) {
     for (; mark < sentence.marks.size() && sentence.marks[mark].wordsBefore == word; ++mark)
       text += "<" + sentence.marks[mark].mark + ">@" + std::to_string(word) + " ";
     if (word == sentence.words.size()) break;
-    text += sentence.words[word].written + "=" + cp437ToUtf8(sentence.words[word].read, false) + " ";
+    text += sentence.words[word].written + "=" + sentence.words[word].read + " ";
   }
   if (!text.empty()) text.pop_back();
   return text;
@@ -61,10 +61,12 @@ TEST_F(WrittenTextTest, ReadsWordsAndSetsTheMarksAside) {
       {"«El árbol» come.", {"<«>@0 El=el árbol=árbol <»>@2 come=come <.>@3"}},
       {"“El Árbol” come…", {"<“>@0 El=el Árbol=árbol <”>@2 come=come <…>@3"}},
       {"—Come —dijo Juan—.", {"<—>@0 Come=come <—>@1 dijo=dijo Juan=Juan <—>@3 <.>@3"}},
-      // África finds Africa only without its accent; a word no form finds is
-      // read as shown.
-      {"Juan vive en ÁFRICA", {"Juan=Juan vive=vive en=en ÁFRICA=AFRICA"}},
-      {"Juan vive en África", {"Juan=Juan vive=vive en=en África=Africa"}},
+      // África is looked up as Africa; a word no form finds is read as
+      // written.
+      {"Juan vive en ÁFRICA", {"Juan=Juan vive=vive en=en ÁFRICA=ÁFRICA"}},
+      {"Juan vive en África", {"Juan=Juan vive=vive en=en África=África"}},
+      // Every letter is a letter, Ç and those the code page lacks too.
+      {"Barça come aÇ Łódź", {"Barça=Barça come=come aÇ=aÇ Łódź=Łódź"}},
       {"ÁRBOL", {"ÁRBOL=árbol"}},
       // Stored both ways: the form as written comes first.
       {"Rosa come rosa. La Rosa come", {"Rosa=Rosa come=come rosa=rosa <.>@3", "La=la Rosa=Rosa come=come"}},
@@ -84,7 +86,7 @@ TEST_F(WrittenTextTest, ReadsWordsAndSetsTheMarksAside) {
       // A final mark before any word ends no sentence.
       {"?! Juan come", {"<?>@0 <!>@0 Juan=Juan come=come"}},
       // A character without a nearest one is a word of its own.
-      {"Juan€ come", {"Juan=Juan €=■ come=come"}},
+      {"Juan€ come", {"Juan=Juan €=€ come=come"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> got;
@@ -99,7 +101,6 @@ TEST_F(WrittenTextTest, KeepsTheTextAndTheOffsetsAsWritten) {
   ASSERT_EQ(sentences.size(), 2u);
   EXPECT_EQ(sentences[0].text, "«La vaca.»");
   EXPECT_EQ(sentences[0].offset, 2u);
-  EXPECT_EQ(sentences[0].shownText, "«La vaca.»"_cp437);
   EXPECT_EQ(sentences[1].text, "Ana bebe");
   EXPECT_EQ(line.substr(sentences[1].offset, 3), "Ana");
   const WrittenWord& bebe = sentences[1].words[1];
@@ -110,34 +111,15 @@ TEST_F(WrittenTextTest, KeepsTheTextAndTheOffsetsAsWritten) {
   EXPECT_FALSE(sentences[0].words[0].readAsWritten());
 }
 
-TEST_F(WrittenTextTest, ShowsLettersTheCodePageLacksAsTheirNearest) {
-  const auto sentences = readWrittenText("Óscar vió a Íñigo en Łódź", vocabulary);
+TEST_F(WrittenTextTest, DecomposedTextReadsAsComposed) {
+  // "niño" and "Óscar" written with combining marks (normalisation form D).
+  const std::string decomposed =
+      "\xC3\x93scar come en A\xCC\x81"
+      "frica con su nin\xCC\x83o";
+  const auto sentences = readWrittenText(decomposed, vocabulary);
   ASSERT_EQ(sentences.size(), 1u);
-  EXPECT_EQ(sentences[0].shownText, "Oscar vió a Iñigo en Lódz"_cp437);
-  EXPECT_EQ(sentences[0].words[0].shown, "Oscar");
-  EXPECT_EQ(sentences[0].words[0].written, "Óscar");
-  // Unknown: read as shown.
-  EXPECT_EQ(sentences[0].words[0].read, "Oscar");
-}
-
-TEST(NearestCp437, FoldsLettersAndTypographicMarks) {
-  const struct {
-    char32_t ch;
-    std::optional<unsigned char> byte;
-  } cases[] = {
-      {U'a', 'a'},  {U'á', 0xA0}, {U'Á', 'A'}, {U'Í', 'I'},          {U'Ó', 'O'},          {U'Ú', 'U'},
-      {U'É', 0x90}, {U'Ñ', 0xA5}, {U'ã', 'a'}, {U'Ł', 'L'},          {U'ž', 'z'},          {U'“', '"'},
-      {U'’', '\''}, {U'—', '-'},  {U'…', '.'}, {U'×', std::nullopt}, {U'€', std::nullopt}, {U'中', std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(nearestCp437(c.ch), c.byte) << static_cast<unsigned>(c.ch);
-}
-
-TEST(LowerCase, LowersLatinCapitals) {
-  const struct {
-    char32_t upper, lower;
-  } cases[] = {{U'A', U'a'}, {U'Z', U'z'}, {U'Á', U'á'}, {U'Ñ', U'ñ'}, {U'Ü', U'ü'}, {U'Ł', U'ł'},
-               {U'Ž', U'ž'}, {U'Ÿ', U'ÿ'}, {U'a', U'a'}, {U'×', U'×'}, {U'ß', U'ß'}, {U'1', U'1'}};
-  for (const auto& c : cases) EXPECT_EQ(lowerCase(c.upper), c.lower) << static_cast<unsigned>(c.upper);
+  EXPECT_EQ(sentences[0].text, "Óscar come en África con su niño");
+  EXPECT_EQ(described(sentences[0]), "Óscar=Óscar come=come en=en África=África con=con su=su niño=niño");
 }
 
 }  // namespace

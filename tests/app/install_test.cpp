@@ -102,7 +102,7 @@ TEST_F(InstalledProgram, InitFillsANewFolderWhereTheExampleIsAnalysed) {
   EXPECT_EQ(analysis.status, 0);
   EXPECT_EQ(analysis.err, "");
   EXPECT_TRUE(analysis.out.ends_with(
-      "\n[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]\n"))
+      "\n[O [SN [MODIF mi] [NÚCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]\n"))
       << analysis.out;
 
   // The knowledge file came along: the school analysis finds it.

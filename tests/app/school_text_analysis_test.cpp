@@ -32,9 +32,8 @@ school::WrittenAnalysis patos() {
   analysis.classification =
       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: "
       "predicativa, activa, intransitiva, personal";
-  analysis.words = {
-      {"Las", "artículo"_cp437.data(), false}, {"ovejas", "sustantivo", false}, {"pastan", "verbo", true}};
-  return {"Las ovejas pastan.", "Las ovejas pastan.", analysis};
+  analysis.words = {{"Las", "artículo", false}, {"ovejas", "sustantivo", false}, {"pastan", "verbo", true}};
+  return {"Las ovejas pastan.", analysis};
 }
 
 TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineTheBracketLineAndTheClassification) {
@@ -61,8 +60,7 @@ TEST(SchoolTextAnalysis, PrintsTheSentenceTheWordsTheOutlineTheBracketLineAndThe
 
 TEST(SchoolTextAnalysis, TheBoxesTakeThePlaceOfTheOutlineWithTheWordsAsWritten) {
   school::WrittenAnalysis written = patos();
-  written.analysis.tree = schoolTree("[O [Suj:SN [Det las] [N ovejas]] [PV:SV [N ?pastan]]]");
-  written.words = {"Las", "ovejas", "pastan"};
+  written.analysis.tree = schoolTree("[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N ?pastan]]]");
   TreePictureRequest boxes;
   boxes.boxes = true;
   const TextAnalysis text = schoolTextAnalysis(written, boxes);
@@ -81,16 +79,18 @@ TEST(SchoolTextAnalysis, TheBoxesTakeThePlaceOfTheOutlineWithTheWordsAsWritten) 
             "│Det│ │ N  │ │  N   │\n"
             "└───┘ └────┘ └──────┘\n"
             "\n"
-            "[O [Suj:SN [Det las] [N ovejas]] [PV:SV [N pastan]]]\n");
+            "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan]]]\n"
+            "Clasificación: modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: "
+            "predicativa, activa, intransitiva, personal\n");
 }
 
 TEST(SchoolTextAnalysis, ARefusedSentenceGivesItsReasonAndIsNotRecognised) {
   school::SchoolAnalysis analysis;
-  analysis.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;
-  analysis.words = {{"Si", "conjunción"_cp437.data(), false}, {"llueve", "verbo", false}};
+  analysis.refusal = "no es una oración simple: «si» introduce una subordinada";
+  analysis.words = {{"Si", "conjunción", false}, {"llueve", "verbo", false}};
   TreePictureRequest svg;
   svg.svgFile = "a.svg";
-  const TextAnalysis text = schoolTextAnalysis({"Si llueve, jugamos.", "Si llueve, jugamos.", analysis}, svg);
+  const TextAnalysis text = schoolTextAnalysis({"Si llueve, jugamos.", analysis}, svg);
   EXPECT_FALSE(text.recognised);
   EXPECT_EQ(text.output,
             "Frase: Si llueve, jugamos.\n"
@@ -111,13 +111,11 @@ TEST(SchoolTextAnalysis, TheSchoolTreeIsThePicture) {
   EXPECT_NE(text.pictures.svg.find(">Suj</text>"), std::string::npos);
   EXPECT_NE(text.pictures.latex.find("[{Suj\\\\SN}, align=center"), std::string::npos) << text.pictures.latex;
 
-  // The root shows the sentence as written, letters code page 437 lacks included.
+  // The root and the words show as written, letters code page 437 lacks included.
   school::WrittenAnalysis inAfrica = patos();
   inAfrica.text = "Las ovejas pastan en África.";
-  inAfrica.shown = "Las ovejas pastan en Africa.";
   inAfrica.analysis.tree = schoolTree(
-      "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan] [CC:SP [E en] [Térm:SN [N Africa]]]]]");
-  inAfrica.words = {"Las", "ovejas", "pastan", "en", "África"};
+      "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan] [CC:SP [E en] [Térm:SN [N África]]]]]");
   const TextAnalysis written = schoolTextAnalysis(inAfrica, request);
   EXPECT_NE(written.pictures.svg.find("<title>Las ovejas pastan en África.</title>"), std::string::npos);
   EXPECT_NE(written.pictures.svg.find(">Las ovejas pastan en África.</text>"), std::string::npos) << written.pictures.svg;
@@ -236,7 +234,7 @@ TEST_F(StarterSchoolCommandLine, TheBoxesAreWrittenInsteadOfTheOutlineAndDrawnAs
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out.find("oración"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\n│ Suj: SN │ │        PV: SV        │\n"), std::string::npos) << result.out;
-  EXPECT_TRUE(result.out.ends_with("\n\n" + std::string(kPatos))) << result.out;
+  EXPECT_NE(result.out.find("\n\n" + std::string(kPatos)), std::string::npos) << result.out;
   const std::string file = test_support::shellQuoted(folder.file("cajas.svg"));
   EXPECT_EQ(test_support::shellStatus("xmllint --noout " + file), 0);
   ASSERT_EQ(test_support::shellStatus("xmllint --xpath 'count(//*[local-name()=\"text\"][@class=\"label\"])' " + file +

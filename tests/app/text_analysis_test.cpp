@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text_analysis_run.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "shell/analysis_command.h"

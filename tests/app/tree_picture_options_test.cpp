@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/text_analysis.h"
+#include "app/text_analysis_run.h"
 #include "pictures/tree_pictures.h"
 #include "support/small_vocabulary.h"
 #include "support/temporary_folder.h"

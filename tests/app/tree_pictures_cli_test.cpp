@@ -46,7 +46,7 @@ TEST_F(PictureCommandLine, SvgOfTheExampleIsWrittenInTheWorkingFolder) {
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out.starts_with("Frase: mi abuelo coge el abrigo\n"));
   EXPECT_EQ(shellStatus("xmllint --noout " + shellQuoted(folder.file("trabajo/arbol.svg"))), 0);
-  EXPECT_NE(folder.read("trabajo/arbol.svg").find(">NúCL</text>"), std::string::npos);
+  EXPECT_NE(folder.read("trabajo/arbol.svg").find(">NÚCL</text>"), std::string::npos);
 }
 
 // The program takes the user's locale for the system's messages; numbers in

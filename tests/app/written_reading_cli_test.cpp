@@ -34,12 +34,16 @@ TEST_F(WrittenReadingCommand, LiteralGivesTheFormerOutputOfTheExampleFilesByteFo
     const char* file;
     int status;
   } cases[] = {{"frases-ejemplo", 1}, {"frases-reconocidas", 0}, {"frases-no-reconocidas", 1}};
-  for (const auto& c : cases) {
-    const ProgramRun result = run({"--literal", "-f", std::string(c.file) + ".txt"});
-    EXPECT_EQ(result.status, c.status) << c.file;
-    EXPECT_EQ(result.err, "") << c.file;
-    EXPECT_EQ(result.out, fileText(SOURCE_FOLDER "/tests/app/literal_outputs/" + std::string(c.file) + ".out"))
-        << c.file;
+  RunSetup spanish;
+  spanish.environment = {"LC_ALL=es_ES.UTF-8"};
+  for (const RunSetup& setup : {RunSetup{}, spanish}) {
+    for (const auto& c : cases) {
+      const ProgramRun result = run({"--literal", "-f", std::string(c.file) + ".txt"}, setup);
+      EXPECT_EQ(result.status, c.status) << c.file;
+      EXPECT_EQ(result.err, "") << c.file;
+      EXPECT_EQ(result.out, fileText(SOURCE_FOLDER "/tests/app/literal_outputs/" + std::string(c.file) + ".out"))
+          << c.file;
+    }
   }
 }
 
@@ -115,7 +119,18 @@ TEST_F(WrittenReadingCommand, CairoPicturesShowTheSentenceAsWritten) {
 TEST_F(WrittenReadingCommand, LettersCodePage437LacksAreRead) {
   const ProgramRun result = run({"Los camellos viven en África."});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("\n   África (Africa) : nombre propio\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n   África : nombre propio\n"), std::string::npos) << result.out;
+  // Written with a combining accent (normalisation form D), the same line
+  // and the same analysis, in any locale.
+  RunSetup spanish;
+  spanish.environment = {"LC_ALL=es_ES.UTF-8"};
+  for (const RunSetup& setup : {RunSetup{}, spanish}) {
+    const ProgramRun decomposed = run({"Los camellos viven en A\xCC\x81"
+                                       "frica."},
+                                      setup);
+    EXPECT_EQ(decomposed.status, 0) << decomposed.err;
+    EXPECT_EQ(decomposed.out, result.out);
+  }
   // A character with no nearest one in the code page is still refused.
   const ProgramRun refused = run({"Juan come €"});
   EXPECT_EQ(refused.status, 1);

@@ -22,7 +22,7 @@ TEST_P(AutoColour, ColoursOnlyATerminalWithColours) {
   TmuxSession session("env -u NO_COLOR '" QUERVAL_BINARY "' -C '" SOURCE_FOLDER "/share' --color=auto 'Juan come'",
                       options);
   ASSERT_TRUE(session.waitForExit());
-  ASSERT_TRUE(session.waitForText("[O [SN [NúCL Juan]] [SV [VERBO come]]]"));
+  ASSERT_TRUE(session.waitForText("[O [SN [NÚCL Juan]] [SV [VERBO come]]]"));
   bool coloured = false;
   for (const auto& row : session.cells())
     for (const PaneCell& cell : row) coloured = coloured || cell.attr != 0x07;

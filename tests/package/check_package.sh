@@ -48,7 +48,7 @@ for file in analisis.len analisis.esc analisis.tut analisis.hlp frases-ejemplo.t
     cmp -s "$work/$file" "$root/usr/share/querval/$file" || fail "--init did not copy $file"
 done
 analysis=$(cd "$work" && "$root/usr/bin/querval" 'mi abuelo coge el abrigo') || fail "the analysis failed"
-[[ $analysis == *"[O [SN [MODIF mi] [NúCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]"* ]] ||
+[[ $analysis == *"[O [SN [MODIF mi] [NÚCL abuelo]] [SV [VERBO coge] [COMPL [MODIF el] [SUST abrigo]]]]"* ]] ||
     fail "the analysis was:"$'\n'"$analysis"
 (cd "$work" && "$root/usr/bin/querval" -f frases-reconocidas.txt >/dev/null) || fail "the example sentences failed"
 # The PNG and PDF writer is the module installed beside the program.

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "pictures/school_tree_utf8.h"
 #include "school_scoring.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
@@ -35,7 +34,7 @@ school::SchoolNode treeOf(const std::string& sentence) {
   const school::SchoolAnalysis analysis = school::analyseSchool(school::readSentence(sentence, starter().vocabulary),
                                                                 starter().vocabulary, *starter().knowledge);
   if (!analysis.tree) ADD_FAILURE() << sentence << ": " << analysis.refusal;
-  return analysis.tree ? schoolTreeInUtf8(*analysis.tree) : school::SchoolNode{};
+  return analysis.tree ? *analysis.tree : school::SchoolNode{};
 }
 
 class BoxLatexTest : public testing::Test {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "pictures/school_tree_utf8.h"
 #include "school_scoring.h"
 
 namespace querval {
@@ -32,7 +31,7 @@ school::SchoolNode analysedTree(const std::string& utf8) {
   const school::SchoolAnalysis analysis = school::analyseSchool(school::readSentence(utf8, starter().vocabulary),
                                                                 starter().vocabulary, *starter().knowledge);
   if (!analysis.tree) ADD_FAILURE() << utf8 << ": " << analysis.refusal;
-  return analysis.tree ? schoolTreeInUtf8(*analysis.tree) : school::SchoolNode{};
+  return analysis.tree ? *analysis.tree : school::SchoolNode{};
 }
 
 // What the tree says every box must be, in the tree's order.
@@ -89,7 +88,7 @@ void checkLayout(const school::SchoolNode& tree, const BoxLayout& layout, int pa
       shownWords.push_back(word.text);
       EXPECT_GE(word.x, end) << word.text << ": columns do not overlap";
       EXPECT_GE(word.textX, word.x) << word.text;
-      EXPECT_LE(word.textX + displayWidth(word.text), word.x + word.width) << word.text << " fits its column";
+      EXPECT_LE(word.textX + cellsOf(word.text), word.x + word.width) << word.text << " fits its column";
       end = word.x + word.width + kBoxColumnGap;
     }
   }
@@ -105,7 +104,7 @@ void checkLayout(const school::SchoolNode& tree, const BoxLayout& layout, int pa
     EXPECT_EQ(box.row, part.row);
     EXPECT_EQ(box.firstWord, part.firstWord);
     EXPECT_EQ(box.endWord, part.endWord);
-    EXPECT_GE(box.width, displayWidth(box.label()) + 2 * kBoxBorder) << "the label fits";
+    EXPECT_GE(box.width, cellsOf(box.label()) + 2 * kBoxBorder) << "the label fits";
     EXPECT_LT(box.row, line.rows);
     EXPECT_GE(box.x, 0);
     EXPECT_LE(box.x + box.width, line.width);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "pictures/school_tree_utf8.h"
 #include "school_scoring.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
@@ -37,7 +36,7 @@ class BoxSvgTest : public testing::Test {
     const school::SchoolAnalysis analysis = school::analyseSchool(school::readSentence(sentence, starter().vocabulary),
                                                                   starter().vocabulary, *starter().knowledge);
     if (!analysis.tree) ADD_FAILURE() << sentence << ": " << analysis.refusal;
-    const std::string svg = analysis.tree ? boxSvg(schoolTreeInUtf8(*analysis.tree), sentence, style) : "";
+    const std::string svg = analysis.tree ? boxSvg(*analysis.tree, sentence, style) : "";
     folder.write("boxes.svg", svg);
     return svg;
   }

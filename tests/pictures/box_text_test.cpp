@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "pictures/school_tree_utf8.h"
 #include "school_scoring.h"
 
 namespace querval {
@@ -30,7 +29,7 @@ std::vector<std::string> boxTextOf(const std::string& utf8, int pageWidth) {
     ADD_FAILURE() << utf8 << ": " << analysis.refusal;
     return {};
   }
-  return boxText(layOutBoxes(schoolTreeInUtf8(*analysis.tree), pageWidth));
+  return boxText(layOutBoxes(*analysis.tree, pageWidth));
 }
 
 std::string joined(const std::vector<std::string>& lines) {

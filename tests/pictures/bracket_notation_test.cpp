@@ -1,4 +1,4 @@
-#include "pictures/bracket_notation.h"
+#include "syntax/bracket_notation.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,17 @@ using test_support::TemporaryFolder;
 
 TEST(BracketEscape, BackslashBeforeBracketsBackslashAndBlanks) {
   struct Case {
-    std::string cp437;
-    std::string utf8;
+    std::string text, escaped;
   };
   const Case cases[] = {
-      {"abuelo", "abuelo"}, {"[", "\\["},           {"]", "\\]"},
-      {"\\", "\\\\"},       {"a[b]c", "a\\[b\\]c"}, {std::string(1, '\0'), "\\ "},  // NUL shows as a blank
-      {"\xFF", "\\\u00A0"},                                                         // and 0xFF as a no-break space
-      {"(", "("},           {"\xA4", "ñ"},          {"\x01\x7F", "☺⌂"},
+      {"abuelo", "abuelo"},   {"[", "\\["},          {"]", "\\]"},           {"\\", "\\\\"},
+      {"a[b]c", "a\\[b\\]c"}, {"a b", "a\\ b"},      {"\u00A0", "\\\u00A0"}, {"(", "("},
+      {"ñÚ", "ñÚ"},           {"\x01\x7F\r", "☺⌂♪"},  // control characters as their glyphs
   };
   for (const Case& c : cases) {
     std::string out;
-    appendBracketEscaped(out, c.cp437);
-    EXPECT_EQ(out, c.utf8) << cp437ToUtf8(c.cp437);
+    appendBracketText(out, c.text);
+    EXPECT_EQ(out, c.escaped) << c.text;
   }
 }
 

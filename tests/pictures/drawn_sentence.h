@@ -45,10 +45,11 @@ class DrawnSentence {
 };
 
 // The texts a picture shows, in the tree's order: the sentence for the root,
-// then every phrase's label and every word's label and word (UTF-8).
+// then every phrase's label and every word's label and word (UTF-8, the
+// labels as a reader expects them).
 inline void appendShownTexts(const LabelNode& node, std::vector<std::string>& texts) {
   for (const LabelNode* child : node.children) {
-    texts.push_back(cp437ToUtf8(child->label));
+    texts.push_back(readerText(child->label));
     if (!child->word.empty()) texts.push_back(cp437ToUtf8(child->word));
     appendShownTexts(*child, texts);
   }

@@ -119,7 +119,7 @@ class SchoolPictureTest : public ::testing::TestWithParam<SchoolCase> {
 
 TEST_P(SchoolPictureTest, OutlineHasOnePartALineInThreeColumns) {
   std::vector<std::string> lines;
-  for (const std::string& line : schoolOutline(tree)) lines.push_back(utf8Line(line));
+  for (const std::string& line : schoolOutline(tree)) lines.push_back(line);
   EXPECT_EQ(lines, GetParam().outline);
 }
 
@@ -236,13 +236,27 @@ TEST_P(SchoolPictureTest, WorksheetOfEveryFormatHasEveryBoxAndNoFunctionOrLabelT
 INSTANTIATE_TEST_SUITE_P(Sentences, SchoolPictureTest, ::testing::ValuesIn(schoolCases()),
                          [](const ::testing::TestParamInfo<SchoolCase>& param) { return param.param.name; });
 
+// A word's box is as wide as the columns its written form takes: a
+// combining mark takes none, a wide character two.
+TEST(SchoolLabelLayout, MeasuresWordsAsWritten) {
+  const school::SchoolNode tree = schoolTree("[O [Suj:SN [N Ana\u0301]] [PV:SV [N 中文]]]");
+  const SchoolLabelTree labels{tree, "Aná 中文"};
+  const TreeLayout layout = layOutTree(labels.root(), "");
+  const auto widthOf = [&](std::string_view word) {
+    for (const PictureBox& box : layout.boxes)
+      if (box.kind == PictureTextKind::word && box.shownText() == word) return box.width;
+    return 0.0;
+  };
+  EXPECT_DOUBLE_EQ(widthOf("中文") - widthOf("Ana\u0301"), kPictureCharWidth);
+}
+
 TEST(SchoolLabelNames, NameTheFunctionOrTheKindOfPhrase) {
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("Suj:SN"))), "sujeto");
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("CRég:SP"_cp437))), "complemento de régimen");
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("SN"))), "sintagma nominal");  // a member of a coordination
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("Ady:PSAdj"))), "adyacente");
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("CI"))), "complemento indirecto");  // a clitic
-  EXPECT_EQ(utf8Line(std::string(schoolLabelName("XY:Z"))), "XY:Z");
+  EXPECT_EQ(std::string(schoolLabelName("Suj:SN")), "sujeto");
+  EXPECT_EQ(std::string(schoolLabelName("CRég:SP")), "complemento de régimen");
+  EXPECT_EQ(std::string(schoolLabelName("SN")), "sintagma nominal");  // a member of a coordination
+  EXPECT_EQ(std::string(schoolLabelName("Ady:PSAdj")), "adyacente");
+  EXPECT_EQ(std::string(schoolLabelName("CI")), "complemento indirecto");  // a clitic
+  EXPECT_EQ(std::string(schoolLabelName("XY:Z")), "XY:Z");
 }
 
 }  // namespace

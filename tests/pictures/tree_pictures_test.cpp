@@ -144,12 +144,12 @@ void PrintTo(const ForestNode& node, std::ostream* out) {
 }
 
 // The tree as the LaTeX source should hold it: the root shows the sentence
-// and every word hangs under its label.
-ForestNode expectedForest(const LabelNode& node, const std::string& text) {
-  ForestNode forest{cp437ToUtf8(text), {}};
+// and every word hangs under its label, the labels as a reader reads them.
+ForestNode expectedForest(const LabelNode& node, const std::string& utf8) {
+  ForestNode forest{utf8, {}};
   if (!node.word.empty()) forest.children.push_back({cp437ToUtf8(node.word), {}});
   for (const LabelNode* child : node.children)
-    forest.children.push_back(expectedForest(*child, std::string(child->label)));
+    forest.children.push_back(expectedForest(*child, readerText(child->label)));
   return forest;
 }
 
@@ -248,7 +248,7 @@ TEST_P(TreePictureTest, LatexHoldsTheTreeAndCompiles) {
   ASSERT_TRUE(drawn.drawn());
   const std::string fragment = treeLatex(drawn.labels(), drawn.line());
   const std::string document = treeLatexDocument(drawn.labels(), drawn.line());
-  const ForestNode expected = expectedForest(drawn.labels(), drawn.line());
+  const ForestNode expected = expectedForest(drawn.labels(), cp437ToUtf8(drawn.line()));
   EXPECT_EQ(forestIn(fragment), expected) << fragment;
   EXPECT_EQ(forestIn(document), expected) << document;
   EXPECT_TRUE(document.ends_with(fragment + "\\end{document}\n"));
@@ -278,7 +278,7 @@ class ExamplePictureTest : public ::testing::Test {
 TEST_F(ExamplePictureTest, TextsFollowTheTreeFromTheSentenceDown) {
   ASSERT_TRUE(drawn.drawn());
   EXPECT_EQ(shownTexts(drawn.labels(), drawn.line()),
-            (std::vector<std::string>{"mi abuelo coge el abrigo", "SN", "MODIF", "mi", "NúCL", "abuelo", "SV", "VERBO",
+            (std::vector<std::string>{"mi abuelo coge el abrigo", "SN", "MODIF", "mi", "NÚCL", "abuelo", "SV", "VERBO",
                                       "coge", "COMPL", "MODIF", "el", "SUST", "abrigo"}));
 }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "school_scoring.h"
 
 namespace querval::school {
@@ -25,7 +24,7 @@ SchoolAnalysis analyse(const std::string& utf8) {
 
 std::string bracketsOf(const std::string& utf8) {
   const auto analysis = analyse(utf8);
-  return analysis.tree ? cp437ToUtf8(bracketLine(*analysis.tree)) : "- " + cp437ToUtf8(analysis.refusal);
+  return analysis.tree ? bracketLine(*analysis.tree) : "- " + analysis.refusal;
 }
 
 struct Case {
@@ -114,8 +113,8 @@ class SchoolRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SchoolRefusal, NamesWhatTheSentenceHasBeyondASimpleOne) {
   const auto analysis = analyse(GetParam().sentence);
-  EXPECT_FALSE(analysis.tree) << cp437ToUtf8(bracketLine(*analysis.tree));
-  EXPECT_EQ(cp437ToUtf8(analysis.refusal), GetParam().reason);
+  EXPECT_FALSE(analysis.tree) << bracketLine(*analysis.tree);
+  EXPECT_EQ(analysis.refusal, GetParam().reason);
 }
 
 const RefusalCase kRefusals[] = {
@@ -141,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Conventions, SchoolRefusal, testing::ValuesIn(kRefusals
 
 TEST(SchoolGuess, AWordTheVocabularyDoesNotKnowIsGuessedAndMarked) {
   const auto analysis = analyse("Las ovejas pastan en el prado.");
-  ASSERT_TRUE(analysis.tree) << cp437ToUtf8(analysis.refusal);
-  EXPECT_EQ(cp437ToUtf8(bracketLine(*analysis.tree)),
+  ASSERT_TRUE(analysis.tree) << analysis.refusal;
+  EXPECT_EQ(bracketLine(*analysis.tree),
             "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan] [CC:SP [E en] [Térm:SN [Det el] [N prado]]]]]");
   ASSERT_EQ(analysis.words.size(), 6u);
   EXPECT_EQ(analysis.words[2].written, "pastan");
@@ -157,7 +156,7 @@ TEST(SchoolGuess, AWordTheVocabularyDoesNotKnowIsGuessedAndMarked) {
 TEST(SchoolWords, EveryWordIsReportedWithItsCategory) {
   const auto analysis = analyse("Mi hermana es muy alta.");
   std::vector<std::string> categories;
-  for (const auto& word : analysis.words) categories.push_back(cp437ToUtf8(word.category));
+  for (const auto& word : analysis.words) categories.push_back(word.category);
   EXPECT_EQ(categories, (std::vector<std::string>{"determinante", "sustantivo", "verbo", "adverbio", "adjetivo"}));
 }
 

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include "console/cp437.h"
 #include "school/knowledge_facts.h"
 #include "school/school_analysis.h"
 
@@ -32,7 +31,7 @@ TEST(SchoolKnowledgeFile, ReadsEachKindOfRecord) {
       "contrac(\"al\",\"a\",\"el\")\r\n"
       "clitico(\"me\",\"1\",\"sg\",\"cd/ci\")\r\n"
       "sujeto(\"vosotros\",\"2\",\"pl\")\n");
-  ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
+  ASSERT_TRUE(load.knowledge) << load.problem;
   const auto& facts = load.knowledge->facts();
   EXPECT_TRUE(facts.has(WordList::copulative, "ser"));
   EXPECT_FALSE(facts.has(WordList::copulative, "ir"));
@@ -70,16 +69,16 @@ TEST(SchoolKnowledgeFile, ReadsTheClassificationRecords) {
       "impersonal(\"hacer\",\"meteonom\")\r\n"
       "pronexo(\"que\")\r\n"
       "pronexo(\"quien\",\"persona\")\r\n");
-  ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
+  ASSERT_TRUE(load.knowledge) << load.problem;
   const auto& facts = load.knowledge->facts();
   ASSERT_EQ(facts.endingTenses.size(), 1u);
   EXPECT_EQ(facts.endingTenses[0].conjugation, "ar");
   EXPECT_EQ(facts.endingTenses[0].tense, Tense::presentSubjunctive);
   EXPECT_EQ(facts.formTenses.count("ve"), 2u);
-  EXPECT_TRUE(facts.wishes.at("ojal\xA0").anyVerb);
-  EXPECT_FALSE(facts.wishes.at("qui\x82n").anyVerb);
-  EXPECT_EQ(facts.wishes.at("qui\x82n").tense, Tense::pastSubjunctive);
-  EXPECT_TRUE(facts.wishes.at("as\xA1").subjunctiveOnly);
+  EXPECT_TRUE(facts.wishes.at("ojalá").anyVerb);
+  EXPECT_FALSE(facts.wishes.at("quién").anyVerb);
+  EXPECT_EQ(facts.wishes.at("quién").tense, Tense::pastSubjunctive);
+  EXPECT_TRUE(facts.wishes.at("así").subjunctiveOnly);
   EXPECT_TRUE(facts.has(WordList::doubt, "tal vez"));
   EXPECT_EQ(facts.linkClasses.at("sin embargo"), "adversativa");
   ASSERT_EQ(facts.distributivePairs.size(), 1u);
@@ -115,14 +114,14 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
   for (const auto& c : cases) {
     const auto load = readSchoolKnowledge(c.text);
     EXPECT_FALSE(load.knowledge) << c.text;
-    EXPECT_EQ(cp437ToUtf8(load.problem), c.problem);
+    EXPECT_EQ(load.problem, c.problem);
   }
 }
 
 TEST(SchoolKnowledgeFile, AFileThatCannotBeReadGivesTheSystemsReason) {
   const auto load = loadSchoolKnowledge("no-such-folder/analisis.esc");
   EXPECT_FALSE(load.knowledge);
-  EXPECT_EQ(cp437ToUtf8(load.problem),
+  EXPECT_EQ(load.problem,
             "El análisis escolar no está disponible: no se puede leer "
             "no-such-folder/analisis.esc: " +
                 std::string(std::strerror(ENOENT)));
@@ -157,19 +156,19 @@ TEST(SchoolKnowledgeFile, AnEmptyOrCarriageReturnFileIsAProblemAndAByteOrderMark
     std::ofstream(fileName, std::ios::binary) << c.bytes;
     const auto load = loadSchoolKnowledge(fileName);
     if (*c.problem == '\0') {
-      ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
+      ASSERT_TRUE(load.knowledge) << load.problem;
       EXPECT_TRUE(load.knowledge->facts().has(WordList::copulative, "ser"));
       continue;
     }
     EXPECT_FALSE(load.knowledge);
-    EXPECT_EQ(cp437ToUtf8(load.problem), kNotAvailable + folder.string() + "/" + c.problem);
+    EXPECT_EQ(load.problem, kNotAvailable + folder.string() + "/" + c.problem);
   }
   std::filesystem::remove_all(folder);
 }
 
 TEST(SchoolKnowledgeFile, TheShippedFileReads) {
   const auto load = loadSchoolKnowledge(std::string(QUERVAL_SHARE_DIR) + "/analisis.esc");
-  ASSERT_TRUE(load.knowledge) << cp437ToUtf8(load.problem);
+  ASSERT_TRUE(load.knowledge) << load.problem;
   const auto& facts = load.knowledge->facts();
   EXPECT_TRUE(facts.has(WordList::pronominal, "quejarse"));
   EXPECT_TRUE(facts.has(WordList::anticausative, "romperse"));

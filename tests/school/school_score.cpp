@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "school/school_chunks.h"
 #include "school_scoring.h"
 
@@ -28,12 +27,12 @@ std::string describeChunks(const std::string& utf8, const querval::school::Start
                                        "coord", "rel",  "clitic", "verb", "subord"};
   std::string out;
   for (std::size_t i = 0; i < chunking.words.size(); ++i)
-    out += querval::cp437ToUtf8(chunking.words[i].written) + "/" + kRoles[static_cast<int>(chunking.roles[i])] +
+    out += chunking.words[i].written + "/" + kRoles[static_cast<int>(chunking.roles[i])] +
            (chunking.words[i].guessed ? "?" : "") + " ";
   out += "|";
   for (const auto& chunk : chunking.chunks) {
     out += ' ';
-    out += querval::cp437ToUtf8(querval::school::bracketLine(chunk.node));
+    out += querval::school::bracketLine(chunk.node);
   }
   return out;
 }

@@ -5,26 +5,9 @@
 #include <tuple>
 
 #include "analysis/written_text.h"
-#include "console/cp437.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval::school {
-
-std::string toCp437Text(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto decoded = decodeUtf8(utf8, i);
-    if (!decoded) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    const auto byte = toCp437(decoded->ch);
-    out += byte ? static_cast<char>(*byte) : '?';
-    i += decoded->length;
-  }
-  return out;
-}
 
 namespace {
 
@@ -143,8 +126,8 @@ void scoreSlots(const std::vector<std::string>& theirs, const std::vector<std::s
 }
 
 void scoreClassification(const SchoolAnalysis& analysis, ScoredLine& scored, Score& score) {
-  const std::string answer = cp437ToUtf8(analysis.classification);
-  scored.answer = analysis.tree ? answer : "- " + cp437ToUtf8(analysis.refusal);
+  const std::string& answer = analysis.classification;
+  scored.answer = analysis.tree ? answer : "- " + analysis.refusal;
   scored.exact = answer == scored.expected;
   if (scored.expected == "-") return;
   ++score.classified;
@@ -164,14 +147,14 @@ void scoreBrackets(const SchoolAnalysis& analysis, ScoredLine& scored, Score& sc
   std::vector<Bracket> mine, theirs;
   if (analysis.tree) {
     const auto bracket = bracketLine(*analysis.tree);
-    scored.answer = cp437ToUtf8(bracket);
+    scored.answer = bracket;
     bracketsOf(bracket, mine);
   } else {
-    scored.answer = "- " + cp437ToUtf8(analysis.refusal);
+    scored.answer = "- " + analysis.refusal;
   }
   if (scored.expected == "-") scored.exact = !analysis.tree;
   else {
-    bracketsOf(toCp437Text(scored.expected), theirs);
+    bracketsOf(scored.expected, theirs);
     scored.exact = analysis.tree && scored.answer == scored.expected;
   }
   score.proposed += static_cast<long>(mine.size());
@@ -230,7 +213,7 @@ void loadStarterFiles(StarterFiles& files, const std::string& folder) {
   }
   auto load = loadSchoolKnowledge(folder + "/analisis.esc");
   files.knowledge = std::move(load.knowledge);
-  files.problem = cp437ToUtf8(load.problem);
+  files.problem = load.problem;
 }
 
 }  // namespace querval::school

@@ -15,9 +15,6 @@
 
 namespace querval::school {
 
-// UTF-8 to code page 437; a character cp437 lacks becomes '?'.
-std::string toCp437Text(std::string_view utf8);
-
 // The words and marks of a UTF-8 line read as written, as one sentence.
 SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary);
 

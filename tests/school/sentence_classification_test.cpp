@@ -32,8 +32,7 @@ class SentenceClassification : public testing::Test {
     for (const Classified& c : cases) {
       const SchoolNode tree = test_support::schoolTree(c.tree);
       const SchoolSentence sentence = readSentence(c.sentence, starter_->vocabulary);
-      EXPECT_EQ(cp437ToUtf8(classifySentence(tree, sentence, starter_->vocabulary, *starter_->knowledge)), c.line)
-          << c.sentence;
+      EXPECT_EQ(classifySentence(tree, sentence, starter_->vocabulary, *starter_->knowledge), c.line) << c.sentence;
     }
   }
 
@@ -282,7 +281,7 @@ TEST(SentenceClassificationOfAnalysis, ARefusedSentenceIsClassifiedWithADash) {
   EXPECT_EQ(refused.classification, "-");
   const auto analysed = analyseSchool(readSentence("Mi cuñada es fontanera.", starter.vocabulary), starter.vocabulary,
                                       *starter.knowledge);
-  EXPECT_EQ(cp437ToUtf8(analysed.classification),
+  EXPECT_EQ(analysed.classification,
             "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: copulativa, personal");
 }
 

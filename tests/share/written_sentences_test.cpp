@@ -46,51 +46,51 @@ TEST_F(WrittenSentencesTest, ReportsAndBracketLinesOfWrittenSentences) {
       // A capital and a final full stop.
       {"La vaca come hierba.",
        {{{"   La (la) : artículo", "   vaca : sustantivo", "   come : verbo", "   hierba : sustantivo"},
-         "[O [SN [MODIF La] [NúCL vaca]] [SV [VERBO come] [COMPL [SUST hierba]]]]"}}},
+         "[O [SN [MODIF La] [NÚCL vaca]] [SV [VERBO come] [COMPL [SUST hierba]]]]"}}},
       // Inner punctuation.
       {"Ayer, Pablo come pan.",
        {{{"   Ayer (ayer) : adverbio", "   Pablo : nombre propio", "   come : verbo", "   pan : sustantivo"},
-         "[O [SN [MODIF Ayer] [NúCL Pablo]] [SV [VERBO come] [COMPL [SUST pan]]]]"}}},
+         "[O [SN [MODIF Ayer] [NÚCL Pablo]] [SV [VERBO come] [COMPL [SUST pan]]]]"}}},
       {"Pedro lee un libro (nuevo).",
        {{{"   Pedro : nombre propio", "   lee : verbo", "   un : artículo", "   libro : sustantivo",
           "   nuevo : adjetivo"},
-         "[O [SN [NúCL Pedro]] [SV [VERBO lee] [COMPL [MODIF un] [NúCL libro] [COMPL nuevo]]]]"}}},
+         "[O [SN [NÚCL Pedro]] [SV [VERBO lee] [COMPL [MODIF un] [NÚCL libro] [COMPL nuevo]]]]"}}},
       // ¿? and ¡!
       {"¿Cuándo llega tu tren?",
        {{{"   Cuándo (cuándo) : adverbio", "   llega : verbo", "   tu : artículo", "   tren : sustantivo"},
          "[O [? [??? Cuándo]] [SV [VERBO llega] [COMPL [MODIF tu] [SUST tren]]]]"}}},
-      {"¡Juan, come!", {{{"   Juan : nombre propio", "   come : verbo"}, "[O [SN [NúCL Juan]] [SV [VERBO come]]]"}}},
+      {"¡Juan, come!", {{{"   Juan : nombre propio", "   come : verbo"}, "[O [SN [NÚCL Juan]] [SV [VERBO come]]]"}}},
       // Quotes of every kind, and an ellipsis.
       {"«El perro come»",
        {{{"   El (el) : artículo", "   perro : sustantivo", "   come : verbo"},
-         "[O [SN [MODIF El] [NúCL perro]] [SV [VERBO come]]]"}}},
+         "[O [SN [MODIF El] [NÚCL perro]] [SV [VERBO come]]]"}}},
       {"“Los perros comen”",
        {{{"   Los (los) : artículo", "   perros : sustantivo", "   comen : verbo"},
-         "[O [SN [MODIF Los] [NúCL perros]] [SV [VERBO comen]]]"}}},
-      {"'Ana canta'", {{{"   Ana : nombre propio", "   canta : verbo"}, "[O [SN [NúCL Ana]] [SV [VERBO canta]]]"}}},
+         "[O [SN [MODIF Los] [NÚCL perros]] [SV [VERBO comen]]]"}}},
+      {"'Ana canta'", {{{"   Ana : nombre propio", "   canta : verbo"}, "[O [SN [NÚCL Ana]] [SV [VERBO canta]]]"}}},
       {"El niño come…",
        {{{"   El (el) : artículo", "   niño : sustantivo", "   come : verbo"},
-         "[O [SN [MODIF El] [NúCL niño]] [SV [VERBO come]]]"}}},
-      // Á Í Ó Ú: the lower-case form, or the nearest letters of a name
-      // stored without its accent; shown as written.
+         "[O [SN [MODIF El] [NÚCL niño]] [SV [VERBO come]]]"}}},
+      // Á Í Ó Ú: the lower-case form, or a name stored without its accent,
+      // which is the same word; shown as written.
       {"Los camellos viven en África.",
        {{{"   Los (los) : artículo", "   camellos : sustantivo", "   viven : verbo", "   en : preposición",
-          "   África (Africa) : nombre propio"},
-         "[O [SN [MODIF Los] [NúCL camellos]] [SV [VERBO viven] [COMPL [PREP en] [* África]]]]"}}},
+          "   África : nombre propio"},
+         "[O [SN [MODIF Los] [NÚCL camellos]] [SV [VERBO viven] [COMPL [PREP en] [* África]]]]"}}},
       {"Óscar lee el ÍNDICE.",
-       {{{"   Óscar (Oscar) : nombre propio", "   lee : verbo", "   el : artículo", "   ÍNDICE (índice) : sustantivo"},
-         "[O [SN [NúCL Óscar]] [SV [VERBO lee] [COMPL [MODIF el] [SUST ÍNDICE]]]]"}}},
+       {{{"   Óscar : nombre propio", "   lee : verbo", "   el : artículo", "   ÍNDICE (índice) : sustantivo"},
+         "[O [SN [NÚCL Óscar]] [SV [VERBO lee] [COMPL [MODIF el] [SUST ÍNDICE]]]]"}}},
       {"El ÚLTIMO tren llega.",
        {{{"   El (el) : artículo", "   ÚLTIMO (último) : adjetivo", "   tren : sustantivo", "   llega : verbo"},
-         "[O [SN [MODIF El] [MODIF ÚLTIMO] [NúCL tren]] [SV [VERBO llega]]]"}}},
+         "[O [SN [MODIF El] [MODIF ÚLTIMO] [NÚCL tren]] [SV [VERBO llega]]]"}}},
       // A word stored both ways: as written first.
       {"Rosa compra una rosa.",
        {{{"   Rosa : nombre propio", "   compra : sustantivo", "   una : artículo", "   rosa : sustantivo"},
-         "[O [SN [NúCL Rosa]] [SV [VERBO compra] [COMPL [MODIF una] [SUST rosa]]]]"}}},
+         "[O [SN [NÚCL Rosa]] [SV [VERBO compra] [COMPL [MODIF una] [SUST rosa]]]]"}}},
       // Two sentences on one line.
       {"Juan come. Ana bebe.",
-       {{{"   Juan : nombre propio", "   come : verbo"}, "[O [SN [NúCL Juan]] [SV [VERBO come]]]"},
-        {{"   Ana : nombre propio", "   bebe : verbo"}, "[O [SN [NúCL Ana]] [SV [VERBO bebe]]]"}}},
+       {{{"   Juan : nombre propio", "   come : verbo"}, "[O [SN [NÚCL Juan]] [SV [VERBO come]]]"},
+        {{"   Ana : nombre propio", "   bebe : verbo"}, "[O [SN [NÚCL Ana]] [SV [VERBO bebe]]]"}}},
   };
   for (const auto& c : cases) {
     const std::vector<TextAnalysis> analyses = analyseWrittenText(vocabulary_, c.line, false);
@@ -167,7 +167,11 @@ TEST_F(WrittenSentencesTest, ExampleSentencesWrittenWithCapitalsAndFullStopsGive
     ASSERT_TRUE(typed.recognised) << line;
     ASSERT_EQ(read.size(), 1u) << written;
     EXPECT_TRUE(read[0].recognised) << written;
-    EXPECT_EQ(lastLineOf(read[0].output), withFirstWordAs(lastLineOf(typed.output), line, written)) << written;
+    // Read as written, the labels are those a reader expects: NÚCL for the screen's NúCL.
+    std::string typedBrackets = withFirstWordAs(lastLineOf(typed.output), line, written);
+    for (auto at = typedBrackets.find("NúCL"); at != std::string::npos; at = typedBrackets.find("NúCL"))
+      typedBrackets.replace(at, std::string_view("NúCL").size(), "NÚCL");
+    EXPECT_EQ(lastLineOf(read[0].output), typedBrackets) << written;
   }
 }
 

@@ -183,9 +183,8 @@ TEST_F(RunMainCommandTest, CargarReadsTheSchoolKnowledgeWithTheVocabularyAndSays
   runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);
   const Screen withoutKnowledge = terminal.lastShown();
   EXPECT_FALSE(knowledge.knowledge);
-  EXPECT_EQ(knowledge.problem,
-            std::string("El análisis escolar no está disponible: no se puede leer analisis.esc: "_cp437) +
-                std::strerror(ENOENT));
+  EXPECT_EQ(knowledge.problem, std::string("El análisis escolar no está disponible: no se puede leer analisis.esc: ") +
+                                   std::strerror(ENOENT));
 
   writeFile("analisis.esc", "% nada\r\n");
   vocabulary.clearVocabulary();

@@ -180,7 +180,7 @@ TEST_F(SchoolViewTest, ALongMessageIsBrokenAtBlanksToFitTheWindow) {
   const std::size_t cut = first.find_last_not_of(' ');
   ASSERT_NE(cut, std::string::npos) << screenDump(screen);
   EXPECT_LE(cut, 76u);
-  EXPECT_EQ(first.substr(1, cut) + " " + second.substr(1, second.find_last_not_of(' ')), knowledge.problem)
+  EXPECT_EQ(first.substr(1, cut) + " " + second.substr(1, second.find_last_not_of(' ')), cp437Form(knowledge.problem))
       << screenDump(screen);
 }
 
@@ -192,8 +192,7 @@ std::vector<school::WrittenAnalysis> longAnalysis() {
       "[O [Suj:SN [Det Los] [N patos] [Ady:SAdj [N blancos]]] [PV:SV [N nadan] [CC:SAdv [N hoy]] "
       "[CC:SP [E en] [Térm:SN [Det el] [N estanque] [CN:SP [E de] [Térm:SN [Det la] [N granja]]]]] "
       "[CC:SP [E con] [Térm:SN [Det sus] [N crías] [Ady:SAdj [N pequeñas]]]]]]");
-  return {{"", std::string("Los patos blancos nadan hoy en el estanque de la granja con sus crías pequeñas."_cp437),
-           analysis}};
+  return {{"Los patos blancos nadan hoy en el estanque de la granja con sus crías pequeñas.", analysis}};
 }
 
 TEST(SchoolViewText, HoldsTheHeadingTheSentenceAndTheOutline) {
@@ -223,11 +222,11 @@ TEST(SchoolViewText, TheClassificationFollowsTheOutlineBrokenAtBlanksToFitTheWin
 
 TEST(SchoolViewText, ARefusalStandsInPlaceOfTheOutline) {
   school::SchoolAnalysis refused;
-  refused.refusal = "no es una oración simple: «si» introduce una subordinada"_cp437;
-  const std::vector<school::WrittenAnalysis> analyses = {{"", "Si llueve, jugamos.", refused},
-                                                         {"", "Juan come.", refused}};
-  EXPECT_EQ(schoolViewText(analyses), std::string(" ANáLISIS ESCOLAR\n\n Frase: Si llueve, jugamos.\n\n"_cp437) + " " +
-                                          refused.refusal + "\n\n Frase: Juan come.\n\n " + refused.refusal + "\n");
+  refused.refusal = "no es una oración simple: «si» introduce una subordinada";
+  const std::vector<school::WrittenAnalysis> analyses = {{"Si llueve, jugamos.", refused}, {"Juan come.", refused}};
+  const std::string shown(" no es una oración simple: «si» introduce una subordinada\n"_cp437);
+  EXPECT_EQ(schoolViewText(analyses), std::string(" ANáLISIS ESCOLAR\n\n Frase: Si llueve, jugamos.\n\n"_cp437) +
+                                          shown + "\n Frase: Juan come.\n\n" + shown);
 }
 
 // The screen shown at the last key of the keys given, in the view of the

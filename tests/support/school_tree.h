@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.h"
 #include "school/school_analysis.h"
 
 namespace querval::test_support {
@@ -20,7 +19,7 @@ class SchoolTreeReader {
   school::SchoolNode node() {
     expect('[');
     school::SchoolNode node;
-    node.label = cp437(token());
+    node.label = token();
     for (skipBlanks(); peek() != ']'; skipBlanks()) {
       if (peek() == '[') {
         node.children.push_back(this->node());
@@ -28,7 +27,7 @@ class SchoolTreeReader {
       }
       std::string word = token();
       const bool guessed = word.starts_with('?');
-      node.words.push_back(cp437(guessed ? word.substr(1) : word));
+      node.words.push_back(guessed ? word.substr(1) : word);
       node.guessed.push_back(guessed);
     }
     expect(']');
@@ -36,17 +35,6 @@ class SchoolTreeReader {
   }
 
  private:
-  static std::string cp437(const std::string& utf8) {
-    std::string bytes;
-    for (std::size_t at = 0; at < utf8.size();) {
-      const auto decoded = decodeUtf8(utf8, at);
-      const auto byte = decoded ? toCp437(decoded->ch) : std::nullopt;
-      if (!byte) throw std::invalid_argument("not code page 437: " + utf8);
-      bytes += static_cast<char>(*byte);
-      at += decoded->length;
-    }
-    return bytes;
-  }
   char peek() const {
     if (at_ >= text_.size()) throw std::invalid_argument("unfinished tree");
     return text_[at_];

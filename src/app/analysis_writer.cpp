@@ -1,0 +1,103 @@
+#include "app/analysis_writer.h"
+
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "console/cp437.h"
+#include "system/file_error.h"
+
+namespace querval {
+
+AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
+                               const TextAnalysisRequest& request, int numberDigits, std::ostream& out,
+                               std::ostream& errors)
+    : analysers_(vocabulary, knowledge, request),
+      pictures_(request.pictures),
+      numberDigits_(numberDigits),
+      out_(out),
+      errors_(errors),
+      analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
+
+bool AnalysisWriter::sentence(std::string_view utf8, std::string origin) {
+  if (!analysers_.parallel()) return reportLine(analysers_.analyse(utf8), origin);
+  return wait({std::string(utf8), std::move(origin), false});
+}
+
+bool AnalysisWriter::tooLong(std::string origin) {
+  if (!analysers_.parallel()) return report(notRead(tooLongProblem()), origin);
+  return wait({{}, std::move(origin), true});
+}
+
+bool AnalysisWriter::finish() { return !analysers_.parallel() || (handOn() && write(analysers_.take())); }
+
+bool AnalysisWriter::fileFault(const FileError& error) {
+  if (!finish()) return false;
+  out_.flush();
+  errors_ << "querval: " << shownName(error.path) << ": " << error.reasonText() << "\n";
+  errors_.flush();
+  fault_ = true;
+  return writing();
+}
+
+bool AnalysisWriter::writing() const { return static_cast<bool>(out_) && static_cast<bool>(errors_); }
+
+TextAnalysisOutcome AnalysisWriter::outcome() const {
+  if (!writing()) return TextAnalysisOutcome::writeFailed;
+  if (fault_) return TextAnalysisOutcome::fileFault;
+  if (pictureFault_) return TextAnalysisOutcome::pictureNotWritten;
+  return allRecognised_ ? TextAnalysisOutcome::allRecognised : TextAnalysisOutcome::someNotRecognised;
+}
+
+bool AnalysisWriter::wait(PendingLine line) {
+  pending_.push_back(std::move(line));
+  return pending_.size() < analysers_.batchSize() || handOn();
+}
+
+bool AnalysisWriter::reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
+  for (const TextAnalysis& analysis : analyses)
+    if (!report(analysis, origin)) return false;
+  return true;
+}
+
+bool AnalysisWriter::report(const TextAnalysis& analysis, const std::string& origin) {
+  ++number_;
+  if (!analysis.recognised) allRecognised_ = false;
+  if (!analysis.problem.empty()) {
+    out_.flush();  // the message stands after the analyses and pictures before it
+    errors_ << "querval: " << shownName(origin) << ": " << analysis.problem << "\n";
+    errors_.flush();
+    return writing();
+  }
+  if (!first_) analyses_ << "\n";
+  first_ = false;
+  analyses_ << analysis.output;
+  if (!analysers_.parallel()) analyses_.flush();  // each analysis appears as soon as it is made
+  if (analysis.drawn) writePictures(analysis.pictures);
+  for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
+  errors_.flush();
+  return writing();
+}
+
+bool AnalysisWriter::handOn() {
+  AnalysedBatch analysed = analysers_.take();
+  analysers_.start(std::exchange(pending_, {}));
+  return write(analysed);
+}
+
+bool AnalysisWriter::write(const AnalysedBatch& batch) {
+  bool written = true;
+  for (std::size_t i = 0; i < batch.analyses.size() && written; ++i)
+    written = reportLine(batch.analyses[i], batch.lines[i].origin);
+  analyses_.flush();  // a batch appears as a whole
+  return written && writing();
+}
+
+void AnalysisWriter::writePictures(const TreePictures& pictures) {
+  const auto number = numberDigits_ > 0 ? std::optional<PictureNumber>({number_, numberDigits_}) : std::nullopt;
+  if (!writeTreePictures(pictures_, number, pictures, out_, errors_)) pictureFault_ = true;
+  out_.flush();
+  errors_.flush();
+}
+
+}  // namespace querval

@@ -1,0 +1,59 @@
+// The writing of the command line's analyses: the analyses, their pictures
+// and the problems, in the order of the sentences, and the outcome.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/analyser_pool.h"
+#include "app/text_analysis_request.h"
+
+namespace querval {
+
+struct FileError;
+
+class AnalysisWriter {
+ public:
+  // `numberDigits`: of the pictures' numbers, 0 for none (pictureNumberDigits()).
+  AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
+                 const TextAnalysisRequest& request, int numberDigits, std::ostream& out, std::ostream& errors);
+
+  // False once a write failed. With one job each line is analysed and
+  // written at once; with more they wait for a batch (finish() writes the
+  // last one).
+  bool sentence(std::string_view utf8, std::string origin);
+  bool tooLong(std::string origin);
+  // Analyses and writes every line that waits.
+  bool finish();
+  bool fileFault(const FileError& error);
+  bool writing() const;
+
+  TextAnalysisOutcome outcome() const;
+
+ private:
+  bool wait(PendingLine line);
+  bool reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin);
+  bool report(const TextAnalysis& analysis, const std::string& origin);
+  // Starts analysing the lines that wait and meanwhile writes the batch
+  // before them.
+  bool handOn();
+  bool write(const AnalysedBatch& batch);
+  void writePictures(const TreePictures& pictures);
+
+  AnalyserPool analysers_;
+  std::vector<PendingLine> pending_;
+  const TreePictureRequest& pictures_;
+  int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
+  std::ostream& out_;
+  std::ostream& errors_;
+  std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`
+  bool first_ = true;
+  int number_ = 0;  // of the sentence in hand, counted from 1
+  bool allRecognised_ = true;
+  bool pictureFault_ = false;
+  bool fault_ = false;
+};
+
+}  // namespace querval

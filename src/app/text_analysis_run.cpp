@@ -1,0 +1,73 @@
+#include "app/text_analysis_run.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/analysis_writer.h"
+#include "app/sentence_sources.h"
+#include "app/vocabulary_loading.h"
+#include "console/cp437.h"
+#include "school/school_knowledge.h"
+
+namespace querval {
+
+namespace {
+
+// The knowledge file named, or the one next to the vocabulary.
+std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
+  if (!request.schoolKnowledgeFile.empty()) return request.schoolKnowledgeFile;
+  const auto folderEnd = request.vocabularyFile.find_last_of('/');
+  const std::string folder = folderEnd == std::string::npos ? "" : request.vocabularyFile.substr(0, folderEnd + 1);
+  return folder + "analisis.esc";
+}
+
+// Why the school analysis cannot be made: the file and the system's reason
+// when the file could not be read, otherwise the fault found in it.
+std::string knowledgeProblem(const school::KnowledgeLoad& load) {
+  if (load.readError)
+    return "el análisis escolar no está disponible: " + shownName(load.readError->path) + ": " +
+           load.readError->reasonText();
+  // The screen's message begins with a capital; after "querval: " it does not.
+  std::string problem = load.problem;
+  if (!problem.empty() && problem[0] >= 'A' && problem[0] <= 'Z')
+    problem[0] = static_cast<char>(problem[0] - 'A' + 'a');
+  return problem;
+}
+
+}  // namespace
+
+TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
+                                    std::ostream& errors) {
+  Vocabulary vocabulary;
+  const bool loaded = loadVocabularyForAnalysis(vocabulary, request.vocabularyFile, errors);
+  errors.flush();
+  if (!errors) return TextAnalysisOutcome::writeFailed;
+  if (!loaded) return TextAnalysisOutcome::fileFault;
+
+  std::optional<std::vector<SentenceFile>> files = openSentenceFiles(request.sentenceFiles, standardInput, errors);
+  if (!files) return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
+
+  std::optional<school::SchoolKnowledge> knowledge;
+  if (request.school) {
+    school::KnowledgeLoad load = school::loadSchoolKnowledge(schoolKnowledgeFileOf(request));
+    if (!load.knowledge) {
+      errors << "querval: " << knowledgeProblem(load) << "\n";
+      errors.flush();
+      return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
+    }
+    knowledge = std::move(load.knowledge);
+  }
+
+  const int numberDigits = pictureNumberDigits(sentencesGiven(vocabulary, request), request.sentenceFiles.size());
+  AnalysisWriter writer(vocabulary, knowledge ? &*knowledge : nullptr, request, numberDigits, out, errors);
+  for (std::size_t i = 0; i < request.sentences.size(); ++i)
+    if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
+  for (SentenceFile& file : *files)
+    if (!analyseLines(file, writer)) return writer.outcome();
+  writer.finish();
+  return writer.outcome();
+}
+
+}  // namespace querval

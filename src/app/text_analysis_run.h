@@ -1,0 +1,28 @@
+// The analysis of sentences from the command line, from the request to the
+// last line written.
+#pragma once
+
+#include <iosfwd>
+
+#include "app/text_analysis_request.h"
+
+namespace querval {
+
+// Loads the vocabulary (and for the school analysis its knowledge file) and
+// opens every sentence file (a fault there stops everything before the
+// first analysis), then analyses the sentences and
+// the lines of the files one at a time, each printed as soon as it is
+// analysed. Lines that are empty or only blanks are skipped. Writes the
+// analyses to `out`, one blank line between two, and each problem to
+// `errors` as "querval: ORIGIN: problem" (ORIGIN "frase 2" or "FILE:LINE").
+// The pictures of each drawn tree are written right after its analysis;
+// when they go to `out` ("-"), the analyses go to `errors`.
+// With more than one job, the sentences are analysed in batches by that
+// many threads and written in their order, so that the output, the
+// messages and the outcome are those of one job; a batch is written once
+// it is whole or the sentences end.
+// `standardInput` is the descriptor read for "-".
+TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
+                                    std::ostream& errors);
+
+}  // namespace querval

@@ -1,0 +1,3 @@
+#include "app/report.h"
+
+#include "app/run.h"
