@@ -65,8 +65,13 @@ TEST_F(LargeSentenceFile, MemoryDoesNotGrowWithTheFile) {
 // limit, the program ends with a message and status 2, or has enough and
 // analyses; it never dies of an exception it did not catch.
 TEST(LargeVocabulary, RunningOutOfMemoryIsAMessageAndStatusTwo) {
+  // g++ says it has AddressSanitizer with a macro, clang with a feature.
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer maps more memory than any of these limits";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer maps more memory than any of these limits";
+#endif
 #endif
   TemporaryFolder folder;
   {
