@@ -70,7 +70,8 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
       body += kMargin;
       body += cp437Form(line) + "\n";
     }
-    body += "\n" + paragraph(cp437Form(classificationLine(written.analysis.classification)));
+    body += '\n';
+    body += paragraph(cp437Form(classificationLine(written.analysis.classification)));
   }
   return headed(body);
 }
