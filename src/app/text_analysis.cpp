@@ -531,7 +531,8 @@ class AnalysisWriter {
   bool fault_ = false;
 };
 
-// The knowledge file named, or the one next to the vocabulary.
+}  // namespace
+
 std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
   if (!request.schoolKnowledgeFile.empty()) return request.schoolKnowledgeFile;
   const auto folderEnd = request.vocabularyFile.find_last_of('/');
@@ -539,8 +540,6 @@ std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
   return folder + "analisis.esc";
 }
 
-// Why the school analysis cannot be made: the file and the system's reason
-// when the file could not be read, otherwise the fault found in it.
 std::string knowledgeProblem(const school::KnowledgeLoad& load) {
   if (!load.readError) {
     // The screen's message begins with a capital; after "querval: " it does not.
@@ -552,6 +551,8 @@ std::string knowledgeProblem(const school::KnowledgeLoad& load) {
   return "el análisis escolar no está disponible: " + shownName(load.readError->path) + ": " +
          load.readError->reasonText();
 }
+
+namespace {
 
 // Analyses the lines of one file; false once a write failed.
 bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {

@@ -42,6 +42,9 @@ namespace querval {
 
 class Console;
 class HeadlessTerminal;
+namespace school {
+struct KnowledgeLoad;
+}
 
 inline constexpr std::size_t kMaxSentenceCharacters = 4000;
 
@@ -132,6 +135,12 @@ struct TextAnalysisRequest {
   bool school = false;                   // the school analysis (school_text_analysis.h) instead of the program's tree
   std::string schoolKnowledgeFile = {};  // empty: analisis.esc in the vocabulary's folder
 };
+
+// The knowledge file named, or analisis.esc in the vocabulary's folder.
+std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request);
+// Why the school analysis cannot be made: the file and the system's reason
+// when the file could not be read, otherwise the fault found in it.
+std::string knowledgeProblem(const school::KnowledgeLoad& load);
 
 enum class TextAnalysisOutcome {
   allRecognised,

@@ -1,0 +1,65 @@
+#include "server/analysis_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "console/cp437.h"
+#include "pictures/school_labels.h"
+#include "pictures/school_outline.h"
+#include "pictures/tree_svg.h"
+#include "server/classroom_analysis.h"
+
+namespace querval {
+
+std::string analysisText(std::string_view cp437) { return cp437ToUtf8(cp437, false); }
+
+namespace {
+
+nlohmann::json wordsJson(const ClassroomSentence& sentence) {
+  nlohmann::json words = nlohmann::json::array();
+  const std::vector<school::SchoolWord>& schoolWords = sentence.school.analysis.words;
+  for (std::size_t i = 0; i < schoolWords.size(); ++i) {
+    const std::string written =
+        i < sentence.school.words.size() ? sentence.school.words[i] : analysisText(schoolWords[i].written);
+    const std::string read = i < sentence.readForms.size() ? sentence.readForms[i] : written;
+    words.push_back({{"escrita", written},
+                     {"leida", read},
+                     {"categoria", analysisText(schoolWords[i].category)},
+                     {"supuesta", schoolWords[i].guessed}});
+  }
+  return words;
+}
+
+nlohmann::json outlineJson(const school::SchoolNode& tree) {
+  nlohmann::json lines = nlohmann::json::array();
+  for (const std::string& line : schoolOutline(tree)) lines.push_back(analysisText(line));
+  return lines;
+}
+
+}  // namespace
+
+nlohmann::json sentenceJson(const ClassroomSentence& sentence) {
+  const school::WrittenAnalysis& written = sentence.school;
+  const school::SchoolAnalysis& analysis = written.analysis;
+  nlohmann::json answer = {{"frase", written.text},
+                           {"palabras", wordsJson(sentence)},
+                           {"corchetes", nullptr},
+                           {"motivo", nullptr},
+                           {"clasificacion", analysisText(analysis.classification)},
+                           {"esquema", nlohmann::json::array()},
+                           {"svg", nullptr},
+                           {"arbol", nullptr}};
+  if (analysis.tree) {
+    answer["corchetes"] = analysisText(school::bracketLine(*analysis.tree));
+    answer["esquema"] = outlineJson(*analysis.tree);
+    const SchoolLabelTree labels(*analysis.tree, written.text, written.words);
+    answer["svg"] = treeSvg(labels.root(), written.shown, PictureStyle{});
+  } else {
+    answer["motivo"] = analysisText(analysis.refusal);
+  }
+  if (sentence.programTreeSvg) answer["arbol"] = *sentence.programTreeSvg;
+  return answer;
+}
+
+nlohmann::json errorJson(std::string_view message) { return {{"error", message}}; }
+
+}  // namespace querval
