@@ -13,6 +13,16 @@ function dataUrlDeSvg(svg) {
   return "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg);
 }
 
+// The pictures at one and a half times their natural size, as far as the
+// page's width allows, so that the labels read from the back of the class.
+function mostrarImagen(imagen, origen, texto) {
+  imagen.onload = () => {
+    imagen.style.width = Math.round(imagen.naturalWidth * 1.5) + "px";
+  };
+  imagen.src = origen;
+  imagen.alt = texto;
+}
+
 function anunciar(texto, esError) {
   estado.textContent = texto;
   estado.classList.toggle("error", esError);
@@ -40,28 +50,29 @@ function mostrarFrase(respuesta, numero, total) {
   motivo.textContent = respuesta.motivo ? "No se analiza: " + respuesta.motivo : "";
   motivo.hidden = !respuesta.motivo;
   seccion.querySelector(".clasificacion").textContent = "Clasificación: " + respuesta.clasificacion;
-  const corchetes = seccion.querySelector(".corchetes");
-  corchetes.textContent = respuesta.corchetes || "";
-  const esquema = seccion.querySelector(".esquema");
-  esquema.textContent = respuesta.esquema.join("\n");
-  const escolar = seccion.querySelector(".imagen-escolar");
-  if (respuesta.svg) {
-    escolar.src = dataUrlDeSvg(respuesta.svg);
-    escolar.alt = "Árbol del análisis escolar: " + respuesta.corchetes;
-  }
-  for (const elemento of [corchetes, esquema, seccion.querySelector(".dibujo.escolar"),
-                          seccion.querySelector(".descargas")]) {
-    elemento.hidden = !respuesta.corchetes;
-  }
-  for (const titulo3 of seccion.querySelectorAll("h3")) {
-    if (titulo3.textContent === "Análisis" || titulo3.textContent === "Esquema") titulo3.hidden = !respuesta.corchetes;
+  const analisis = seccion.querySelector(".analisis");
+  analisis.hidden = !respuesta.corchetes;
+  seccion.querySelector(".descargas").hidden = !respuesta.corchetes;
+  if (respuesta.corchetes) {
+    seccion.querySelector(".corchetes").textContent = respuesta.corchetes;
+    seccion.querySelector(".esquema").textContent = respuesta.esquema.join("\n");
+    mostrarImagen(seccion.querySelector(".imagen-escolar"), dataUrlDeSvg(respuesta.svg),
+                  "Análisis escolar: " + respuesta.corchetes);
+    const interruptor = seccion.querySelector(".ver-arbol");
+    interruptor.addEventListener("change", () => {
+      seccion.querySelector(".arbol-y-esquema").hidden = !interruptor.checked;
+      const arbol = seccion.querySelector(".imagen-arbol");
+      if (interruptor.checked && !arbol.src) {
+        mostrarImagen(arbol, "api/imagen?formato=svg&frase=" + encodeURIComponent(respuesta.frase),
+                      "Árbol del análisis escolar: " + respuesta.corchetes);
+      }
+    });
   }
   const programa = seccion.querySelector(".programa");
   programa.hidden = !respuesta.arbol;
   if (respuesta.arbol) {
-    const imagen = seccion.querySelector(".imagen-programa");
-    imagen.src = dataUrlDeSvg(respuesta.arbol);
-    imagen.alt = "Árbol de la gramática del programa para «" + respuesta.frase + "»";
+    mostrarImagen(seccion.querySelector(".imagen-programa"), dataUrlDeSvg(respuesta.arbol),
+                  "Árbol de la gramática del programa para «" + respuesta.frase + "»");
   }
   const cuerpo = seccion.querySelector(".palabras tbody");
   for (const palabra of respuesta.palabras) cuerpo.appendChild(filaDePalabra(palabra));

@@ -4,7 +4,8 @@
 //   node page_test.mjs QUERVAL_BINARY SHARE_FOLDER SCREENSHOT_FOLDER
 //
 // Typing a sentence with the keyboard alone shows its analysis and
-// classification; a guessed word is marked; a refused sentence and a text
+// classification, and the switch shows the tree and the outline; a guessed
+// word is marked; a refused sentence and a text
 // past the bounds say why; the downloads are read back; axe-core finds no
 // serious or critical violation (contrast among them) in any state; and the
 // page asks for nothing beyond the program. Each state is saved as a
@@ -55,10 +56,13 @@ async function tabToField(page) {
   assert.fail("the sentence field cannot be reached with Tab");
 }
 
-async function analyse(page, text) {
-  await page.getByRole("textbox", { name: "Frase", exact: true }).fill("");
+// Types the text with the keyboard (or, for a long one, fills it in) and
+// sends it with Tab and Enter.
+async function analyse(page, text, typed = true) {
+  const field = page.getByRole("textbox", { name: "Frase", exact: true });
+  await field.fill(typed ? "" : text);
   await tabToField(page);
-  await page.keyboard.type(text);
+  if (typed) await page.keyboard.type(text);
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement?.textContent), "Analizar");
   await page.keyboard.press("Enter");
@@ -89,9 +93,18 @@ try {
   assert.match(await sentence.locator(".clasificacion").textContent(), /^Clasificación: .*enunciativa afirmativa/);
   assert.equal(await sentence.locator(".corchetes").textContent(), "[O [Suj:SN [Det El] [N perro]] [PV:SV [N ladra]]]");
   assert.equal(await sentence.locator(".palabras tbody tr").count(), 3);
-  assert.match(await sentence.locator(".imagen-escolar").getAttribute("alt"), /^Árbol del análisis escolar: \[O/);
+  assert.match(await sentence.locator(".imagen-escolar").getAttribute("alt"), /^Análisis escolar: \[O/);
   assert.ok(await sentence.locator(".imagen-programa").isVisible(), "the program's own tree");
+  assert.ok(!(await sentence.locator(".esquema").isVisible()), "the outline waits for the switch");
   await checkState(page, "analysed");
+
+  // The switch, with the keyboard: Tab from the button reaches it first.
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("role")), "switch");
+  await page.keyboard.press("Space");
+  assert.match(await sentence.locator(".esquema").textContent(), /^oración +O +El perro ladra/);
+  await page.waitForFunction(() => document.querySelector(".imagen-arbol").naturalWidth > 0);
+  await checkState(page, "tree-and-outline");
 
   for (const [format, start] of [["svg", "<?xml"], ["pdf", "%PDF-"], ["latex", "\\documentclass"]]) {
     const link = sentence.locator(`.descargas a[data-formato="${format}"]`);
@@ -112,7 +125,7 @@ try {
   assert.ok(!(await page.locator(".corchetes").isVisible()));
   await checkState(page, "refused");
 
-  await analyse(page, "perro ".repeat(900));
+  await analyse(page, "perro ".repeat(900), false);
   assert.match(await page.locator("#estado").textContent(), /4000 caracteres/);
   assert.equal(await page.locator("section.frase").count(), 0);
   await checkState(page, "too-long");
