@@ -20,7 +20,7 @@ using nlohmann::json;
 // `querval --servir` on a free loopback port, with the starter files.
 class RunningServer {
  public:
-  RunningServer() {
+  explicit RunningServer(const char* locale = "C") {
     int output[2];
     if (pipe(output) != 0) return;
     pid_ = fork();
@@ -28,6 +28,7 @@ class RunningServer {
       dup2(output[1], STDOUT_FILENO);
       close(output[0]);
       close(output[1]);
+      setenv("LC_ALL", locale, 1);
       execl(QUERVAL_BINARY, QUERVAL_BINARY, "-C", SOURCE_FOLDER "/share", "--servir=127.0.0.1:0", nullptr);
       _exit(127);
     }
@@ -273,6 +274,23 @@ TEST_F(ClassroomServer, ASilentClientBlocksNoOne) {
   ASSERT_EQ(send(socket, half.data(), half.size(), MSG_NOSIGNAL), static_cast<ssize_t>(half.size()));
   EXPECT_EQ(analysis("Juan come.").size(), 1u);
   close(socket);
+}
+
+// The answers, pictures included, are the same whatever the locale.
+TEST_F(ClassroomServer, ASpanishLocaleChangesNoAnswer) {
+  RunningServer spanish("es_ES.UTF-8");
+  ASSERT_GT(spanish.port(), 0) << spanish.firstLine();
+  httplib::Client inSpanish("127.0.0.1", spanish.port());
+  for (const char* path : {"/api/escolar?frase=El%20perro%20ladra.%20Xil%C3%B3fonos%20pastan.",
+                           "/api/imagen?formato=svg&frase=Mi%20abuelo%20coge%20el%20abrigo.",
+                           "/api/imagen?formato=latex&frase=Mi%20abuelo%20coge%20el%20abrigo."}) {
+    const auto expected = client().Get(path);
+    const auto answer = inSpanish.Get(path);
+    ASSERT_TRUE(expected && answer) << path;
+    EXPECT_EQ(answer->status, 200) << path;
+    EXPECT_EQ(answer->body, expected->body) << path;
+  }
+  EXPECT_EQ(spanish.stop(SIGTERM), 0);
 }
 
 TEST(ClassroomServerStop, EachStopSignalEndsItWithStatusZero) {
