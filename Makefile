@@ -27,8 +27,10 @@ SHELL := /bin/bash
 JOBS := $(shell nproc)
 # Building and running: a compiler, CMake, ncurses for the screen, cairo
 # (found with pkg-config) for the PNG and PDF pictures and the font they
-# name; libunistring for Unicode text.
+# name; libunistring for Unicode text; cpp-httplib and nlohmann-json for the
+# classroom server (--servir).
 BUILD_PACKAGES := g++ cmake make pkgconf libncurses-dev libcairo2-dev libunistring-dev fonts-dejavu-core
+BUILD_PACKAGES += libcpp-httplib-dev nlohmann-json3-dev
 # Testing, on top of building: GoogleTest and Google Benchmark; clang and its
 # runtime build the fuzz targets; tmux drives the end-to-end tests;
 # python3-nltk reads the bracket notation back; groff-base and man-db lint
@@ -47,6 +49,8 @@ CHECK_PACKAGES += locales
 SPANISH_LOCALE := es_ES.UTF-8
 # clang-format lays the code out as .clang-format says.
 CHECK_PACKAGES += clang-format
+# The classroom page is tested in Chromium, driven by Playwright from npm.
+CHECK_PACKAGES += chromium npm
 
 BUILD := build
 CHECK_BUILD := build-check

@@ -1,6 +1,7 @@
 # Removes what the last install wrote, as its manifest lists it, under
 # $DESTDIR as the install was (DESTDIR=stage for an install staged there),
-# and then the program's own folders when they are left empty:
+# and then the program's own folders (the page's among them) when they are
+# left empty:
 #   cmake -DMANIFEST=<build>/install_manifest.txt -P uninstall.cmake
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (install first)")
@@ -19,6 +20,9 @@ foreach(file IN LISTS installed)
   get_filename_component(name "${folder}" NAME)
   if(name STREQUAL "querval")
     list(APPEND folders "${folder}")
+  elseif(name STREQUAL "pagina")
+    # The classroom page's folder, inside share/querval: emptied first.
+    list(PREPEND folders "${folder}")
   endif()
 endforeach()
 list(REMOVE_DUPLICATES folders)

@@ -124,7 +124,7 @@ constexpr OptionRow kOptions[] = {
      }},
     {'l', "vocabulary", OptionValue::required, "ARCHIVO",
      "el vocabulario del análisis (por omisión\n"
-     "analisis.len); solo con FRASE o -f\n",
+     "analisis.len); solo con FRASE, -f o --servir\n",
      [](CommandLine& line, const char* value) -> ApplyResult {
        line.vocabularyFile = value;
        return std::nullopt;
@@ -231,10 +231,21 @@ constexpr OptionRow kOptions[] = {
     {0, "knowledge", OptionValue::required, "ARCHIVO",
      "lo que sabe el análisis escolar (por omisión\n"
      "analisis.esc, junto al vocabulario); solo con\n"
-     "--escolar\n",
+     "--escolar o --servir\n",
      [](CommandLine& line, const char* value) -> ApplyResult {
        line.schoolKnowledgeFile = value;
        return std::nullopt;
+     }},
+    {0, "servir", OptionValue::optional, "IP:PUERTO",
+     "sirve la página de la clase y su API del\n"
+     "análisis escolar en 127.0.0.1:8437 (o en\n"
+     "IP:PUERTO, p. ej. 0.0.0.0:8437 para la red\n"
+     "de la escuela) hasta Ctrl+C; toma el\n"
+     "vocabulario y --knowledge como --escolar\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       line.serve = value ? parseServerAddress(value) : ServerAddress{};
+       if (line.serve) return std::nullopt;
+       return "argumento '" + std::string(value) + "' no válido para '--servir'; p. ej. 127.0.0.1:8437";
      }},
     {0, "init", OptionValue::optional, "CARPETA",
      "copia en CARPETA (por omisión, la actual) el\n"
@@ -330,6 +341,16 @@ std::optional<std::string> picturesStreamProblem(const CommandLine& line) {
   return std::nullopt;
 }
 
+// The server takes the vocabulary and the knowledge file; the rest belongs
+// to the analysis from the command line or to the interactive program.
+std::optional<std::string> servingProblem(const CommandLine& line) {
+  if (line.analysesFromCommandLine() || line.initFolder)
+    return "la opción '--servir' no se combina con FRASE, '-f' ni '--init'";
+  if (line.pictures.drawsAny() || line.literal || line.jobs != 1 || line.colorChosen || line.school)
+    return "con '--servir' solo sirven '-C', '--vocabulary' y '--knowledge'";
+  return std::nullopt;
+}
+
 std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.help || line.version) return std::nullopt;
   if (line.pictures.latexStandalone && !line.pictures.latexFile)
@@ -340,6 +361,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
     return "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'";
   if (line.pictures.worksheet && !line.pictures.drawsAny())
     return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'";
+  if (line.serve) return servingProblem(line);
   if (line.pictures.boxes) {
     if (line.literal) return "la opción '--cajas' no se combina con '--literal'";
     if (line.pictures.pngFile || line.pictures.pdfFile)

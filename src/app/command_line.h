@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "pictures/tree_pictures.h"
+#include "server/server_address.h"
 
 namespace querval {
 
@@ -38,6 +39,7 @@ struct CommandLine {
   unsigned jobs = 1;                               // --jobs: threads of the analysis from the command line
   bool school = false;                             // --escolar: the school analysis instead of the program's tree
   std::optional<std::string> schoolKnowledgeFile;  // --knowledge: what the school analysis knows
+  std::optional<ServerAddress> serve;              // --servir: the classroom server's address
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.
   bool analysesFromCommandLine() const { return !sentences.empty() || !sentenceFiles.empty(); }

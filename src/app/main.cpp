@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/classroom_serving.h"
 #include "app/command_line.h"
 #include "app/text_analysis_run.h"
 #include "console/console.h"
@@ -137,6 +138,12 @@ int run(int argc, char** argv, StandardStreams& streams) {
   }
   if (line.initFolder) {
     return initFolder(*line.initFolder, streams) ? kExitRecognised : kExitTrouble;
+  }
+  if (line.serve) {
+    TextAnalysisRequest files;
+    if (line.vocabularyFile) files.vocabularyFile = *line.vocabularyFile;
+    if (line.schoolKnowledgeFile) files.schoolKnowledgeFile = *line.schoolKnowledgeFile;
+    return serveClassroom(files, *line.serve, streams.out, streams.errors);
   }
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);
   if (isatty(STDIN_FILENO) != 1) {

@@ -13,8 +13,6 @@
 
 namespace querval {
 
-namespace {
-
 // The knowledge file named, or the one next to the vocabulary.
 std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
   if (!request.schoolKnowledgeFile.empty()) return request.schoolKnowledgeFile;
@@ -35,8 +33,6 @@ std::string knowledgeProblem(const school::KnowledgeLoad& load) {
     problem[0] = static_cast<char>(problem[0] - 'A' + 'a');
   return problem;
 }
-
-}  // namespace
 
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
                                     std::ostream& errors) {

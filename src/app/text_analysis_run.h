@@ -3,10 +3,21 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "app/text_analysis_request.h"
 
 namespace querval {
+
+namespace school {
+struct KnowledgeLoad;
+}  // namespace school
+
+// The knowledge file named, or analisis.esc in the vocabulary's folder.
+std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request);
+// Why the school analysis cannot be made: the file and the system's reason
+// when the file could not be read, otherwise the fault found in it.
+std::string knowledgeProblem(const school::KnowledgeLoad& load);
 
 // Loads the vocabulary (and for the school analysis its knowledge file) and
 // opens every sentence file (a fault there stops everything before the

@@ -187,6 +187,35 @@ TEST(CommandLine, TheBoxesAreTheSchoolAnalysisDrawnAsBoxes) {
   }
 }
 
+TEST(CommandLine, TheServerTakesTheFilesOfTheSchoolAnalysis) {
+  EXPECT_FALSE(parsed({}).serve);
+  const CommandLine plain = parsed({"--servir"});
+  ASSERT_TRUE(plain.serve);
+  EXPECT_EQ(plain.serve->host, "127.0.0.1");
+  EXPECT_EQ(plain.serve->port, kDefaultServerPort);
+  const CommandLine named = parsed({"-C", "clase", "-l", "mio.len", "--knowledge=mio.esc", "--servir=0.0.0.0:9000"});
+  ASSERT_TRUE(named.serve);
+  EXPECT_EQ(named.serve->host, "0.0.0.0");
+  EXPECT_EQ(named.serve->port, 9000);
+  EXPECT_EQ(named.vocabularyFile, "mio.len");
+  EXPECT_EQ(named.schoolKnowledgeFile, "mio.esc");
+  for (const auto& [arguments, message] :
+       {std::pair{std::vector<std::string_view>{"--servir", "hola"},
+                  "la opción '--servir' no se combina con FRASE, '-f' ni '--init'"},
+        std::pair{std::vector<std::string_view>{"--servir", "--init"},
+                  "la opción '--servir' no se combina con FRASE, '-f' ni '--init'"},
+        std::pair{std::vector<std::string_view>{"--servir", "--escolar"},
+                  "con '--servir' solo sirven '-C', '--vocabulary' y '--knowledge'"},
+        std::pair{std::vector<std::string_view>{"--servir", "--svg=a.svg"},
+                  "con '--servir' solo sirven '-C', '--vocabulary' y '--knowledge'"},
+        std::pair{std::vector<std::string_view>{"--servir=127.0.0.1:99999"},
+                  "argumento '127.0.0.1:99999' no válido para '--servir'; p. ej. 127.0.0.1:8437"}}) {
+    const auto result = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << message;
+    EXPECT_EQ(std::get<UsageError>(result).message, message);
+  }
+}
+
 TEST(CommandLine, AnotherParseStartsAfresh) {
   EXPECT_TRUE(std::holds_alternative<UsageError>(parse({"-x", "-h"})));
   EXPECT_TRUE(parsed({"-h"}).help);

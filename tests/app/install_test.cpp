@@ -52,6 +52,8 @@ std::set<std::string> installedFiles() {
                               "share/doc/querval/LICENSE",
                               "share/bash-completion/completions/querval"};
   for (const char* name : kProgramFiles) files.insert(std::string("share/querval/") + name);
+  for (const char* name : {"index.html", "estilo.css", "pagina.js"})
+    files.insert(std::string("share/querval/pagina/") + name);
   return files;
 }
 

@@ -1,0 +1,100 @@
+#include "app/classroom_serving.h"
+
+#include <pthread.h>
+
+#include <csignal>
+#include <ostream>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/text_analysis.h"
+#include "app/text_analysis_run.h"
+#include "app/vocabulary_loading.h"
+#include "school/school_knowledge.h"
+#include "server/classroom_server.h"
+#include "system/program_files.h"
+
+namespace querval {
+
+namespace {
+
+std::vector<std::string> readForms(const WrittenSentence& sentence) {
+  std::vector<std::string> forms;
+  for (const WrittenWord& word : sentence.words) forms.push_back(word.read);
+  return forms;
+}
+
+// The signals that stop the server, blocked in every thread (the server's
+// threads inherit the mask) and waited for by the main one.
+sigset_t stopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  return signals;
+}
+
+}  // namespace
+
+ClassroomReading classroomReading(const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
+                                  std::string_view utf8Text) {
+  WrittenLine line = readWrittenLine(utf8Text, vocabulary);
+  if (!line.problem.empty()) return {{}, line.problem};
+  for (const WrittenSentence& written : line.sentences)
+    if (written.words.size() > kMaxSentenceWords) return {{}, tooManyWordsProblem()};
+
+  TreePictureRequest programTree;
+  programTree.svgFile = "";
+  const std::vector<TextAnalysis> programAnalyses = analyseWrittenText(vocabulary, utf8Text, false, programTree);
+  ClassroomReading reading;
+  for (std::size_t i = 0; i < line.sentences.size(); ++i) {
+    const WrittenSentence& written = line.sentences[i];
+    ClassroomSentence sentence{{written.text, analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge)},
+                               readForms(written),
+                               std::nullopt};
+    if (i < programAnalyses.size() && programAnalyses[i].recognised)
+      sentence.programTreeSvg = programAnalyses[i].pictures.svg;
+    reading.sentences.push_back(std::move(sentence));
+  }
+  return reading;
+}
+
+int serveClassroom(const TextAnalysisRequest& files, const ServerAddress& address, std::ostream& out,
+                   std::ostream& errors) {
+  Vocabulary vocabulary;
+  if (!loadVocabularyForAnalysis(vocabulary, files.vocabularyFile, errors)) return kExitTrouble;
+  school::KnowledgeLoad knowledge = school::loadSchoolKnowledge(schoolKnowledgeFileOf(files));
+  if (!knowledge.knowledge) {
+    errors << "querval: " << knowledgeProblem(knowledge) << "\n";
+    return kExitTrouble;
+  }
+  const std::string pageFolder = programFilesFolder() + "/pagina";
+  auto page = readClassroomPage(pageFolder);
+  if (!page) {
+    errors << "querval: no está la página de la clase en " << pageFolder << "\n";
+    return kExitTrouble;
+  }
+
+  const sigset_t signals = stopSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);  // a browser that goes away is that connection's end only
+  const school::SchoolKnowledge& known = *knowledge.knowledge;
+  ClassroomServer server([&](std::string_view text) { return classroomReading(vocabulary, known, text); },
+                         std::move(*page));
+  const auto port = server.bind(address);
+  if (!port) {
+    errors << "querval: no puedo escuchar en " << address.host << ":" << address.port << "\n";
+    return kExitTrouble;
+  }
+  std::thread serving([&server] { server.serve(); });
+  out << "Abre " << serverUrl({address.host, *port}) << " en el navegador (Ctrl+C para terminar)\n";
+  out.flush();
+  int signal = 0;
+  sigwait(&signals, &signal);
+  server.stop();
+  serving.join();
+  out << "Servidor parado\n";
+  return kExitRecognised;
+}
+
+}  // namespace querval
