@@ -152,7 +152,7 @@ TEST_P(SplitKeyTest, InTheLineEditorActsAsOneKeyAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Splits, SplitKeyTest,
-                         ::testing::Combine(::testing::ValuesIn(kSplitKeys), ::testing::Values(60ms, 200ms, 900ms)),
+                         ::testing::Combine(::testing::ValuesIn(kSplitKeys), ::testing::Values(60ms, 200ms, 750ms)),
                          [](const auto& test) {
                            return std::string(std::get<0>(test.param).name) + "At" +
                                   std::to_string(std::get<1>(test.param).count()) + "Ms";
