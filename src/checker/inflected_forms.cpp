@@ -1,0 +1,137 @@
+#include "checker/inflected_forms.h"
+
+#include <vector>
+
+#include "checker/test_knowledge.h"
+#include "console/cp437.h"
+#include "school/knowledge_facts.h"
+
+namespace querval::checker {
+
+namespace {
+
+// The last vowel with an accent taken off, for the plural (camión:
+// camiones) and the accent put back for the singular.
+// clang-format off
+constexpr std::pair<std::string_view, std::string_view> kStressedEnds[] = {
+    {"ón", "on"}, {"én", "en"}, {"ín", "in"}, {"ún", "un"}, {"és", "es"}, {"ás", "as"}};
+// clang-format on
+
+std::vector<std::string> pluralCandidates(const std::string& word) {
+  std::vector<std::string> candidates = {word + "s", word + "es"};
+  if (word.ends_with('z')) candidates.push_back(word.substr(0, word.size() - 1) + "ces");
+  for (const auto& [stressed, plain] : kStressedEnds)
+    if (word.ends_with(stressed))
+      candidates.push_back(word.substr(0, word.size() - stressed.size()) + std::string(plain) + "es");
+  return candidates;
+}
+
+std::vector<std::string> singularCandidates(const std::string& word) {
+  std::vector<std::string> candidates;
+  if (!word.ends_with('s')) return candidates;
+  candidates.push_back(word.substr(0, word.size() - 1));
+  if (word.ends_with("es")) candidates.push_back(word.substr(0, word.size() - 2));
+  if (word.ends_with("ces")) candidates.push_back(word.substr(0, word.size() - 3) + "z");
+  for (const auto& [stressed, plain] : kStressedEnds) {
+    const std::string ending = std::string(plain) + "es";
+    if (word.ends_with(ending))
+      candidates.push_back(word.substr(0, word.size() - ending.size()) + std::string(stressed));
+  }
+  return candidates;
+}
+
+bool hasThirdPerson(const school::SchoolWordReading& word, const std::string& lemma, bool plural) {
+  for (const school::VerbReading& reading : word.verbs)
+    if (reading.lemma == lemma && reading.inflection.form == school::VerbForm::finite &&
+        (reading.inflection.persons & (1u << 3)) != 0 && reading.inflection.plural == plural)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+std::string cp437Of(std::string_view utf8) {
+  std::string text;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto character = decodeUtf8(utf8, at);
+    if (!character) {
+      text += '?';
+      ++at;
+      continue;
+    }
+    const auto byte = toCp437(character->ch);
+    text += byte ? static_cast<char>(*byte) : '?';
+    at += character->length;
+  }
+  return text;
+}
+
+std::string lowerCase(std::string_view utf8) { return cp437ToUtf8(school::lowerCp437(cp437Of(utf8)), false); }
+
+std::string withCapitalOf(std::string_view model, std::string word) {
+  if (model.empty() || word.empty() || lowerCase(model.substr(0, 1)) == model.substr(0, 1)) return word;
+  if (word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+  return word;
+}
+
+school::SchoolWordReading InflectedForms::read(std::string_view word, bool sentenceStart) const {
+  return school::readSchoolWord(cp437Of(word), sentenceStart, vocabulary_, knowledge_.facts());
+}
+
+std::optional<std::string> InflectedForms::otherNumber(std::string_view word, bool sentenceStart) const {
+  const std::string lower = lowerCase(word);
+  if (const auto determiner = tests_.determiners.find(lower); determiner != tests_.determiners.end())
+    return withCapitalOf(word, determiner->second.otherNumber);
+  for (const auto& [singular, plural] : tests_.pronounPlurals) {
+    if (lower == singular) return withCapitalOf(word, plural);
+    if (lower == plural) return withCapitalOf(word, singular);
+  }
+  return nounOrAdjectiveOfOtherNumber(word, sentenceStart);
+}
+
+std::optional<std::string> InflectedForms::nounOrAdjectiveOfOtherNumber(std::string_view word,
+                                                                        bool sentenceStart) const {
+  const school::SchoolWordReading reading = read(word, sentenceStart);
+  if ((!reading.noun && !reading.adjective) || reading.guessed || reading.properNoun) return std::nullopt;
+  if (reading.number != school::kSingular && reading.number != school::kPlural) return std::nullopt;
+  const bool plural = reading.number == school::kPlural;
+  const std::string lower = lowerCase(word);
+  for (const std::string& candidate : plural ? singularCandidates(lower) : pluralCandidates(lower)) {
+    const school::SchoolWordReading other = read(candidate);
+    const bool sameKind = reading.noun ? other.noun : other.adjective;
+    if (sameKind && other.number == (plural ? school::kSingular : school::kPlural))
+      return withCapitalOf(word, candidate);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InflectedForms::verbOfOtherNumber(std::string_view verb, bool sentenceStart) const {
+  const std::string lower = lowerCase(verb);
+  const school::SchoolWordReading reading = read(verb, sentenceStart);
+  for (const school::VerbReading& form : reading.verbs) {
+    if (form.inflection.form != school::VerbForm::finite || (form.inflection.persons & (1u << 3)) == 0) continue;
+    const bool plural = form.inflection.plural;
+    std::vector<std::string> candidates;
+    for (const auto& [singular, pluralForm] : tests_.verbPlurals)
+      if (lower == (plural ? pluralForm : singular)) candidates.push_back(plural ? singular : pluralForm);
+    for (const auto& [singular, pluralEnding] : tests_.endingPlurals) {
+      const std::string& from = plural ? pluralEnding : singular;
+      if (lower.ends_with(from))
+        candidates.push_back(lower.substr(0, lower.size() - from.size()) + (plural ? singular : pluralEnding));
+    }
+    // Every other tense makes its third person plural with -n.
+    if (!plural) candidates.push_back(lower + "n");
+    else if (lower.ends_with('n')) candidates.push_back(lower.substr(0, lower.size() - 1));
+    for (const std::string& candidate : candidates)
+      if (hasThirdPerson(read(candidate), form.lemma, !plural)) return withCapitalOf(verb, candidate);
+  }
+  return std::nullopt;
+}
+
+bool InflectedForms::isCopulative(std::string_view verb) const {
+  for (const school::VerbReading& form : read(verb).verbs)
+    if (knowledge_.facts().has(school::WordList::copulative, form.lemma)) return true;
+  return false;
+}
+
+}  // namespace querval::checker
