@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checker/inflected_forms.h"
+#include "checker/italic.h"
 #include "checker/test_knowledge.h"
 #include "console/cp437.h"
 #include "school/knowledge_facts.h"
@@ -33,8 +34,6 @@ std::string_view kindOf(std::string_view label) {
   const auto colon = label.find(':');
   return colon == std::string_view::npos ? label : label.substr(colon + 1);
 }
-
-std::string italic(std::string_view text) { return "*" + std::string(text) + "*"; }
 
 // A sentence rewritten by a test: words taken out, replaced or put before
 // others, by their index in the sentence.

@@ -20,9 +20,14 @@ using test_support::ProgramRun;
 using test_support::RunSetup;
 using test_support::TemporaryFolder;
 
-const char* const kProgramFiles[] = {
-    "analisis.esc",          "analisis.hlp", "analisis.len", "analisis.tut", "frases-no-reconocidas.txt",
-    "frases-reconocidas.txt"};
+const char* const kProgramFiles[] = {"analisis.esc",
+                                     "analisis.hlp",
+                                     "analisis.len",
+                                     "analisis.nota",
+                                     "analisis.pru",
+                                     "analisis.tut",
+                                     "frases-no-reconocidas.txt",
+                                     "frases-reconocidas.txt"};
 
 class InstalledProgram : public ::testing::Test {
  protected:
