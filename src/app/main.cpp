@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/analysis_correction.h"
 #include "app/command_line.h"
 #include "app/text_analysis.h"
 #include "console/console.h"
@@ -99,6 +100,20 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   return kExitTrouble;
 }
 
+int correctFromCommandLine(const CommandLine& line, StandardStreams& streams) {
+  CorrectionRequest request;
+  if (line.vocabularyFile) request.vocabularyFile = *line.vocabularyFile;
+  request.lines = line.sentences;
+  request.files = line.sentenceFiles;
+  request.keyFile = line.keyFile;
+  switch (runCorrection(request, STDIN_FILENO, streams.out, streams.errors)) {
+    case CorrectionOutcome::allRight: return kExitRecognised;
+    case CorrectionOutcome::someMistakes: return kExitNotRecognised;
+    case CorrectionOutcome::badInput: return kExitTrouble;
+  }
+  return kExitTrouble;
+}
+
 // Everything written is out, or its failure is told: a write that failed
 // makes the status 2.
 int finish(StandardStreams& streams, int status) {
@@ -138,6 +153,7 @@ int run(int argc, char** argv, StandardStreams& streams) {
   if (line.initFolder) {
     return initFolder(*line.initFolder, streams) ? kExitRecognised : kExitTrouble;
   }
+  if (line.correct && line.analysesFromCommandLine()) return correctFromCommandLine(line, streams);
   if (line.analysesFromCommandLine()) return analyseFromCommandLine(line, streams);
   if (isatty(STDIN_FILENO) != 1) {
     // Sentences piped in are the usual reason.
