@@ -180,6 +180,7 @@ class Test {
   // determiners, núcleo and adjectives; false when one has no such form
   // or the phrase holds a part that would have to change too.
   bool inOtherNumber(int phrase, Rewrite& rewrite) const {
+    if (beforeStressedA(phrase)) return false;
     for (const int child : p_.parts[phrase].children) {
       const Part& part = p_.parts[child];
       if (part.label == "CN:SP" || part.label == "Cuant" || part.label == "SP") continue;
@@ -204,12 +205,51 @@ class Test {
     const std::string stated = "el sujeto concuerda con el verbo en número y persona: si cambias el número de " +
                                italic(subjectWords) + ", el verbo cambia con él; el sujeto es " + italic(subjectWords);
     if (!verb) return stated;
-    Rewrite rewrite;
+    // Another verb or a subordinate clause may agree with the subject too.
+    if (!onlyVerbOfSentence(clause)) return stated;
     const auto verbForm = forms_.verbOfOtherNumber(word(*verb), *verb == 0);
-    if (!verbForm || !inOtherNumber(part, rewrite) || !agreeingPartsInOtherNumber(clause, rewrite)) return stated;
+    if (!verbForm) return stated;
+    Rewrite rewrite;
+    if (!inOtherNumber(part, rewrite) || !agreeingPartsInOtherNumber(clause, rewrite)) {
+      // A subject whose words cannot all change (a name, an apposition, a
+      // noun of one number) gives way to the pronoun of the other number,
+      // when nothing else in the clause agrees with it.
+      rewrite = {};
+      if (!agreeingPartsInOtherNumber(clause, rewrite) || !rewrite.replaced.empty()) return stated;
+      rewrite.replace(p_.parts[part].begin, p_.parts[part].end, pronounOfOtherNumber(part, *verb));
+    }
     rewrite.replaced[*verb] = *verbForm;
     return "si dices " + italic(changedWords(rewrite, part)) + ", el verbo cambia: " + italic(sentence(rewrite)) +
            "; el sujeto es " + italic(subjectWords);
+  }
+
+  // The clause's verb group is the predicate's only one, and no clause
+  // hangs from the clause.
+  bool onlyVerbOfSentence(int clause) const {
+    const int predicate = p_.predicateOf(clause);
+    if (predicate == kNone || p_.childLabelled(predicate, "Nexo") != kNone) return false;
+    int groups = 0;
+    for (const int child : p_.parts[predicate].children) groups += p_.parts[child].label == "N";
+    if (groups != 1) return false;
+    for (std::size_t i = 0; i < p_.parts.size(); ++i) {
+      if (static_cast<int>(i) == clause || !isClauseLabel(p_.parts[i].label)) continue;
+      for (int at = p_.parts[i].parent; at != kNone; at = p_.parts[at].parent)
+        if (at == clause) return false;
+    }
+    return true;
+  }
+
+  // "ellos" for a singular subject, "él" for a plural one; feminine when
+  // its determiner says so.
+  std::string pronounOfOtherNumber(int part, std::size_t verb) const {
+    bool plural = false;
+    for (const school::VerbReading& reading : forms_.read(word(verb), verb == 0).verbs)
+      if (reading.inflection.form == school::VerbForm::finite && (reading.inflection.persons & (1u << 3)) != 0)
+        plural = reading.inflection.plural;
+    const auto gender = genderAndNumber(part);
+    const bool feminine = gender && gender->first == 'f';
+    if (plural) return feminine ? "ella" : "él";
+    return feminine ? "ellas" : "ellos";
   }
 
   std::string wordAfter(const Rewrite& rewrite, std::size_t i) const {
@@ -231,8 +271,11 @@ class Test {
       if (holder == kNone) continue;
       for (const int child : p_.parts[holder].children) {
         const std::string& label = p_.parts[child].label;
-        if (label == "Atrib:SAdj" || label == "Atrib:SN" || label == "CPvo:SAdj")
+        if (label == "Atrib:SAdj" || label == "Atrib:SN" || label == "CPvo:SAdj") {
           if (!inOtherNumber(child, rewrite)) return false;
+        } else if ((label.starts_with("Atrib:") && label != "Atrib:SP") || label.starts_with("CPvo:")) {
+          return false;
+        }
       }
     }
     return true;
@@ -243,6 +286,20 @@ class Test {
     const int group = p_.verbGroupOf(p_.parts[part].parent == kNone ? clause : p_.parts[part].parent);
     const std::string verb = group == kNone ? "el verbo" : italic(p_.text(group));
     return "el sujeto no está escrito: lo dice la terminación de " + verb;
+  }
+
+  // "el" or "un" before a feminine noun with a stressed a (el agua, las
+  // aguas), which the determiner's own forms do not show.
+  bool beforeStressedA(int phrase) const {
+    const int determiner = p_.childLabelled(phrase, "Det");
+    const int noun = p_.childLabelled(phrase, "N");
+    if (determiner == kNone || noun == kNone) return false;
+    const std::string article = lowerCase(word(p_.parts[determiner].begin));
+    const std::string nounWord = lowerCase(word(p_.parts[noun].begin));
+    if (article != "el" && article != "un") return false;
+    for (const std::string_view stressedA : {"a", "á", "ha", "há"})
+      if (nounWord.starts_with(stressedA)) return true;
+    return false;
   }
 
   // The gender ('m', 'f') and number of a noun phrase as its determiner
@@ -258,9 +315,7 @@ class Test {
     else return std::nullopt;
     const auto form = forms_.tests().determiners.find(lower);
     if (form == forms_.tests().determiners.end() || form->second.gender == 0) return std::nullopt;
-    const std::string nounWord = lowerCase(word(p_.parts[noun].begin));
-    for (const std::string_view stressedA : {"a", "á", "ha", "há"})
-      if ((lower == "el" || lower == "un") && nounWord.starts_with(stressedA)) return std::nullopt;
+    if (beforeStressedA(phrase)) return std::nullopt;
     return std::pair{form->second.gender, form->second.plural};
   }
 
@@ -413,12 +468,32 @@ class Test {
       const int adverb = p_.childLabelled(part, "N");
       return adverb == kNone ? "" : std::string(lookUp(forms_.tests().adverbQuestions, lowerCase(p_.text(adverb))));
     }
-    return std::string(lookUp(forms_.tests().prepositionQuestions, prepositionOf(part)));
+    const std::string preposition = prepositionOf(part);
+    // "a" says where to only after a verb of movement (va a casa, not sale a tiempo).
+    if (preposition == "a" && !afterVerbOfMovement(part)) return "";
+    return std::string(lookUp(forms_.tests().prepositionQuestions, preposition));
+  }
+
+  bool afterVerbOfMovement(int part) const {
+    const int clause = clauseOf(part);
+    const int group = clause == kNone ? kNone : p_.verbGroupOf(clause);
+    if (group == kNone) return false;
+    for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i)
+      for (const school::VerbReading& reading : forms_.read(word(i), i == 0).verbs)
+        if (forms_.facts().has(school::WordList::movement, reading.lemma)) return true;
+    return false;
   }
 
   std::string circumstance(int part) const {
-    if (p_.parts[part].label == "CC:SAdv" && lowerCase(p_.text(part)) == "no")
-      return italic(p_.text(part)) + " niega lo que dice el verbo: es un circunstancial de negación";
+    if (p_.parts[part].label == "CC:SAdv" && lowerCase(p_.text(part)) == "no") {
+      const std::string denies = italic(p_.text(part)) + " niega lo que dice el verbo";
+      // Without the "no", "no tengo nada" would not be Spanish.
+      for (const std::string& each : p_.words)
+        if (forms_.tests().negatives.contains(lowerCase(each))) return denies + ": es un circunstancial de negación";
+      Rewrite rewrite;
+      rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
+      return denies + ": sin él, la oración dice lo contrario: " + italic(sentence(rewrite));
+    }
     const std::string question = questionOf(part);
     const std::string adverb(lookUp(forms_.tests().questionAdverbs, question));
     if (question.empty())

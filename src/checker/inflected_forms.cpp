@@ -1,10 +1,13 @@
 #include "checker/inflected_forms.h"
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "checker/test_knowledge.h"
 #include "console/cp437.h"
 #include "school/knowledge_facts.h"
+#include "vocabulary/vocabulary.h"
 
 namespace querval::checker {
 
@@ -14,16 +17,49 @@ namespace {
 // camiones) and the accent put back for the singular.
 // clang-format off
 constexpr std::pair<std::string_view, std::string_view> kStressedEnds[] = {
-    {"ón", "on"}, {"én", "en"}, {"ín", "in"}, {"ún", "un"}, {"és", "es"}, {"ás", "as"}};
+    {"ón", "on"}, {"én", "en"}, {"ín", "in"}, {"ún", "un"}, {"és", "es"}, {"ás", "as"}, {"ís", "is"}, {"ós", "os"},
+    {"ús", "us"}};
 // clang-format on
 
-std::vector<std::string> pluralCandidates(const std::string& word) {
-  std::vector<std::string> candidates = {word + "s", word + "es"};
-  if (word.ends_with('z')) candidates.push_back(word.substr(0, word.size() - 1) + "ces");
+bool endsWithAny(std::string_view word, std::initializer_list<std::string_view> ends) {
+  for (const std::string_view end : ends)
+    if (word.ends_with(end)) return true;
+  return false;
+}
+
+std::size_t vowelGroups(std::string_view word) {
+  std::size_t groups = 0;
+  bool inVowel = false;
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    const auto character = decodeUtf8(word, at);
+    if (!character) return 0;
+    const bool vowel = std::u32string_view(U"aeiouáéíóúü").find(character->ch) != std::u32string_view::npos;
+    groups += vowel && !inVowel;
+    inVowel = vowel;
+    at += character->length - 1;
+  }
+  return groups;
+}
+
+bool hasWrittenAccent(std::string_view word) {
+  for (const std::string_view accented : {"á", "é", "í", "ó", "ú"})
+    if (word.find(accented) != std::string_view::npos) return true;
+  return false;
+}
+
+// The plural by the spelling rules: -s after a vowel, -es after a
+// consonant (the stressed last vowel losing its accent, z becoming c).
+// None where the rules need an accent the word lacks (joven: jóvenes) or
+// leave the word as it is (lunes).
+std::optional<std::string> pluralBySpelling(const std::string& word) {
+  if (endsWithAny(word, {"a", "e", "i", "o", "u", "á", "é", "ó"})) return word + "s";
+  if (endsWithAny(word, {"í", "ú"})) return word + "es";
+  if (word.ends_with('z')) return word.substr(0, word.size() - 1) + "ces";
   for (const auto& [stressed, plain] : kStressedEnds)
-    if (word.ends_with(stressed))
-      candidates.push_back(word.substr(0, word.size() - stressed.size()) + std::string(plain) + "es");
-  return candidates;
+    if (word.ends_with(stressed)) return word.substr(0, word.size() - stressed.size()) + std::string(plain) + "es";
+  if ((word.ends_with('n') || word.ends_with('s')) && !hasWrittenAccent(word) && vowelGroups(word) > 1)
+    return std::nullopt;
+  return word + "es";
 }
 
 std::vector<std::string> singularCandidates(const std::string& word) {
@@ -96,7 +132,16 @@ std::optional<std::string> InflectedForms::nounOrAdjectiveOfOtherNumber(std::str
   if (reading.number != school::kSingular && reading.number != school::kPlural) return std::nullopt;
   const bool plural = reading.number == school::kPlural;
   const std::string lower = lowerCase(word);
-  for (const std::string& candidate : plural ? singularCandidates(lower) : pluralCandidates(lower)) {
+  std::vector<std::string> candidates;
+  if (plural) candidates = singularCandidates(lower);
+  else if (auto spelled = pluralBySpelling(lower)) candidates.push_back(std::move(*spelled));
+  for (const std::string& candidate : candidates) {
+    // The singular must be a word of the vocabulary whose plural is this
+    // one, the plural a word of the vocabulary or this one's by the rules.
+    const std::string& singular = plural ? candidate : lower;
+    const WordCategory category = reading.noun ? WordCategory::sust : WordCategory::adj;
+    if (!vocabulary_.contains(category, cp437Of(singular))) continue;
+    if (plural && pluralBySpelling(candidate) != lower && !vocabulary_.contains(category, cp437Of(lower))) continue;
     const school::SchoolWordReading other = read(candidate);
     const bool sameKind = reading.noun ? other.noun : other.adjective;
     if (sameKind && other.number == (plural ? school::kSingular : school::kPlural))

@@ -30,6 +30,11 @@ bool store(TestKnowledge& knowledge, const Record& record) {
     knowledge.determiners[a[0]] = {a[1].empty() ? '\0' : a[1][0], a[2] == "pl", a[3]};
     return true;
   }
+  if (record.name == "negativa") {
+    if (a.size() != 1) return false;
+    knowledge.negatives.insert(a[0]);
+    return true;
+  }
   Pairs* pairs = pairsNamed(knowledge, record.name);
   if (pairs == nullptr || a.size() != 2) return false;
   (*pairs)[a[0]] = a[1];

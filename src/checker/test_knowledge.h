@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ struct TestKnowledge {
   std::map<std::string, std::string, std::less<>> questionAdverbs;       // cuándo: entonces
   std::map<std::string, std::string, std::less<>> prepositionQuestions;  // en: dónde
   std::map<std::string, std::string, std::less<>> clauseQuestions;       // tiempo: cuándo
+  std::set<std::string, std::less<>> negatives;  // nada, nunca: words that need the "no" before the verb
 };
 
 struct TestKnowledgeLoad {
