@@ -2,12 +2,14 @@
 // Plants one mistake at a time, of every kind, in each analysis of files of
 // the conventions' form (sentence, tab, analysis), and checks the analysis
 // so made against the right one: the checker must name exactly that
-// mistake, at its words, with a test, and the mark must drop. The right
-// analysis itself must have no mistake. Prints the share of planted
+// mistake, at its words, and the mark must drop; two such mistakes at once
+// must both be found and nothing else. The right analysis itself must have
+// no mistake. Prints the share of planted
 // mistakes named exactly, by kind, and the share of tests that come with a
 // rewritten sentence; --list prints each miss and each rewrite. Ends with
-// status 1 when a right analysis has a mistake or the share is below the
-// floor.
+// status 1 when a right analysis has a mistake, a pair is not found
+// exactly, or the share is below the floor.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -127,6 +129,25 @@ std::vector<Planted> plantedMistakes(const AnalysisTree& key) {
             },
             text(node));
     }
+    // The last phrase of a clause's predicate moved out after the clause:
+    // the clause's bound is wrong.
+    if (isClause(node.label) && node.label != "O" && parent != nullptr && !node.children.empty()) {
+      const AnalysisTree& predicate = node.children.back();
+      if ((predicate.label == "PV:SV" || predicate.label == "PN:SV") && predicate.children.size() > 1 &&
+          predicate.children.back().label.find(':') != std::string::npos)
+        plant(
+            MistakeKind::clauseBoundary,
+            [&](AnalysisTree& n, AnalysisTree* p) {
+              AnalysisTree moved = n.children.back().children.back();
+              n.children.back().children.pop_back();
+              for (std::size_t i = 0; i < p->children.size(); ++i)
+                if (&p->children[i] == &n) {
+                  p->children.insert(p->children.begin() + static_cast<long>(i) + 1, std::move(moved));
+                  break;
+                }
+            },
+            text(node));
+    }
     if (isClause(node.label) && node.label != "O") {
       const auto dash = kind.find('-');
       const std::string base = kind.substr(0, dash);
@@ -161,6 +182,40 @@ bool isRewritingTest(const std::string& label) {
   return isClause(label) && label != "O";
 }
 
+// Two analyses that differ from the key only in labels, merged: each
+// node takes the label that differs from the key's.
+AnalysisTree merged(const AnalysisTree& key, const AnalysisTree& a, const AnalysisTree& b) {
+  AnalysisTree both = a;
+  if (a.label == key.label) both.label = b.label;
+  for (std::size_t i = 0; i < key.children.size(); ++i)
+    both.children[i] = merged(key.children[i], a.children[i], b.children[i]);
+  return both;
+}
+
+bool sameShape(const AnalysisTree& a, const AnalysisTree& b) {
+  if (a.children.size() != b.children.size() || a.words != b.words) return false;
+  for (std::size_t i = 0; i < a.children.size(); ++i)
+    if (!sameShape(a.children[i], b.children[i])) return false;
+  return true;
+}
+
+// Pairs of planted relabellings on parts that share no word: both must be
+// found, and nothing else.
+std::vector<std::pair<Planted, Planted>> plantedPairs(const AnalysisTree& key, const std::vector<Planted>& planted) {
+  std::vector<const Planted*> relabelled;
+  for (const Planted& each : planted)
+    if ((each.kind == MistakeKind::function || each.kind == MistakeKind::phraseKind) && sameShape(each.pupil, key))
+      relabelled.push_back(&each);
+  std::vector<std::pair<Planted, Planted>> pairs;
+  for (std::size_t i = 0; i + 1 < relabelled.size(); ++i) {
+    const Planted& a = *relabelled[i];
+    const Planted& b = *relabelled[i + 1];
+    if (a.words.find(b.words) != std::string::npos || b.words.find(a.words) != std::string::npos) continue;
+    pairs.push_back({Planted{merged(key, a.pupil, b.pupil), a.kind, a.words}, b});
+  }
+  return pairs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,7 +232,7 @@ int main(int argc, char** argv) {
   const auto criteria =
       std::get<MarkCriteria>(readMarkCriteria(querval::checker::test_support::shareFile("analisis.nota")));
   std::map<MistakeKind, std::pair<int, int>> byKind;  // named exactly, planted
-  int rightWithMistakes = 0, tests = 0, rewritten = 0;
+  int rightWithMistakes = 0, tests = 0, rewritten = 0, pairsPlanted = 0, pairsFound = 0;
   for (const std::string& file : files) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
@@ -195,7 +250,20 @@ int main(int argc, char** argv) {
         ++rightWithMistakes;
         std::printf("RIGHT BUT MARKED: %s\n", bracket.c_str());
       }
-      for (const Planted& planted : plantedMistakes(key.accepted[0])) {
+      const std::vector<Planted> plantedHere = plantedMistakes(key.accepted[0]);
+      for (const auto& [first, second] : plantedPairs(key.accepted[0], plantedHere)) {
+        ++pairsPlanted;
+        const auto checked = checkAnalysis(first.pupil, key, *starter.forms, criteria);
+        const auto* result = std::get_if<CheckedAnalysis>(&checked);
+        if (result == nullptr || result->mistakes.size() != 2) continue;
+        bool both = true;
+        for (const Planted* expected : {&first, &second})
+          both = both && std::any_of(result->mistakes.begin(), result->mistakes.end(), [&](const Mistake& m) {
+                   return m.kind == expected->kind && m.words == expected->words;
+                 });
+        pairsFound += both;
+      }
+      for (const Planted& planted : plantedHere) {
         auto checked = checkAnalysis(planted.pupil, key, *starter.forms, criteria);
         auto& [named, count] = byKind[planted.kind];
         ++count;
@@ -214,7 +282,7 @@ int main(int argc, char** argv) {
               std::printf("%s %s: %s\n", hasRewrite ? "REWRITE" : "STATED", mistake.keyLabel.c_str(),
                           mistake.test.c_str());
           }
-        if (list && !exact) {
+        if (list && !exact && result != nullptr) {
           std::printf("MISS %s (%s «%s»)\n  ", line.substr(0, tab).c_str(), std::string(kindName(planted.kind)).c_str(),
                       planted.words.c_str());
           if (result)
@@ -226,6 +294,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  std::printf("several mistakes: %d of %d pairs found exactly\n", pairsFound, pairsPlanted);
   int named = 0, planted = 0;
   for (const auto& [kind, counts] : byKind) {
     std::printf("%-24s %4d of %4d\n", std::string(kindName(kind)).c_str(), counts.first, counts.second);
@@ -237,5 +306,6 @@ int main(int argc, char** argv) {
   std::printf("tests of functions and clauses with a rewritten sentence: %.1f %% of %d\n",
               tests == 0 ? 0.0 : 100.0 * rewritten / tests, tests);
   std::printf("right analyses with a mistake: %d\n", rightWithMistakes);
-  return rightWithMistakes > 0 || share < floor ? 1 : 0;
+  const bool pairsMissed = pairsFound < pairsPlanted;
+  return rightWithMistakes > 0 || pairsMissed || share < floor ? 1 : 0;
 }
