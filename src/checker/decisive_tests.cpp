@@ -259,8 +259,11 @@ class Test {
 
   std::string changedWords(const Rewrite& rewrite, int part) const {
     std::string text;
-    for (std::size_t i = p_.parts[part].begin; i < p_.parts[part].end; ++i)
-      text += (text.empty() ? "" : " ") + wordAfter(rewrite, i);
+    for (std::size_t i = p_.parts[part].begin; i < p_.parts[part].end; ++i) {
+      const std::string after = wordAfter(rewrite, i);
+      if (after.empty()) continue;  // taken out
+      text += (text.empty() ? "" : " ") + after;
+    }
     return text;
   }
 
@@ -308,15 +311,21 @@ class Test {
   std::optional<std::pair<char, bool>> genderAndNumber(int phrase) const {
     const int determiner = p_.childLabelled(phrase, "Det");
     const int noun = p_.childLabelled(phrase, "N");
-    if (noun == kNone) return std::nullopt;
-    std::string lower;
-    if (determiner != kNone) lower = lowerCase(word(p_.parts[determiner].begin));
-    else if (const auto article = contractedArticle(p_.parts[phrase].parent)) lower = *article;
-    else return std::nullopt;
-    const auto form = forms_.tests().determiners.find(lower);
-    if (form == forms_.tests().determiners.end() || form->second.gender == 0) return std::nullopt;
-    if (beforeStressedA(phrase)) return std::nullopt;
-    return std::pair{form->second.gender, form->second.plural};
+    if (noun == kNone || beforeStressedA(phrase)) return std::nullopt;
+    std::string article;
+    if (determiner != kNone) article = lowerCase(word(p_.parts[determiner].begin));
+    else if (const auto contracted = contractedArticle(p_.parts[phrase].parent)) article = *contracted;
+    const auto& determiners = forms_.tests().determiners;
+    const auto form = determiners.find(article);
+    if (form == determiners.end()) return std::nullopt;  // a bare noun shows neither
+    if (form->second.gender != 0) return std::pair{form->second.gender, form->second.plural};
+    // "mi", "su": the noun or an adjective of the phrase may show it.
+    char gender = forms_.sureGender(word(p_.parts[noun].begin));
+    const int adjective = p_.childLabelled(phrase, "Ady:SAdj");
+    const int adjectiveWord = adjective == kNone ? kNone : p_.childLabelled(adjective, "N");
+    if (gender == 0 && adjectiveWord != kNone) gender = forms_.sureGender(word(p_.parts[adjectiveWord].begin));
+    if (gender == 0) return std::nullopt;
+    return std::pair{gender, form->second.plural};
   }
 
   // The article of "al" or "del" at the head of the prepositional phrase.
@@ -353,8 +362,24 @@ class Test {
   std::optional<std::size_t> pronounPlace(int part) const {
     const int clause = clauseOf(part);
     const int group = clause == kNone ? kNone : p_.verbGroupOf(clause);
-    if (group == kNone || forms_.read(word(p_.parts[group].begin)).clitic) return std::nullopt;
+    // Before an infinitive or a gerund the pronoun would have to follow it (sabiéndola).
+    if (group == kNone || !forms_.read(word(p_.parts[group].begin), p_.parts[group].begin == 0).finiteVerb())
+      return std::nullopt;
+    for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i)
+      if (hasPronounAttached(word(i))) return std::nullopt;
     return p_.parts[group].begin;
+  }
+
+  // "lavarte", "diciéndolo": a pronoun after an infinitive or a gerund,
+  // which another pronoun would have to join (te las tienes que lavar).
+  bool hasPronounAttached(const std::string& verb) const {
+    const std::string lower = cp437Of(lowerCase(verb));
+    for (const auto& [clitic, facts] : forms_.facts().clitics) {
+      if (lower.size() <= clitic.size() || !lower.ends_with(clitic)) continue;
+      const auto rest = forms_.read(cp437ToUtf8(lower.substr(0, lower.size() - clitic.size()), false));
+      if (rest.verbOf(school::VerbForm::infinitive) || rest.verbOf(school::VerbForm::gerund)) return true;
+    }
+    return false;
   }
 
   bool clauseHasClitic(int part, std::string_view label) const {

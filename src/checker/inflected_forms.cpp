@@ -173,6 +173,26 @@ std::optional<std::string> InflectedForms::verbOfOtherNumber(std::string_view ve
   return std::nullopt;
 }
 
+char InflectedForms::sureGender(std::string_view word) const {
+  const std::string lower = lowerCase(word);
+  const bool plural = lower.ends_with('s');
+  const std::string singular = plural ? lower.substr(0, lower.size() - 1) : lower;
+  if (singular.empty() || (singular.back() != 'a' && singular.back() != 'o')) return 0;
+  const char gender = singular.back() == 'a' ? 'f' : 'm';
+  std::string other = singular;
+  other.back() = gender == 'f' ? 'o' : 'a';
+  if (vocabulary_.contains(WordCategory::adj, cp437Of(singular)) &&
+      vocabulary_.contains(WordCategory::adj, cp437Of(other)))
+    return gender;
+  const auto& facts = knowledge_.facts();
+  const std::string masculine = gender == 'm' ? singular : other;
+  if (vocabulary_.contains(WordCategory::sust, cp437Of(singular)) &&
+      vocabulary_.contains(WordCategory::sust, cp437Of(other)) &&
+      facts.has(school::WordList::personNoun, cp437Of(masculine)))
+    return gender;
+  return 0;
+}
+
 bool InflectedForms::isCopulative(std::string_view verb) const {
   for (const school::VerbReading& form : read(verb).verbs)
     if (knowledge_.facts().has(school::WordList::copulative, form.lemma)) return true;

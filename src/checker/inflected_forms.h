@@ -30,6 +30,10 @@ class InflectedForms {
   std::optional<std::string> otherNumber(std::string_view word, bool sentenceStart) const;
   // The finite verb in the third person of the other number (ladra: ladran).
   std::optional<std::string> verbOfOtherNumber(std::string_view verb, bool sentenceStart) const;
+  // 'm' or 'f' when the word's form shows it surely: an adjective or a
+  // noun of persons with both forms (contenta: contento, abuela: abuelo);
+  // otherwise 0.
+  char sureGender(std::string_view word) const;
   // Whether the verb is one of ser, estar, parecer.
   bool isCopulative(std::string_view verb) const;
 
