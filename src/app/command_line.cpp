@@ -236,6 +236,24 @@ constexpr OptionRow kOptions[] = {
        line.schoolKnowledgeFile = value;
        return std::nullopt;
      }},
+    {0, "corregir", OptionValue::none, "",
+     "corrige el análisis escolar de un alumno: cada\n"
+     "FRASE o línea de -f es la frase, un tabulador\n"
+     "y el análisis en corchetes; escribe los\n"
+     "errores, la prueba de cada uno y la nota\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.correct = true;
+       return std::nullopt;
+     }},
+    {0, "clave", OptionValue::required, "ARCHIVO",
+     "con --corregir, la clave del profesor: líneas\n"
+     "de frase, tabulador y análisis (varias de una\n"
+     "frase para los análisis que acepta); sin ella,\n"
+     "la clave es el análisis de QUERVAL\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       line.keyFile = value;
+       return std::nullopt;
+     }},
     {0, "servir", OptionValue::optional, "IP:PUERTO",
      "sirve la página de la clase y su API del\n"
      "análisis escolar en 127.0.0.1:8437 (o en\n"
@@ -370,6 +388,9 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   }
   if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
   if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
+  if (line.keyFile && !line.correct) return "la opción '--clave' solo sirve con '--corregir'";
+  if (line.correct && (line.school || line.literal || line.pictures.drawsAny()))
+    return "la opción '--corregir' no se combina con '--escolar', '--literal' ni con imágenes";
   if (line.initFolder && line.analysesFromCommandLine())
     return "la opción '--init' no se combina con FRASE ni con '--sentence-file'";
   if (line.analysesFromCommandLine()) return picturesStreamProblem(line);
@@ -384,6 +405,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.pictures.pngFile) return onlyWithSentences("--png");
   if (line.pictures.pdfFile) return onlyWithSentences("--pdf");
   if (line.school) return onlyWithSentences("--escolar");
+  if (line.correct) return onlyWithSentences("--corregir");
   return std::nullopt;
 }
 
@@ -476,6 +498,15 @@ etiqueta y sus palabras) y la línea de corchetes que empieza por '[O'. Una
 palabra desconocida se supone por su terminación y lleva '(supuesto)'.
 Una frase que no es una oración simple da la razón en lugar del análisis
 y cuenta como no reconocida.
+
+Con --corregir, cada línea es una frase, un tabulador y el análisis escolar
+de un alumno en la notación de corchetes, con las etiquetas de las
+convenciones; una tercera columna, la clasificación del alumno, se lee pero
+no se corrige. Se escribe cada error (qué palabras, qué puso el alumno, qué
+pone la clave) con la prueba que lo decide hecha sobre la frase, y la nota
+según analisis.nota. El estado de salida es 0 si todos los análisis están
+bien, 1 si alguno tiene errores y 2 si una línea no se puede leer (el
+mensaje nombra la columna donde se dejó de leer).
 
 En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
 cada blanco de una palabra.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/analysis_correction.h"
 #include "app/classroom_serving.h"
 #include "app/command_line.h"
 #include "app/text_analysis_run.h"
@@ -100,6 +101,20 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   return kExitTrouble;
 }
 
+int correctFromCommandLine(const CommandLine& line, StandardStreams& streams) {
+  CorrectionRequest request;
+  if (line.vocabularyFile) request.vocabularyFile = *line.vocabularyFile;
+  request.lines = line.sentences;
+  request.files = line.sentenceFiles;
+  request.keyFile = line.keyFile;
+  switch (runCorrection(request, STDIN_FILENO, streams.out, streams.errors)) {
+    case CorrectionOutcome::allRight: return kExitRecognised;
+    case CorrectionOutcome::someMistakes: return kExitNotRecognised;
+    case CorrectionOutcome::badInput: return kExitTrouble;
+  }
+  return kExitTrouble;
+}
+
 // Everything written is out, or its failure is told: a write that failed
 // makes the status 2.
 int finish(StandardStreams& streams, int status) {
@@ -139,6 +154,7 @@ int run(int argc, char** argv, StandardStreams& streams) {
   if (line.initFolder) {
     return initFolder(*line.initFolder, streams) ? kExitRecognised : kExitTrouble;
   }
+  if (line.correct && line.analysesFromCommandLine()) return correctFromCommandLine(line, streams);
   if (line.serve) {
     TextAnalysisRequest files;
     if (line.vocabularyFile) files.vocabularyFile = *line.vocabularyFile;

@@ -4,7 +4,7 @@
 # folders before it.
 set -euo pipefail
 
-layers=(system console widgets vocabulary analysis syntax school pictures shell server app)
+layers=(system console widgets vocabulary analysis syntax school checker pictures shell server app)
 src="${1:?usage: check_include_order.sh SRC_DIR}"
 
 rank() {

@@ -1,0 +1,598 @@
+#include "checker/decisive_tests.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "checker/inflected_forms.h"
+#include "checker/italic.h"
+#include "checker/test_knowledge.h"
+#include "school/knowledge_facts.h"
+#include "system/unicode_text.h"
+
+namespace querval::checker {
+
+namespace {
+
+constexpr int kNone = -1;
+
+struct Part {
+  std::string label;
+  std::size_t begin = 0, end = 0;
+  int parent = kNone;
+  std::vector<int> children;
+  bool wordLevel = false;
+};
+
+bool isClauseLabel(std::string_view label) {
+  const auto colon = label.find(':');
+  return label == "O" || (colon != std::string_view::npos && label.substr(colon + 1).starts_with("PS"));
+}
+
+std::string_view kindOf(std::string_view label) {
+  const auto colon = label.find(':');
+  return colon == std::string_view::npos ? label : label.substr(colon + 1);
+}
+
+// A sentence rewritten by a test: words taken out, replaced or put before
+// others, by their index in the sentence.
+struct Rewrite {
+  std::map<std::size_t, std::string> replaced;  // an empty text takes the word out
+  std::map<std::size_t, std::string> before;    // put before the word (words.size(): at the end)
+  void remove(std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) replaced[i] = "";
+  }
+  void replace(std::size_t begin, std::size_t end, std::string by) {
+    remove(begin + 1, end);
+    replaced[begin] = std::move(by);
+  }
+};
+
+}  // namespace
+
+struct DecisiveTests::Parts {
+  std::vector<std::string> words;
+  std::vector<Part> parts;
+
+  int add(const AnalysisTree& tree, int parent) {
+    const int at = static_cast<int>(parts.size());
+    parts.push_back({tree.label, words.size(), words.size(), parent, {}, tree.children.empty()});
+    if (tree.label != "SO") words.insert(words.end(), tree.words.begin(), tree.words.end());
+    for (const AnalysisTree& child : tree.children) {
+      const int index = add(child, at);
+      parts[at].children.push_back(index);
+    }
+    parts[at].end = words.size();
+    return at;
+  }
+
+  int find(std::string_view label, std::size_t begin, std::size_t end) const {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      if (parts[i].label == label && parts[i].begin == begin && parts[i].end == end) return static_cast<int>(i);
+    return kNone;
+  }
+
+  std::string text(std::size_t begin, std::size_t end) const {
+    std::string joined;
+    for (std::size_t i = begin; i < end; ++i) joined += (joined.empty() ? "" : " ") + words[i];
+    return joined;
+  }
+  std::string text(int part) const { return text(parts[part].begin, parts[part].end); }
+
+  int clauseOf(int part) const {
+    for (int at = parts[part].parent; at != kNone; at = parts[at].parent)
+      if (isClauseLabel(parts[at].label)) return at;
+    return kNone;
+  }
+
+  int childLabelled(int part, std::string_view label) const {
+    for (const int child : parts[part].children)
+      if (parts[child].label == label) return child;
+    return kNone;
+  }
+
+  int childStarting(int part, std::string_view prefix) const {
+    for (const int child : parts[part].children)
+      if (parts[child].label.starts_with(prefix)) return child;
+    return kNone;
+  }
+
+  int predicateOf(int clause) const {
+    const int verbal = childLabelled(clause, "PV:SV");
+    return verbal != kNone ? verbal : childLabelled(clause, "PN:SV");
+  }
+
+  // The verb group's "N" of the clause.
+  int verbGroupOf(int clause) const {
+    const int predicate = clause == kNone ? kNone : predicateOf(clause);
+    return predicate == kNone ? kNone : childLabelled(predicate, "N");
+  }
+};
+
+DecisiveTests::DecisiveTests(const AnalysisTree& key, const InflectedForms& forms)
+    : parts_(std::make_unique<Parts>()), forms_(forms) {
+  parts_->add(key, kNone);
+}
+
+DecisiveTests::~DecisiveTests() = default;
+
+namespace {
+
+class Test {
+ public:
+  Test(const DecisiveTests::Parts& parts, const InflectedForms& forms) : p_(parts), forms_(forms) {}
+
+  std::string of(int part) const {
+    const std::string& label = p_.parts[part].label;
+    if (label.starts_with("Suj:")) return subject(part);
+    if (label == "SO") return omittedSubject(part);
+    if (isClauseLabel(label) && label != "O") return clause(part);
+    if (label.starts_with("CD")) return directObject(part);
+    if (label.starts_with("CI")) return indirectObject(part);
+    if (label.starts_with("Atrib:")) return attribute(part);
+    if (label.starts_with("CPvo:")) return predicative(part);
+    if (label.starts_with("CRég:")) return regime(part);
+    if (label.starts_with("CC:")) return circumstance(part);
+    if (label.starts_with("CAg:"))
+      return "en la oración activa, " + italic(termOf(part)) + " es el sujeto: es el complemento agente";
+    return described(part);
+  }
+
+ private:
+  std::string word(std::size_t index) const { return p_.words[index]; }
+
+  // The whole sentence with the changes, its first letter a capital when
+  // the sentence's was.
+  std::string sentence(const Rewrite& rewrite) const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i <= p_.words.size(); ++i) {
+      if (const auto put = rewrite.before.find(i); put != rewrite.before.end()) out.push_back(put->second);
+      if (i == p_.words.size()) break;
+      const auto changed = rewrite.replaced.find(i);
+      if (changed == rewrite.replaced.end()) out.push_back(word(i));
+      else if (!changed->second.empty()) out.push_back(changed->second);
+    }
+    if (out.empty()) return "";
+    const std::string& first = p_.words.front();
+    if (out.front() != first && withCapitalOf(first, "a") == "A") {
+      for (std::string& moved : out)
+        if (moved == first && !forms_.read(first, true).properNoun)
+          moved = lowerCaseText(first.substr(0, 1)) + first.substr(1);
+      out.front() = withCapitalOf(first, out.front());
+    }
+    std::string text;
+    for (const std::string& each : out) text += (text.empty() ? "" : " ") + each;
+    return text;
+  }
+
+  int clauseOf(int part) const { return p_.clauseOf(part); }
+
+  std::optional<std::size_t> finiteVerbOf(int clause) const {
+    const int group = p_.verbGroupOf(clause);
+    if (group == kNone) return std::nullopt;
+    for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i)
+      if (forms_.read(word(i), i == 0).finiteVerb()) return i;
+    return std::nullopt;
+  }
+
+  // The words of the phrase in the other number, into the rewrite: its
+  // determiners, núcleo and adjectives; false when one has no such form
+  // or the phrase holds a part that would have to change too.
+  bool inOtherNumber(int phrase, Rewrite& rewrite) const {
+    if (beforeStressedA(phrase)) return false;
+    for (const int child : p_.parts[phrase].children) {
+      const Part& part = p_.parts[child];
+      if (part.label == "CN:SP" || part.label == "Cuant" || part.label == "SP") continue;
+      if (part.label == "Ady:SAdj" || part.label == "Atrib:SAdj" || part.label == "CPvo:SAdj") {
+        if (!inOtherNumber(child, rewrite)) return false;
+        continue;
+      }
+      if (part.label != "Det" && part.label != "N") return false;
+      if (part.end - part.begin != 1) return false;
+      const std::size_t at = part.begin;
+      const auto other = forms_.otherNumber(word(at), at == 0);
+      if (!other) return false;
+      rewrite.replaced[at] = *other;
+    }
+    return true;
+  }
+
+  std::string subject(int part) const {
+    const std::string subjectWords = p_.text(part);
+    const int clause = clauseOf(part);
+    const auto verb = clause == kNone ? std::nullopt : finiteVerbOf(clause);
+    const std::string stated = "el sujeto concuerda con el verbo en número y persona: si cambias el número de " +
+                               italic(subjectWords) + ", el verbo cambia con él; el sujeto es " + italic(subjectWords);
+    if (!verb) return stated;
+    // Another verb or a subordinate clause may agree with the subject too.
+    if (!onlyVerbOfSentence(clause)) return stated;
+    const auto verbForm = forms_.verbOfOtherNumber(word(*verb), *verb == 0);
+    if (!verbForm) return stated;
+    Rewrite rewrite;
+    if (!inOtherNumber(part, rewrite) || !agreeingPartsInOtherNumber(clause, rewrite)) {
+      // A subject whose words cannot all change (a name, an apposition, a
+      // noun of one number) gives way to the pronoun of the other number,
+      // when nothing else in the clause agrees with it.
+      rewrite = {};
+      if (!agreeingPartsInOtherNumber(clause, rewrite) || !rewrite.replaced.empty()) return stated;
+      rewrite.replace(p_.parts[part].begin, p_.parts[part].end, pronounOfOtherNumber(part, *verb));
+    }
+    rewrite.replaced[*verb] = *verbForm;
+    return "si dices " + italic(changedWords(rewrite, part)) + ", el verbo cambia: " + italic(sentence(rewrite)) +
+           "; el sujeto es " + italic(subjectWords);
+  }
+
+  // The clause's verb group is the predicate's only one, and no clause
+  // hangs from the clause.
+  bool onlyVerbOfSentence(int clause) const {
+    const int predicate = p_.predicateOf(clause);
+    if (predicate == kNone || p_.childLabelled(predicate, "Nexo") != kNone) return false;
+    int groups = 0;
+    for (const int child : p_.parts[predicate].children) groups += p_.parts[child].label == "N";
+    if (groups != 1) return false;
+    for (std::size_t i = 0; i < p_.parts.size(); ++i) {
+      if (static_cast<int>(i) == clause || !isClauseLabel(p_.parts[i].label)) continue;
+      for (int at = p_.parts[i].parent; at != kNone; at = p_.parts[at].parent)
+        if (at == clause) return false;
+    }
+    return true;
+  }
+
+  // "ellos" for a singular subject, "él" for a plural one; feminine when
+  // its determiner says so.
+  std::string pronounOfOtherNumber(int part, std::size_t verb) const {
+    bool plural = false;
+    for (const school::VerbReading& reading : forms_.read(word(verb), verb == 0).verbs)
+      if (reading.inflection.form == school::VerbForm::finite && (reading.inflection.persons & (1u << 3)) != 0)
+        plural = reading.inflection.plural;
+    const auto gender = genderAndNumber(part);
+    const bool feminine = gender && gender->first == 'f';
+    if (plural) return feminine ? "ella" : "él";
+    return feminine ? "ellas" : "ellos";
+  }
+
+  std::string wordAfter(const Rewrite& rewrite, std::size_t i) const {
+    const auto changed = rewrite.replaced.find(i);
+    return changed == rewrite.replaced.end() ? word(i) : changed->second;
+  }
+
+  std::string changedWords(const Rewrite& rewrite, int part) const {
+    std::string text;
+    for (std::size_t i = p_.parts[part].begin; i < p_.parts[part].end; ++i) {
+      const std::string after = wordAfter(rewrite, i);
+      if (after.empty()) continue;  // taken out
+      text += (text.empty() ? "" : " ") + after;
+    }
+    return text;
+  }
+
+  // The attribute and the predicative complement agree with the subject too.
+  bool agreeingPartsInOtherNumber(int clause, Rewrite& rewrite) const {
+    const int predicate = p_.predicateOf(clause);
+    for (const int holder : {clause, predicate}) {
+      if (holder == kNone) continue;
+      for (const int child : p_.parts[holder].children) {
+        const std::string& label = p_.parts[child].label;
+        if (label == "Atrib:SAdj" || label == "Atrib:SN" || label == "CPvo:SAdj") {
+          if (!inOtherNumber(child, rewrite)) return false;
+        } else if ((label.starts_with("Atrib:") && label != "Atrib:SP") || label.starts_with("CPvo:")) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  std::string omittedSubject(int part) const {
+    const int clause = clauseOf(part) == kNone ? 0 : clauseOf(part);
+    const int group = p_.verbGroupOf(p_.parts[part].parent == kNone ? clause : p_.parts[part].parent);
+    const std::string verb = group == kNone ? "el verbo" : italic(p_.text(group));
+    return "el sujeto no está escrito: lo dice la terminación de " + verb;
+  }
+
+  // "el" or "un" before a feminine noun with a stressed a (el agua, las
+  // aguas), which the determiner's own forms do not show.
+  bool beforeStressedA(int phrase) const {
+    const int determiner = p_.childLabelled(phrase, "Det");
+    const int noun = p_.childLabelled(phrase, "N");
+    if (determiner == kNone || noun == kNone) return false;
+    const std::string article = lowerCaseText(word(p_.parts[determiner].begin));
+    const std::string nounWord = lowerCaseText(word(p_.parts[noun].begin));
+    if (article != "el" && article != "un") return false;
+    for (const std::string_view stressedA : {"a", "á", "ha", "há"})
+      if (nounWord.starts_with(stressedA)) return true;
+    return false;
+  }
+
+  // The gender ('m', 'f') and number of a noun phrase as its determiner
+  // shows them; none when no determiner shows the gender, or "el" stands
+  // before a feminine noun with a stressed a (el agua).
+  std::optional<std::pair<char, bool>> genderAndNumber(int phrase) const {
+    const int determiner = p_.childLabelled(phrase, "Det");
+    const int noun = p_.childLabelled(phrase, "N");
+    if (noun == kNone || beforeStressedA(phrase)) return std::nullopt;
+    std::string article;
+    if (determiner != kNone) article = lowerCaseText(word(p_.parts[determiner].begin));
+    else if (const auto contracted = contractedArticle(p_.parts[phrase].parent)) article = *contracted;
+    const auto& determiners = forms_.tests().determiners;
+    const auto form = determiners.find(article);
+    if (form == determiners.end()) return std::nullopt;  // a bare noun shows neither
+    if (form->second.gender != 0) return std::pair{form->second.gender, form->second.plural};
+    // "mi", "su": the noun or an adjective of the phrase may show it.
+    char gender = forms_.sureGender(word(p_.parts[noun].begin));
+    const int adjective = p_.childLabelled(phrase, "Ady:SAdj");
+    const int adjectiveWord = adjective == kNone ? kNone : p_.childLabelled(adjective, "N");
+    if (gender == 0 && adjectiveWord != kNone) gender = forms_.sureGender(word(p_.parts[adjectiveWord].begin));
+    if (gender == 0) return std::nullopt;
+    return std::pair{gender, form->second.plural};
+  }
+
+  // The article of "al" or "del" at the head of the prepositional phrase.
+  std::optional<std::string> contractedArticle(int phrase) const {
+    const int link = phrase == kNone ? kNone : p_.childLabelled(phrase, "E");
+    if (link == kNone) return std::nullopt;
+    const auto& contractions = forms_.facts().contractions;
+    const auto found = contractions.find(lowerCaseText(word(p_.parts[link].begin)));
+    if (found == contractions.end()) return std::nullopt;
+    return found->second.article;
+  }
+
+  // The noun phrase of the part: itself, or the term of its preposition.
+  int nounPhraseOf(int part) const {
+    if (p_.parts[part].label.ends_with(":SN")) return part;
+    return p_.childLabelled(part, "Térm:SN");
+  }
+
+  std::string termOf(int part) const {
+    const int term = p_.childStarting(part, "Térm:");
+    return term == kNone ? p_.text(part) : p_.text(term);
+  }
+
+  bool isQuestionWord(int part) const {
+    for (std::size_t i = p_.parts[part].begin; i < p_.parts[part].end; ++i) {
+      const auto reading = forms_.read(word(i), i == 0);
+      if (reading.questionPronoun || reading.questionAdverb) return true;
+    }
+    return false;
+  }
+
+  // Where an unstressed pronoun goes: before the verb group, after the
+  // pronouns already there.
+  std::optional<std::size_t> pronounPlace(int part) const {
+    const int clause = clauseOf(part);
+    const int group = clause == kNone ? kNone : p_.verbGroupOf(clause);
+    // Before an infinitive or a gerund the pronoun would have to follow it (sabiéndola).
+    if (group == kNone || !forms_.read(word(p_.parts[group].begin), p_.parts[group].begin == 0).finiteVerb())
+      return std::nullopt;
+    for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i)
+      if (hasPronounAttached(word(i))) return std::nullopt;
+    return p_.parts[group].begin;
+  }
+
+  // "lavarte", "diciéndolo": a pronoun after an infinitive or a gerund,
+  // which another pronoun would have to join (te las tienes que lavar).
+  bool hasPronounAttached(const std::string& verb) const {
+    const std::string lower = lowerCaseText(verb);
+    for (const auto& [clitic, facts] : forms_.facts().clitics) {
+      if (lower.size() <= clitic.size() || !lower.ends_with(clitic)) continue;
+      const auto rest = forms_.read(lower.substr(0, lower.size() - clitic.size()));
+      if (rest.verbOf(school::VerbForm::infinitive) || rest.verbOf(school::VerbForm::gerund)) return true;
+    }
+    return false;
+  }
+
+  bool clauseHasClitic(int part, std::string_view label) const {
+    const int clause = clauseOf(part);
+    const int predicate = clause == kNone ? kNone : p_.predicateOf(clause);
+    return predicate != kNone && p_.childLabelled(predicate, label) != kNone;
+  }
+
+  std::string directObject(int part) const {
+    const std::string stated =
+        "se cambia por " + italic("lo") + ", " + italic("la") + ", " + italic("los") + " o " + italic("las");
+    if (p_.parts[part].wordLevel) return italic(p_.text(part)) + " es el pronombre de complemento directo";
+    const int phrase = nounPhraseOf(part);
+    const auto place = pronounPlace(part);
+    const auto gender = phrase == kNone ? std::nullopt : genderAndNumber(phrase);
+    if (!gender || !place || isQuestionWord(part) || clauseHasClitic(part, "CD")) return stated;
+    const int indirect = clauseOf(part) == kNone ? kNone : p_.childLabelled(p_.predicateOf(clauseOf(part)), "CI");
+    if (indirect != kNone && lowerCaseText(p_.text(indirect)).starts_with("le")) return stated;
+    const std::string pronoun = std::string(gender->first == 'm' ? "lo" : "la") + (gender->second ? "s" : "");
+    Rewrite rewrite;
+    rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
+    rewrite.before[*place] = pronoun;
+    return "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
+  }
+
+  std::optional<bool> pluralOf(int phrase) const {
+    if (phrase == kNone) return std::nullopt;
+    if (p_.childLabelled(phrase, "Nexo") != kNone) return true;
+    const int noun = p_.childLabelled(phrase, "N");
+    if (noun == kNone) return std::nullopt;
+    const auto reading = forms_.read(word(p_.parts[noun].begin));
+    if (reading.number == school::kSingular || reading.number == school::kPlural)
+      return reading.number == school::kPlural;
+    return std::nullopt;
+  }
+
+  std::string indirectObject(int part) const {
+    const std::string stated = "se cambia por " + italic("le") + " o " + italic("les");
+    if (p_.parts[part].wordLevel) return italic(p_.text(part)) + " es el pronombre de complemento indirecto";
+    const auto plural = pluralOf(nounPhraseOf(part));
+    const auto place = pronounPlace(part);
+    if (!plural || !place || clauseHasClitic(part, "CD")) return stated;
+    Rewrite rewrite;
+    rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
+    const std::string pronoun = *plural ? "les" : "le";
+    if (!clauseHasClitic(part, "CI")) rewrite.before[*place] = pronoun;
+    return "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
+  }
+
+  std::string attribute(int part) const {
+    const int clause = clauseOf(part);
+    const int group = clause == kNone ? kNone : p_.verbGroupOf(clause);
+    const std::string stated = "con " + italic("ser") + ", " + italic("estar") + " o " + italic("parecer") +
+                               ", el atributo se cambia por " + italic("lo");
+    const auto place = pronounPlace(part);
+    if (group == kNone || !place || isQuestionWord(part) || !forms_.isCopulative(p_.text(group))) return stated;
+    Rewrite rewrite;
+    rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
+    rewrite.before[*place] = "lo";
+    return stated + ": " + italic(sentence(rewrite));
+  }
+
+  std::string predicative(int part) const {
+    const int clause = clauseOf(part);
+    const int subjectPart = clause == kNone ? kNone : p_.childStarting(clause, "Suj:");
+    const std::string agrees =
+        subjectPart == kNone ? "concuerda con el sujeto" : "concuerda con el sujeto " + italic(p_.text(subjectPart));
+    Rewrite rewrite;
+    rewrite.replace(p_.parts[part].begin, p_.parts[part].end, "así");
+    return agrees + " y se cambia por " + italic("así") + ": " + italic(sentence(rewrite));
+  }
+
+  // The preposition of "al"/"del" and of the others.
+  std::string prepositionOf(int part) const {
+    const int link = p_.childLabelled(part, "E");
+    if (link == kNone) return "";
+    const std::string lower = lowerCaseText(word(p_.parts[link].begin));
+    const auto& contractions = forms_.facts().contractions;
+    if (const auto found = contractions.find(lower); found != contractions.end()) return found->second.preposition;
+    return lower;
+  }
+
+  std::string regime(int part) const {
+    const std::string preposition = prepositionOf(part);
+    const std::string stated = "el verbo pide la preposición " + italic(preposition) +
+                               ", que se queda con un pronombre: " + italic(preposition + " ello");
+    const int phrase = nounPhraseOf(part);
+    const int noun = phrase == kNone ? kNone : p_.childLabelled(phrase, "N");
+    if (preposition.empty() || noun == kNone) return stated;
+    const auto reading = forms_.read(word(p_.parts[noun].begin));
+    if (!reading.noun || reading.properNoun ||
+        school::listHoldsNoun(forms_.facts(), school::WordList::personNoun, reading.lower))
+      return stated;
+    Rewrite rewrite;
+    rewrite.replace(p_.parts[part].begin, p_.parts[part].end, preposition + " ello");
+    return "el verbo pide la preposición " + italic(preposition) +
+           ", que se queda con el pronombre: " + italic(sentence(rewrite));
+  }
+
+  // The question a circumstance answers: by its adverb, by a noun of time,
+  // or by its preposition.
+  std::string questionOf(int part) const {
+    const Part& cc = p_.parts[part];
+    const int phrase = nounPhraseOf(part);
+    const int noun = phrase == kNone ? kNone : p_.childLabelled(phrase, "N");
+    if (noun != kNone && school::listHoldsNoun(forms_.facts(), school::WordList::timeNoun,
+                                               forms_.read(word(p_.parts[noun].begin)).lower))
+      return "cuándo";
+    if (cc.label == "CC:SAdv") {
+      const int adverb = p_.childLabelled(part, "N");
+      return adverb == kNone ? "" : std::string(lookUp(forms_.tests().adverbQuestions, lowerCaseText(p_.text(adverb))));
+    }
+    const std::string preposition = prepositionOf(part);
+    // "a" says where to only after a verb of movement (va a casa, not sale a tiempo).
+    if (preposition == "a" && !afterVerbOfMovement(part)) return "";
+    return std::string(lookUp(forms_.tests().prepositionQuestions, preposition));
+  }
+
+  bool afterVerbOfMovement(int part) const {
+    const int clause = clauseOf(part);
+    const int group = clause == kNone ? kNone : p_.verbGroupOf(clause);
+    if (group == kNone) return false;
+    for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i)
+      for (const school::VerbReading& reading : forms_.read(word(i), i == 0).verbs)
+        if (forms_.facts().has(school::WordList::movement, reading.lemma)) return true;
+    return false;
+  }
+
+  std::string circumstance(int part) const {
+    if (p_.parts[part].label == "CC:SAdv" && lowerCaseText(p_.text(part)) == "no") {
+      const std::string denies = italic(p_.text(part)) + " niega lo que dice el verbo";
+      // Without the "no", "no tengo nada" would not be Spanish.
+      for (const std::string& each : p_.words)
+        if (forms_.tests().negatives.contains(lowerCaseText(each)))
+          return denies + ": es un circunstancial de negación";
+      Rewrite rewrite;
+      rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
+      return denies + ": sin él, la oración dice lo contrario: " + italic(sentence(rewrite));
+    }
+    const std::string question = questionOf(part);
+    const std::string adverb(lookUp(forms_.tests().questionAdverbs, question));
+    if (question.empty())
+      return "dice una circunstancia del verbo: se cambia por un adverbio (" + italic("allí") + ", " +
+             italic("entonces") + ", " + italic("así") + ")";
+    const std::string answers = "responde a la pregunta " + italic("¿" + question + "?");
+    if (adverb.empty()) return answers;
+    Rewrite rewrite;
+    rewrite.replace(p_.parts[part].begin, p_.parts[part].end, adverb);
+    return answers + " y se cambia por " + italic(adverb) + ": " + italic(sentence(rewrite));
+  }
+
+  std::string clause(int part) const {
+    const std::string_view kind = kindOf(p_.parts[part].label);
+    Rewrite rewrite;
+    if (kind.starts_with("PSSust")) {
+      rewrite.replace(p_.parts[part].begin, p_.parts[part].end, "eso");
+      return "es una proposición sustantiva: se cambia por " + italic("eso") + ": " + italic(sentence(rewrite));
+    }
+    if (kind.starts_with("PSAdj")) {
+      const int parent = p_.parts[part].parent;
+      const int noun = parent == kNone ? kNone : p_.childLabelled(parent, "N");
+      return "es una proposición adjetiva: se cambia por un adjetivo que va con " +
+             (noun == kNone ? std::string("el nombre") : italic(p_.text(noun)));
+    }
+    const auto dash = kind.find('-');
+    const std::string question(
+        dash == std::string_view::npos ? "" : lookUp(forms_.tests().clauseQuestions, kind.substr(dash + 1)));
+    const std::string adverb(lookUp(forms_.tests().questionAdverbs, question));
+    if (question.empty()) return "es una proposición adverbial: dice una circunstancia del verbo";
+    const std::string answers = "es una proposición adverbial: responde a la pregunta " + italic("¿" + question + "?");
+    if (adverb.empty()) return answers;
+    rewrite.replace(p_.parts[part].begin, p_.parts[part].end, adverb);
+    return answers + " y se cambia por " + italic(adverb) + ": " + italic(sentence(rewrite));
+  }
+
+  std::string described(int part) const {
+    const Part& node = p_.parts[part];
+    const int parent = node.parent;
+    const int noun = parent == kNone ? kNone : p_.childLabelled(parent, "N");
+    const std::string nounWords = noun == kNone ? "el nombre" : italic(p_.text(noun));
+    if (node.label == "N")
+      return "el núcleo de " + italic(parent == kNone ? p_.text(part) : p_.text(parent)) + " es " +
+             italic(p_.text(part)) + ": la palabra que no se puede quitar";
+    if (node.label == "Det") return italic(p_.text(part)) + " determina al nombre " + nounWords;
+    if (node.label == "CN:SP") return "completa al nombre " + nounWords + " y va con él";
+    if (node.label == "Ady:SAdj") return "acompaña al nombre " + nounWords + " y concuerda con él";
+    if (node.label == "Apos:SN") return "es otro nombre junto a " + nounWords + ", que dice lo mismo";
+    if (node.label == "PN:SV" || node.label == "PV:SV")
+      return "con " + italic("ser") + ", " + italic("estar") + " o " + italic("parecer") +
+             " y un atributo, el predicado es nominal; con los demás verbos, verbal";
+    if (node.label == "MP")
+      return italic(p_.text(part)) + " marca la pasiva refleja: el sujeto es lo que se " +
+             "dice del verbo y concuerda con él";
+    if (node.label == "O") {
+      const int group = p_.verbGroupOf(part);
+      return "cada proposición tiene su verbo: esta es la de " +
+             (group == kNone ? italic(p_.text(part)) : italic(p_.text(group)));
+    }
+    if (node.label.starts_with("Térm:")) return "es el término de la preposición que va delante";
+    if (node.label == "Nexo") return italic(p_.text(part)) + " une las proposiciones o los sintagmas";
+    return "";
+  }
+
+  const DecisiveTests::Parts& p_;
+  const InflectedForms& forms_;
+};
+
+}  // namespace
+
+std::string DecisiveTests::testFor(const Mistake& mistake) const {
+  // A part the key lacks has no test on the sentence: the key shows where its words belong.
+  const int part = parts_->find(mistake.keyLabel, mistake.begin, mistake.end);
+  return part == kNone ? "" : Test(*parts_, forms_).of(part);
+}
+
+}  // namespace querval::checker

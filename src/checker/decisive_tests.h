@@ -1,0 +1,35 @@
+// The test that decides each mistake, carried out on the sentence: the
+// subject by agreement, each complement by the word that replaces it, each
+// clause by the word of its kind, with the sentence rewritten where the
+// test rewrites it ("si lo cambias por *lo*: *Mi hermana lo lee*"). A
+// rewrite that needs a form the vocabulary and the knowledge cannot confirm
+// is left out, and the test is told without it. Every text is UTF-8.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "checker/analysis_tree.h"
+#include "checker/mistake.h"
+
+namespace querval::checker {
+
+class InflectedForms;
+
+class DecisiveTests {
+ public:
+  DecisiveTests(const AnalysisTree& key, const InflectedForms& forms);
+  ~DecisiveTests();
+
+  // The test for the part the mistake concerns, by its label in the key
+  // (for a part the key lacks, by the pupil's label).
+  std::string testFor(const Mistake& mistake) const;
+
+  struct Parts;
+
+ private:
+  std::unique_ptr<Parts> parts_;
+  const InflectedForms& forms_;
+};
+
+}  // namespace querval::checker

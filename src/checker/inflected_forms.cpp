@@ -1,0 +1,184 @@
+#include "checker/inflected_forms.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "checker/test_knowledge.h"
+#include "school/knowledge_facts.h"
+#include "system/unicode_text.h"
+#include "vocabulary/vocabulary.h"
+#include "vocabulary/written_word_lookup.h"
+
+namespace querval::checker {
+
+namespace {
+
+// The last vowel with an accent taken off, for the plural (camión:
+// camiones) and the accent put back for the singular.
+// clang-format off
+constexpr std::pair<std::string_view, std::string_view> kStressedEnds[] = {
+    {"ón", "on"}, {"én", "en"}, {"ín", "in"}, {"ún", "un"}, {"és", "es"}, {"ás", "as"}, {"ís", "is"}, {"ós", "os"},
+    {"ús", "us"}};
+// clang-format on
+
+bool endsWithAny(std::string_view word, std::initializer_list<std::string_view> ends) {
+  for (const std::string_view end : ends)
+    if (word.ends_with(end)) return true;
+  return false;
+}
+
+std::size_t vowelGroups(std::string_view word) {
+  std::size_t groups = 0;
+  bool inVowel = false;
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    const auto character = characterAt(word, at);
+    if (!character) return 0;
+    const bool vowel = std::u32string_view(U"aeiouáéíóúü").find(character->ch) != std::u32string_view::npos;
+    groups += vowel && !inVowel;
+    inVowel = vowel;
+    at += character->length - 1;
+  }
+  return groups;
+}
+
+bool hasWrittenAccent(std::string_view word) {
+  for (const std::string_view accented : {"á", "é", "í", "ó", "ú"})
+    if (word.find(accented) != std::string_view::npos) return true;
+  return false;
+}
+
+// The plural by the spelling rules: -s after a vowel, -es after a
+// consonant (the stressed last vowel losing its accent, z becoming c).
+// None where the rules need an accent the word lacks (joven: jóvenes) or
+// leave the word as it is (lunes).
+std::optional<std::string> pluralBySpelling(const std::string& word) {
+  if (endsWithAny(word, {"a", "e", "i", "o", "u", "á", "é", "ó"})) return word + "s";
+  if (endsWithAny(word, {"í", "ú"})) return word + "es";
+  if (word.ends_with('z')) return word.substr(0, word.size() - 1) + "ces";
+  for (const auto& [stressed, plain] : kStressedEnds)
+    if (word.ends_with(stressed)) return word.substr(0, word.size() - stressed.size()) + std::string(plain) + "es";
+  if ((word.ends_with('n') || word.ends_with('s')) && !hasWrittenAccent(word) && vowelGroups(word) > 1)
+    return std::nullopt;
+  return word + "es";
+}
+
+std::vector<std::string> singularCandidates(const std::string& word) {
+  std::vector<std::string> candidates;
+  if (!word.ends_with('s')) return candidates;
+  candidates.push_back(word.substr(0, word.size() - 1));
+  if (word.ends_with("es")) candidates.push_back(word.substr(0, word.size() - 2));
+  if (word.ends_with("ces")) candidates.push_back(word.substr(0, word.size() - 3) + "z");
+  for (const auto& [stressed, plain] : kStressedEnds) {
+    const std::string ending = std::string(plain) + "es";
+    if (word.ends_with(ending))
+      candidates.push_back(word.substr(0, word.size() - ending.size()) + std::string(stressed));
+  }
+  return candidates;
+}
+
+bool hasThirdPerson(const school::SchoolWordReading& word, const std::string& lemma, bool plural) {
+  for (const school::VerbReading& reading : word.verbs)
+    if (reading.lemma == lemma && reading.inflection.form == school::VerbForm::finite &&
+        (reading.inflection.persons & (1u << 3)) != 0 && reading.inflection.plural == plural)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+std::string withCapitalOf(std::string_view model, std::string word) {
+  if (model.empty() || word.empty() || lowerCaseText(model.substr(0, 1)) == model.substr(0, 1)) return word;
+  if (word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+  return word;
+}
+
+school::SchoolWordReading InflectedForms::read(std::string_view word, bool sentenceStart) const {
+  return school::readSchoolWord(std::string(word), sentenceStart, vocabulary_, knowledge_.facts());
+}
+
+std::optional<std::string> InflectedForms::otherNumber(std::string_view word, bool sentenceStart) const {
+  const std::string lower = lowerCaseText(word);
+  if (const auto determiner = tests_.determiners.find(lower); determiner != tests_.determiners.end())
+    return withCapitalOf(word, determiner->second.otherNumber);
+  for (const auto& [singular, plural] : tests_.pronounPlurals) {
+    if (lower == singular) return withCapitalOf(word, plural);
+    if (lower == plural) return withCapitalOf(word, singular);
+  }
+  return nounOrAdjectiveOfOtherNumber(word, sentenceStart);
+}
+
+std::optional<std::string> InflectedForms::nounOrAdjectiveOfOtherNumber(std::string_view word,
+                                                                        bool sentenceStart) const {
+  const school::SchoolWordReading reading = read(word, sentenceStart);
+  if ((!reading.noun && !reading.adjective) || reading.guessed || reading.properNoun) return std::nullopt;
+  if (reading.number != school::kSingular && reading.number != school::kPlural) return std::nullopt;
+  const bool plural = reading.number == school::kPlural;
+  const std::string lower = lowerCaseText(word);
+  std::vector<std::string> candidates;
+  if (plural) candidates = singularCandidates(lower);
+  else if (auto spelled = pluralBySpelling(lower)) candidates.push_back(std::move(*spelled));
+  for (const std::string& candidate : candidates) {
+    // The singular must be a word of the vocabulary whose plural is this
+    // one, the plural a word of the vocabulary or this one's by the rules.
+    const std::string& singular = plural ? candidate : lower;
+    const WordCategory category = reading.noun ? WordCategory::sust : WordCategory::adj;
+    if (!holdsWrittenWord(vocabulary_, category, singular)) continue;
+    if (plural && pluralBySpelling(candidate) != lower && !holdsWrittenWord(vocabulary_, category, lower)) continue;
+    const school::SchoolWordReading other = read(candidate);
+    const bool sameKind = reading.noun ? other.noun : other.adjective;
+    if (sameKind && other.number == (plural ? school::kSingular : school::kPlural))
+      return withCapitalOf(word, candidate);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InflectedForms::verbOfOtherNumber(std::string_view verb, bool sentenceStart) const {
+  const std::string lower = lowerCaseText(verb);
+  const school::SchoolWordReading reading = read(verb, sentenceStart);
+  for (const school::VerbReading& form : reading.verbs) {
+    if (form.inflection.form != school::VerbForm::finite || (form.inflection.persons & (1u << 3)) == 0) continue;
+    const bool plural = form.inflection.plural;
+    std::vector<std::string> candidates;
+    for (const auto& [singular, pluralForm] : tests_.verbPlurals)
+      if (lower == (plural ? pluralForm : singular)) candidates.push_back(plural ? singular : pluralForm);
+    for (const auto& [singular, pluralEnding] : tests_.endingPlurals) {
+      const std::string& from = plural ? pluralEnding : singular;
+      if (lower.ends_with(from))
+        candidates.push_back(lower.substr(0, lower.size() - from.size()) + (plural ? singular : pluralEnding));
+    }
+    // Every other tense makes its third person plural with -n.
+    if (!plural) candidates.push_back(lower + "n");
+    else if (lower.ends_with('n')) candidates.push_back(lower.substr(0, lower.size() - 1));
+    for (const std::string& candidate : candidates)
+      if (hasThirdPerson(read(candidate), form.lemma, !plural)) return withCapitalOf(verb, candidate);
+  }
+  return std::nullopt;
+}
+
+char InflectedForms::sureGender(std::string_view word) const {
+  const std::string lower = lowerCaseText(word);
+  const bool plural = lower.ends_with('s');
+  const std::string singular = plural ? lower.substr(0, lower.size() - 1) : lower;
+  if (singular.empty() || (singular.back() != 'a' && singular.back() != 'o')) return 0;
+  const char gender = singular.back() == 'a' ? 'f' : 'm';
+  std::string other = singular;
+  other.back() = gender == 'f' ? 'o' : 'a';
+  if (holdsWrittenWord(vocabulary_, WordCategory::adj, singular) &&
+      holdsWrittenWord(vocabulary_, WordCategory::adj, other))
+    return gender;
+  const auto& facts = knowledge_.facts();
+  const std::string masculine = gender == 'm' ? singular : other;
+  if (holdsWrittenWord(vocabulary_, WordCategory::sust, singular) &&
+      holdsWrittenWord(vocabulary_, WordCategory::sust, other) && facts.has(school::WordList::personNoun, masculine))
+    return gender;
+  return 0;
+}
+
+bool InflectedForms::isCopulative(std::string_view verb) const {
+  for (const school::VerbReading& form : read(verb).verbs)
+    if (knowledge_.facts().has(school::WordList::copulative, form.lemma)) return true;
+  return false;
+}
+
+}  // namespace querval::checker

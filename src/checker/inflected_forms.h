@@ -1,0 +1,54 @@
+// The forms the tests need to rewrite a sentence: a word of the other
+// number, the gender a phrase shows. A form is given only when the
+// vocabulary and the knowledge confirm it; otherwise there is none, and the
+// test is told without the rewrite. Every text is UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "school/school_word.h"
+
+namespace querval {
+class Vocabulary;
+}
+
+namespace querval::checker {
+
+struct TestKnowledge;
+
+class InflectedForms {
+ public:
+  InflectedForms(const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge, const TestKnowledge& tests)
+      : vocabulary_(vocabulary), knowledge_(knowledge), tests_(tests) {}
+
+  school::SchoolWordReading read(std::string_view word, bool sentenceStart = false) const;
+
+  // The noun, adjective, determiner or third-person subject pronoun in the
+  // other number (perro: perros, la: las, él: ellos).
+  std::optional<std::string> otherNumber(std::string_view word, bool sentenceStart) const;
+  // The finite verb in the third person of the other number (ladra: ladran).
+  std::optional<std::string> verbOfOtherNumber(std::string_view verb, bool sentenceStart) const;
+  // 'm' or 'f' when the word's form shows it surely: an adjective or a
+  // noun of persons with both forms (contenta: contento, abuela: abuelo);
+  // otherwise 0.
+  char sureGender(std::string_view word) const;
+  // Whether the verb is one of ser, estar, parecer.
+  bool isCopulative(std::string_view verb) const;
+
+  const school::SchoolKnowledge::Facts& facts() const { return knowledge_.facts(); }
+  const TestKnowledge& tests() const { return tests_; }
+
+ private:
+  std::optional<std::string> nounOrAdjectiveOfOtherNumber(std::string_view word, bool sentenceStart) const;
+
+  const Vocabulary& vocabulary_;
+  const school::SchoolKnowledge& knowledge_;
+  const TestKnowledge& tests_;
+};
+
+// The word with its first letter as the model's: "Mis" after "Mi".
+std::string withCapitalOf(std::string_view model, std::string word);
+
+}  // namespace querval::checker

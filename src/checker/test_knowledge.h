@@ -1,0 +1,44 @@
+// What the checker knows to carry out the tests on a sentence beyond the
+// vocabulary and the school analysis's knowledge (analisis.pru): the
+// determiners' gender and number, the third persons of verbs whose plural
+// is not made by -n, the questions adverbs and prepositions answer. Every
+// text is UTF-8, lower case.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace querval::checker {
+
+struct DeterminerForm {
+  char gender = 0;  // 'm', 'f', or 0 when its form shows none (mi, su)
+  bool plural = false;
+  std::string otherNumber;  // el: los
+};
+
+struct TestKnowledge {
+  std::map<std::string, DeterminerForm, std::less<>> determiners;
+  std::map<std::string, std::string, std::less<>> pronounPlurals;        // él: ellos
+  std::map<std::string, std::string, std::less<>> verbPlurals;           // es: son
+  std::map<std::string, std::string, std::less<>> endingPlurals;         // ó: aron
+  std::map<std::string, std::string, std::less<>> adverbQuestions;       // ayer: cuándo
+  std::map<std::string, std::string, std::less<>> questionAdverbs;       // cuándo: entonces
+  std::map<std::string, std::string, std::less<>> prepositionQuestions;  // en: dónde
+  std::map<std::string, std::string, std::less<>> clauseQuestions;       // tiempo: cuándo
+  std::set<std::string, std::less<>> negatives;  // nada, nunca: words that need the "no" before the verb
+};
+
+struct TestKnowledgeLoad {
+  std::optional<TestKnowledge> knowledge;
+  std::string problem;  // otherwise: "analisis.pru: línea 3: no es un registro"
+};
+
+TestKnowledgeLoad readTestKnowledge(std::string_view cp437Text);
+
+// The value the map holds for the key, or an empty text.
+std::string_view lookUp(const std::map<std::string, std::string, std::less<>>& map, std::string_view key);
+
+}  // namespace querval::checker
