@@ -1,5 +1,8 @@
 #include "app/text_analysis.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -420,6 +423,18 @@ class AnalyserPool {
   std::atomic<std::size_t> next_ = 0;
 };
 
+// Whether someone may be waiting for each analysis: a terminal shows them, or
+// the sentences are typed or handed on one by one. Otherwise the analyses
+// are written in blocks, which saves a system call per sentence.
+bool waitsForEachLine(const TextAnalysisRequest& request) {
+  const int shownOn = request.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
+  const bool readsInput =
+      std::find(request.sentenceFiles.begin(), request.sentenceFiles.end(), "-") != request.sentenceFiles.end();
+  struct stat input {};
+  const bool inputIsFile = fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode);
+  return isatty(shownOn) || (readsInput && !inputIsFile);
+}
+
 // Writes the analyses, the pictures and the problems in the order of the
 // sentences and keeps the outcome.
 class AnalysisWriter {
@@ -431,7 +446,8 @@ class AnalysisWriter {
         numberDigits_(pictureNumberDigits(sentencesGiven(vocabulary, request), request.sentenceFiles.size())),
         out_(out),
         errors_(errors),
-        analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
+        analyses_(request.pictures.usesStandardOutput() ? errors : out),
+        flushEachAnalysis_(waitsForEachLine(request)) {}
 
   // False once a write failed. With one job each line is analysed and
   // written at once; with more they wait for a batch (finish() writes the
@@ -445,7 +461,11 @@ class AnalysisWriter {
     return wait({{}, std::move(origin), true});
   }
   // Analyses and writes every line that waits.
-  bool finish() { return !analysers_.parallel() || (handOn() && write(analysers_.take())); }
+  bool finish() {
+    if (analysers_.parallel()) return handOn() && write(analysers_.take());
+    analyses_.flush();
+    return writing();
+  }
   bool fileFault(const FileError& error) {
     if (!finish()) return false;
     out_.flush();
@@ -487,7 +507,8 @@ class AnalysisWriter {
     if (!first_) analyses_ << "\n";
     first_ = false;
     analyses_ << analysis.output;
-    if (!analysers_.parallel()) analyses_.flush();  // each analysis appears as soon as it is made
+    // The warnings follow their analysis also where both streams go to one file.
+    if (!analysers_.parallel() && (flushEachAnalysis_ || !analysis.warnings.empty())) analyses_.flush();
     if (analysis.drawn) writePictures(analysis.pictures);
     for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
     errors_.flush();
@@ -524,6 +545,7 @@ class AnalysisWriter {
   std::ostream& out_;
   std::ostream& errors_;
   std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`
+  bool flushEachAnalysis_;  // each analysis appears as soon as it is made
   bool first_ = true;
   int number_ = 0;  // of the sentence in hand, counted from 1
   bool allRecognised_ = true;
