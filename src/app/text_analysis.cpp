@@ -509,7 +509,7 @@ class AnalysisWriter {
     analyses_ << analysis.output;
     // The warnings follow their analysis also where both streams go to one file.
     if (!analysers_.parallel() && (flushEachAnalysis_ || !analysis.warnings.empty())) analyses_.flush();
-    if (analysis.drawn) writePictures(analysis.pictures);
+    if (analysis.drawn && pictures_.drawsAny()) writePictures(analysis.pictures);
     for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
     errors_.flush();
     return writing();
