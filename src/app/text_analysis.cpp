@@ -20,6 +20,7 @@
 #include "analysis/written_text.h"
 #include "app/school_text_analysis.h"
 #include "app/vocabulary_loading.h"
+#include "console/cell_text.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
@@ -191,9 +192,13 @@ void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, bo
   if (isClearedRow(cells)) return;
   std::size_t end = cells.size();
   while (end > 0 && showsNothing(cells[end - 1], colour)) --end;
+  const bool showsWritten = showsWrittenOn(written, row);
+  if (!colour && !showsWritten) {
+    appendShownText(text, cells.first(end));
+    return;
+  }
   Attr inForce = kPlainAttr;                // each row starts and ends in the terminal's defaults
   text.reserve(text.size() + 3 * end + 1);  // most glyphs of a tree's lines take three bytes
-  const bool showsWritten = showsWrittenOn(written, row);
   for (std::size_t col = 0; col < end; ++col) {
     const Cell cell = cells[col];
     if (colour && cell.attr != inForce) {
