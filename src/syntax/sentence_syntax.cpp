@@ -19,7 +19,9 @@ const LabelNode* copyLabels(const LabelNode& node, std::pmr::memory_resource& ar
   const auto children = arenaArray<const LabelNode*>(arena, node.children.size());
   for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = copyLabels(*node.children[i], arena);
   const std::span<const LabelNode* const> copied{children, node.children.size()};
-  return copyToArena(arena, LabelNode{node.label, node.word, copied, node.attr, node.written});
+  LabelNode copy = node;
+  copy.children = copied;
+  return copyToArena(arena, copy);
 }
 
 }  // namespace
