@@ -214,12 +214,13 @@ void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, bo
 }
 
 // Appends every interior row of the current window as a line, trailing
-// empty rows left out.
+// empty rows left out. The cells that were not written since the report
+// cleared the window show nothing, so only the written ones are read.
 void appendWindowRows(std::string& text, const Console& console, bool colour, const WrittenTexts& written) {
   std::size_t keptEnd = text.size();
-  for (int row = 0; row < console.windowHeight(); ++row) {
+  for (int row = 0; row < console.writtenRows(); ++row) {
     const std::size_t rowStart = text.size();
-    appendWindowRow(text, row, console.rowCells(row), colour, written);
+    appendWindowRow(text, row, console.writtenCells(row), colour, written);
     const bool empty = text.size() == rowStart;
     text += '\n';
     if (!empty) keptEnd = text.size();
