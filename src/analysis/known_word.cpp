@@ -1,36 +1,15 @@
 #include "analysis/known_word.h"
 
-#include <array>
-
-#include "analysis/word_forms.h"
+#include "analysis/word_facts.h"
 
 namespace querval {
 
-namespace {
-
-using WordRule = bool (*)(const Vocabulary&, std::string_view);
-
-template <WordCategory category>
-bool isStoredIn(const Vocabulary& vocabulary, std::string_view word) {
-  return vocabulary.contains(category, word);
-}
-
-// The known-word rules in their order of trial.
-constexpr std::array<WordRule, 6> kKnownWordRules = {
-    isNominalForm,
-    isModifierForm,
-    isStoredIn<WordCategory::rel>,
-    isVerbForm,
-    isStoredIn<WordCategory::conjunc>,
-    isStoredIn<WordCategory::prepos>,
-};
-
-}  // namespace
-
+// From the word's facts, which are found once per word: a text reads the
+// same words again and again.
 bool isKnownWord(const Vocabulary& vocabulary, std::string_view word) {
-  for (WordRule rule : kKnownWordRules)
-    if (rule(vocabulary, word)) return true;
-  return false;
+  const WordFacts facts = factsOf(vocabulary, word);
+  return facts.nominalForm || facts.modifierForm || facts.isStored(WordCategory::rel) || facts.verbForm ||
+         facts.isStored(WordCategory::conjunc) || facts.isStored(WordCategory::prepos);
 }
 
 }  // namespace querval

@@ -9,7 +9,7 @@
 namespace querval {
 
 // A nominal form, a modifier form, a relative, a verb form, a conjunction or
-// a preposition, tried in this order.
+// a preposition.
 bool isKnownWord(const Vocabulary& vocabulary, std::string_view word);
 
 }  // namespace querval

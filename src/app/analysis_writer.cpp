@@ -1,5 +1,9 @@
 #include "app/analysis_writer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -9,6 +13,22 @@
 
 namespace querval {
 
+namespace {
+
+// Whether someone may be waiting for each analysis: a terminal shows them, or
+// the sentences are typed or handed on one by one. Otherwise the analyses
+// are written in blocks, which saves a system call per sentence.
+bool waitsForEachLine(const TextAnalysisRequest& request) {
+  const int shownOn = request.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
+  const bool readsInput =
+      std::find(request.sentenceFiles.begin(), request.sentenceFiles.end(), "-") != request.sentenceFiles.end();
+  struct stat input {};
+  const bool inputIsFile = fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode);
+  return isatty(shownOn) || (readsInput && !inputIsFile);
+}
+
+}  // namespace
+
 AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
                                const TextAnalysisRequest& request, int numberDigits, std::ostream& out,
                                std::ostream& errors)
@@ -17,7 +37,8 @@ AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::Schoo
       numberDigits_(numberDigits),
       out_(out),
       errors_(errors),
-      analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
+      analyses_(request.pictures.usesStandardOutput() ? errors : out),
+      flushEachAnalysis_(waitsForEachLine(request)) {}
 
 bool AnalysisWriter::sentence(std::string_view utf8, std::string origin) {
   if (!analysers_.parallel()) return reportLine(analysers_.analyse(utf8), origin);
@@ -29,7 +50,11 @@ bool AnalysisWriter::tooLong(std::string origin) {
   return wait({{}, std::move(origin), true});
 }
 
-bool AnalysisWriter::finish() { return !analysers_.parallel() || (handOn() && write(analysers_.take())); }
+bool AnalysisWriter::finish() {
+  if (analysers_.parallel()) return handOn() && write(analysers_.take());
+  analyses_.flush();
+  return writing();
+}
 
 bool AnalysisWriter::fileFault(const FileError& error) {
   if (!finish()) return false;
@@ -72,8 +97,9 @@ bool AnalysisWriter::report(const TextAnalysis& analysis, const std::string& ori
   if (!first_) analyses_ << "\n";
   first_ = false;
   analyses_ << analysis.output;
-  if (!analysers_.parallel()) analyses_.flush();  // each analysis appears as soon as it is made
-  if (analysis.drawn) writePictures(analysis.pictures);
+  // The warnings follow their analysis also where both streams go to one file.
+  if (!analysers_.parallel() && (flushEachAnalysis_ || !analysis.warnings.empty())) analyses_.flush();
+  if (analysis.drawn && pictures_.drawsAny()) writePictures(analysis.pictures);
   for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
   errors_.flush();
   return writing();

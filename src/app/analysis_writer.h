@@ -49,6 +49,7 @@ class AnalysisWriter {
   std::ostream& out_;
   std::ostream& errors_;
   std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`
+  bool flushEachAnalysis_;  // each analysis appears as soon as it is made
   bool first_ = true;
   int number_ = 0;  // of the sentence in hand, counted from 1
   bool allRecognised_ = true;

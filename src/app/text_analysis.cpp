@@ -199,7 +199,7 @@ TextAnalysis analyseSentence(Console& console, const SentencePass& pass, const W
   }
   LabelNode root = *drawn.labels;
   if (written.asWritten) root.written = written.echo;
-  const std::vector<std::optional<ScreenPlace>> places = wordPlaces(console, sentence);
+  const std::vector<std::optional<ScreenPlace>> places = wordPlaces(console, root, sentence);
   const WrittenTexts asWritten = written.asWritten ? writtenTexts(console, pass, root, places) : WrittenTexts{};
   appendWindowRows(analysis.output, console, {colour, written.asWritten, asWritten});
   analysis.drawn = true;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "console/cell_text.h"
 #include "console/console.h"
 #include "console/cp437.h"
 
@@ -61,12 +62,23 @@ void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, co
   const WrittenTexts& written = copy.written;
   std::size_t end = cells.size();
   while (end > 0 && showsNothing(cells[end - 1], colour)) --end;
+  const bool showsWritten = showsWrittenOn(written, row);
+  // A row of plain cells whose capitals need no mending (no accented
+  // letter a reader would want in capitals) takes each glyph's UTF-8 from a
+  // table.
+  const auto needsNoCapitals = [&] {
+    return !copy.readerForms ||
+           std::all_of(cells.begin(), cells.begin() + end, [](const Cell& cell) { return cell.ch < 0x80; });
+  };
+  if (!colour && !showsWritten && needsNoCapitals()) {
+    appendShownText(text, cells.first(end));
+    return;
+  }
   std::u32string glyphs(end, U' ');
   for (std::size_t col = 0; col < end; ++col) glyphs[col] = kCp437Glyphs[cells[col].ch];
   if (copy.readerForms) useReaderCapitals(glyphs);
   Attr inForce = kPlainAttr;                // each row starts and ends in the terminal's defaults
   text.reserve(text.size() + 3 * end + 1);  // most glyphs of a tree's lines take three bytes
-  const bool showsWritten = showsWrittenOn(written, row);
   for (std::size_t col = 0; col < end; ++col) {
     const Cell cell = cells[col];
     if (colour && cell.attr != inForce) {
@@ -84,12 +96,13 @@ void appendWindowRow(std::string& text, int row, std::span<const Cell> cells, co
 }  // namespace
 
 // Appends every interior row of the current window as a line, trailing
-// empty rows left out.
+// empty rows left out. The cells that were not written since the report
+// cleared the window show nothing, so only the written ones are read.
 void appendWindowRows(std::string& text, const Console& console, const WindowCopy& copy) {
   std::size_t keptEnd = text.size();
-  for (int row = 0; row < console.windowHeight(); ++row) {
+  for (int row = 0; row < console.writtenRows(); ++row) {
     const std::size_t rowStart = text.size();
-    appendWindowRow(text, row, console.rowCells(row), copy);
+    appendWindowRow(text, row, console.writtenCells(row), copy);
     const bool empty = text.size() == rowStart;
     text += '\n';
     if (!empty) keptEnd = text.size();

@@ -23,6 +23,16 @@ const Cell& Console::Window::cell(int r, int c) const {
   return frameCells[(r + offset) * frameWidth + (c + offset)];
 }
 
+void Console::Window::noteWritten(int r, int c) {
+  writtenEnds[r] = std::max(writtenEnds[r], c + 1);
+  writtenRows = std::max(writtenRows, r + 1);
+}
+
+void Console::Window::noteCleared() {
+  writtenEnds.assign(static_cast<std::size_t>(std::max(height, 0)), 0);
+  writtenRows = 0;
+}
+
 Console::Console(Terminal& terminal) : terminal_(terminal) {
   Window base;
   base.number = kBaseWindow;
@@ -30,6 +40,7 @@ Console::Console(Terminal& terminal) : terminal_(terminal) {
   base.width = base.frameWidth = kScreenCols;
   base.attr = kBaseAttr;
   base.frameCells.assign(kScreenRows * kScreenCols, Cell{' ', kBaseAttr});
+  base.noteCleared();
   windows_.push_back(std::move(base));
 }
 
@@ -57,6 +68,7 @@ void Console::openWindow(int number, Attr interior, Attr frame, std::string_view
   w.width = w.frameWidth - 2 * offset;
   w.attr = interior;
   w.frameCells.assign(w.frameHeight * w.frameWidth, Cell{' ', interior});
+  w.noteCleared();
   if (w.framed) {
     auto at = [&w](int r, int c) -> Cell& { return w.frameCells[r * w.frameWidth + c]; };
     const int last = w.frameWidth - 1, bottom = w.frameHeight - 1;
@@ -99,6 +111,7 @@ void Console::closeWindow(int number) {
 void Console::clearWindow() {
   Window& w = current();
   w.row = w.col = 0;
+  w.noteCleared();
   if (w.height <= 0 || w.width <= 0) return;
   // The first row cell by cell, the others copied from it, which is quicker.
   Cell* const first = &w.cell(0, 0);
@@ -119,6 +132,7 @@ void Console::scrollUp() {
   for (int r = 1; r < w.height; ++r)
     for (int c = 0; c < w.width; ++c) w.cell(r - 1, c) = w.cell(r, c);
   for (int c = 0; c < w.width; ++c) w.cell(w.height - 1, c) = {' ', w.attr};
+  for (int r = 0; r < w.height; ++r) w.noteWritten(r, w.width - 1);
 }
 
 void Console::newLine() {
@@ -132,6 +146,7 @@ void Console::putGlyph(unsigned char ch) {
   Window& w = current();
   if (w.height <= 0 || w.width <= 0) return;
   w.cell(w.row, w.col) = {ch, w.attr};
+  w.noteWritten(w.row, w.col);
   if (++w.col >= w.width) newLine();
 }
 
@@ -158,12 +173,14 @@ void Console::putCharAt(int row, int col, unsigned char ch) {
   Window& w = current();
   if (row < 0 || col < 0 || row >= w.height || col >= w.width) return;
   w.cell(row, col).ch = ch;
+  w.noteWritten(row, col);
 }
 
 void Console::putAttrAt(int row, int col, Attr attr) {
   Window& w = current();
   if (row < 0 || col < 0 || row >= w.height || col >= w.width) return;
   w.cell(row, col).attr = attr;
+  w.noteWritten(row, col);
 }
 
 void Console::putFieldAt(int row, int col, int length, std::string_view text) {
@@ -229,6 +246,14 @@ std::span<const Cell> Console::rowCells(int row) const {
   const Window& w = current();
   if (row < 0 || row >= w.height || w.width <= 0) return {};
   return {&w.cell(row, 0), static_cast<std::size_t>(w.width)};
+}
+
+int Console::writtenRows() const { return current().writtenRows; }
+
+std::span<const Cell> Console::writtenCells(int row) const {
+  const Window& w = current();
+  if (row < 0 || row >= w.height) return {};
+  return rowCells(row).first(static_cast<std::size_t>(w.writtenEnds[row]));
 }
 
 const Screen& Console::screen() {

@@ -91,6 +91,12 @@ class Console {
   // The interior cells of a row of the current window, left to right; none
   // for a row outside it.
   std::span<const Cell> rowCells(int row) const;
+  // What was written on the current window since it was last opened or
+  // cleared: the rows from the top down to at least the last one written to,
+  // and of a row, its cells from the left up to at least the last one
+  // written. The cells past them are as the clearing left them.
+  int writtenRows() const;
+  std::span<const Cell> writtenCells(int row) const;
 
  private:
   struct Window {
@@ -101,8 +107,12 @@ class Console {
     std::vector<Cell> frameCells;  // the whole rectangle, frame included
     Attr attr = 0x07;
     int row = 0, col = 0;
+    std::vector<int> writtenEnds;  // of each interior row, as writtenCells tells
+    int writtenRows = 0;
     Cell& cell(int r, int c);  // interior coordinates
     const Cell& cell(int r, int c) const;
+    void noteWritten(int r, int c);
+    void noteCleared();
   };
 
   Window& current();

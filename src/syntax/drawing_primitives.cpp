@@ -36,7 +36,8 @@ void writeCenteredLeft(Console& console, int row, int column, std::string_view t
 
 std::string dashesFor(std::string_view text) { return std::string(text.size(), '-'); }
 
-void drawWordBlock(Console& console, int row, int column, std::string_view label, std::string_view word) {
+std::optional<ScreenPlace> drawWordBlock(Console& console, int row, int column, std::string_view label,
+                                         std::string_view word) {
   using Centring = void (*)(Console&, int, int, std::string_view, Attr);
   const bool wordLonger = word.size() > label.size();
   const bool wordShorter = word.size() < label.size();
@@ -45,6 +46,10 @@ void drawWordBlock(Console& console, int row, int column, std::string_view label
   labelCentring(console, row, column, label, kWordLabelAttr);
   labelCentring(console, row + 1, column, dashesFor(label), kUnderlineAttr);
   wordCentring(console, row + 2, column, word, kWordAttr);
+  const int length = static_cast<int>(word.size());
+  const ScreenPlace place{row + 2, column - (wordShorter ? length / 2 : (length - 1) / 2)};
+  const bool whole = isInDrawingArea(place.row, place.column) && isInDrawingArea(place.row, place.column + length - 1);
+  return whole ? std::optional(place) : std::nullopt;
 }
 
 void drawVerticalBar(Console& console, int rowA, int rowB, int column) {

@@ -8,10 +8,12 @@
 // truncation toward zero.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/screen.h"
+#include "syntax/labelled_tree.h"
 
 namespace querval {
 
@@ -33,8 +35,10 @@ void writeCenteredLeft(Console& console, int row, int column, std::string_view t
 std::string dashesFor(std::string_view text);
 
 // The label on the row, its underline below and the word below that, each
-// centred on the column, the shorter of label and word leaning left.
-void drawWordBlock(Console& console, int row, int column, std::string_view label, std::string_view word);
+// centred on the column, the shorter of label and word leaning left. Where
+// the word stands, when the drawing area holds it whole.
+std::optional<ScreenPlace> drawWordBlock(Console& console, int row, int column, std::string_view label,
+                                         std::string_view word);
 
 // "|" from the smaller row to the larger, the larger excluded.
 void drawVerticalBar(Console& console, int rowA, int rowB, int column);

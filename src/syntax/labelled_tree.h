@@ -10,14 +10,20 @@
 // it shows as the glyphs of its code page 437 text. Other trees drawn as
 // pictures (the school analysis) may give a node a `function`, shown above
 // its label as school books print it ("Suj" over "SN"); the program's own
-// trees never do.
+// trees never do. A word that a screen drawing shows whole knows where.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace querval {
+
+struct ScreenPlace {
+  int row;
+  int column;  // of the word's first character
+};
 
 struct LabelNode {
   std::string_view label;
@@ -25,7 +31,8 @@ struct LabelNode {
   std::span<const LabelNode* const> children;
   std::uint8_t attr = 0x07;
   std::string_view written = {};
-  std::string_view function = {};  // empty: the label alone
+  std::string_view function = {};           // empty: the label alone
+  std::optional<ScreenPlace> shownAt = {};  // a word drawn whole on the screen
 };
 
 inline constexpr std::string_view kRootLabel = "O";

@@ -19,7 +19,9 @@ const LabelNode* copyLabels(const LabelNode& node, std::pmr::memory_resource& ar
   const auto children = arenaArray<const LabelNode*>(arena, node.children.size());
   for (std::size_t i = 0; i < node.children.size(); ++i) children[i] = copyLabels(*node.children[i], arena);
   const std::span<const LabelNode* const> copied{children, node.children.size()};
-  return copyToArena(arena, LabelNode{node.label, node.word, copied, node.attr, node.written});
+  LabelNode copy = node;
+  copy.children = copied;
+  return copyToArena(arena, copy);
 }
 
 }  // namespace
@@ -35,9 +37,10 @@ DrawnParse drawFirstLabelledParse(Console& console, const SentenceWords& sentenc
   // the callback is safe because the search keeps nothing there: it builds
   // its readings on the stack and never reads a parse it has handed on (a
   // refusal's answer is only a count).
-  // Kept from one attempt to the next, and not cleared: a parse writes
-  // whatever it reads there first.
-  const auto firstBlock = std::make_unique_for_overwrite<std::byte[]>(kAttemptBlock);
+  // Kept from one attempt to the next, and from one sentence to the next
+  // (one block a thread, as sentences are analysed side by side), and not
+  // cleared: a parse writes whatever it reads there first.
+  thread_local const auto firstBlock = std::make_unique_for_overwrite<std::byte[]>(kAttemptBlock);
   std::pmr::monotonic_buffer_resource attempt{firstBlock.get(), kAttemptBlock, std::pmr::new_delete_resource()};
   DrawnParse drawn;
   const SearchEnd end = DrawableSearch(sentence, attempt).run([&](const Parse& parse) {

@@ -204,8 +204,9 @@ class LabelBuilder {
  public:
   explicit LabelBuilder(std::pmr::memory_resource& arena) : arena_(arena) {}
 
-  const LabelNode* word(std::string_view label, std::string_view word, std::string_view written) {
-    return copyToArena(arena_, LabelNode{withoutBlanks(label), word, {}, kWordLabelAttr, written});
+  const LabelNode* word(std::string_view label, std::string_view word, std::string_view written,
+                        std::optional<ScreenPlace> shownAt) {
+    return copyToArena(arena_, LabelNode{withoutBlanks(label), word, {}, kWordLabelAttr, written, {}, shownAt});
   }
 
   // The children that were drawn as nothing (nullptr) are left out.
@@ -383,16 +384,16 @@ class TreePainter {
   DrawnPhrase single(int row, const WordChild& word, std::string_view nodeLabel, Attr nodeAttr) {
     const int wordRow = row + step_ / 2;
     drawConnector(console_, wordRow, word.column, row, word.column);
-    drawWordBlock(console_, wordRow, word.column, word.label, word.word);
+    const auto shownAt = drawWordBlock(console_, wordRow, word.column, word.label, word.word);
     writeCentered(console_, row, word.column, nodeLabel, nodeAttr);
-    const std::array<const LabelNode*, 1> children = {labels_.word(word.label, word.word, word.written)};
+    const std::array<const LabelNode*, 1> children = {labels_.word(word.label, word.word, word.written, shownAt)};
     return {word.column, labels_.phrase(nodeLabel, nodeAttr, children)};
   }
 
   DrawnPhrase wordAsNode(int row, const WordChild& word) {
     drawConnector(console_, row + step_ / 2, word.column, row, word.column);
-    drawWordBlock(console_, row, word.column, word.label, word.word);
-    return {word.column, labels_.word(word.label, word.word, word.written)};
+    const auto shownAt = drawWordBlock(console_, row, word.column, word.label, word.word);
+    return {word.column, labels_.word(word.label, word.word, word.written, shownAt)};
   }
 
   // The words come first among the children, the phrase child (if any) last;
@@ -406,21 +407,20 @@ class TreePainter {
       if (!drawnChild) return std::nullopt;
     }
     std::array<int, 3> columns{};
-    std::array<const LabelNode*, 3> children{};
     std::size_t count = 0;
-    for (const WordChild& word : words) {
-      columns[count] = word.column;
-      children[count++] = labels_.word(word.label, word.word, word.written);
-    }
-    if (drawnChild) {
-      columns[count] = drawnChild->column;
-      children[count++] = drawnChild->labels;
-    }
+    for (const WordChild& word : words) columns[count++] = word.column;
+    if (drawnChild) columns[count++] = drawnChild->column;
     int sum = 0;
     for (std::size_t i = 0; i < count; ++i) sum += columns[i];
     const int node = sum / static_cast<int>(count);
     for (std::size_t i = 0; i < count; ++i) drawConnector(console_, childRow, columns[i], row, node);
-    for (const WordChild& word : words) drawWordBlock(console_, childRow, word.column, word.label, word.word);
+    std::array<const LabelNode*, 3> children{};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const WordChild& word = words[i];
+      const auto shownAt = drawWordBlock(console_, childRow, word.column, word.label, word.word);
+      children[i] = labels_.word(word.label, word.word, word.written, shownAt);
+    }
+    if (drawnChild) children[words.size()] = drawnChild->labels;
     writeCentered(console_, row, node, nodeLabel, nodeAttr);
     return DrawnPhrase{node, labels_.phrase(nodeLabel, nodeAttr, {children.data(), count})};
   }

@@ -1,6 +1,7 @@
 #include "vocabulary/vocabulary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -71,6 +72,13 @@ std::uint64_t hashWord(WordCategory category, std::string_view word) {
   return hash ^ (hash >> 33);
 }
 
+// Vocabularies are made and changed in several threads at once; 0 is no
+// vocabulary's.
+std::uint64_t freshStamp() {
+  static std::atomic<std::uint64_t> last = 0;
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // The high half, kept in the slot.
 std::uint32_t slotHash(WordCategory category, std::string_view word) {
   return static_cast<std::uint32_t>(hashWord(category, word) >> 32);
@@ -101,6 +109,7 @@ struct Vocabulary::Store {
   std::array<Category, kCategoryCount> categories;
   std::vector<Slot> slots;
   std::size_t used = 0;
+  std::uint64_t stamp = freshStamp();
 
   static std::size_t index(WordCategory category) { return static_cast<std::size_t>(category); }
 
@@ -197,9 +206,12 @@ std::size_t Vocabulary::countOf(WordCategory category) const {
   return store_->categories[Store::index(category)].count;
 }
 
+std::uint64_t Vocabulary::contentStamp() const { return store_->stamp; }
+
 void Vocabulary::appendWord(WordCategory category, std::string_view word) {
   store_->reserveSlot();
   appendHashed(category, word, slotHash(category, word));
+  store_->stamp = freshStamp();
 }
 
 void Vocabulary::appendWords(std::span<const Record> records) {
@@ -220,6 +232,7 @@ void Vocabulary::appendWords(std::span<const Record> records) {
     if (i + kAhead < records.size()) fetch(i + kAhead);
     appendHashed(records[i].category, records[i].word, hash);
   }
+  store_->stamp = freshStamp();
 }
 
 // The slot table has room for one more word.

@@ -61,6 +61,11 @@ class Vocabulary {
   std::vector<std::string_view> wordsOfModifier() const;  // art, then adj, then adv
   std::size_t countOf(WordCategory category) const;
 
+  // Changes whenever the words change, and no two vocabularies (nor two
+  // states of one) ever share it: what is worked out from the words can be
+  // kept under it.
+  std::uint64_t contentStamp() const;
+
   void appendWord(WordCategory category, std::string_view word);  // the word is copied in
   struct Record {
     WordCategory category;

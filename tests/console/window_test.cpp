@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "console/console.h"
 #include "support/screen_support.h"
 #include "support/scripted_terminal.h"
@@ -86,6 +88,39 @@ TEST_F(WindowTest, PutFieldCutsOrPadsAndLeavesCursorAndAttributes) {
   EXPECT_EQ(console.cellAt(0, 3).attr, 0x07);
   EXPECT_EQ(console.cursorRow(), 0);
   EXPECT_EQ(console.cursorCol(), 0);
+}
+
+// What each way of writing leaves as written: the rows down to the last one
+// written, and of each row its cells up to the last one written.
+TEST_F(WindowTest, WrittenCellsReachTheLastCellWrittenSinceTheClearing) {
+  struct Case {
+    const char* what;
+    void (*write)(Console&);
+    int rows;
+    std::vector<std::size_t> ends;  // of rows 0 to 3
+  };
+  const Case cases[] = {
+      {"nothing", [](Console&) {}, 0, {0, 0, 0, 0}},
+      {"a character", [](Console& c) { c.putCharAt(2, 4, 'x'); }, 3, {0, 0, 5, 0}},
+      {"an attribute", [](Console& c) { c.putAttrAt(1, 7, 0x1F); }, 2, {0, 8, 0, 0}},
+      {"outside the window", [](Console& c) { c.putCharAt(9, 40, 'x'); }, 0, {0, 0, 0, 0}},
+      {"text that wraps", [](Console& c) { c.writeText("0123456789ab"); }, 2, {10, 2, 0, 0}},
+      {"a field", [](Console& c) { c.putFieldAt(3, 1, 4, "ab"); }, 4, {0, 0, 0, 5}},
+      {"a cleared window", [](Console& c) { c.putCharAt(2, 4, 'x'), c.clearWindow(); }, 0, {0, 0, 0, 0}},
+      {"a scroll", [](Console& c) { c.setCursor(3, 9), c.writeText("\n"); }, 4, {10, 10, 10, 10}},
+  };
+  for (const Case& c : cases) {
+    console.openWindow(7, 0x07, 0x1E, "", 0, 0, 6, 12);  // 4 rows of 10 cells
+    c.write(console);
+    EXPECT_EQ(console.writtenRows(), c.rows) << c.what;
+    for (int row = 0; row < 4; ++row) {
+      const auto written = console.writtenCells(row);
+      EXPECT_EQ(written.size(), c.ends[row]) << c.what << ", row " << row;
+      EXPECT_EQ(written.data(), console.rowCells(row).data()) << c.what << ", row " << row;
+    }
+    EXPECT_TRUE(console.writtenCells(4).empty()) << c.what;
+    console.closeWindow();
+  }
 }
 
 TEST_F(WindowTest, ReadCharGivesExtendedKeysAsZeroThenScanCodeAndFailsOnCtrlZ) {
