@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "school_scoring.h"
+#include "starter_school_tree.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
 
@@ -20,22 +20,6 @@ namespace {
 
 using test_support::shellQuoted;
 using test_support::shellStatus;
-
-const school::StarterFiles& starter() {
-  static const school::StarterFiles* files = [] {
-    auto* loaded = new school::StarterFiles;
-    school::loadStarterFiles(*loaded, QUERVAL_SHARE_DIR);
-    return loaded;
-  }();
-  return *files;
-}
-
-school::SchoolNode treeOf(const std::string& sentence) {
-  const school::SchoolAnalysis analysis = school::analyseSchool(school::readSentence(sentence, starter().vocabulary),
-                                                                starter().vocabulary, *starter().knowledge);
-  if (!analysis.tree) ADD_FAILURE() << sentence << ": " << analysis.refusal;
-  return analysis.tree ? *analysis.tree : school::SchoolNode{};
-}
 
 class BoxLatexTest : public testing::Test {
  protected:
@@ -66,8 +50,8 @@ std::vector<std::string> sorted(std::vector<std::string> words) {
 }
 
 TEST_F(BoxLatexTest, CompilesWithEveryWordAndLabel) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
-  const school::SchoolNode tree = treeOf("Ayer comimos la tarta que hizo Ana.");
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
+  const school::SchoolNode tree = test_support::starterSchoolTree("Ayer comimos la tarta que hizo Ana.");
   const std::string document = boxLatexDocument(tree, "Ayer comimos la tarta que hizo Ana.");
   EXPECT_NE(document.find("\\draw[double"), std::string::npos) << "the relative clause's box\n" << document;
   const std::vector<std::string> words = {"Ayer", "comimos", "la", "tarta", "que", "hizo", "Ana"};
@@ -85,11 +69,11 @@ TEST_F(BoxLatexTest, CompilesWithEveryWordAndLabel) {
 }
 
 TEST_F(BoxLatexTest, APredicateTooWideForThePageIsScaledDownOnALineOfItsOwn) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
   const std::string sentence =
       "Mis primos preparan una obra de teatro muy divertida para las familias de los alumnos del colegio de la "
       "ciudad.";
-  const std::string fragment = boxLatex(treeOf(sentence), sentence);
+  const std::string fragment = boxLatex(test_support::starterSchoolTree(sentence), sentence);
   EXPECT_NE(fragment.find("\\begin{scope}[yshift=0pt, scale=1, transform shape]"), std::string::npos) << fragment;
   const auto scaled = fragment.find("\\begin{scope}", fragment.find("\\end{scope}"));
   ASSERT_NE(scaled, std::string::npos) << fragment;

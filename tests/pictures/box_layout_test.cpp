@@ -13,26 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "school_scoring.h"
+#include "starter_school_tree.h"
 
 namespace querval {
 namespace {
-
-const school::StarterFiles& starter() {
-  static const school::StarterFiles* files = [] {
-    auto* loaded = new school::StarterFiles;
-    school::loadStarterFiles(*loaded, QUERVAL_SHARE_DIR);
-    return loaded;
-  }();
-  return *files;
-}
-
-school::SchoolNode analysedTree(const std::string& utf8) {
-  const school::SchoolAnalysis analysis = school::analyseSchool(school::readSentence(utf8, starter().vocabulary),
-                                                                starter().vocabulary, *starter().knowledge);
-  if (!analysis.tree) ADD_FAILURE() << utf8 << ": " << analysis.refusal;
-  return analysis.tree ? *analysis.tree : school::SchoolNode{};
-}
 
 // What the tree says every box must be, in the tree's order.
 struct ExpectedBox {
@@ -182,8 +166,8 @@ const char* const kSentences[] = {
 class BoxLayoutOfSentence : public testing::TestWithParam<const char*> {};
 
 TEST_P(BoxLayoutOfSentence, KeepsEveryPropertyAtEveryPageWidth) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
-  const school::SchoolNode tree = analysedTree(GetParam());
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
+  const school::SchoolNode tree = test_support::starterSchoolTree(GetParam());
   for (const int pageWidth : {kUnlimitedWidth, 60, 30, 12}) {
     SCOPED_TRACE("page of " + std::to_string(pageWidth));
     checkLayout(tree, layOutBoxes(tree, pageWidth), pageWidth);
@@ -200,7 +184,7 @@ std::vector<std::string> firstRowLabels(const BoxLine& line) {
 }
 
 TEST(BoxLayout, WrapsBetweenPartsOfTheFirstRowKeepingLeavesWithTheNextPart) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
   struct Case {
     const char* sentence;
     int pageWidth;
@@ -215,7 +199,7 @@ TEST(BoxLayout, WrapsBetweenPartsOfTheFirstRowKeepingLeavesWithTheNextPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sentence) + " on a page of " + std::to_string(c.pageWidth));
-    const BoxLayout layout = layOutBoxes(analysedTree(c.sentence), c.pageWidth);
+    const BoxLayout layout = layOutBoxes(test_support::starterSchoolTree(c.sentence), c.pageWidth);
     std::vector<std::vector<std::string>> lines;
     for (const BoxLine& line : layout.lines) lines.push_back(firstRowLabels(line));
     EXPECT_EQ(lines, c.lines);
@@ -223,8 +207,8 @@ TEST(BoxLayout, WrapsBetweenPartsOfTheFirstRowKeepingLeavesWithTheNextPart) {
 }
 
 TEST(BoxLayout, WidensTheColumnsOfAShortWordForItsLabelAndCentresTheWord) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
-  const BoxLayout layout = layOutBoxes(analysedTree("Marta cuida a su hermano."));
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
+  const BoxLayout layout = layOutBoxes(test_support::starterSchoolTree("Marta cuida a su hermano."));
   ASSERT_EQ(layout.lines.size(), 1u);
   const BoxLine& line = layout.lines[0];
   std::vector<std::tuple<std::string, int, int, int>> columns;  // text, x, width, textX

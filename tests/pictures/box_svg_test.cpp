@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "school_scoring.h"
+#include "starter_school_tree.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
 
@@ -20,23 +20,12 @@ namespace {
 using test_support::shellQuoted;
 using test_support::shellStatus;
 
-const school::StarterFiles& starter() {
-  static const school::StarterFiles* files = [] {
-    auto* loaded = new school::StarterFiles;
-    school::loadStarterFiles(*loaded, QUERVAL_SHARE_DIR);
-    return loaded;
-  }();
-  return *files;
-}
-
 class BoxSvgTest : public testing::Test {
  protected:
   // The image of the sentence's analysis, written to the folder.
   std::string draw(const std::string& sentence, const PictureStyle& style = {}) {
-    const school::SchoolAnalysis analysis = school::analyseSchool(school::readSentence(sentence, starter().vocabulary),
-                                                                  starter().vocabulary, *starter().knowledge);
-    if (!analysis.tree) ADD_FAILURE() << sentence << ": " << analysis.refusal;
-    const std::string svg = analysis.tree ? boxSvg(*analysis.tree, sentence, style) : "";
+    const school::SchoolNode tree = test_support::starterSchoolTree(sentence);
+    const std::string svg = tree.label.empty() ? "" : boxSvg(tree, sentence, style);
     folder.write("boxes.svg", svg);
     return svg;
   }
@@ -60,7 +49,7 @@ class BoxSvgTest : public testing::Test {
 };
 
 TEST_F(BoxSvgTest, IsWellFormedWithTheWordsThenEveryLabelInTheTreesOrder) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
   draw("Los patos nadan en el estanque.");
   EXPECT_EQ(shellStatus("xmllint --noout " + shellQuoted(folder.file("boxes.svg"))), 0);
   const std::vector<std::string> texts = {"Los", "patos",  "nadan", "en",     "el", "estanque", "Suj: SN", "Det",
@@ -74,7 +63,7 @@ TEST_F(BoxSvgTest, IsWellFormedWithTheWordsThenEveryLabelInTheTreesOrder) {
 }
 
 TEST_F(BoxSvgTest, AClauseIsOutlinedTwiceAndTheOmittedSubjectNotAtAll) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
   draw("¿Vienes a la biblioteca o te vas a casa?");
   EXPECT_EQ(found("//*[local-name()='text'][@class='omitted']/text()"),
             (std::vector<std::string>{"SO (tú)", "SO (tú)"}));
@@ -85,7 +74,7 @@ TEST_F(BoxSvgTest, AClauseIsOutlinedTwiceAndTheOmittedSubjectNotAtAll) {
 }
 
 TEST_F(BoxSvgTest, TheWorksheetKeepsTheWordsAndEveryBoxEmpty) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
   PictureStyle worksheet;
   worksheet.worksheet = true;
   draw("Ayer comimos paella con los abuelos.", worksheet);
@@ -95,7 +84,7 @@ TEST_F(BoxSvgTest, TheWorksheetKeepsTheWordsAndEveryBoxEmpty) {
 }
 
 TEST_F(BoxSvgTest, APredicateTooWideForThePageIsDrawnSmallerOnALineOfItsOwn) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
   draw(
       "Mis primos preparan una obra de teatro muy divertida para las familias de los alumnos del colegio de la "
       "ciudad.");

@@ -8,28 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "school_scoring.h"
+#include "starter_school_tree.h"
 
 namespace querval {
 namespace {
 
-const school::StarterFiles& starter() {
-  static const school::StarterFiles* files = [] {
-    auto* loaded = new school::StarterFiles;
-    school::loadStarterFiles(*loaded, QUERVAL_SHARE_DIR);
-    return loaded;
-  }();
-  return *files;
-}
-
 std::vector<std::string> boxTextOf(const std::string& utf8, int pageWidth) {
-  const school::SchoolAnalysis analysis = school::analyseSchool(school::readSentence(utf8, starter().vocabulary),
-                                                                starter().vocabulary, *starter().knowledge);
-  if (!analysis.tree) {
-    ADD_FAILURE() << utf8 << ": " << analysis.refusal;
-    return {};
-  }
-  return boxText(layOutBoxes(*analysis.tree, pageWidth));
+  const school::SchoolNode tree = test_support::starterSchoolTree(utf8);
+  if (tree.label.empty()) return {};
+  return boxText(layOutBoxes(tree, pageWidth));
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -50,7 +37,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 class BoxTextOfSentence : public testing::TestWithParam<Case> {};
 
 TEST_P(BoxTextOfSentence, IsDrawnCellByCell) {
-  ASSERT_TRUE(starter().knowledge) << starter().problem;
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
   const std::vector<std::string> text = boxTextOf(GetParam().sentence, GetParam().pageWidth);
   EXPECT_EQ(text, GetParam().lines) << joined(text);
 }
