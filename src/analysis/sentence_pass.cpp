@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analysis/word_facts.h"
-#include "console/console.h"
 #include "console/cp437.h"
 #include "vocabulary/written_word_lookup.h"
 
@@ -27,11 +26,10 @@ std::string_view arenaCopy(std::string_view text, std::pmr::memory_resource& are
 
 }  // namespace
 
-SentencePass beginSentencePass(Console& console, const Vocabulary& vocabulary, std::string_view line,
-                               const WordCheck& check, std::pmr::memory_resource& arena) {
+SentencePass beginSentencePass(const Vocabulary& vocabulary, std::string_view line, const WordCheck& check,
+                               std::pmr::memory_resource& arena) {
   SentencePass pass{framedCopy(line, arena), SentenceWords{&arena}};
-  console.clearWindow();
-  splitSentence(console, pass.framedLine.substr(1, line.size()), kFirstWordColumn, check, pass.sentence);
+  splitSentence(pass.framedLine.substr(1, line.size()), kFirstWordColumn, check, pass.sentence);
   for (std::string_view word : pass.sentence.words) pass.sentence.facts.push_back(factsOf(vocabulary, word));
   return pass;
 }

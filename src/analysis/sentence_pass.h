@@ -14,8 +14,6 @@
 
 namespace querval {
 
-class Console;
-
 struct SentencePass {
   // The line framed by one blank on each side, as the tree's root shows it.
   std::string_view framedLine;
@@ -23,11 +21,11 @@ struct SentencePass {
   SentenceWords sentence;
 };
 
-// Clears the current window and splits the line there, each word checked as
-// it is split off; the facts are taken once every word is split, so that
-// words the check stored count. Everything lives in the arena.
-SentencePass beginSentencePass(Console& console, const Vocabulary& vocabulary, std::string_view line,
-                               const WordCheck& check, std::pmr::memory_resource& arena);
+// Splits the line, each word checked as it is split off; the facts are
+// taken once every word is split, so that words the check stored count.
+// Everything lives in the arena.
+SentencePass beginSentencePass(const Vocabulary& vocabulary, std::string_view line, const WordCheck& check,
+                               std::pmr::memory_resource& arena);
 
 // The pass of a sentence read as written (written_text.h): the tree's root
 // and its words show the sentence as the screen can (in code page 437, each

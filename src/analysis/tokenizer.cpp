@@ -1,8 +1,5 @@
 #include "analysis/tokenizer.h"
 
-#include "console/console.h"
-#include "console/cp437.h"
-
 namespace querval {
 
 namespace {
@@ -86,14 +83,11 @@ Column placeWord(Column& start, std::size_t length) {
   return centre;
 }
 
-void splitSentence(Console& console, std::string_view line, Column startColumn, const WordCheck& check,
-                   SentenceWords& sentence) {
+void splitSentence(std::string_view line, Column startColumn, const WordCheck& check, SentenceWords& sentence) {
   Column column = startColumn;
   for (auto token = nextToken(line); token; token = nextToken(token->rest)) {
     const std::string_view word = token->text;
     if (!check(word)) return;
-    console.setCursor(1, 32);
-    console.writeText("...ANALIZANDO..."_cp437);
     sentence.words.push_back(word);
     sentence.columns.push_back(placeWord(column, word.size()));
   }

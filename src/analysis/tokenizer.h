@@ -19,8 +19,6 @@
 
 namespace querval {
 
-class Console;
-
 struct Token {
   std::string_view text;  // the token
   std::string_view rest;  // what follows it
@@ -47,10 +45,7 @@ inline constexpr Column kFirstWordColumn = 4;
 Column placeWord(Column& start, std::size_t length);
 
 // Appends the words of the line, and the centre column of each, to the
-// sentence (whose words then view `line`). After each word that passes the
-// check, writes "...ANALIZANDO..." at row 1, column 32 of the current window
-// in the attribute in force.
-void splitSentence(Console& console, std::string_view line, Column startColumn, const WordCheck& check,
-                   SentenceWords& sentence);
+// sentence (whose words then view `line`).
+void splitSentence(std::string_view line, Column startColumn, const WordCheck& check, SentenceWords& sentence);
 
 }  // namespace querval

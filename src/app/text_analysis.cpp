@@ -16,6 +16,7 @@
 #include "console/headless_terminal.h"
 #include "shell/analysis_command.h"
 #include "shell/program_windows.h"
+#include "shell/shown_sentence_pass.h"
 #include "syntax/bracket_notation.h"
 #include "syntax/sentence_syntax.h"
 #include "syntax/tree_words.h"
@@ -272,7 +273,7 @@ TextAnalysis SentenceAnalyser::analyseText(std::string_view utf8Line, bool colou
 
   std::pmr::monotonic_buffer_resource arena(arenaBuffer_.data(), arenaBuffer_.size());
   // Every word is taken as it is: an unknown word stays unknown.
-  const SentencePass pass = beginSentencePass(
+  const SentencePass pass = beginShownSentencePass(
       *console_, vocabulary_, line.text, [](std::string_view) { return true; }, arena);
   std::vector<ReportWord> words;
   for (std::string_view word : pass.sentence.words) words.push_back({cp437ToUtf8(word, false), {}});

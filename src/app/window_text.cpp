@@ -7,14 +7,11 @@
 #include "console/cell_text.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/terminal_colours.h"
 
 namespace querval {
 
 namespace {
-
-// PC colour numbers (blue 1, green 2, cyan 3, red 4, ...) as ANSI ones
-// (red 1, green 2, yellow 3, blue 4, ...).
-constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Plain light grey on black, the attribute of the cleared window, is the
 // terminal's own default colours.
@@ -23,8 +20,8 @@ constexpr std::string_view kSgrReset = "\x1b[0m";
 
 std::string sgrFor(Attr attr) {
   if (attr == kPlainAttr) return std::string(kSgrReset);
-  const int foreground = kAnsiColour[attr & 0x07] + ((attr & 0x08) ? 90 : 30);
-  const int background = kAnsiColour[(attr >> 4) & 0x07] + 40;
+  const int foreground = kTerminalColourOfPc[attr & 0x07] + ((attr & 0x08) ? 90 : 30);
+  const int background = kTerminalColourOfPc[(attr >> 4) & 0x07] + 40;
   return "\x1b[0;" + std::to_string(foreground) + ";" + std::to_string(background) + "m";
 }
 

@@ -27,6 +27,7 @@
 #include "console/fatal_signals.h"
 #include "console/key_decoding.h"
 #include "console/screen_changes.h"
+#include "console/terminal_colours.h"
 
 namespace querval {
 
@@ -45,11 +46,10 @@ constexpr std::chrono::milliseconds kTooSmallGrace{500};
 // After a read error that may pass, the next read waits this long.
 constexpr int kRetryDelayMs = 50;
 
-// PC colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
-// 6 brown, 7 light grey) as curses colours.
-constexpr short kCursesColour[8] = {
-    COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN, COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
-};
+// The terminal colour table serves curses as it is, since curses numbers
+// its colours in ANSI's order.
+static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YELLOW == 3 && COLOR_BLUE == 4 &&
+              COLOR_MAGENTA == 5 && COLOR_CYAN == 6 && COLOR_WHITE == 7);
 
 constexpr const char* kTooSmallMessage = "QUERVAL necesita una pantalla de 80 x 25";
 constexpr const char* kUnknownTerminal = "QUERVAL no conoce este terminal (variable TERM)";
@@ -205,8 +205,9 @@ short NcursesTerminal::State::pairFor(int foreground, int background) {
   if (auto it = pairs.find(key); it != pairs.end()) return it->second;
   if (nextPair >= COLOR_PAIRS) return 0;
   const short pair = nextPair++;
-  const short fg = foreground < 8 ? kCursesColour[foreground] : static_cast<short>(kCursesColour[foreground - 8] + 8);
-  init_pair(pair, fg, kCursesColour[background]);
+  const short fg =
+      foreground < 8 ? kTerminalColourOfPc[foreground] : static_cast<short>(kTerminalColourOfPc[foreground - 8] + 8);
+  init_pair(pair, fg, kTerminalColourOfPc[background]);
   pairs.emplace(key, pair);
   return pair;
 }

@@ -8,6 +8,7 @@
 #include "console/cp437.h"
 #include "shell/program_windows.h"
 #include "shell/school_view.h"
+#include "shell/shown_sentence_pass.h"
 #include "shell/unknown_word_dialog.h"
 #include "shell/word_report_screen.h"
 #include "widgets/key_reading.h"
@@ -106,7 +107,7 @@ void analysisCommand(Console& console, LineEditor& lineEditor, Vocabulary& vocab
 
 PassEnd analyseSentence(Console& console, Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line, std::pmr::memory_resource& arena) {
-  const SentencePass pass = beginSentencePass(
+  const SentencePass pass = beginShownSentencePass(
       console, vocabulary, line, [&](std::string_view word) { return checkWord(console, vocabulary, word); }, arena);
   showWordReport(console, pass.sentence);
   if (!drawSentenceTree(console, pass.sentence, pass.framedLine, arena)) return PassEnd::notRecognised;

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "support/screen_support.h"
-#include "support/scripted_terminal.h"
 
 namespace querval {
 namespace {
@@ -79,14 +77,10 @@ TEST(IsLetter, CoversExactlyTheLetterBytes) {
 
 class SplitSentence : public ::testing::Test {
  protected:
-  SplitSentence() {
-    console.openWindow(1, 0x0E, 0x1E, "", 0, 0, 25, 80);
-    console.setAttribute(0x0E);
-  }
   // Splits with a check that records each word and says no to `refused`.
   void split(std::string_view line, std::string_view refused = {}) {
     // clang-format off
-    splitSentence(console, line, kFirstWordColumn, [&](std::string_view word) {
+    splitSentence(line, kFirstWordColumn, [&](std::string_view word) {
       checked.emplace_back(word);
       wordsSplitWhenChecked.push_back(sentence.words.size());
       return word != refused;
@@ -94,8 +88,6 @@ class SplitSentence : public ::testing::Test {
     // clang-format on
   }
 
-  ScriptedTerminal terminal;
-  Console console{terminal};
   std::pmr::monotonic_buffer_resource arena;
   SentenceWords sentence{&arena};
   std::vector<std::string> checked;
@@ -127,20 +119,6 @@ TEST_F(SplitSentence, AFailedCheckCutsTheListsBeforeTheWord) {
   EXPECT_EQ(sentence.words[1], "dos");
 }
 
-TEST_F(SplitSentence, WritesAnalysingAfterEachWordInTheAttributeInForce) {
-  split("uno", "");
-  EXPECT_EQ(test_support::windowText(console, 1, 32, 16), "...ANALIZANDO...");
-  EXPECT_TRUE(test_support::screenAttrIs(console.screen(), 2, 33, 16, 0x0E));
-  EXPECT_EQ(console.cursorRow(), 1);
-  EXPECT_EQ(console.cursorCol(), 48);
-}
-
-TEST_F(SplitSentence, WritesNothingWhenTheFirstWordIsRefused) {
-  split("uno dos", "uno");
-  EXPECT_TRUE(sentence.words.empty());
-  EXPECT_EQ(test_support::windowText(console, 1, 32, 16), std::string(16, ' '));
-}
-
 TEST_F(SplitSentence, ALineOfBlanksHasNoWords) {
   split("      ");
   EXPECT_TRUE(sentence.words.empty());
@@ -159,7 +137,7 @@ TEST_F(SplitSentence, TheLongestLineKeepsCountingColumns) {
 
   SentenceWords oneWord{&arena};
   splitSentence(
-      console, std::string(127, 'a'), kFirstWordColumn, [](std::string_view) { return true; }, oneWord);
+      std::string(127, 'a'), kFirstWordColumn, [](std::string_view) { return true; }, oneWord);
   ASSERT_EQ(oneWord.words.size(), 1u);
   EXPECT_EQ(oneWord.columns[0], 4 + 64);
 }
