@@ -47,13 +47,7 @@ bool showNotSaved(Console& console, const FileError& error) {
 
 // A question before a save that would lose words; true for "s" or "S".
 bool confirmsTheSave(Console& console, std::initializer_list<std::string_view> rows) {
-  console.selectWindow(kMessageWindow);
-  console.setAttribute(0x1F);
-  console.clearWindow();
-  console.newLine();
-  console.newLine();
-  console.beep();
-  writeRows(console, rows);
+  showWarning(console, kMessageWindow, rows);
   const auto answer = readKey(console);
   return answer && (answer->isCharacter('s') || answer->isCharacter('S'));
 }

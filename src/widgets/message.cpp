@@ -15,7 +15,7 @@ void writeRows(Console& console, std::initializer_list<std::string_view> rows) {
   }
 }
 
-bool showFailure(Console& console, int window, std::initializer_list<std::string_view> rows) {
+void showWarning(Console& console, int window, std::initializer_list<std::string_view> rows) {
   console.selectWindow(window);
   console.setAttribute(0x1F);
   console.clearWindow();
@@ -23,6 +23,10 @@ bool showFailure(Console& console, int window, std::initializer_list<std::string
   console.newLine();
   console.beep();
   writeRows(console, rows);
+}
+
+bool showFailure(Console& console, int window, std::initializer_list<std::string_view> rows) {
+  showWarning(console, window, rows);
   return waitForKey(console);
 }
 
