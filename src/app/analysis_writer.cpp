@@ -13,6 +13,7 @@ AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::Schoo
                                const TextAnalysisRequest& request, int numberDigits, std::ostream& out,
                                std::ostream& errors)
     : analysers_(vocabulary, knowledge, request),
+      flushEachLine_(!analysers_.parallel() || request.toTerminal),
       pictures_(request.pictures),
       numberDigits_(numberDigits),
       out_(out),
@@ -21,15 +22,20 @@ AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::Schoo
 
 bool AnalysisWriter::sentence(std::string_view utf8, std::string origin) {
   if (!analysers_.parallel()) return reportLine(analysers_.analyse(utf8), origin);
-  return wait({std::string(utf8), std::move(origin), false});
+  return handIn(utf8, std::move(origin), false);
 }
 
 bool AnalysisWriter::tooLong(std::string origin) {
   if (!analysers_.parallel()) return report(notRead(tooLongProblem()), origin);
-  return wait({{}, std::move(origin), true});
+  return handIn({}, std::move(origin), true);
 }
 
-bool AnalysisWriter::finish() { return !analysers_.parallel() || (handOn() && write(analysers_.take())); }
+bool AnalysisWriter::finish() {
+  while (analysers_.inFlight())
+    if (!writeTaken()) return false;
+  analyses_.flush();
+  return writing();
+}
 
 bool AnalysisWriter::fileFault(const FileError& error) {
   if (!finish()) return false;
@@ -49,9 +55,18 @@ TextAnalysisOutcome AnalysisWriter::outcome() const {
   return allRecognised_ ? TextAnalysisOutcome::allRecognised : TextAnalysisOutcome::someNotRecognised;
 }
 
-bool AnalysisWriter::wait(PendingLine line) {
-  pending_.push_back(std::move(line));
-  return pending_.size() < analysers_.batchSize() || handOn();
+bool AnalysisWriter::handIn(std::string_view utf8, std::string origin, bool tooLong) {
+  while (analysers_.full())
+    if (!writeTaken()) return false;
+  analysers_.handIn(utf8, std::move(origin), tooLong);
+  while (analysers_.nextAnalysed())
+    if (!writeTaken()) return false;
+  return true;
+}
+
+bool AnalysisWriter::writeTaken() {
+  const AnalysedLine line = analysers_.takeNext();
+  return reportLine(line.analyses, line.origin);
 }
 
 bool AnalysisWriter::reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
@@ -72,25 +87,13 @@ bool AnalysisWriter::report(const TextAnalysis& analysis, const std::string& ori
   if (!first_) analyses_ << "\n";
   first_ = false;
   analyses_ << analysis.output;
-  if (!analysers_.parallel()) analyses_.flush();  // each analysis appears as soon as it is made
+  // Each analysis appears as soon as it is made, and before its warnings
+  // when both streams go to one file.
+  if (flushEachLine_ || !analysis.warnings.empty()) analyses_.flush();
   if (analysis.drawn) writePictures(analysis.pictures);
   for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
   errors_.flush();
   return writing();
-}
-
-bool AnalysisWriter::handOn() {
-  AnalysedBatch analysed = analysers_.take();
-  analysers_.start(std::exchange(pending_, {}));
-  return write(analysed);
-}
-
-bool AnalysisWriter::write(const AnalysedBatch& batch) {
-  bool written = true;
-  for (std::size_t i = 0; i < batch.analyses.size() && written; ++i)
-    written = reportLine(batch.analyses[i], batch.lines[i].origin);
-  analyses_.flush();  // a batch appears as a whole
-  return written && writing();
 }
 
 void AnalysisWriter::writePictures(const TreePictures& pictures) {
