@@ -32,27 +32,37 @@ AnalyserPool::AnalyserPool(const Vocabulary& vocabulary, const school::SchoolKno
   const unsigned jobs = std::max(request.jobs, 1u);
   for (unsigned i = 0; i < jobs; ++i) analysers_.push_back(std::make_unique<SentenceAnalyser>(vocabulary));
   if (jobs == 1) return;
-  slots_.resize(kLinesPerThread * jobs);
+  slots_.resize(kGroupsPerThread * jobs);
   for (const auto& analyser : analysers_)
     threads_.emplace_back([this, &analyser](std::stop_token stop) { work(stop, *analyser); });
 }
 
-// The threads stop once the line in hand is analysed; the lines not begun
+// The threads stop once the group in hand is analysed; the groups not begun
 // are left.
 AnalyserPool::~AnalyserPool() {
   for (std::jthread& thread : threads_) thread.request_stop();
 }
 
 bool AnalyserPool::full() const {
+  if (handedIn_ - taken_ == slots_.size()) return true;  // every slot holds a group in flight
+  if (!slotOf(handedIn_).tooLong.empty()) return false;  // the group that fills has room
   const std::lock_guard lock(mutex_);
-  return handedIn_ - taken_ == slots_.size() || waitingBytes_ >= kMaxWaitingBytes;
+  return waitingBytes_ >= kMaxWaitingBytes;
 }
 
 void AnalyserPool::handIn(std::string_view utf8, std::string origin, bool tooLong) {
   Slot& slot = slotOf(handedIn_);  // taken back already, so no thread reads it
-  slot.utf8.assign(utf8);
-  slot.tooLong = tooLong;
-  slot.line.origin = std::move(origin);
+  const std::size_t at = slot.tooLong.size();
+  if (slot.lines.size() <= at) slot.lines.resize(at + 1);
+  if (slot.texts.size() <= at) slot.texts.resize(at + 1);
+  slot.texts[at].assign(utf8);
+  slot.tooLong.push_back(tooLong);
+  slot.lines[at].origin = std::move(origin);
+  slot.textBytes += utf8.size();
+  if (slot.tooLong.size() == kGroupLines || slot.textBytes >= kGroupBytes) publish();
+}
+
+void AnalyserPool::publish() {
   {
     const std::lock_guard lock(mutex_);
     ++handedIn_;
@@ -60,19 +70,27 @@ void AnalyserPool::handIn(std::string_view utf8, std::string origin, bool tooLon
   lineHandedIn_.notify_one();
 }
 
+bool AnalyserPool::inFlight() const { return parallel() && (taken_ < handedIn_ || !slotOf(handedIn_).tooLong.empty()); }
+
 bool AnalyserPool::nextAnalysed() const {
   const std::lock_guard lock(mutex_);
-  return slotOf(taken_).analysed;
+  return taken_ < handedIn_ && slotOf(taken_).analysed;
 }
 
-AnalysedLine AnalyserPool::takeNext() {
+std::vector<AnalysedLine> AnalyserPool::takeNext() {
+  if (taken_ == handedIn_) publish();
   std::unique_lock lock(mutex_);
   Slot& slot = slotOf(taken_);
   lineAnalysed_.wait(lock, [&slot] { return slot.analysed; });
   slot.analysed = false;
   waitingBytes_ -= slot.bytes;
   ++taken_;
-  return std::move(slot.line);
+  lock.unlock();
+  std::vector<AnalysedLine> lines = std::move(slot.lines);
+  slot.lines.clear();
+  slot.tooLong.clear();
+  slot.textBytes = 0;
+  return lines;
 }
 
 void AnalyserPool::work(std::stop_token stop, SentenceAnalyser& analyser) {
@@ -80,15 +98,20 @@ void AnalyserPool::work(std::stop_token stop, SentenceAnalyser& analyser) {
   while (lineHandedIn_.wait(lock, stop, [this] { return started_ < handedIn_; }) && !stop.stop_requested()) {
     Slot& slot = slotOf(started_++);
     lock.unlock();
-    std::vector<TextAnalysis> analyses =
-        slot.tooLong ? std::vector{notRead(tooLongProblem())} : analyseWith(analyser, slot.utf8);
-    const std::size_t bytes = bytesOf(analyses);
+    analyseGroup(analyser, slot);
     lock.lock();
-    slot.line.analyses = std::move(analyses);
-    slot.bytes = bytes;
     slot.analysed = true;
-    waitingBytes_ += bytes;
+    waitingBytes_ += slot.bytes;
     lineAnalysed_.notify_one();
+  }
+}
+
+void AnalyserPool::analyseGroup(SentenceAnalyser& analyser, Slot& slot) {
+  slot.bytes = 0;
+  for (std::size_t i = 0; i < slot.tooLong.size(); ++i) {
+    std::vector<TextAnalysis>& analyses = slot.lines[i].analyses;
+    analyses = slot.tooLong[i] ? std::vector{notRead(tooLongProblem())} : analyseWith(analyser, slot.texts[i]);
+    slot.bytes += bytesOf(analyses);
   }
 }
 

@@ -28,12 +28,13 @@ struct AnalysedLine {
 };
 
 // One analyser for each job. With one, each line is analysed when it comes
-// on the caller's thread. With more, the lines handed in are analysed by as
-// many threads, each taking the next line not yet taken, and are taken back
-// in the order they came, while later ones are analysed. The lines in
-// flight (handed in, not taken back) are few: a small number a thread, and
-// fewer when the analyses waiting to be taken hold many bytes, so that the
-// memory does not grow with the threads.
+// on the caller's thread. With more, the lines handed in are gathered in
+// small groups, which as many threads analyse, each taking the next group
+// not yet taken; the groups are taken back in the order they came, while
+// later ones are analysed. The groups in flight (handed in, not taken
+// back) are few: a small number a thread, and fewer when the analyses
+// waiting to be taken hold many bytes, so that the memory does not grow
+// with the threads.
 class AnalyserPool {
  public:
   // Without knowledge, the program's own analysis; with it, the school analysis.
@@ -48,31 +49,40 @@ class AnalyserPool {
   // On the caller's thread.
   std::vector<TextAnalysis> analyse(std::string_view utf8) { return analyseWith(*analysers_.front(), utf8); }
 
-  // True when the oldest line must be taken before another is handed in.
+  // True when the oldest group must be taken back before another line is
+  // handed in.
   bool full() const;
   // `utf8` is not read when the line is too long.
   void handIn(std::string_view utf8, std::string origin, bool tooLong);
-  bool inFlight() const { return taken_ < handedIn_; }
+  bool inFlight() const;
   bool nextAnalysed() const;
-  // The oldest line in flight, once analysed; there must be one.
-  AnalysedLine takeNext();
+  // The lines of the oldest group in flight, once analysed; there must be one.
+  std::vector<AnalysedLine> takeNext();
 
  private:
   // Few enough analyses waiting that the memory stays small, enough that a
   // long line's pictures do not hold the threads back.
   static constexpr std::size_t kMaxWaitingBytes = 2 << 20;
-  static constexpr std::size_t kLinesPerThread = 4;
+  static constexpr std::size_t kGroupsPerThread = 2;
+  // A group is large enough that taking it costs the threads little beside
+  // its analyses, small enough that long lines' analyses stay few.
+  static constexpr std::size_t kGroupLines = 64;
+  static constexpr std::size_t kGroupBytes = 2048;
 
-  // A line in flight. Its text keeps its room from one line to the next.
+  // A group of lines in flight; its texts keep their room from one group
+  // to the next.
   struct Slot {
-    std::string utf8;
-    bool tooLong = false;
+    std::vector<std::string> texts;  // empty for a line too long
+    std::vector<bool> tooLong;
+    std::size_t textBytes = 0;
     bool analysed = false;
     std::size_t bytes = 0;  // of the analyses, once made
-    AnalysedLine line;
+    std::vector<AnalysedLine> lines;
   };
 
   void work(std::stop_token stop, SentenceAnalyser& analyser);
+  void analyseGroup(SentenceAnalyser& analyser, Slot& slot);
+  void publish();  // hands the group that fills to the threads
   std::vector<TextAnalysis> analyseWith(SentenceAnalyser& analyser, std::string_view utf8) const;
   Slot& slotOf(std::size_t sequence) { return slots_[sequence % slots_.size()]; }
   const Slot& slotOf(std::size_t sequence) const { return slots_[sequence % slots_.size()]; }
@@ -83,12 +93,12 @@ class AnalyserPool {
   bool colour_;
   const TreePictureRequest& pictures_;
   std::vector<std::unique_ptr<SentenceAnalyser>> analysers_;
-  std::vector<Slot> slots_;  // a ring: line `n` in slot `n % size`
+  std::vector<Slot> slots_;  // a ring: group `n` in slot `n % size`; group `handedIn_` fills
 
   mutable std::mutex mutex_;
   std::condition_variable_any lineHandedIn_;
   std::condition_variable lineAnalysed_;
-  std::size_t handedIn_ = 0;      // lines handed in so far
+  std::size_t handedIn_ = 0;      // groups handed to the threads so far
   std::size_t started_ = 0;       // of those, taken by a thread
   std::size_t taken_ = 0;         // taken back
   std::size_t waitingBytes_ = 0;  // of the analyses made and not taken back

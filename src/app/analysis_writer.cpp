@@ -65,8 +65,9 @@ bool AnalysisWriter::handIn(std::string_view utf8, std::string origin, bool tooL
 }
 
 bool AnalysisWriter::writeTaken() {
-  const AnalysedLine line = analysers_.takeNext();
-  return reportLine(line.analyses, line.origin);
+  for (const AnalysedLine& line : analysers_.takeNext())
+    if (!reportLine(line.analyses, line.origin)) return false;
+  return true;
 }
 
 bool AnalysisWriter::reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
