@@ -6,16 +6,17 @@
 //
 // Then the peak memory of the program itself (`querval --escolar --jobs=N`,
 // in a process of its own) on 10,000 long lines of eight school sentences
-// each, for the same numbers of threads: the counter `peak_MB` and its ratio
-// to one thread's, `x_one_thread`. A row whose ratio passes 4 fails.
+// each, for the same numbers of threads (GNU time, /usr/bin/time, reads it):
+// the counter `peak_MB` and its ratio to one thread's, `x_one_thread`. A row
+// whose ratio passes 4 fails.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,11 +114,23 @@ void everyThreadCount(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(analyseCorpus)->Apply(everyThreadCount)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // The peak resident memory, in kilobytes, of the program's school analysis
-// of the long lines with so many jobs; 0 when it did not end well.
+// of the long lines with so many jobs; 0 when it did not end well. GNU time
+// starts it and reads its peak: a child of this large process would count
+// this process's memory up to its exec.
 long schoolRunPeakKilobytes(int jobs) {
-  const std::string jobsArgument = "--jobs=" + std::to_string(jobs);
-  std::vector<std::string> arguments = {
-      QUERVAL_BINARY, "--escolar", jobsArgument, "-l", SOURCE_FOLDER "/share/analisis.len", "-f", schoolLinesFile()};
+  const std::string peakFile = schoolLinesFile() + ".peak";
+  std::vector<std::string> arguments = {"/usr/bin/time",
+                                        "-f",
+                                        "%M",
+                                        "-o",
+                                        peakFile,
+                                        QUERVAL_BINARY,
+                                        "--escolar",
+                                        "--jobs=" + std::to_string(jobs),
+                                        "-l",
+                                        SOURCE_FOLDER "/share/analisis.len",
+                                        "-f",
+                                        schoolLinesFile()};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -126,14 +139,16 @@ long schoolRunPeakKilobytes(int jobs) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, QUERVAL_BINARY, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return 0;
   int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child) return 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child) return 0;
   const bool refusalsOnly = WIFEXITED(status) && WEXITSTATUS(status) <= 1;  // some sentences are refused
-  return refusalsOnly ? usage.ru_maxrss : 0;
+  std::istringstream peak(fileText(peakFile));
+  std::filesystem::remove(peakFile);
+  long kilobytes = 0;
+  for (std::string line; std::getline(peak, line);) kilobytes = std::atol(line.c_str());  // after "Command exited..."
+  return refusalsOnly ? kilobytes : 0;
 }
 
 long oneThreadPeakKilobytes() {
