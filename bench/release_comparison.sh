@@ -2,7 +2,7 @@
 # The speed of this tree's program against a release, side by side in one
 # run:
 #
-#   bench/release_comparison.sh
+#   bench/release_comparison.sh [REFERENCE]
 #
 # - one process on the example sentences of share/ repeated to 200,000
 #   lines, read literally (--literal) and as written (the default), against
@@ -13,8 +13,11 @@
 # - short calls, as a shell loop makes them: --help and one sentence, with
 #   the libraries each program loads and its page faults.
 #
-# RELEASE (default a999104) is the release; REFERENCE (default c13c35c) is
-# the commit whose outputs the new readings must keep. Both are built once
+# RELEASE (default a999104) is the release; REFERENCE, the argument, is the
+# commit whose outputs the default reading and --escolar must keep: by
+# default the merge base of this branch and main, the commit before the
+# work in hand (the outputs of those readings change from time to time,
+# words as written and capitals for one). Both are built once
 # in Release and kept in build-release-comparison/ (a commit's program does
 # not change), this tree as it is on disk, uncommitted changes included.
 # Timed runs take turns and the best of ROUNDS (default 3) is kept; short
@@ -28,7 +31,6 @@
 set -euo pipefail
 
 release=${RELEASE:-a999104}
-reference=${REFERENCE:-c13c35c}
 rounds=${ROUNDS:-3}
 calls=${CALLS:-200}
 build_jobs=${JOBS:-6}
@@ -36,6 +38,7 @@ corpus_lines=200000
 school_lines=10000
 cores=$(nproc)
 top=$(git rev-parse --show-toplevel)
+reference=$(git -C "$top" rev-parse --short "${1:-$(git -C "$top" merge-base HEAD main)}^{commit}")
 builds="$top/build-release-comparison"
 work=$(mktemp -d)
 cleanup() {  # also the worktree of a build that was interrupted

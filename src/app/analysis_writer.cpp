@@ -19,12 +19,11 @@ namespace {
 // the sentences are typed or handed on one by one. Otherwise the analyses
 // are written in blocks, which saves a system call per sentence.
 bool waitsForEachLine(const TextAnalysisRequest& request) {
-  const int shownOn = request.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
   const bool readsInput =
       std::find(request.sentenceFiles.begin(), request.sentenceFiles.end(), "-") != request.sentenceFiles.end();
   struct stat input {};
   const bool inputIsFile = fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode);
-  return isatty(shownOn) || (readsInput && !inputIsFile);
+  return request.toTerminal || (readsInput && !inputIsFile);
 }
 
 }  // namespace
@@ -33,25 +32,26 @@ AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::Schoo
                                const TextAnalysisRequest& request, int numberDigits, std::ostream& out,
                                std::ostream& errors)
     : analysers_(vocabulary, knowledge, request),
+      flushEachLine_(waitsForEachLine(request)),
       pictures_(request.pictures),
       numberDigits_(numberDigits),
       out_(out),
       errors_(errors),
-      analyses_(request.pictures.usesStandardOutput() ? errors : out),
-      flushEachAnalysis_(waitsForEachLine(request)) {}
+      analyses_(request.pictures.usesStandardOutput() ? errors : out) {}
 
 bool AnalysisWriter::sentence(std::string_view utf8, std::string origin) {
   if (!analysers_.parallel()) return reportLine(analysers_.analyse(utf8), origin);
-  return wait({std::string(utf8), std::move(origin), false});
+  return handIn(utf8, std::move(origin), false);
 }
 
 bool AnalysisWriter::tooLong(std::string origin) {
   if (!analysers_.parallel()) return report(notRead(tooLongProblem()), origin);
-  return wait({{}, std::move(origin), true});
+  return handIn({}, std::move(origin), true);
 }
 
 bool AnalysisWriter::finish() {
-  if (analysers_.parallel()) return handOn() && write(analysers_.take());
+  while (analysers_.inFlight())
+    if (!writeTaken()) return false;
   analyses_.flush();
   return writing();
 }
@@ -74,9 +74,19 @@ TextAnalysisOutcome AnalysisWriter::outcome() const {
   return allRecognised_ ? TextAnalysisOutcome::allRecognised : TextAnalysisOutcome::someNotRecognised;
 }
 
-bool AnalysisWriter::wait(PendingLine line) {
-  pending_.push_back(std::move(line));
-  return pending_.size() < analysers_.batchSize() || handOn();
+bool AnalysisWriter::handIn(std::string_view utf8, std::string origin, bool tooLong) {
+  while (analysers_.full())
+    if (!writeTaken()) return false;
+  analysers_.handIn(utf8, std::move(origin), tooLong);
+  while (analysers_.nextAnalysed())
+    if (!writeTaken()) return false;
+  return true;
+}
+
+bool AnalysisWriter::writeTaken() {
+  for (const AnalysedLine& line : analysers_.takeNext())
+    if (!reportLine(line.analyses, line.origin)) return false;
+  return true;
 }
 
 bool AnalysisWriter::reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin) {
@@ -97,26 +107,13 @@ bool AnalysisWriter::report(const TextAnalysis& analysis, const std::string& ori
   if (!first_) analyses_ << "\n";
   first_ = false;
   analyses_ << analysis.output;
-  // The warnings follow their analysis also where both streams go to one file.
-  if (!analysers_.parallel() && (flushEachAnalysis_ || !analysis.warnings.empty())) analyses_.flush();
+  // Each analysis appears as soon as it is made, and before its warnings
+  // when both streams go to one file.
+  if (flushEachLine_ || !analysis.warnings.empty()) analyses_.flush();
   if (analysis.drawn && pictures_.drawsAny()) writePictures(analysis.pictures);
   for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
   errors_.flush();
   return writing();
-}
-
-bool AnalysisWriter::handOn() {
-  AnalysedBatch analysed = analysers_.take();
-  analysers_.start(std::exchange(pending_, {}));
-  return write(analysed);
-}
-
-bool AnalysisWriter::write(const AnalysedBatch& batch) {
-  bool written = true;
-  for (std::size_t i = 0; i < batch.analyses.size() && written; ++i)
-    written = reportLine(batch.analyses[i], batch.lines[i].origin);
-  analyses_.flush();  // a batch appears as a whole
-  return written && writing();
 }
 
 void AnalysisWriter::writePictures(const TreePictures& pictures) {

@@ -21,8 +21,8 @@ class AnalysisWriter {
                  const TextAnalysisRequest& request, int numberDigits, std::ostream& out, std::ostream& errors);
 
   // False once a write failed. With one job each line is analysed and
-  // written at once; with more they wait for a batch (finish() writes the
-  // last one).
+  // written at once; with more it is handed to the threads, and the lines
+  // before it are written as they are analysed (finish() writes the last).
   bool sentence(std::string_view utf8, std::string origin);
   bool tooLong(std::string origin);
   // Analyses and writes every line that waits.
@@ -33,23 +33,20 @@ class AnalysisWriter {
   TextAnalysisOutcome outcome() const;
 
  private:
-  bool wait(PendingLine line);
+  // Writes the lines before it that must or can be written, then hands it in.
+  bool handIn(std::string_view utf8, std::string origin, bool tooLong);
+  bool writeTaken();
   bool reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin);
   bool report(const TextAnalysis& analysis, const std::string& origin);
-  // Starts analysing the lines that wait and meanwhile writes the batch
-  // before them.
-  bool handOn();
-  bool write(const AnalysedBatch& batch);
   void writePictures(const TreePictures& pictures);
 
   AnalyserPool analysers_;
-  std::vector<PendingLine> pending_;
+  bool flushEachLine_;
   const TreePictureRequest& pictures_;
   int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
   std::ostream& out_;
   std::ostream& errors_;
   std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`
-  bool flushEachAnalysis_;  // each analysis appears as soon as it is made
   bool first_ = true;
   int number_ = 0;  // of the sentence in hand, counted from 1
   bool allRecognised_ = true;

@@ -91,6 +91,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
   request.colour = usesColor(line.color, colourOutput(analysesGoTo), environmentValue("NO_COLOR"));
+  request.toTerminal = isatty(analysesGoTo) == 1;
   switch (runTextAnalysis(request, STDIN_FILENO, streams.out, streams.errors)) {
     case TextAnalysisOutcome::allRecognised: return kExitRecognised;
     case TextAnalysisOutcome::someNotRecognised:

@@ -1,5 +1,8 @@
 #include "app/sentence_sources.h"
 
+#include <poll.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <ostream>
 
@@ -18,6 +21,18 @@ namespace {
 constexpr std::size_t kMaxLineBytes = 4 * kMaxSentenceCharacters;
 
 bool isBlankLine(std::string_view line) { return !nextToken(line); }
+
+// A pipe or a terminal may make the reader wait for the next line; a file
+// never does.
+bool mayKeepWaiting(int fd) {
+  struct stat status {};
+  return fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+}
+
+bool hasBytesToRead(int fd) {
+  pollfd input{fd, POLLIN, 0};
+  return poll(&input, 1, 0) != 0;  // an error shows when it is read
+}
 
 }  // namespace
 
@@ -48,7 +63,13 @@ std::size_t sentencesGiven(const Vocabulary& vocabulary, const TextAnalysisReque
 
 bool analyseLines(SentenceFile& source, AnalysisWriter& writer) {
   LineReader reader(source.file.fd(), kMaxLineBytes);
-  while (const auto line = reader.next()) {
+  const bool mayWait = mayKeepWaiting(source.file.fd());
+  while (true) {
+    // What was analysed is written before the reader waits for someone to
+    // type or send the next line.
+    if (mayWait && !hasBytesToRead(source.file.fd()) && !writer.finish()) return false;
+    const auto line = reader.next();
+    if (!line) break;
     std::string origin = source.origin + ":" + std::to_string(line->number);
     bool written = true;
     if (line->tooLong) written = writer.tooLong(std::move(origin));

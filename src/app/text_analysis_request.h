@@ -19,6 +19,7 @@ struct TextAnalysisRequest {
   TreePictureRequest pictures;
   TextReading reading = TextReading::written;
   unsigned jobs = 1;                     // threads that analyse at once
+  bool toTerminal = false;               // the analyses go to a terminal: each line shows at once
   bool school = false;                   // the school analysis (school_text_analysis.h) instead of the program's tree
   std::string schoolKnowledgeFile = {};  // empty: analisis.esc in the vocabulary's folder
 };

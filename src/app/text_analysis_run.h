@@ -28,10 +28,10 @@ std::string knowledgeProblem(const school::KnowledgeLoad& load);
 // `errors` as "querval: ORIGIN: problem" (ORIGIN "frase 2" or "FILE:LINE").
 // The pictures of each drawn tree are written right after its analysis;
 // when they go to `out` ("-"), the analyses go to `errors`.
-// With more than one job, the sentences are analysed in batches by that
-// many threads and written in their order, so that the output, the
-// messages and the outcome are those of one job; a batch is written once
-// it is whole or the sentences end.
+// With more than one job, the lines are analysed by that many threads and
+// each is written as soon as the lines before it are, so that the output,
+// the messages and the outcome are those of one job; a few lines a thread
+// are in flight at most.
 // `standardInput` is the descriptor read for "-".
 TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int standardInput, std::ostream& out,
                                     std::ostream& errors);

@@ -5,11 +5,14 @@
 // and the same picture files, with the program's analysis and with the
 // school analysis.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "program_run.h"
@@ -55,12 +58,40 @@ TEST_F(CorpusJobs, TheExamplesRepeatedToAHundredThousandLinesGiveOneThreadsOutpu
   const ProgramRun one = analyse({"-l", vocabulary, "-f", "corpus.txt"});
   ASSERT_EQ(one.status, 1) << "some examples are not recognised";
   EXPECT_GT(one.out.size(), kCorpusLines * 100);
-  for (const std::string jobs : {"2", "5"}) {
+  for (const std::string& jobs : {std::string("2"), std::to_string(std::thread::hardware_concurrency())}) {
     const ProgramRun many = analyse({"--jobs=" + jobs, "-l", vocabulary, "-f", "corpus.txt"});
     EXPECT_EQ(many.status, one.status) << jobs;
     EXPECT_TRUE(many.out == one.out) << jobs << " jobs: the outputs differ";
     EXPECT_EQ(many.err, one.err) << jobs;
   }
+}
+
+// A line that comes down a pipe is written before the reader waits for the
+// next, as with one thread: someone typing at "-f -" sees each analysis.
+TEST_F(CorpusJobs, ALineFromAPipeIsWrittenBeforeTheNextComes) {
+  folder.write("analisis.len", smallVocabularyFile());
+  const std::string pipe = folder.file("lines");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ProgramRun run;
+  std::thread program([&] {
+    RunSetup setup;
+    setup.folder = folder.path();
+    setup.input = pipe;
+    run = runProgram(QUERVAL_BINARY, {"--jobs=4", "-f", "-"}, folder.path(), setup);
+  });
+  std::ofstream lines(pipe);  // opens once the program opens its end
+  lines << "mi abuelo coge el abrigo\n" << std::flush;
+  bool shown = false;
+  for (int tries = 0; tries < 400 && !shown; ++tries) {  // 20 seconds at most
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    shown = fileText(folder.file("run.out")).find("Frase: mi abuelo coge el abrigo\n") != std::string::npos;
+  }
+  lines << "el abuelo coge el abrigo\n";
+  lines.close();
+  program.join();
+  EXPECT_TRUE(shown) << "the first analysis waited for the second line";
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\nFrase: el abuelo coge el abrigo\n"), std::string::npos) << run.out;
 }
 
 // Every file of the folder "pictures" with its bytes.
