@@ -50,7 +50,10 @@ SPANISH_LOCALE := es_ES.UTF-8
 # clang-format lays the code out as .clang-format says.
 CHECK_PACKAGES += clang-format
 # The classroom page is tested in Chromium, driven by Playwright from npm.
-CHECK_PACKAGES += chromium npm
+# Where Node.js came with its own npm (not Debian's package), that one is
+# used: Debian's npm would conflict with it.
+CHECK_PACKAGES += chromium
+NPM_PACKAGE := $(if $(shell command -v npm),,npm)
 
 BUILD := build
 CHECK_BUILD := build-check
@@ -94,7 +97,7 @@ setup-bench:
 	$(call install-missing,$(BUILD_PACKAGES) libbenchmark-dev time)
 
 setup-check:
-	$(call install-missing,$(CHECK_PACKAGES))
+	$(call install-missing,$(CHECK_PACKAGES) $(NPM_PACKAGE))
 	@if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then \
 	  if [ "$$(id -u)" -eq 0 ]; then \
 	    echo "Making the locale $(SPANISH_LOCALE)"; \

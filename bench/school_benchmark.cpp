@@ -117,5 +117,29 @@ void programGrammar300Words(benchmark::State& state) {
 }
 BENCHMARK(programGrammar300Words)->Unit(benchmark::kMillisecond);
 
+// "El perro del perro del ... come.": noun phrases nested as deep as the
+// line is long. The complexity row says how the time grows with the words
+// (100, 200 and 300 words); a grammar that copies subtrees grows faster
+// than linearly here.
+std::string nestedPhrases(int words) {
+  std::string line = "El perro";
+  for (int used = 2; used + 2 <= words - 1; used += 2) line += " del perro";
+  return line + " come.";
+}
+
+void schoolAnalysisNestedPhrases(benchmark::State& state) {
+  const std::string line = nestedPhrases(static_cast<int>(state.range(0)));
+  bool analysed = false;
+  for (auto _ : state) analysed = schoolAnalyses(line);
+  state.counters["analysed"] = analysed;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(schoolAnalysisNestedPhrases)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Complexity(benchmark::oAuto)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace querval
