@@ -4,14 +4,14 @@
 
 #include <csignal>
 #include <ostream>
-#include <thread>
 
 #include "app/command_line.h"
 #include "app/text_analysis.h"
 #include "app/text_analysis_run.h"
 #include "app/vocabulary_loading.h"
 #include "school/school_knowledge.h"
-#include "server/classroom_server.h"
+#include "server/classroom_server_module.h"
+#include "system/loaded_module.h"
 #include "system/program_files.h"
 
 namespace querval {
@@ -68,10 +68,11 @@ int serveClassroom(const TextAnalysisRequest& files, const ServerAddress& addres
     errors << "querval: " << knowledgeProblem(knowledge) << "\n";
     return kExitTrouble;
   }
-  const std::string pageFolder = programFilesFolder() + "/pagina";
-  auto page = readClassroomPage(pageFolder);
-  if (!page) {
-    errors << "querval: no está la página de la clase en " << pageFolder << "\n";
+  const ModuleSymbol entry = loadModuleSymbol(programModuleFile(kClassroomServerModuleFile), kClassroomServerEntryName);
+  const auto* table = entry.address ? reinterpret_cast<decltype(&querval_classroom_server)>(entry.address)() : nullptr;
+  if (table == nullptr || table->version != kClassroomServerVersion) {
+    errors << "querval: no puedo servir la página: "
+           << (entry.address ? "el módulo es de otra versión del programa" : entry.problem) << "\n";
     return kExitTrouble;
   }
 
@@ -79,22 +80,8 @@ int serveClassroom(const TextAnalysisRequest& files, const ServerAddress& addres
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);  // a browser that goes away is that connection's end only
   const school::SchoolKnowledge& known = *knowledge.knowledge;
-  ClassroomServer server([&](std::string_view text) { return classroomReading(vocabulary, known, text); },
-                         std::move(*page));
-  const auto port = server.bind(address);
-  if (!port) {
-    errors << "querval: no puedo escuchar en " << address.host << ":" << address.port << "\n";
-    return kExitTrouble;
-  }
-  std::thread serving([&server] { server.serve(); });
-  out << "Abre " << serverUrl({address.host, *port}) << " en el navegador (Ctrl+C para terminar)\n";
-  out.flush();
-  int signal = 0;
-  sigwait(&signals, &signal);
-  server.stop();
-  serving.join();
-  out << "Servidor parado\n";
-  return kExitRecognised;
+  const ClassroomAnalyser analyser = [&](std::string_view text) { return classroomReading(vocabulary, known, text); };
+  return table->serve(analyser, programFilesFolder() + "/pagina", address, out, errors);
 }
 
 }  // namespace querval

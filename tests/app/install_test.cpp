@@ -47,6 +47,7 @@ class InstalledProgram : public ::testing::Test {
 std::set<std::string> installedFiles() {
   std::set<std::string> files{"bin/querval",
                               QUERVAL_MODULES_DIR "/querval-cairo.so",
+                              QUERVAL_MODULES_DIR "/querval-servidor.so",
                               "share/man/man1/querval.1",
                               "share/man/es/man1/querval.1",
                               "share/doc/querval/README.md",

@@ -12,6 +12,7 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 
 expected="./usr/bin/querval
 ./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/querval/querval-cairo.so
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/querval/querval-servidor.so
 ./usr/share/bash-completion/completions/querval
 ./usr/share/doc/querval/README.md.gz
 ./usr/share/doc/querval/changelog.gz
