@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "program_run.h"
+#include "support/loaded_libraries.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
 
@@ -19,16 +19,6 @@ namespace querval {
 namespace {
 
 using namespace querval::test_support;
-
-// The shared libraries that the file loads, all the way down (ldd).
-std::vector<std::string> loadedLibraries(const std::string& file) {
-  TemporaryFolder folder;
-  EXPECT_EQ(shellStatus("ldd " + shellQuoted(file) + " >" + shellQuoted(folder.file("ldd"))), 0);
-  std::istringstream lines(folder.read("ldd"));
-  std::vector<std::string> names;
-  for (std::string name; lines >> name; lines.ignore(1024, '\n')) names.push_back(name);
-  return names;
-}
 
 bool isDrawingLibrary(const std::string& library) {
   for (const char* drawing : {"libcairo", "libpixman", "libpng", "libfreetype", "libfontconfig", "libX", "libxcb"})
