@@ -23,10 +23,15 @@ expected="./usr/bin/querval
 ./usr/share/querval/analisis.esc
 ./usr/share/querval/analisis.hlp
 ./usr/share/querval/analisis.len
+./usr/share/querval/analisis.nota
+./usr/share/querval/analisis.pru
 ./usr/share/querval/analisis.tut
 ./usr/share/querval/frases-ejemplo.txt
 ./usr/share/querval/frases-no-reconocidas.txt
-./usr/share/querval/frases-reconocidas.txt"
+./usr/share/querval/frases-reconocidas.txt
+./usr/share/querval/pagina/estilo.css
+./usr/share/querval/pagina/index.html
+./usr/share/querval/pagina/pagina.js"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
 [[ $files == "$expected" ]] || fail "the package holds:"$'\n'"$files"$'\n'"instead of:"$'\n'"$expected"
 [[ $(dpkg-deb -f "$deb" Package) == querval ]] || fail "not the querval package"
