@@ -3,6 +3,7 @@
 // terminal given back at the end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <optional>
@@ -227,7 +228,9 @@ TEST_P(FatalSignalTest, GivesTheTerminalBack) {
                       " echo TERMINADO; exit $status");
   ASSERT_TRUE(session.waitForText("keys:"));
   session.sendKeys({GetParam().key});
-  ASSERT_TRUE(session.waitForExit());
+  // A sanitizer's report of the crash, symbolised, can take seconds on a
+  // loaded machine before the program ends.
+  ASSERT_TRUE(session.waitForExit(20s));
   if (GetParam().status) EXPECT_EQ(session.exitStatus(), GetParam().status);
   else EXPECT_NE(session.exitStatus(), 0);
   const std::string shown = session.text();
