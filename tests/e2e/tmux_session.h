@@ -26,7 +26,10 @@ namespace querval::e2e {
 
 using namespace std::chrono_literals;
 
-inline constexpr std::chrono::milliseconds kDefaultWait = 5s;
+// How long a wait for the screen gives the program: a program built with
+// the sanitizers, started while the whole suite runs at once, can take
+// several seconds to show its first screen. A wait that is met ends at once.
+inline constexpr std::chrono::milliseconds kDefaultWait = 15s;
 
 struct PaneCell {
   char32_t ch = U' ';
