@@ -12,6 +12,8 @@ nlohmann::json mistakeJson(const checker::Mistake& mistake) {
   return {{"tipo", checker::kindName(mistake.kind)},
           {"desde", mistake.begin},
           {"hasta", mistake.end},
+          {"alumno_desde", mistake.pupilBegin},
+          {"alumno_hasta", mistake.pupilEnd},
           {"palabras", mistake.words},
           {"alumno", mistake.pupil},
           {"clave", mistake.key},
