@@ -189,8 +189,22 @@ try {
   const exercise = page.locator("section.ejercicio");
   await exercise.waitFor();
   await checkState(page, "exercise-empty");
+  // What the boxes cannot be is told before anything is sent.
+  const warning = exercise.locator(".aviso");
+  await addBox(exercise, [0, 1], "Suj", "SN");
+  await addBox(exercise, [0], "", "Det");
+  await exercise.getByRole("button", { name: "Corregir" }).click();
+  assert.equal(await warning.textContent(), "«patos» no está en ninguna de las cajas dentro de Suj:SN.");
+  await addBox(exercise, [1, 2], "", "SN");
+  assert.match(await warning.textContent(), /^Esa caja se cruza con la de «Los patos»/);
+  for (const word of [1, 2]) await exercise.locator("button.palabra").nth(word).click();  // chosen no more
+  await addBox(exercise, [0, 2], "CD", "SN");
+  assert.equal(await warning.textContent(), "Las palabras de una caja van seguidas.");
+  await exercise.locator("button.palabra").nth(0).click();
+  await exercise.locator("button.palabra").nth(2).click();
+  assert.equal(await exercise.getByRole("listitem").count(), 2);
   for (const [words, func, phrase] of [
-    [[0, 1], "Suj", "SN"], [[0], "", "Det"], [[1], "", "N"], [[2, 3, 4, 5], "PV", "SV"], [[2], "", "N"],
+    [[1], "", "N"], [[2, 3, 4, 5], "PV", "SV"], [[2], "", "N"],
     [[3, 4, 5], "CD", "SP"], [[3], "", "E"], [[4, 5], "Térm", "SN"], [[4], "", "Det"], [[5], "", "N"]]) {
     await addBox(exercise, words, func, phrase);
   }

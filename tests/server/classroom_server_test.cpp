@@ -456,10 +456,11 @@ class TeachersWord : public testing::Test {
   }
   std::string vocabulary() const { return folder_ + "/analisis.len"; }
 
-  httplib::Result addWord(const std::string& word, const std::string& code) const {
+  httplib::Result addWord(const std::string& word, const std::string& code,
+                          const std::string& category = "sust") const {
     httplib::Client client("127.0.0.1", server_->port());
     client.set_read_timeout(10);
-    return client.Post("/api/palabra", json{{"codigo", code}, {"palabra", word}, {"categoria", "sust"}}.dump(),
+    return client.Post("/api/palabra", json{{"codigo", code}, {"palabra", word}, {"categoria", category}}.dump(),
                        "application/json");
   }
 
@@ -488,10 +489,23 @@ TEST_F(TeachersWord, IsSavedWithABackupAndKnownAtOnceButOnlyWithTheCode) {
   EXPECT_NE(file("analisis.len").find("sust(\"zorrito\")"), std::string::npos);
   EXPECT_EQ(file("analisis.bak"), before);
 
-  const auto notCp437 = addWord("zorrito✓", server_->teacherCode());
-  ASSERT_TRUE(notCp437);
-  EXPECT_EQ(notCp437->status, 422);
-  EXPECT_NE(notCp437->body.find("437"), std::string::npos);
+  const std::string withTheWord = file("analisis.len");
+  const struct {
+    std::string word;
+    const char* category;
+    const char* message;
+  } refusals[] = {{"zorrito✓", "sust", "437"},
+                  {"", "sust", "de 1 a 40"},
+                  {"dos palabras", "sust", "ha de ser una"},
+                  {std::string(41, 'a'), "sust", "de 1 a 40"},
+                  {"zorra", "animal", "no hay tal categoría"}};
+  for (const auto& refusal : refusals) {
+    const auto answer = addWord(refusal.word, server_->teacherCode(), refusal.category);
+    ASSERT_TRUE(answer) << refusal.word;
+    EXPECT_EQ(answer->status, 422) << refusal.word;
+    EXPECT_NE(answer->body.find(refusal.message), std::string::npos) << refusal.word << ": " << answer->body;
+  }
+  EXPECT_EQ(file("analisis.len"), withTheWord);
 }
 
 // The terminal program saves while the page adds a word: the page's save
