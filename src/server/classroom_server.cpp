@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -54,10 +56,7 @@ bool isUtf8(const std::string& text) {
 // The body of a POST as a JSON object, or the error already answered.
 std::optional<nlohmann::json> jsonBody(const httplib::Request& request, httplib::Response& response) {
   nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-  if (body.is_discarded()) {
-    answerError(response, 400, "el cuerpo de la petición no es JSON válido");
-    return std::nullopt;
-  }
+  if (body.is_discarded()) return answered(response, 400, "el cuerpo de la petición no es JSON válido");
   if (!body.is_object()) body = nlohmann::json::object();
   return body;
 }
@@ -66,10 +65,7 @@ std::optional<nlohmann::json> jsonBody(const httplib::Request& request, httplib:
 std::optional<std::string> bodyText(const nlohmann::json& body, const char* name, std::string_view missing,
                                     httplib::Response& response) {
   const auto found = body.find(name);
-  if (found == body.end() || !found->is_string()) {
-    answerError(response, 400, missing);
-    return std::nullopt;
-  }
+  if (found == body.end() || !found->is_string()) return answered(response, 400, missing);
   return found->get<std::string>();
 }
 
@@ -127,15 +123,15 @@ bool offers(const std::vector<std::string>& formats, std::string_view format) {
 
 // One bracket line of the request, read; or the error already answered,
 // naming the column where reading stopped.
-std::optional<checker::AnalysisTree> bracketLine(const nlohmann::json& line, std::string_view what,
+std::optional<checker::AnalysisTree> bracketLine(std::string_view line, std::string_view what,
                                                  httplib::Response& response) {
-  auto tree = checker::readBracketLine(line.get<std::string>());
-  if (auto* error = std::get_if<checker::BracketError>(&tree)) {
-    answerError(response, 400, std::string(what) + " no se puede leer: " + checker::describe(*error));
-    return std::nullopt;
-  }
+  auto tree = checker::readBracketLine(line);
+  if (auto* error = std::get_if<checker::BracketError>(&tree))
+    return answered(response, 400, std::string(what) + " no se puede leer: " + checker::describe(*error));
   return std::move(std::get<checker::AnalysisTree>(tree));
 }
+
+constexpr std::string_view kKeyIsNoBrackets = "la clave es una línea de corchetes, o una lista de ellas";
 
 // The teacher's key of the body ("clave": one bracket line or several), or
 // nothing when it has none; the error answered otherwise.
@@ -143,21 +139,80 @@ std::optional<std::optional<checker::AnalysisKey>> teacherKey(const nlohmann::js
   const auto found = body.find("clave");
   if (found == body.end() || found->is_null()) return std::optional<checker::AnalysisKey>{};
   const nlohmann::json lines = found->is_array() ? *found : nlohmann::json::array({*found});
+  if (lines.empty()) return answered(response, 400, kKeyIsNoBrackets);
   checker::AnalysisKey key;
   for (const nlohmann::json& line : lines) {
-    if (!line.is_string()) {
-      answerError(response, 400, "la clave es una línea de corchetes, o una lista de ellas");
-      return std::nullopt;
-    }
-    auto tree = bracketLine(line, "la clave", response);
+    if (!line.is_string()) return answered(response, 400, kKeyIsNoBrackets);
+    auto tree = bracketLine(line.get<std::string>(), "la clave", response);
     if (!tree) return std::nullopt;
     key.accepted.push_back(std::move(*tree));
   }
-  if (key.accepted.empty()) {
-    answerError(response, 400, "la clave es una línea de corchetes, o una lista de ellas");
-    return std::nullopt;
-  }
   return std::optional<checker::AnalysisKey>(std::move(key));
+}
+
+// The sentence and the key to check it with: the teacher's, or else the
+// program's own school analysis of the sentence.
+struct KeyedSentence {
+  std::string sentence;
+  checker::AnalysisKey key;
+};
+
+std::optional<KeyedSentence> keyedSentence(const ClassroomAnalyser& analyse, const nlohmann::json& body,
+                                           httplib::Response& response) {
+  auto sentence = bodyText(body, "frase", kSentenceMissing, response);
+  if (!sentence) return std::nullopt;
+  auto teacher = teacherKey(body, response);
+  if (!teacher) return std::nullopt;
+  if (*teacher) return KeyedSentence{std::move(*sentence), std::move(**teacher)};
+  const ClassroomReading reading = analyse(*sentence);
+  if (!reading.problem.empty()) return answered(response, 422, reading.problem);
+  if (reading.sentences.size() != 1) return answered(response, 422, "escribe una sola frase");
+  const school::SchoolAnalysis& analysis = reading.sentences.front().school.analysis;
+  if (!analysis.tree)
+    return answered(response, 422, "QUERVAL no tiene un análisis con el que comparar: " + analysis.refusal);
+  return KeyedSentence{std::move(*sentence), checker::keyOfSchoolAnalysis(*analysis.tree)};
+}
+
+void answerCorrection(const ClassroomProgram& program, const httplib::Request& request, httplib::Response& response) {
+  const auto body = jsonBody(request, response);
+  if (!body) return;
+  const auto analysis =
+      bodyText(*body, "analisis", "falta el análisis: {\"frase\": \"...\", \"analisis\": \"[O ...]\"}", response);
+  if (!analysis) return;
+  const auto pupil = bracketLine(*analysis, "el análisis", response);
+  if (!pupil) return;
+  const auto keyed = keyedSentence(program.analyse, *body, response);
+  if (!keyed) return;
+  const auto checked = program.check(*pupil, keyed->key);
+  if (auto* wrongWords = std::get_if<std::string>(&checked)) return answerError(response, 422, *wrongWords);
+  const auto& result = std::get<checker::CheckedAnalysis>(checked);
+  const std::vector<std::string> hints = checker::hintsFor(keyed->key.accepted[result.keyUsed]);
+  response.set_content(correctionJson(keyed->sentence, result, !keyed->key.vouched, hints).dump(), kJsonType);
+}
+
+void answerHints(const ClassroomProgram& program, const httplib::Request& request, httplib::Response& response) {
+  const auto body = jsonBody(request, response);
+  if (!body) return;
+  const auto keyed = keyedSentence(program.analyse, *body, response);
+  if (!keyed) return;
+  const nlohmann::json hints = {{"frase", keyed->sentence}, {"pistas", checker::hintsFor(keyed->key.accepted.front())}};
+  response.set_content(hints.dump(), kJsonType);
+}
+
+void addTeachersWord(const ClassroomProgram& program, const std::string& teacherCode, const httplib::Request& request,
+                     httplib::Response& response) {
+  const auto body = jsonBody(request, response);
+  if (!body) return;
+  const auto code = bodyText(*body, "codigo", "falta el código del profesor", response);
+  if (!code) return;
+  if (*code != teacherCode) return answerError(response, 403, "ese no es el código del profesor");
+  auto word = bodyText(*body, "palabra", "falta la palabra", response);
+  if (!word) return;
+  auto category = bodyText(*body, "categoria", "falta la categoría", response);
+  if (!category) return;
+  const std::string problem = program.addWord({std::move(*word), std::move(*category)});
+  if (!problem.empty()) return answerError(response, 422, problem);
+  response.set_content(nlohmann::json{{"grabada", true}}.dump(), kJsonType);
 }
 
 }  // namespace
@@ -280,67 +335,14 @@ void ClassroomServer::addRoutes() {
 }
 
 void ClassroomServer::addCorrectionRoutes() {
-  // The sentence and the key to check it with: the teacher's, or else the
-  // program's own school analysis of the sentence.
-  struct Keyed {
-    std::string sentence;
-    checker::AnalysisKey key;
-  };
-  const auto keyed = [this](const nlohmann::json& body, httplib::Response& response) -> std::optional<Keyed> {
-    auto sentence = bodyText(body, "frase", kSentenceMissing, response);
-    if (!sentence) return std::nullopt;
-    auto teacher = teacherKey(body, response);
-    if (!teacher) return std::nullopt;
-    if (*teacher) return Keyed{std::move(*sentence), std::move(**teacher)};
-    const ClassroomReading reading = program_.analyse(*sentence);
-    if (!reading.problem.empty()) return answered(response, 422, reading.problem);
-    if (reading.sentences.size() != 1) return answered(response, 422, "escribe una sola frase");
-    const school::SchoolAnalysis& analysis = reading.sentences.front().school.analysis;
-    if (!analysis.tree)
-      return answered(response, 422, "QUERVAL no tiene un análisis con el que comparar: " + analysis.refusal);
-    return Keyed{std::move(*sentence), checker::keyOfSchoolAnalysis(*analysis.tree)};
-  };
-
-  http_->Post("/api/corregir", [this, keyed](const httplib::Request& request, httplib::Response& response) {
-    const auto body = jsonBody(request, response);
-    if (!body) return;
-    const auto analysis =
-        bodyText(*body, "analisis", "falta el análisis: {\"frase\": \"...\", \"analisis\": \"[O ...]\"}", response);
-    if (!analysis) return;
-    const auto pupil = bracketLine(*analysis, "el análisis", response);
-    if (!pupil) return;
-    const auto sentence = keyed(*body, response);
-    if (!sentence) return;
-    const auto checked = program_.check(*pupil, sentence->key);
-    if (auto* wrongWords = std::get_if<std::string>(&checked)) return answerError(response, 422, *wrongWords);
-    const auto& result = std::get<checker::CheckedAnalysis>(checked);
-    const std::vector<std::string> hints = checker::hintsFor(sentence->key.accepted[result.keyUsed]);
-    response.set_content(correctionJson(sentence->sentence, result, !sentence->key.vouched, hints).dump(), kJsonType);
+  http_->Post("/api/corregir", [this](const httplib::Request& request, httplib::Response& response) {
+    answerCorrection(program_, request, response);
   });
-
-  http_->Post("/api/pistas", [keyed](const httplib::Request& request, httplib::Response& response) {
-    const auto body = jsonBody(request, response);
-    if (!body) return;
-    const auto sentence = keyed(*body, response);
-    if (!sentence) return;
-    const nlohmann::json hints = {{"frase", sentence->sentence},
-                                  {"pistas", checker::hintsFor(sentence->key.accepted.front())}};
-    response.set_content(hints.dump(), kJsonType);
+  http_->Post("/api/pistas", [this](const httplib::Request& request, httplib::Response& response) {
+    answerHints(program_, request, response);
   });
-
   http_->Post("/api/palabra", [this](const httplib::Request& request, httplib::Response& response) {
-    const auto body = jsonBody(request, response);
-    if (!body) return;
-    const auto code = bodyText(*body, "codigo", "falta el código del profesor", response);
-    if (!code) return;
-    if (*code != teacherCode_) return answerError(response, 403, "ese no es el código del profesor");
-    auto word = bodyText(*body, "palabra", "falta la palabra", response);
-    if (!word) return;
-    auto category = bodyText(*body, "categoria", "falta la categoría", response);
-    if (!category) return;
-    const std::string problem = program_.addWord({std::move(*word), std::move(*category)});
-    if (!problem.empty()) return answerError(response, 422, problem);
-    response.set_content(nlohmann::json{{"grabada", true}}.dump(), kJsonType);
+    addTeachersWord(program_, teacherCode_, request, response);
   });
 }
 
