@@ -430,6 +430,11 @@ TEST_F(ClassroomServer, ASpanishLocaleChangesNoAnswer) {
     EXPECT_EQ(answer->status, 200) << path;
     EXPECT_EQ(answer->body, expected->body) << path;
   }
+  const std::string correction = json{{"frase", kDucks}, {"analisis", kDucksWithACd}}.dump();
+  const auto expected = client().Post("/api/corregir", correction, "application/json");
+  const auto answer = inSpanish.Post("/api/corregir", correction, "application/json");
+  ASSERT_TRUE(expected && answer);
+  EXPECT_EQ(answer->body, expected->body);
   EXPECT_EQ(spanish.stop(SIGTERM), 0);
 }
 
