@@ -45,6 +45,7 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
     if (verbStem(infinitive) && holdsWrittenWord(vocabulary, WordCategory::verb, infinitive))
       addReading(readings, {infinitive, {VerbForm::infinitive, 0, false}});
   }
+  const bool storedForm = holdsWrittenWord(vocabulary, WordCategory::verb, word);
   for (const auto& ending : facts.endings) {
     if (!endsWith(word, ending.text) || word.size() == ending.text.size()) continue;
     const std::string stem = word.substr(0, word.size() - ending.text.size());
@@ -57,7 +58,10 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
         addReading(readings, {stem, ending.inflection});
       continue;
     }
-    if (ending.conjugation == "pret" || !holdsWrittenWord(vocabulary, WordCategory::verb, stem)) continue;
+    // The vocabulary holds a regular verb's stem, or, where a stem would
+    // read other words as verbs ("est" + "o"), each of its forms.
+    if (ending.conjugation == "pret" || !(holdsWrittenWord(vocabulary, WordCategory::verb, stem) || storedForm))
+      continue;
     std::vector<std::string> infinitives{stem + ending.conjugation};
     if (ending.conjugation == "ir") infinitives.push_back(stem + std::string("ír"));
     for (const auto& infinitive : infinitives)
