@@ -15,10 +15,6 @@ struct Refusal {
   std::string reason;
 };
 
-bool isOneOf(std::string_view word, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), word) != list.end();
-}
-
 std::string quoted(std::string_view text) { return std::string("«") + std::string(text) + std::string("»"); }
 
 std::string wordsOf(const SchoolNode& node) {
@@ -123,7 +119,7 @@ class ClauseAnalyser {
       // "lo que dices", "los que llegan": a relative without a noun is a noun clause.
       const bool articleAlone = afterNoun && chunks[r].first == chunks[r].last &&
                                 chunks[r - 1].first == chunks[r - 1].last &&
-                                isOneOf(chunking_.words[chunks[r - 1].first].lower, {"el", "la", "lo", "los", "las"});
+                                facts_.has(WordList::article, chunking_.words[chunks[r - 1].first].lower);
       if (!afterNoun || articleAlone)
         throw Refusal{std::string("no es una oración simple: ") + quoted(link.written) + " introduce una subordinada"};
       std::size_t verb = r + 1;
@@ -141,8 +137,8 @@ class ClauseAnalyser {
     return spans;
   }
 
-  static bool isPreverbalAdverb(const Chunk& chunk) {
-    return chunk.kind == ChunkKind::adverbial && isOneOf(chunk.adverb, {"no", "nunca", "siempre", "ya", "tampoco"});
+  bool isPreverbalAdverb(const Chunk& chunk) const {
+    return chunk.kind == ChunkKind::adverbial && facts_.has(WordList::preverbal, chunk.adverb);
   }
 
   Chunks withRelatives(Chunks chunks, const std::vector<Span>& spans) {
@@ -152,7 +148,7 @@ class ClauseAnalyser {
         const auto& noun = chunks[span->first - 1];
         const auto& link = chunks[span->first].node.words;
         antecedent = {noun.animate, noun.person, noun.number,
-                      link.size() == 1 && isOneOf(lowerCaseText(link.front()), {"que", "quien", "quienes"})};
+                      link.size() == 1 && facts_.linkPronouns.contains(lowerCaseText(link.front()))};
       }
       Chunks inner(chunks.begin() + static_cast<long>(span->first) + 1,
                    chunks.begin() + static_cast<long>(span->last) + 1);
@@ -190,7 +186,7 @@ class ClauseAnalyser {
         continue;
       }
       if (next.commaBefore && next.kind != ChunkKind::relative) continue;
-      const bool deComplement = completeSP(next) && next.preposition == "de";
+      const bool deComplement = completeSP(next) && facts_.has(WordList::nounComplement, next.preposition);
       if (here.kind == ChunkKind::nounPhrase && (deComplement || next.kind == ChunkKind::relative)) {
         here.node.children.push_back(next.kind == ChunkKind::relative ? next.node : labelled(next.node, "CN:SP"));
         here.last = next.last;
@@ -362,10 +358,11 @@ class ClauseAnalyser {
 
   // "fue al parque": ir, not ser.
   bool prefersMovement(const Chunks& chunks, std::size_t verb, const Reading& candidate, const Reading& best) const {
-    if (candidate.lemma != "ir" || best.lemma != "ser" || candidate.subject.has_value() != best.subject.has_value())
+    if (!facts_.has(WordList::movement, candidate.lemma) || !facts_.has(WordList::copulative, best.lemma) ||
+        candidate.subject.has_value() != best.subject.has_value())
       return false;
     return verb + 1 < chunks.size() && completeSP(chunks[verb + 1]) &&
-           isOneOf(chunks[verb + 1].preposition, {"a", "de", "hacia", "hasta"});
+           facts_.has(WordList::directionPreposition, chunks[verb + 1].preposition);
   }
 
   bool isImpersonal(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
@@ -463,9 +460,10 @@ class ClauseAnalyser {
 
   // ser and a participle: "fue pintado (por los alumnos)".
   void refusePassive(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
-    if (reading.lemma != "ser" || chunks[verb].lemma.size() > 0) return;
-    const bool agent = std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(),
-                                   [](const Chunk& c) { return completeSP(c) && c.preposition == "por"; });
+    if (!facts_.has(WordList::passiveAuxiliary, reading.lemma) || chunks[verb].lemma.size() > 0) return;
+    const bool agent = std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(), [&](const Chunk& c) {
+      return completeSP(c) && facts_.has(WordList::agentPreposition, c.preposition);
+    });
     for (std::size_t i = verb + 1; i < chunks.size(); ++i) {
       const auto& c = chunks[i];
       if (c.kind != ChunkKind::adjectival) continue;
@@ -506,8 +504,8 @@ class ClauseAnalyser {
                        const std::optional<Antecedent>& antecedent, std::vector<std::string>& labels) const {
     const auto& lemma = reading.lemma;
     const bool copulative = facts_.has(WordList::copulative, lemma);
-    const bool attributive = (copulative && lemma != "estar") || lemma == "llamarse";
-    const bool takesAttribute = copulative || lemma == "llamarse";
+    const bool attributive = facts_.has(WordList::nounAttribute, lemma);
+    const bool takesAttribute = copulative || attributive;
     bool direct = relativeObject(chunks, verb, reading, antecedent), regime = false;
     const auto subject = reading.subject;
     // Noun phrases and the clitics lo, la, los, las first: they decide
@@ -521,7 +519,8 @@ class ClauseAnalyser {
       }
       if (c.kind == ChunkKind::nounPhrase) {
         if (copulative && adjectiveAlone(c, lemma)) labels[i] = "Atrib:SAdj";
-        else if (c.timePhrase && !(lemma == "tener" && !otherObject(chunks, i, subject))) labels[i] = "CC:SN";
+        else if (c.timePhrase && !(facts_.has(WordList::timeObject, lemma) && !otherObject(chunks, i, subject)))
+          labels[i] = "CC:SN";
         else if (attributive && !impersonal) labels[i] = "Atrib:SN";
         else {
           // A noun phrase before the verb that does not agree with it, other
@@ -550,12 +549,13 @@ class ClauseAnalyser {
             regime = true;
           } else if (c.node.children.size() == 1) {
             labels[i] = "CC:SP";
-          } else if (c.preposition == "de" && attributive && !takesAttributeAlready(labels)) {
+          } else if (facts_.has(WordList::attributePreposition, c.preposition) && attributive &&
+                     !takesAttributeAlready(labels)) {
             labels[i] = "Atrib:SP";
-          } else if (c.preposition == "a" && c.animate) {
+          } else if (facts_.has(WordList::objectPreposition, c.preposition) && c.animate) {
             labels[i] = personalA(chunks[verb], reading, direct);
             direct = direct || labels[i] == "CD:SP";
-          } else if (c.preposition == "para" && c.animate) {
+          } else if (facts_.has(WordList::recipientPreposition, c.preposition) && c.animate) {
             labels[i] = "CI:SP";
           } else {
             labels[i] = "CC:SP";
@@ -570,7 +570,9 @@ class ClauseAnalyser {
           } else labels[i] = "CPvo:SAdj";
           break;
         case ChunkKind::adverbial:
-          labels[i] = c.questionWord && c.adverb == "cómo" && takesAttribute ? "Atrib:SAdj" : "CC:SAdv";
+          labels[i] = c.questionWord && facts_.has(WordList::attributeQuestion, c.adverb) && takesAttribute
+                          ? "Atrib:SAdj"
+                          : "CC:SAdv";
           break;
         case ChunkKind::clitic: break;
         case ChunkKind::relative:
@@ -620,12 +622,11 @@ class ClauseAnalyser {
     const auto& word = chunking_.words[phrase.first];
     if (phrase.first != phrase.last || !word.adjective || word.properNoun || word.subjectPronoun) return false;
     if (!word.guessed) return !word.noun;
-    if (lemma != "ser") return true;
+    if (!facts_.has(WordList::nounAttribute, lemma)) return true;
     std::string_view singular = word.lower;
     if (singular.ends_with("s")) singular.remove_suffix(1);
-    for (const auto end : {"ísimo", "ísima", "oso", "osa", "ble", "nte", "ivo", "iva"})
-      if (singular.ends_with(end)) return true;
-    return false;
+    const auto& endings = facts_.lists[static_cast<std::size_t>(WordList::adjectiveEnding)];
+    return std::any_of(endings.begin(), endings.end(), [&](const std::string& end) { return singular.ends_with(end); });
   }
 
   // "tiene diez años": a phrase of time is the object of tener when it has no other.

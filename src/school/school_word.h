@@ -15,8 +15,7 @@ class Vocabulary;
 
 namespace querval::school {
 
-// Bit sets: a word of unknown gender or number has both bits.
-inline constexpr std::uint8_t kMasculine = 1, kFeminine = 2, kAnyGender = 3;
+// Bit sets, as the genders: a word of unknown number has both bits.
 inline constexpr std::uint8_t kSingular = 1, kPlural = 2, kAnyNumber = 3;
 
 struct SchoolWordReading {
