@@ -113,16 +113,18 @@ enum class WordList : std::uint8_t {
   adverbEnding,          // finaladv("mente"): the ending of adverbs
   singularEnding,        // finalsing("ás"): a noun ending in it stays singular although it ends in s
   adjectiveEnding,       // finaladj("ísimo"): the ending of adjectives
+  personObject,          // cdpersona("atender"): takes a person as its direct object (a los pacientes, me)
+  personEnding,          // finalpersona("nte"): the ending of many nouns of persons (paciente, dueña)
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul",    "pronominal",  "anticaus",     "meteo",      "meteonom",   "movim",    "dativo",
-    "intrans",  "adjpart",     "tiempo",       "persona",    "curso",      "cuant",    "coord",
-    "subord",   "det",         "interradv",    "interrpron", "duda",       "negacion", "reciproco",
-    "mutuo",    "auxpasiva",   "transitivo",   "prepcd",     "preverbal",  "negverbo", "prepnombre",
-    "articulo", "causativo",   "atribnominal", "objtiempo",  "prepagente", "prepcn",   "prepatrib",
-    "prepci",   "prepdestino", "interratrib",  "finaladv",   "finalsing",  "finaladj"};
+    "copul",      "pronominal", "anticaus",    "meteo",      "meteonom",    "movim",       "dativo",       "intrans",
+    "adjpart",    "tiempo",     "persona",     "curso",      "cuant",       "coord",       "subord",       "det",
+    "interradv",  "interrpron", "duda",        "negacion",   "reciproco",   "mutuo",       "auxpasiva",    "transitivo",
+    "prepcd",     "preverbal",  "negverbo",    "prepnombre", "articulo",    "causativo",   "atribnominal", "objtiempo",
+    "prepagente", "prepcn",     "prepatrib",   "prepci",     "prepdestino", "interratrib", "finaladv",     "finalsing",
+    "finaladj",   "cdpersona",  "finalpersona"};
 
 // The tenses the classification tells apart; "presente" is the third person
 // singular present, which is also the tú imperative.

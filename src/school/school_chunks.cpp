@@ -383,8 +383,11 @@ class Chunker {
 
   void describeHead(Chunk& features, const SchoolWordReading& head, std::uint8_t determinerGender,
                     std::uint8_t determinerNumber, bool questionDeterminer) const {
-    // "el agua": where the article and the noun disagree, the noun's gender counts.
-    features.gender = determinerGender & head.gender ? determinerGender & head.gender : head.gender;
+    // Where the determiner and the noun disagree, the determiner's gender
+    // counts ("los turistas"), unless the knowledge names the noun's ("el agua").
+    features.gender = determinerGender & head.gender ? determinerGender & head.gender
+                      : head.genderListed            ? head.gender
+                                                     : determinerGender;
     features.number = determinerNumber & head.number ? determinerNumber & head.number : determinerNumber;
     if (head.subjectPronoun || head.clitic) {
       features.person = head.person;

@@ -387,6 +387,7 @@ class ClauseAnalyser {
       // divertido", "ha llegado el verano", "me gusta el verano".
       if (c.timePhrase && (!takesNoObject(reading.lemma) || best)) continue;
       if (antecedent && i > verb && !relativeSubject(c, *antecedent, inflection)) continue;
+      if (i > verb && facts_.has(WordList::copulative, reading.lemma) && adjectiveAlone(c, reading.lemma)) continue;
       if (!antecedent && i > verb && !c.animate && !subjectMayFollow(chunks, verb, reading)) continue;
       if (!best || chunks[*best].timePhrase || c.rank < chunks[*best].rank) best = i;
     }
@@ -552,7 +553,8 @@ class ClauseAnalyser {
           } else if (facts_.has(WordList::attributePreposition, c.preposition) && attributive &&
                      !takesAttributeAlready(labels)) {
             labels[i] = "Atrib:SP";
-          } else if (facts_.has(WordList::objectPreposition, c.preposition) && c.animate) {
+          } else if (facts_.has(WordList::objectPreposition, c.preposition) &&
+                     (c.animate || (!direct && takesPersonObject(reading) && termNamesSomeone(c)))) {
             labels[i] = personalA(chunks[verb], reading, direct);
             direct = direct || labels[i] == "CD:SP";
           } else if (facts_.has(WordList::recipientPreposition, c.preposition) && c.animate) {
@@ -621,7 +623,8 @@ class ClauseAnalyser {
   bool adjectiveAlone(const Chunk& phrase, const std::string& lemma) const {
     const auto& word = chunking_.words[phrase.first];
     if (phrase.first != phrase.last || !word.adjective || word.properNoun || word.subjectPronoun) return false;
-    if (!word.guessed) return !word.noun;
+    // "es frío": a word that is noun and adjective is the adjective, unless it names a person ("es médico").
+    if (!word.guessed) return !word.noun || !listHoldsNoun(facts_, WordList::personNoun, word.lower);
     if (!facts_.has(WordList::nounAttribute, lemma)) return true;
     std::string_view singular = word.lower;
     if (singular.ends_with("s")) singular.remove_suffix(1);
@@ -647,6 +650,29 @@ class ClauseAnalyser {
     return direct ? "CI:SP" : "CD:SP";
   }
 
+  bool takesPersonObject(const Reading& reading) const { return facts_.has(WordList::personObject, reading.lemma); }
+
+  // "a los pacientes", "a su dueña": a noun with its determiner and an
+  // ending of nouns of persons, which the knowledge need not list.
+  bool termNamesSomeone(const Chunk& preposition) const {
+    const auto& term = preposition.node.children.back();
+    const auto labelled = [&](const char* label) {
+      return std::find_if(term.children.begin(), term.children.end(),
+                          [&](const SchoolNode& child) { return child.label == label; });
+    };
+    const auto noun = labelled("N");
+    if (labelled("Det") == term.children.end() || noun == term.children.end() || noun->words.size() != 1) return false;
+    std::string singular = lowerCaseText(noun->words.front());
+    if (singular.ends_with("s")) singular.pop_back();
+    const auto& endings = facts_.lists[static_cast<std::size_t>(WordList::personEnding)];
+    return std::any_of(endings.begin(), endings.end(), [&](const std::string& end) { return singular.ends_with(end); });
+  }
+
+  // me, te, nos, os standing for someone other than the subject.
+  static bool otherPerson(const SchoolWordReading& clitic, const Inflection& verb) {
+    return (verb.persons & (1u << clitic.person.person)) == 0 || verb.plural != clitic.person.plural;
+  }
+
   std::string cliticFunction(const Chunks& chunks, std::size_t i, const Reading& reading, bool direct) const {
     const auto& word = chunking_.words[chunks[i].first];
     if (word.cliticCase == CliticCase::indirect) return "CI";
@@ -659,6 +685,8 @@ class ClauseAnalyser {
         throw Refusal{std::string("la oración es impersonal con ") + quoted(word.written)};
     }
     if (facts_.has(WordList::dative, reading.lemma)) return "CI";
+    if (word.cliticCase == CliticCase::either && otherPerson(word, reading.verb.inflection))
+      return !direct && takesPersonObject(reading) ? "CD" : "CI";
     return direct ? "CI" : "CD";
   }
 

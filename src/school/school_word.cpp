@@ -120,7 +120,12 @@ std::uint8_t genderByEnding(std::string_view word, const SchoolKnowledge::Facts&
 void inflectByEnding(SchoolWordReading& word, bool storedSingular, const SchoolKnowledge::Facts& facts) {
   const auto& lower = word.lower;
   word.gender = genderByEnding(lower, facts);
-  if (const auto shown = facts.genderWords.find(lower); shown != facts.genderWords.end()) word.gender = shown->second;
+  for (const auto form : {std::string_view(lower), withoutPluralMark(lower)})
+    if (const auto listed = facts.genderWords.find(std::string(form)); listed != facts.genderWords.end()) {
+      word.gender = listed->second;
+      word.genderListed = true;
+      break;
+    }
   if (withoutPluralMark(lower).size() == lower.size()) word.number = kSingular;
   else if (!storedSingular) word.number = kPlural;
   else if (endsWithOneOf(lower, facts, WordList::singularEnding)) word.number = kSingular;

@@ -39,6 +39,7 @@ struct SchoolWordReading {
   bool questionPronoun = false;
   bool quantifier = false;
   std::uint8_t gender = kAnyGender;
+  bool genderListed = false;  // the knowledge names the word's gender, which its ending need not show
   std::uint8_t number = kAnyNumber;
   Person person;  // of a subject pronoun or a clitic
   CliticCase cliticCase = CliticCase::either;
