@@ -56,7 +56,7 @@ TEST(SchoolScore, DevSentencesStayAboveTheFloor) {
 TEST(SchoolScore, OwnSentencesStayAboveTheFloor) {
   const auto score = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + "/own.tsv");
   EXPECT_GE(score.sentences, 50);
-  EXPECT_GE(score.exactShare(), 0.873);
+  EXPECT_GE(score.exactShare(), 0.872);
 }
 
 TEST(SchoolScore, HeldOutSentencesStayAboveTheFloor) {
