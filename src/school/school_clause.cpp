@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "system/unicode_text.h"
 
@@ -81,12 +82,11 @@ class ClauseAnalyser {
       node.label = "O";
       std::size_t from = 0;
       for (const auto link : links) {
-        node.children.push_back(
-            sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.begin() + static_cast<long>(link))));
-        node.children.push_back(chunks[link].node);
+        node.children.push_back(sentence(movedChunks(chunks, from, link)));
+        node.children.push_back(std::move(chunks[link].node));
         from = link + 1;
       }
-      node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.end())));
+      node.children.push_back(sentence(movedChunks(chunks, from, chunks.size())));
       return node;
     }
     if (mainVerbs.size() > 1)
@@ -96,7 +96,7 @@ class ClauseAnalyser {
     joinPhrases(chunks);
     SchoolNode node;
     node.label = "O";
-    clause(chunks, node, std::nullopt);
+    clause(std::move(chunks), node, std::nullopt);
     return node;
   }
 
@@ -141,6 +141,12 @@ class ClauseAnalyser {
     return chunk.kind == ChunkKind::adverbial && facts_.has(WordList::preverbal, chunk.adverb);
   }
 
+  // The chunks from `first` up to `end`, moved out of `chunks`, which keeps their places.
+  static Chunks movedChunks(Chunks& chunks, std::size_t first, std::size_t end) {
+    return Chunks(std::make_move_iterator(chunks.begin() + static_cast<long>(first)),
+                  std::make_move_iterator(chunks.begin() + static_cast<long>(end)));
+  }
+
   Chunks withRelatives(Chunks chunks, const std::vector<Span>& spans) {
     for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
       Antecedent antecedent;
@@ -150,14 +156,13 @@ class ClauseAnalyser {
         antecedent = {noun.animate, noun.person, noun.number,
                       link.size() == 1 && facts_.linkPronouns.contains(lowerCaseText(link.front()))};
       }
-      Chunks inner(chunks.begin() + static_cast<long>(span->first) + 1,
-                   chunks.begin() + static_cast<long>(span->last) + 1);
+      Chunks inner = movedChunks(chunks, span->first + 1, span->last + 1);
       joinPhrases(inner);
       SchoolNode node;
       node.label = "Ady:PSAdj";
-      node.children.push_back(chunks[span->first].node);
-      clause(inner, node, antecedent);
-      Chunk relative = chunks[span->first];
+      node.children.push_back(std::move(chunks[span->first].node));
+      clause(std::move(inner), node, antecedent);
+      Chunk relative = std::move(chunks[span->first]);
       relative.last = chunks[span->last].last;
       relative.node = std::move(node);
       chunks.erase(chunks.begin() + static_cast<long>(span->first), chunks.begin() + static_cast<long>(span->last) + 1);
@@ -188,7 +193,8 @@ class ClauseAnalyser {
       if (next.commaBefore && next.kind != ChunkKind::relative) continue;
       const bool deComplement = completeSP(next) && facts_.has(WordList::nounComplement, next.preposition);
       if (here.kind == ChunkKind::nounPhrase && (deComplement || next.kind == ChunkKind::relative)) {
-        here.node.children.push_back(next.kind == ChunkKind::relative ? next.node : labelled(next.node, "CN:SP"));
+        here.node.children.push_back(next.kind == ChunkKind::relative ? std::move(next.node)
+                                                                      : labelled(std::move(next.node), "CN:SP"));
         here.last = next.last;
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         if (i + 1 < chunks.size()) ++i;  // the noun may take another complement
@@ -196,7 +202,7 @@ class ClauseAnalyser {
       }
       if ((here.kind == ChunkKind::adverbial || here.kind == ChunkKind::adjectival) && deComplement &&
           !here.questionWord) {
-        here.node.children.push_back(next.node);
+        here.node.children.push_back(std::move(next.node));
         here.last = next.last;
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
       }
@@ -217,7 +223,7 @@ class ClauseAnalyser {
         continue;
       SchoolNode whole;
       whole.label = "SAdj";
-      for (std::size_t k = i; k <= j + 1; ++k) whole.children.push_back(chunks[k].node);
+      for (std::size_t k = i; k <= j + 1; ++k) whole.children.push_back(std::move(chunks[k].node));
       chunks[i].node = std::move(whole);
       chunks[i].last = chunks[j + 1].last;
       chunks.erase(chunks.begin() + static_cast<long>(i) + 1, chunks.begin() + static_cast<long>(j) + 2);
@@ -229,11 +235,14 @@ class ClauseAnalyser {
                   std::string(" no tiene término")};
   }
 
-  void takeTerm(Chunk& preposition, const Chunk& term) const {
-    SchoolNode termNode = term.node;
+  // The term's subtree moves into the preposition's, whose chunk then replaces both.
+  void takeTerm(Chunk& preposition, Chunk& term) const {
+    SchoolNode termNode;
     if (term.kind == ChunkKind::adverbial) {
       termNode.label = "SN";
       termNode.children = {leaf("N", {wordsOf(term.node)}, {false})};
+    } else {
+      termNode = std::move(term.node);
     }
     preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:SN")));
     preposition.last = term.last;
@@ -247,12 +256,12 @@ class ClauseAnalyser {
   void joinAppositions(Chunks& chunks) const {
     for (std::size_t i = 0; i + 2 < chunks.size(); ++i) {
       auto& noun = chunks[i];
-      const auto& apposition = chunks[i + 1];
+      auto& apposition = chunks[i + 1];
       const auto& after = chunks[i + 2];
       if (noun.kind != ChunkKind::nounPhrase || apposition.kind != ChunkKind::nounPhrase || !apposition.commaBefore ||
           !after.commaBefore || after.kind == ChunkKind::nounPhrase || after.kind == ChunkKind::coordinator)
         continue;
-      noun.node.children.push_back(labelled(apposition.node, "Apos:SN"));
+      noun.node.children.push_back(labelled(std::move(apposition.node), "Apos:SN"));
       noun.last = apposition.last;
       chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
       chunks[i + 1].commaBefore = false;
@@ -265,13 +274,13 @@ class ClauseAnalyser {
   void joinNounAppositions(Chunks& chunks) const {
     for (std::size_t i = 0; i + 1 < chunks.size(); ++i) {
       auto& noun = chunks[i];
-      const auto& apposition = chunks[i + 1];
+      auto& apposition = chunks[i + 1];
       if (noun.kind != ChunkKind::nounPhrase || apposition.kind != ChunkKind::nounPhrase || apposition.commaBefore ||
           noun.timePhrase || apposition.timePhrase || apposition.hasDeterminer || apposition.first != apposition.last ||
           noun.node.children.back().label != "N" || !commonNoun(chunking_.words[noun.last]) ||
           !commonNoun(chunking_.words[apposition.first]))
         continue;
-      noun.node.children.push_back(labelled(apposition.node, "Apos:SN"));
+      noun.node.children.push_back(labelled(std::move(apposition.node), "Apos:SN"));
       noun.last = apposition.last;
       chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
     }
@@ -304,12 +313,12 @@ class ClauseAnalyser {
       SchoolNode whole;
       whole.label = "SN";
       Chunk& first = chunks[i];
-      SchoolNode firstMember = prepositional ? first.node.children.back() : first.node;
+      SchoolNode firstMember = std::move(prepositional ? first.node.children.back() : first.node);
       whole.children.push_back(labelled(std::move(firstMember), "SN"));
       int person = first.person.person;
       bool animate = first.animate;
       for (std::size_t k = i + 1; k <= j + 1; ++k) {
-        whole.children.push_back(k == j ? chunks[k].node : labelled(chunks[k].node, "SN"));
+        whole.children.push_back(k == j ? std::move(chunks[k].node) : labelled(std::move(chunks[k].node), "SN"));
         if (k != j) {
           person = std::min(person, chunks[k].person.person);
           animate = animate || chunks[k].animate;
@@ -434,7 +443,7 @@ class ClauseAnalyser {
     SchoolNode predicate;
     predicate.label = nominal ? "PN:SV" : "PV:SV";
     auto node = [&](std::size_t i) {
-      SchoolNode n = chunks[i].node;
+      SchoolNode n = std::move(chunks[i].node);
       if (!labels[i].empty()) n.label = labels[i];
       return n;
     };
@@ -656,12 +665,12 @@ class ClauseAnalyser {
   // ending of nouns of persons, which the knowledge need not list.
   bool termNamesSomeone(const Chunk& preposition) const {
     const auto& term = preposition.node.children.back();
-    const auto labelled = [&](const char* label) {
+    const auto childOf = [&](const char* label) {
       return std::find_if(term.children.begin(), term.children.end(),
                           [&](const SchoolNode& child) { return child.label == label; });
     };
-    const auto noun = labelled("N");
-    if (labelled("Det") == term.children.end() || noun == term.children.end() || noun->words.size() != 1) return false;
+    const auto noun = childOf("N");
+    if (childOf("Det") == term.children.end() || noun == term.children.end() || noun->words.size() != 1) return false;
     std::string singular = lowerCaseText(noun->words.front());
     if (singular.ends_with("s")) singular.pop_back();
     const auto& endings = facts_.lists[static_cast<std::size_t>(WordList::personEnding)];
