@@ -114,5 +114,33 @@ TEST(SchoolScore, TellsTheFormOfTheFileFromItsLines) {
   EXPECT_EQ(brackets.exact, 1);
 }
 
+// With the teacher's trees the classification is scored apart from the
+// analysis: a sentence the analysis refuses is classified from its key, a
+// key of "-" is a refusal, and a key that is no bracket line is a miss.
+TEST(SchoolScore, ClassifiesFromTheTeachersTrees) {
+  StarterFiles starter;
+  loadStarterFiles(starter, QUERVAL_SHARE_DIR);
+  ASSERT_TRUE(starter.knowledge) << starter.problem;
+  const char* const keyed =
+      "Dice que vendrá.\t[O [SO (él)] [PV:SV [N Dice] [CD:PSSust [Nexo que] [SO (él)] [PV:SV [N vendrá]]]]]\t"
+      "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+      "transitiva, personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal\n"
+      "Un sábado en casa.\t-\t-\n"
+      "Mi cuñada es fontanera.\t[O [Suj:SN [Det Mi] [N cuñada]] [PN:SV [N es] [Atrib:SN [N fontanera]]]\t"
+      "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: copulativa, personal\n";
+  std::vector<ScoredLine> lines;
+  const auto score = scoreKeyTrees(keyed, starter.vocabulary, *starter.knowledge, &lines);
+  EXPECT_EQ(score.form, ScoredForm::classification);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[0].exact) << lines[0].answer;
+  EXPECT_TRUE(lines[1].exact) << lines[1].answer;
+  EXPECT_FALSE(lines[2].exact);
+  EXPECT_EQ(lines[2].answer, "- columna 72: falta ']'");
+  EXPECT_EQ(score.classified, 2);
+  EXPECT_EQ(score.expected, 3);
+  EXPECT_EQ(score.proposed, 2);
+  EXPECT_EQ(score.matched, 2);
+}
+
 }  // namespace
 }  // namespace querval::school
