@@ -10,10 +10,27 @@
 
 namespace querval::school {
 
+namespace {
+
+// A verb the knowledge names in one of its lists of verbs.
+bool knownVerb(const std::string& lemma, const SchoolKnowledge::Facts& facts) {
+  static constexpr std::array kVerbLists = {WordList::copulative, WordList::weather,      WordList::movement,
+                                            WordList::dative,     WordList::intransitive, WordList::reciprocal,
+                                            WordList::transitive};
+  return facts.has(WordList::pronominal, lemma + "se") || facts.has(WordList::anticausative, lemma + "se") ||
+         std::any_of(kVerbLists.begin(), kVerbLists.end(), [&](WordList list) { return facts.has(list, lemma); });
+}
+
+}  // namespace
+
 const VerbLookup::Word& VerbLookup::word(const std::string& lowerWord) const {
   const auto known = read_.find(lowerWord);
   if (known != read_.end()) return known->second;
   auto reading = readSchoolWord(lowerWord, false, vocabulary_, facts_);
+  // Of the guesses for a word the vocabulary lacks, one of a verb the knowledge names is the likeliest.
+  if (reading.guessed)
+    std::stable_partition(reading.verbs.begin(), reading.verbs.end(),
+                          [&](const VerbReading& verb) { return knownVerb(verb.lemma, facts_); });
   return read_.emplace(lowerWord, Word{std::move(reading.verbs), reading.guessed, reading.preposition}).first->second;
 }
 
@@ -62,6 +79,16 @@ struct Stripped {
   std::vector<std::string> pronouns;
 };
 
+// Pronouns are written after an infinitive or a gerund whatever its verb,
+// so one the vocabulary lacks is still read from its ending (recuperarla).
+std::vector<VerbReading> nonFiniteGuess(const std::string& form, const VerbLookup& lookup) {
+  auto guess = lookup.verbs(form, true);
+  if (!guess.empty() && guess.front().inflection.form != VerbForm::infinitive &&
+      guess.front().inflection.form != VerbForm::gerund)
+    guess.clear();
+  return guess;
+}
+
 // The form under the pronouns written after it (dámelo: da, me, lo), when
 // the word is no verb form as it stands.
 bool stripPronouns(const std::string& word, const VerbLookup& lookup, int depth, Stripped& out) {
@@ -71,6 +98,7 @@ bool stripPronouns(const std::string& word, const VerbLookup& lookup, int depth,
     const std::string rest = word.substr(0, word.size() - clitic.size());
     for (const std::string& form : {rest, withoutAccent(rest)}) {
       auto readings = lookup.verbs(form, false);
+      if (readings.empty()) readings = nonFiniteGuess(form, lookup);
       if (readings.empty()) continue;
       out = {form, std::move(readings), {clitic}};
       return true;
