@@ -61,9 +61,14 @@ struct ClauseClitic {
 
 class ClauseProperties {
  public:
-  ClauseProperties(const TreeClause& clause, const ClauseMap& map, const ClauseReading& reading,
+  ClauseProperties(std::size_t clause, const ClauseMap& map, const std::vector<ClauseReading>& readings,
                    const VerbLookup& lookup)
-      : clause_(clause), map_(map), reading_(reading), lookup_(lookup), facts_(lookup.facts()) {
+      : clause_(map.clauses[clause]),
+        map_(map),
+        readings_(readings),
+        reading_(readings[clause]),
+        lookup_(lookup),
+        facts_(lookup.facts()) {
     collectClitics();
   }
 
@@ -80,6 +85,17 @@ class ClauseProperties {
 
  private:
   const std::vector<VerbReading>& mainVerb() const { return reading_.verbReadings.back(); }
+
+  // An infinitive or gerund without a subject of its own has that of the clause it depends on.
+  std::vector<Person> persons() const {
+    for (const TreeClause* clause = &clause_;;) {
+      const ClauseReading& reading = readings_[static_cast<std::size_t>(clause - map_.clauses.data())];
+      auto found = subjectPersons(reading, facts_);
+      if (!found.empty() || !reading.finite.empty() || reading.subjectPhrase || clause->above == kNoClause)
+        return found;
+      clause = &map_.clauses[clause->above];
+    }
+  }
 
   bool mainVerbIn(WordList list) const { return reading_.verbIn(reading_.verbWords.size() - 1, list, facts_); }
 
@@ -143,7 +159,7 @@ class ClauseProperties {
   // Only me, te, se, nos, os can stand for the subject itself.
   bool matchesSubject(const Clitic& clitic) const {
     if (clitic.kind == CliticCase::direct || clitic.kind == CliticCase::indirect) return false;
-    const auto persons = subjectPersons(reading_, facts_);
+    const auto persons = this->persons();
     if (persons.empty()) return clitic.kind == CliticCase::se;
     return std::any_of(persons.begin(), persons.end(), [&](const Person& p) {
       return p.person == clitic.person && (clitic.kind == CliticCase::se || p.plural == clitic.plural);
@@ -152,7 +168,7 @@ class ClauseProperties {
 
   bool pluralSubject(const Clitic& clitic) const {
     if (clitic.kind != CliticCase::se) return clitic.plural;
-    const auto persons = subjectPersons(reading_, facts_);
+    const auto persons = this->persons();
     return std::any_of(persons.begin(), persons.end(), [](const Person& p) { return p.person == 3 && p.plural; });
   }
 
@@ -263,6 +279,7 @@ class ClauseProperties {
 
   const TreeClause& clause_;
   const ClauseMap& map_;
+  const std::vector<ClauseReading>& readings_;
   const ClauseReading& reading_;
   const VerbLookup& lookup_;
   const SchoolKnowledge::Facts& facts_;
@@ -272,9 +289,9 @@ class ClauseProperties {
 
 }  // namespace
 
-std::string clauseProperties(const TreeClause& clause, const ClauseMap& map, const ClauseReading& reading,
+std::string clauseProperties(std::size_t clause, const ClauseMap& map, const std::vector<ClauseReading>& readings,
                              const VerbLookup& lookup) {
-  return ClauseProperties(clause, map, reading, lookup).text();
+  return ClauseProperties(clause, map, readings, lookup).text();
 }
 
 }  // namespace querval::school

@@ -11,8 +11,9 @@
 
 namespace querval::school {
 
-// "predicativa, activa, transitiva, reflexiva directa, personal".
-std::string clauseProperties(const TreeClause& clause, const ClauseMap& map, const ClauseReading& reading,
+// "predicativa, activa, transitiva, reflexiva directa, personal" for the
+// clause of that place in the map; `readings` holds one per clause.
+std::string clauseProperties(std::size_t clause, const ClauseMap& map, const std::vector<ClauseReading>& readings,
                              const VerbLookup& lookup);
 
 // The person and number of the clause's subject, as its SO or its verb tells.

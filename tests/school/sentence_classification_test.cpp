@@ -85,6 +85,11 @@ TEST_F(SentenceClassification, TheModalityComesFromTheMainClausesInTheirOrderOfP
        "[O [SO (yo)] [PV:SV [N Pienso] [CD:PSSust [Nexo que] [Suj:SN [N nadie]] [PV:SV [N vendrá]]]]]",
        "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
        "personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"El tren salió tarde; no obstante, llegamos a tiempo.",
+       "[O [O [Suj:SN [Det El] [N tren]] [PV:SV [N salió] [CC:SAdv [N tarde]]]] [Nexo no obstante] "
+       "[O [SO (nosotros)] [PV:SV [N llegamos] [CC:SP [E a] [Térm:SN [N tiempo]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compuesta por coordinación adversativa | oraciones=coordinada: "
+       "predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, intransitiva, personal"},
       {"Luis trabaja mucho, pero no gana nada.",
        "[O [O [Suj:SN [N Luis]] [PV:SV [N trabaja] [CC:SAdv [N mucho]]]] [Nexo pero] "
        "[O [SO (él)] [PV:SV [CC:SAdv [N no]] [N gana] [CD:SN [N nada]]]]]",
@@ -196,6 +201,19 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
       {"Dímelo ahora.",
        "[O [SO (tú)] [PV:SV [N Dímelo] [CC:SAdv [N ahora]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Voy a recuperarlo mañana.",
+       "[O [SO (yo)] [PV:SV [N Voy a recuperarlo] [CC:SAdv [N mañana]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "personal"},
+      {"Necesitas peinarte.",
+       "[O [SO (tú)] [PV:SV [N Necesitas] [CD:PSSust [PV:SV [N peinarte]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada sustantiva de CD: predicativa, activa, transitiva, reflexiva directa, personal"},
+      {"Volvimos cuando anochecía.",
+       "[O [SO (nosotros)] [PV:SV [N Volvimos] [CC:PSAdv-tiempo [Nexo cuando] [PV:SV [N anochecía]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adverbial de tiempo: predicativa, activa, intransitiva, impersonal de "
+       "fenómeno meteorológico"},
       {"Se miraba en el espejo.",
        "[O [SO (yo/él)] [PV:SV [CD Se] [N miraba] [CC:SP [E en] [Térm:SN [Det el] [N espejo]]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
