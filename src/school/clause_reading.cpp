@@ -126,7 +126,11 @@ void readVerb(const SchoolNode& verb, const VerbLookup& lookup, ClauseReading& r
   // Pronouns on an infinitive, a gerund or an imperative: haberlo sabido, voy a comprarlo, dámelo.
   for (std::size_t w = 0; w < reading.verbWords.size(); ++w) {
     Stripped stripped;
-    const bool asWritten = hasFinite(reading.verbReadings[w]) && !lookup.verbs(reading.verbWords[w], false).empty();
+    // No pronoun is written on a finite form as it stands or on a participle (entregados is no entregad + os).
+    const auto known = lookup.verbs(reading.verbWords[w], false);
+    const bool asWritten = std::any_of(known.begin(), known.end(), [](const VerbReading& r) {
+      return r.inflection.form == VerbForm::finite || r.inflection.form == VerbForm::participle;
+    });
     if (asWritten || !stripPronouns(reading.verbWords[w], lookup, 3, stripped)) continue;
     reading.attached.insert(reading.attached.end(), stripped.pronouns.begin(), stripped.pronouns.end());
     if (w == 0) reading.attachedToFinite = hasFinite(stripped.readings);

@@ -53,6 +53,9 @@ TEST_F(SentenceClassification, TheModalityComesFromTheMainClausesInTheirOrderOfP
       {"¡Tiene mucha suerte!",
        "[O [SO (él)] [PV:SV [N Tiene] [CD:SN [Det mucha] [N suerte]]]]",
        "modalidad=exclamativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Cerrad la puerta.",
+       "[O [SO (vosotros)] [PV:SV [N Cerrad] [CD:SN [Det la] [N puerta]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
       {"No toques el horno.",
        "[O [SO (tú)] [PV:SV [CC:SAdv [N No]] [N toques] [CD:SN [Det el] [N horno]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
@@ -177,6 +180,10 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "personal; subordinada sustantiva de Suj: predicativa, activa, transitiva, impersonal gramaticalizada"},
       {"La carretera fue cortada por la nieve.",
        "[O [Suj:SN [Det La] [N carretera]] [PV:SV [N fue cortada] [CAg:SP [E por] [Térm:SN [Det la] [N nieve]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, pasiva perifrástica, "
+       "personal"},
+      {"Los regalos serán entregados mañana.",
+       "[O [Suj:SN [Det Los] [N regalos]] [PV:SV [N serán entregados] [CC:SAdv [N mañana]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, pasiva perifrástica, "
        "personal"},
       {"Recogida la mesa, vimos la película.",
