@@ -82,6 +82,24 @@ TEST(SchoolScore, ClassifiedSentencesStayAboveTheFloor) {
   EXPECT_GE(own.exactShare(), 0.73);
 }
 
+// On the teacher's own trees of the compound and complex sentences, the
+// classification alone is measured: every kind of clause, whatever the
+// analysis gives today.
+TEST(SchoolScore, ClassificationOfKeyedTreesStaysAboveTheFloor) {
+  StarterFiles starter;
+  loadStarterFiles(starter, QUERVAL_SHARE_DIR);
+  ASSERT_TRUE(starter.knowledge) << starter.problem;
+  std::vector<ScoredLine> lines;
+  const auto score = scoreKeyTrees(fileText(std::string(QUERVAL_SCHOOL_TESTS) + "/classification-keyed.tsv"),
+                                   starter.vocabulary, *starter.knowledge, &lines);
+  for (const auto& line : lines)
+    if (!line.exact) std::cout << line.sentence << "\n  want " << line.expected << "\n  got  " << line.answer << "\n";
+  EXPECT_EQ(score.sentences, 160);
+  EXPECT_GE(score.exactShare(), 0.99);
+  EXPECT_GE(score.precision(), 0.99);
+  EXPECT_GE(score.recall(), 0.99);
+}
+
 // A file's form is told by its first line that is not "-".
 TEST(SchoolScore, TellsTheFormOfTheFileFromItsLines) {
   StarterFiles starter;
