@@ -156,11 +156,12 @@ class ClauseProperties {
     return listed && (clitic.kind == CliticCase::se || matchesSubject(clitic));
   }
 
-  // Only me, te, se, nos, os can stand for the subject itself.
+  // Only me, te, se, nos, os can stand for the subject itself. An omitted
+  // subject of two persons, (yo/él), leaves me undecided; se takes no first person.
   bool matchesSubject(const Clitic& clitic) const {
     if (clitic.kind == CliticCase::direct || clitic.kind == CliticCase::indirect) return false;
     const auto persons = this->persons();
-    if (persons.empty()) return clitic.kind == CliticCase::se;
+    if (persons.empty() || reading_.omitted.find('/') != std::string::npos) return clitic.kind == CliticCase::se;
     return std::any_of(persons.begin(), persons.end(), [&](const Person& p) {
       return p.person == clitic.person && (clitic.kind == CliticCase::se || p.plural == clitic.plural);
     });
@@ -211,7 +212,11 @@ class ClauseProperties {
     if (!clause_.link || clause_.kind == "O" || !takesDirectObject()) return false;
     std::vector<std::string> words;
     for (const std::string& word : clause_.link->words) words.push_back(lowerCaseText(word));
-    const auto pronoun = facts_.linkPronouns.find(words.back());
+    // The whole link first: los que, with no antecedent, stands for persons.
+    std::string link;
+    for (const std::string& word : words) link += (link.empty() ? "" : " ") + word;
+    auto pronoun = facts_.linkPronouns.find(link);
+    if (pronoun == facts_.linkPronouns.end()) pronoun = facts_.linkPronouns.find(words.back());
     if (pronoun == facts_.linkPronouns.end()) return false;
     // Only relative and interrogative links hold a pronoun, and among
     // adverbial clauses only the comparison's de lo que.

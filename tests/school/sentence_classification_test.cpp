@@ -221,6 +221,15 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
        "intransitiva, personal; subordinada adverbial de tiempo: predicativa, activa, intransitiva, impersonal de "
        "fenómeno meteorológico"},
+      {"Te pedí que me llamara.",
+       "[O [SO (yo)] [PV:SV [CI Te] [N pedí] [CD:PSSust [Nexo que] [SO (yo/él)] [PV:SV [CD me] [N llamara]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
+      {"Los que terminaron salieron al patio.",
+       "[O [Suj:PSAdjSust [Nexo Los que] [PV:SV [N terminaron]]] [PV:SV [N salieron] [CC:SP [E al] [Térm:SN "
+       "[N patio]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adjetiva sustantivada de Suj: "
+       "predicativa, activa, intransitiva, personal; principal: predicativa, activa, intransitiva, personal"},
       {"Se miraba en el espejo.",
        "[O [SO (yo/él)] [PV:SV [CD Se] [N miraba] [CC:SP [E en] [Térm:SN [Det el] [N espejo]]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
