@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "school/school_word.h"
 #include "system/unicode_text.h"
@@ -139,11 +140,13 @@ class ClauseMapper {
     return "CN";
   }
 
-  // A comma or an opening bracket right before the relative's first word.
+  // A comma, a dash (the raya as Spanish writes it, or a hyphen for it) or
+  // an opening bracket right before the relative's first word.
   bool explicative() const {
+    static constexpr std::u32string_view kPauses = U",(-\u2013\u2014";
     const std::size_t first = map_.words.size();
     return std::any_of(sentence_.marks.begin(), sentence_.marks.end(), [&](const SchoolSentence::Mark& mark) {
-      return mark.beforeWord == first && (mark.mark == ',' || mark.mark == '(' || mark.mark == '-');
+      return mark.beforeWord == first && kPauses.find(mark.mark) != std::u32string_view::npos;
     });
   }
 

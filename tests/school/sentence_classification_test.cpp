@@ -150,6 +150,11 @@ TEST_F(SentenceClassification, TheStructureAndTheClauseNamesFollowTheBrackets) {
        "[PV:SV [N llega] [CC:SAdv [N mañana]]]]",
        "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
        "intransitiva, personal; subordinada adjetiva explicativa: predicativa, activa, intransitiva, personal"},
+      {"Mi tío —que es médico— vive en Lugo.",
+       "[O [Suj:SN [Det Mi] [N tío] [Ady:PSAdj [Nexo que] [PN:SV [N es] [Atrib:SN [N médico]]]]] [PV:SV [N vive] "
+       "[CC:SP [E en] [Térm:SN [N Lugo]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adjetiva explicativa: copulativa, personal"},
       {"Estoy harto de esperar el autobús.",
        "[O [SO (yo)] [PN:SV [N Estoy] [Atrib:SAdj [N harto] [SP [E de] [Térm:PSSust [PV:SV [N esperar] [CD:SN "
        "[Det el] [N autobús]]]]]]]]",
