@@ -135,6 +135,12 @@ TEST_F(SentenceClassification, TheStructureAndTheClauseNamesFollowTheBrackets) {
        "modalidad=enunciativa afirmativa | estructura=compleja con coordinación copulativa | oraciones=principal: "
        "predicativa, activa, transitiva, personal; subordinada sustantiva de CD: predicativa, activa, transitiva, "
        "personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
+      {"Dice que vendrá, que traerá el pastel.",
+       "[O [SO (él)] [PV:SV [N Dice] [CD:PSSust [PSSust [Nexo que] [SO (él)] [PV:SV [N vendrá]]] [PSSust [Nexo que] "
+       "[SO (él)] [PV:SV [N traerá] [CD:SN [Det el] [N pastel]]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja con yuxtaposición | oraciones=principal: predicativa, "
+       "activa, transitiva, personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal; "
+       "subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
       {"Cuando sonó el timbre, los alumnos salieron al patio.",
        "[O [CC:PSAdv-tiempo [Nexo Cuando] [PV:SV [N sonó]] [Suj:SN [Det el] [N timbre]]] [Suj:SN [Det los] "
        "[N alumnos]] [PV:SV [N salieron] [CC:SP [E al] [Térm:SN [N patio]]]]]",
