@@ -226,11 +226,13 @@ class ClauseProperties {
     for (std::size_t w = 0; w + 1 < words.size(); ++w)
       if (!comparison && lookup_.preposition(words[w]) && !facts_.has(WordList::objectPreposition, words[w]))
         return false;
-    return reading_.subject || !linkIsSubject(pronoun->second);
+    return reading_.subject || !linkIsSubject(pronoun->second, words);
   }
 
   // Agreement first; where it does not decide, a person or an animal is the subject.
-  bool linkIsSubject(bool personPronoun) const {
+  // With no antecedent, the number is the link's own: that of its article
+  // (los que) or of its pronoun (quienes); que alone has none.
+  bool linkIsSubject(bool personPronoun, const std::vector<std::string>& link) const {
     if (reading_.finite.empty()) return false;
     std::optional<bool> plural;
     bool person = personPronoun;
@@ -238,6 +240,9 @@ class ClauseProperties {
       const std::string noun = lowerCaseText(clause_.antecedent->words.back());
       person = listHoldsNoun(facts_, WordList::personNoun, noun);
       plural = noun.ends_with('s');
+    } else {
+      const bool bare = link.back() == "que";
+      if (!bare || link.size() > 1) plural = link[link.size() - (bare ? 2 : 1)].ends_with('s');
     }
     const bool agrees = std::any_of(reading_.finite.begin(), reading_.finite.end(), [&](const VerbReading& r) {
       return (r.inflection.persons & (1u << 3)) && (!plural || r.inflection.plural == *plural);

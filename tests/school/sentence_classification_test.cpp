@@ -241,6 +241,10 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "[N patio]]]]]",
        "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adjetiva sustantivada de Suj: "
        "predicativa, activa, intransitiva, personal; principal: predicativa, activa, intransitiva, personal"},
+      {"Compré el que vendían.",
+       "[O [SO (yo)] [PV:SV [N Compré] [CD:PSAdjSust [Nexo el que] [PV:SV [N vendían]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada adjetiva sustantivada de CD: predicativa, activa, transitiva, personal"},
       {"Se miraba en el espejo.",
        "[O [SO (yo/él)] [PV:SV [CD Se] [N miraba] [CC:SP [E en] [Térm:SN [Det el] [N espejo]]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
