@@ -134,7 +134,8 @@ TEST(SchoolScore, TellsTheFormOfTheFileFromItsLines) {
 
 // With the teacher's trees the classification is scored apart from the
 // analysis: a sentence the analysis refuses is classified from its key, a
-// key of "-" is a refusal, and a key that is no bracket line is a miss.
+// key of "-" is a refusal, and a key that is no bracket line, or not one of
+// the sentence's words, is a miss.
 TEST(SchoolScore, ClassifiesFromTheTeachersTrees) {
   StarterFiles starter;
   loadStarterFiles(starter, QUERVAL_SHARE_DIR);
@@ -145,17 +146,21 @@ TEST(SchoolScore, ClassifiesFromTheTeachersTrees) {
       "transitiva, personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal\n"
       "Un sábado en casa.\t-\t-\n"
       "Mi cuñada es fontanera.\t[O [Suj:SN [Det Mi] [N cuñada]] [PN:SV [N es] [Atrib:SN [N fontanera]]]\t"
+      "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: copulativa, personal\n"
+      "Mi cuñada es fontanera.\t[O [Suj:SN [Det Mi] [N cuñada]] [PN:SV [N es] [Atrib:SN [N carpintera]]]]\t"
       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: copulativa, personal\n";
   std::vector<ScoredLine> lines;
   const auto score = scoreKeyTrees(keyed, starter.vocabulary, *starter.knowledge, &lines);
   EXPECT_EQ(score.form, ScoredForm::classification);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_TRUE(lines[0].exact) << lines[0].answer;
   EXPECT_TRUE(lines[1].exact) << lines[1].answer;
   EXPECT_FALSE(lines[2].exact);
   EXPECT_EQ(lines[2].answer, "- columna 72: falta ']'");
-  EXPECT_EQ(score.classified, 2);
-  EXPECT_EQ(score.expected, 3);
+  EXPECT_FALSE(lines[3].exact);
+  EXPECT_EQ(lines[3].answer, "- las palabras del análisis no son las de la frase");
+  EXPECT_EQ(score.classified, 3);
+  EXPECT_EQ(score.expected, 4);
   EXPECT_EQ(score.proposed, 2);
   EXPECT_EQ(score.matched, 2);
 }

@@ -184,6 +184,33 @@ std::vector<std::vector<std::string>> teacherLines(std::string_view utf8Text) {
   return found;
 }
 
+void treeWords(const SchoolNode& node, std::vector<std::string>& words) {
+  if (node.label != "SO") words.insert(words.end(), node.words.begin(), node.words.end());
+  for (const SchoolNode& child : node.children) treeWords(child, words);
+}
+
+// The classification read off a key tree, "-" for a key of "-" or a faulty
+// one; `fault` says what is wrong with a faulty key.
+std::string keyClassification(const std::string& sentenceText, const std::string& bracket, const Vocabulary& vocabulary,
+                              const SchoolKnowledge& knowledge, std::string& fault) {
+  if (bracket == "-") return "-";
+  auto tree = keyTree(bracket);
+  if (const auto* problem = std::get_if<std::string>(&tree)) {
+    fault = *problem;
+    return "-";
+  }
+  const SchoolNode& root = std::get<SchoolNode>(tree);
+  const SchoolSentence sentence = readSentence(sentenceText, vocabulary);
+  std::vector<std::string> words;
+  treeWords(root, words);
+  // The marks are placed by the sentence's words, so the tree must hold just those.
+  if (words != sentence.words) {
+    fault = "las palabras del análisis no son las de la frase";
+    return "-";
+  }
+  return classifySentence(root, sentence, vocabulary, knowledge);
+}
+
 void count(ScoredLine&& scored, Score& score, std::vector<ScoredLine>* lines) {
   ++score.sentences;
   score.exact += scored.exact ? 1 : 0;
@@ -232,14 +259,9 @@ Score scoreKeyTrees(std::string_view utf8Text, const Vocabulary& vocabulary, con
   score.form = ScoredForm::classification;
   for (const auto& columns : teacherLines(utf8Text)) {
     ScoredLine scored{columns[0], columns.size() > 2 ? columns[2] : std::string(), {}, false};
-    std::string answer = "-";
-    if (columns[1] != "-") {
-      auto tree = keyTree(columns[1]);
-      if (const auto* node = std::get_if<SchoolNode>(&tree))
-        answer = classifySentence(*node, readSentence(columns[0], vocabulary), vocabulary, knowledge);
-      else scored.answer = "- " + std::get<std::string>(tree);
-    }
-    if (scored.answer.empty()) scored.answer = answer;
+    std::string fault;
+    const std::string answer = keyClassification(columns[0], columns[1], vocabulary, knowledge, fault);
+    scored.answer = fault.empty() ? answer : "- " + fault;
     scoreClassification(answer, scored, score);
     count(std::move(scored), score, lines);
   }
