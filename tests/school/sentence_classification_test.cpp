@@ -91,6 +91,35 @@ TEST_F(SentenceClassification, TheModalityComesFromTheMainClausesInTheirOrderOfP
        "[O [SO (yo)] [PV:SV [N Pienso] [CD:PSSust [Nexo que] [Suj:SN [N nadie]] [PV:SV [N vendrá]]]]]",
        "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
        "personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"Así te vaya bien.",
+       "[O [SO (yo/él)] [PV:SV [CC:SAdv [N Así]] [CI te] [N vaya] [CC:SAdv [N bien]]]]",
+       "modalidad=desiderativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"Pasen ustedes.",
+       "[O [PV:SV [N Pasen]] [Suj:SN [N ustedes]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"Estudia mucho.",
+       "[O [SO (él)] [PV:SV [N Estudia] [CC:SAdv [N mucho]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "personal"},
+      {"¿A qué hora sale el tren?",
+       "[O [PV:SV [CC:SP [E A] [Térm:SN [Det qué] [N hora]]] [N sale]] [Suj:SN [Det el] [N tren]]]",
+       "modalidad=interrogativa directa parcial | estructura=simple | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal"},
+      {"¿Acaso no lo sabías?",
+       "[O [SO (yo/él)] [PV:SV [CC:SAdv [N Acaso]] [CC:SAdv [N no]] [CD lo] [N sabías]]]",
+       "modalidad=interrogativa directa total | estructura=simple | oraciones=principal: predicativa, activa, "
+       "transitiva, personal"},
+      {"¡Cómo ha crecido tu sobrino!",
+       "[O [PV:SV [CC:SAdv [N Cómo]] [N ha crecido]] [Suj:SN [Det tu] [N sobrino]]]",
+       "modalidad=exclamativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"Casi nunca sale.",
+       "[O [SO (él)] [PV:SV [CC:SAdv [Cuant Casi] [N nunca]] [N sale]]]",
+       "modalidad=enunciativa negativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "personal"},
+      {"Apenas duerme.",
+       "[O [SO (él)] [PV:SV [CC:SAdv [N Apenas]] [N duerme]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "personal"},
       {"El tren salió tarde; no obstante, llegamos a tiempo.",
        "[O [O [Suj:SN [Det El] [N tren]] [PV:SV [N salió] [CC:SAdv [N tarde]]]] [Nexo no obstante] "
        "[O [SO (nosotros)] [PV:SV [N llegamos] [CC:SP [E a] [Térm:SN [N tiempo]]]]]]",
@@ -138,6 +167,28 @@ TEST_F(SentenceClassification, TheStructureAndTheClauseNamesFollowTheBrackets) {
        "modalidad=enunciativa afirmativa | estructura=compleja con coordinación copulativa | oraciones=principal: "
        "predicativa, activa, transitiva, personal; subordinada sustantiva de CD: predicativa, activa, transitiva, "
        "personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
+      {"Estudia, pero no aprueba; trabaja, pero no cobra.",
+       "[O [O [SO (él)] [PV:SV [N Estudia]]] [Nexo pero] [O [SO (él)] [PV:SV [CC:SAdv [N no]] [N aprueba]]] "
+       "[O [SO (él)] [PV:SV [N trabaja]]] [Nexo pero] [O [SO (él)] [PV:SV [CC:SAdv [N no]] [N cobra]]]]",
+       "modalidad=enunciativa negativa | estructura=compuesta por yuxtaposición y coordinación adversativa | "
+       "oraciones=coordinada: predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, "
+       "intransitiva, personal; coordinada: predicativa, activa, intransitiva, personal; coordinada: predicativa, "
+       "activa, intransitiva, personal"},
+      {"Quiero que vengas y que traigas el pastel, o que llames.",
+       "[O [SO (yo)] [PV:SV [N Quiero] [CD:PSSust [PSSust [Nexo que] [SO (tú)] [PV:SV [N vengas]]] [Nexo y] "
+       "[PSSust [Nexo que] [SO (tú)] [PV:SV [N traigas] [CD:SN [Det el] [N pastel]]]] [Nexo o] [PSSust [Nexo que] "
+       "[SO (tú)] [PV:SV [N llames]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja con coordinación copulativa y disyuntiva | "
+       "oraciones=principal: predicativa, activa, transitiva, personal; subordinada sustantiva de CD: predicativa, "
+       "activa, intransitiva, personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal; "
+       "subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"Mi abuelo, que tiene noventa años y que vive solo, todavía conduce.",
+       "[O [Suj:SN [Det Mi] [N abuelo] [Ady:PSAdj [PSAdj [Nexo que] [PV:SV [N tiene] [CD:SN [Det noventa] "
+       "[N años]]]] [Nexo y] [PSAdj [Nexo que] [PV:SV [N vive] [CPvo:SAdj [N solo]]]]]] [PV:SV [CC:SAdv [N todavía]] "
+       "[N conduce]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja con coordinación copulativa | oraciones=principal: "
+       "predicativa, activa, intransitiva, personal; subordinada adjetiva explicativa: predicativa, activa, "
+       "transitiva, personal; subordinada adjetiva explicativa: predicativa, activa, intransitiva, personal"},
       {"Dice que vendrá, que traerá el pastel.",
        "[O [SO (él)] [PV:SV [N Dice] [CD:PSSust [PSSust [Nexo que] [SO (él)] [PV:SV [N vendrá]]] [PSSust [Nexo que] "
        "[SO (él)] [PV:SV [N traerá] [CD:SN [Det el] [N pastel]]]]]]]",
@@ -272,6 +323,20 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "[O [Suj:SN [Det La] [N vela]] [PV:SV [N se apagó]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
        "pronominal, personal"},
+      {"Se miran el uno al otro.",
+       "[O [SO (ellos)] [PV:SV [CD Se] [N miran] [CC:SN [Det el] [N uno] [SP [E al] [Térm:SN [N otro]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "recíproca directa, personal"},
+      {"Es de noche.",
+       "[O [PV:SV [N Es] [CC:SP [E de] [Térm:SN [N noche]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "impersonal gramaticalizada"},
+      {"Antes de anochecer, volvimos a casa.",
+       "[O [SO (nosotros)] [PV:SV [CC:PSAdv-tiempo [Nexo Antes de] [PV:SV [N anochecer]]] [N volvimos] [CC:SP [E a] "
+       "[Térm:SN [N casa]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
+       "predicativa, activa, intransitiva, impersonal de fenómeno meteorológico; principal: predicativa, activa, "
+       "intransitiva, personal"},
       {"Hoy hace sol.",
        "[O [PV:SV [CC:SAdv [N Hoy]] [N hace] [CD:SN [N sol]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
