@@ -91,12 +91,25 @@ std::vector<VerbReading> nonFiniteGuess(const std::string& form, const VerbLooku
 
 // The form under the pronouns written after it (dámelo: da, me, lo), when
 // the word is no verb form as it stands.
+// The forms a word may be before the pronoun written after it: the
+// imperative loses its last consonant before nos and os (sentémonos,
+// lavaos), and the pronouns put a written accent on it (dámelo).
+std::vector<std::string> formsBefore(const std::string& rest, const Clitic& pronoun) {
+  std::vector<std::string> forms;
+  if (pronoun.plural && pronoun.person == 1) forms.push_back(rest + "s");
+  if (pronoun.plural && pronoun.person == 2) forms.push_back(rest + "d");
+  forms.push_back(rest);
+  const std::size_t written = forms.size();
+  for (std::size_t f = 0; f < written; ++f) forms.push_back(withoutAccent(forms[f]));
+  return forms;
+}
+
 bool stripPronouns(const std::string& word, const VerbLookup& lookup, int depth, Stripped& out) {
   if (depth == 0) return false;
-  for (const auto& [clitic, unused] : lookup.facts().clitics) {
+  for (const auto& [clitic, pronoun] : lookup.facts().clitics) {
     if (!word.ends_with(clitic) || word.size() < clitic.size() + 2) continue;
     const std::string rest = word.substr(0, word.size() - clitic.size());
-    for (const std::string& form : {rest, withoutAccent(rest)}) {
+    for (const std::string& form : formsBefore(rest, pronoun)) {
       auto readings = lookup.verbs(form, false);
       if (readings.empty()) readings = nonFiniteGuess(form, lookup);
       if (readings.empty()) continue;

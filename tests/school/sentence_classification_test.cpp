@@ -270,6 +270,14 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "[O [SO (tú)] [PV:SV [N Lávate] [CD:SN [Det las] [N manos]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, reflexiva "
        "indirecta, personal"},
+      {"Lavaos las manos.",
+       "[O [SO (vosotros)] [PV:SV [N Lavaos] [CD:SN [Det las] [N manos]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, reflexiva "
+       "indirecta, personal"},
+      {"Levantémonos temprano.",
+       "[O [SO (nosotros)] [PV:SV [N Levantémonos] [CC:SAdv [N temprano]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "pronominal, personal"},
       {"Dímelo ahora.",
        "[O [SO (tú)] [PV:SV [N Dímelo] [CC:SAdv [N ahora]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
