@@ -4,7 +4,7 @@
 // subordinate clause, each with the words that are its own (those of no
 // clause inside it), and the sentence's structure ("simple", "compleja con
 // coordinación copulativa", "compuesta por yuxtaposición con
-// subordinación"...). Every text is code page 437.
+// subordinación"...). Every text is UTF-8.
 #pragma once
 
 #include <cstddef>

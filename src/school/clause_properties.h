@@ -1,7 +1,7 @@
 // The properties of one clause, as its entry in the classification line
 // writes them: its nature (copulativa, predicativa, sin verbo), voice,
 // transitivity, its reflexive, reciprocal or pronominal form, and whether it
-// is personal or which kind of impersonal. Every text is code page 437.
+// is personal or which kind of impersonal. Every text is UTF-8.
 #pragma once
 
 #include <string>
