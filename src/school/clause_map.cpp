@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "school/school_word.h"
 #include "system/unicode_text.h"
@@ -57,17 +58,18 @@ class ClauseMapper {
       : sentence_(sentence), facts_(facts) {}
 
   ClauseMap map(const SchoolNode& root) {
-    if (isGroup(root)) walkGroup(root, {}, {}, true);
-    else walk(root, newClause(root, "principal", "O", true));
+    if (isGroup(root)) walkGroup(root, {}, {}, true, kNoClause);
+    else walk(root, newClause(root, "principal", "O", true, kNoClause));
     order();
     map_.structure = structure(isGroup(root));
     return std::move(map_);
   }
 
  private:
-  std::size_t newClause(const SchoolNode& node, std::string name, std::string kind, bool mainLevel) {
+  std::size_t newClause(const SchoolNode& node, std::string name, std::string kind, bool mainLevel, std::size_t above) {
     TreeClause clause{&node, std::move(name), std::move(kind), mainLevel};
     clause.firstWord = map_.words.size();
+    clause.above = above;
     const auto link = std::find_if(node.children.begin(), node.children.end(),
                                    [](const SchoolNode& child) { return child.label == kLink; });
     if (link != node.children.end() && !mainLevel) clause.link = &*link;
@@ -87,20 +89,20 @@ class ClauseMapper {
     }
     path_.push_back(&node);
     for (const SchoolNode& child : node.children) {
-      if (isClause(child.label)) subordinate(child);
+      if (isClause(child.label)) subordinate(child, clause);
       else walk(child, clause);
     }
     path_.pop_back();
   }
 
-  void subordinate(const SchoolNode& node) {
+  void subordinate(const SchoolNode& node, std::size_t above) {
     const std::string kind(kindOf(node.label));
     const std::string name = subordinateName(node, kind);
     if (isGroup(node)) {
-      walkGroup(node, name, kind, false);
+      walkGroup(node, name, kind, false, above);
       return;
     }
-    const std::size_t clause = newClause(node, name, kind, false);
+    const std::size_t clause = newClause(node, name, kind, false, above);
     if (kind == "PSAdj") map_.clauses[clause].antecedent = antecedent();
     walk(node, clause);
   }
@@ -138,11 +140,13 @@ class ClauseMapper {
     return "CN";
   }
 
-  // A comma or an opening bracket right before the relative's first word.
+  // A comma, a dash (the raya as Spanish writes it, or a hyphen for it) or
+  // an opening bracket right before the relative's first word.
   bool explicative() const {
+    static constexpr std::u32string_view kPauses = U",(-\u2013\u2014";
     const std::size_t first = map_.words.size();
     return std::any_of(sentence_.marks.begin(), sentence_.marks.end(), [&](const SchoolSentence::Mark& mark) {
-      return mark.beforeWord == first && (mark.mark == ',' || mark.mark == '(' || mark.mark == '-');
+      return mark.beforeWord == first && kPauses.find(mark.mark) != std::u32string_view::npos;
     });
   }
 
@@ -153,14 +157,15 @@ class ClauseMapper {
 
   // Coordinated or juxtaposed members: main-level ones are named by how they
   // are joined, subordinate ones by the clause they make together.
-  void walkGroup(const SchoolNode& group, const std::string& name, const std::string& kind, bool mainLevel) {
+  void walkGroup(const SchoolNode& group, const std::string& name, const std::string& kind, bool mainLevel,
+                 std::size_t above) {
     std::vector<const SchoolNode*> members;
     for (const SchoolNode& child : group.children)
       if (isMember(child)) members.push_back(&child);
     std::vector<std::size_t> ids(members.size(), kNoClause), starts(members.size(), 0);
     for (std::size_t m = 0; m < members.size(); ++m) {
       if (isGroup(*members[m])) continue;
-      ids[m] = newClause(*members[m], name, mainLevel ? "O" : kind, mainLevel);
+      ids[m] = newClause(*members[m], name, mainLevel ? "O" : kind, mainLevel, above);
       if (kind == "PSAdj") map_.clauses[ids[m]].antecedent = antecedent();
     }
     if (!mainLevel && ids.front() != kNoClause) {
@@ -176,7 +181,7 @@ class ClauseMapper {
     for (const SchoolNode& child : group.children) {
       if (next < members.size() && &child == members[next]) {
         starts[next] = map_.words.size();
-        if (ids[next] == kNoClause) walkGroup(child, name, kind, mainLevel);
+        if (ids[next] == kNoClause) walkGroup(child, name, kind, mainLevel, above);
         else walk(child, ids[next]);
         ++next;
         continue;
@@ -259,6 +264,8 @@ class ClauseMapper {
     clauses = std::move(sorted);
     for (TreeWord& word : map_.words)
       if (word.clause != kNoClause) word.clause = rank[word.clause];
+    for (TreeClause& clause : clauses)
+      if (clause.above != kNoClause) clause.above = rank[clause.above];
   }
 
   // Juxtaposition first, then each class once, in the order they show.

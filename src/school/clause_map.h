@@ -4,7 +4,7 @@
 // subordinate clause, each with the words that are its own (those of no
 // clause inside it), and the sentence's structure ("simple", "compleja con
 // coordinación copulativa", "compuesta por yuxtaposición con
-// subordinación"...). Every text is code page 437.
+// subordinación"...). Every text is UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,7 @@ struct TreeClause {
   const SchoolNode* link = nullptr;        // its Nexo, or the one its coordinated members share
   const SchoolNode* antecedent = nullptr;  // a relative clause's: the N of the phrase it is in
   std::size_t firstWord = 0;               // the first of its own words (of its words when it has none)
+  std::size_t above = kNoClause;           // the clause it depends on; none for a main-level one
 };
 
 struct ClauseMap {

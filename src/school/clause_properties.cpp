@@ -61,9 +61,14 @@ struct ClauseClitic {
 
 class ClauseProperties {
  public:
-  ClauseProperties(const TreeClause& clause, const ClauseMap& map, const ClauseReading& reading,
+  ClauseProperties(std::size_t clause, const ClauseMap& map, const std::vector<ClauseReading>& readings,
                    const VerbLookup& lookup)
-      : clause_(clause), map_(map), reading_(reading), lookup_(lookup), facts_(lookup.facts()) {
+      : clause_(map.clauses[clause]),
+        map_(map),
+        readings_(readings),
+        reading_(readings[clause]),
+        lookup_(lookup),
+        facts_(lookup.facts()) {
     collectClitics();
   }
 
@@ -80,6 +85,17 @@ class ClauseProperties {
 
  private:
   const std::vector<VerbReading>& mainVerb() const { return reading_.verbReadings.back(); }
+
+  // An infinitive or gerund without a subject of its own has that of the clause it depends on.
+  std::vector<Person> persons() const {
+    for (const TreeClause* clause = &clause_;;) {
+      const ClauseReading& reading = readings_[static_cast<std::size_t>(clause - map_.clauses.data())];
+      auto found = subjectPersons(reading, facts_);
+      if (!found.empty() || !reading.finite.empty() || reading.subjectPhrase || clause->above == kNoClause)
+        return found;
+      clause = &map_.clauses[clause->above];
+    }
+  }
 
   bool mainVerbIn(WordList list) const { return reading_.verbIn(reading_.verbWords.size() - 1, list, facts_); }
 
@@ -140,11 +156,12 @@ class ClauseProperties {
     return listed && (clitic.kind == CliticCase::se || matchesSubject(clitic));
   }
 
-  // Only me, te, se, nos, os can stand for the subject itself.
+  // Only me, te, se, nos, os can stand for the subject itself. An omitted
+  // subject of two persons, (yo/él), leaves me undecided; se takes no first person.
   bool matchesSubject(const Clitic& clitic) const {
     if (clitic.kind == CliticCase::direct || clitic.kind == CliticCase::indirect) return false;
-    const auto persons = subjectPersons(reading_, facts_);
-    if (persons.empty()) return clitic.kind == CliticCase::se;
+    const auto persons = this->persons();
+    if (persons.empty() || reading_.omitted.find('/') != std::string::npos) return clitic.kind == CliticCase::se;
     return std::any_of(persons.begin(), persons.end(), [&](const Person& p) {
       return p.person == clitic.person && (clitic.kind == CliticCase::se || p.plural == clitic.plural);
     });
@@ -152,7 +169,7 @@ class ClauseProperties {
 
   bool pluralSubject(const Clitic& clitic) const {
     if (clitic.kind != CliticCase::se) return clitic.plural;
-    const auto persons = subjectPersons(reading_, facts_);
+    const auto persons = this->persons();
     return std::any_of(persons.begin(), persons.end(), [](const Person& p) { return p.person == 3 && p.plural; });
   }
 
@@ -195,7 +212,11 @@ class ClauseProperties {
     if (!clause_.link || clause_.kind == "O" || !takesDirectObject()) return false;
     std::vector<std::string> words;
     for (const std::string& word : clause_.link->words) words.push_back(lowerCaseText(word));
-    const auto pronoun = facts_.linkPronouns.find(words.back());
+    // The whole link first: los que, with no antecedent, stands for persons.
+    std::string link;
+    for (const std::string& word : words) link += (link.empty() ? "" : " ") + word;
+    auto pronoun = facts_.linkPronouns.find(link);
+    if (pronoun == facts_.linkPronouns.end()) pronoun = facts_.linkPronouns.find(words.back());
     if (pronoun == facts_.linkPronouns.end()) return false;
     // Only relative and interrogative links hold a pronoun, and among
     // adverbial clauses only the comparison's de lo que.
@@ -205,11 +226,13 @@ class ClauseProperties {
     for (std::size_t w = 0; w + 1 < words.size(); ++w)
       if (!comparison && lookup_.preposition(words[w]) && !facts_.has(WordList::objectPreposition, words[w]))
         return false;
-    return reading_.subject || !linkIsSubject(pronoun->second);
+    return reading_.subject || !linkIsSubject(pronoun->second, words);
   }
 
   // Agreement first; where it does not decide, a person or an animal is the subject.
-  bool linkIsSubject(bool personPronoun) const {
+  // With no antecedent, the number is the link's own: that of its article
+  // (los que) or of its pronoun (quienes); que alone has none.
+  bool linkIsSubject(bool personPronoun, const std::vector<std::string>& link) const {
     if (reading_.finite.empty()) return false;
     std::optional<bool> plural;
     bool person = personPronoun;
@@ -217,6 +240,9 @@ class ClauseProperties {
       const std::string noun = lowerCaseText(clause_.antecedent->words.back());
       person = listHoldsNoun(facts_, WordList::personNoun, noun);
       plural = noun.ends_with('s');
+    } else {
+      const bool bare = link.back() == "que";
+      if (!bare || link.size() > 1) plural = link[link.size() - (bare ? 2 : 1)].ends_with('s');
     }
     const bool agrees = std::any_of(reading_.finite.begin(), reading_.finite.end(), [&](const VerbReading& r) {
       return (r.inflection.persons & (1u << 3)) && (!plural || r.inflection.plural == *plural);
@@ -263,6 +289,7 @@ class ClauseProperties {
 
   const TreeClause& clause_;
   const ClauseMap& map_;
+  const std::vector<ClauseReading>& readings_;
   const ClauseReading& reading_;
   const VerbLookup& lookup_;
   const SchoolKnowledge::Facts& facts_;
@@ -272,9 +299,9 @@ class ClauseProperties {
 
 }  // namespace
 
-std::string clauseProperties(const TreeClause& clause, const ClauseMap& map, const ClauseReading& reading,
+std::string clauseProperties(std::size_t clause, const ClauseMap& map, const std::vector<ClauseReading>& readings,
                              const VerbLookup& lookup) {
-  return ClauseProperties(clause, map, reading, lookup).text();
+  return ClauseProperties(clause, map, readings, lookup).text();
 }
 
 }  // namespace querval::school

@@ -10,10 +10,27 @@
 
 namespace querval::school {
 
+namespace {
+
+// A verb the knowledge names in one of its lists of verbs.
+bool knownVerb(const std::string& lemma, const SchoolKnowledge::Facts& facts) {
+  static constexpr std::array kVerbLists = {WordList::copulative, WordList::weather,      WordList::movement,
+                                            WordList::dative,     WordList::intransitive, WordList::reciprocal,
+                                            WordList::transitive};
+  return facts.has(WordList::pronominal, lemma + "se") || facts.has(WordList::anticausative, lemma + "se") ||
+         std::any_of(kVerbLists.begin(), kVerbLists.end(), [&](WordList list) { return facts.has(list, lemma); });
+}
+
+}  // namespace
+
 const VerbLookup::Word& VerbLookup::word(const std::string& lowerWord) const {
   const auto known = read_.find(lowerWord);
   if (known != read_.end()) return known->second;
   auto reading = readSchoolWord(lowerWord, false, vocabulary_, facts_);
+  // Of the guesses for a word the vocabulary lacks, one of a verb the knowledge names is the likeliest.
+  if (reading.guessed)
+    std::stable_partition(reading.verbs.begin(), reading.verbs.end(),
+                          [&](const VerbReading& verb) { return knownVerb(verb.lemma, facts_); });
   return read_.emplace(lowerWord, Word{std::move(reading.verbs), reading.guessed, reading.preposition}).first->second;
 }
 
@@ -62,15 +79,39 @@ struct Stripped {
   std::vector<std::string> pronouns;
 };
 
+// Pronouns are written after an infinitive or a gerund whatever its verb,
+// so one the vocabulary lacks is still read from its ending (recuperarla).
+std::vector<VerbReading> nonFiniteGuess(const std::string& form, const VerbLookup& lookup) {
+  auto guess = lookup.verbs(form, true);
+  if (!guess.empty() && guess.front().inflection.form != VerbForm::infinitive &&
+      guess.front().inflection.form != VerbForm::gerund)
+    guess.clear();
+  return guess;
+}
+
 // The form under the pronouns written after it (dámelo: da, me, lo), when
 // the word is no verb form as it stands.
+// The forms a word may be before the pronoun written after it: the
+// imperative loses its last consonant before nos and os (sentémonos,
+// lavaos), and the pronouns put a written accent on it (dámelo).
+std::vector<std::string> formsBefore(const std::string& rest, const Clitic& pronoun) {
+  std::vector<std::string> forms;
+  if (pronoun.plural && pronoun.person == 1) forms.push_back(rest + "s");
+  if (pronoun.plural && pronoun.person == 2) forms.push_back(rest + "d");
+  forms.push_back(rest);
+  const std::size_t written = forms.size();
+  for (std::size_t f = 0; f < written; ++f) forms.push_back(withoutAccent(forms[f]));
+  return forms;
+}
+
 bool stripPronouns(const std::string& word, const VerbLookup& lookup, int depth, Stripped& out) {
   if (depth == 0) return false;
-  for (const auto& [clitic, unused] : lookup.facts().clitics) {
+  for (const auto& [clitic, pronoun] : lookup.facts().clitics) {
     if (!word.ends_with(clitic) || word.size() < clitic.size() + 2) continue;
     const std::string rest = word.substr(0, word.size() - clitic.size());
-    for (const std::string& form : {rest, withoutAccent(rest)}) {
+    for (const std::string& form : formsBefore(rest, pronoun)) {
       auto readings = lookup.verbs(form, false);
+      if (readings.empty()) readings = nonFiniteGuess(form, lookup);
       if (readings.empty()) continue;
       out = {form, std::move(readings), {clitic}};
       return true;
@@ -98,7 +139,11 @@ void readVerb(const SchoolNode& verb, const VerbLookup& lookup, ClauseReading& r
   // Pronouns on an infinitive, a gerund or an imperative: haberlo sabido, voy a comprarlo, dámelo.
   for (std::size_t w = 0; w < reading.verbWords.size(); ++w) {
     Stripped stripped;
-    const bool asWritten = hasFinite(reading.verbReadings[w]) && !lookup.verbs(reading.verbWords[w], false).empty();
+    // No pronoun is written on a finite form as it stands or on a participle (entregados is no entregad + os).
+    const auto known = lookup.verbs(reading.verbWords[w], false);
+    const bool asWritten = std::any_of(known.begin(), known.end(), [](const VerbReading& r) {
+      return r.inflection.form == VerbForm::finite || r.inflection.form == VerbForm::participle;
+    });
     if (asWritten || !stripPronouns(reading.verbWords[w], lookup, 3, stripped)) continue;
     reading.attached.insert(reading.attached.end(), stripped.pronouns.begin(), stripped.pronouns.end());
     if (w == 0) reading.attachedToFinite = hasFinite(stripped.readings);

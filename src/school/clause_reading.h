@@ -1,7 +1,7 @@
 // What the classification of a sentence reads off one clause of the school
 // tree: its predicate and its verb (the words of its N, the readings and
 // tenses of its first verb, the pronouns written on its last one), its
-// subject and its marks of se. Every text is code page 437.
+// subject and its marks of se. Every text is UTF-8.
 #pragma once
 
 #include <string>

@@ -20,7 +20,7 @@ std::string classifySentence(const SchoolNode& tree, const SchoolSentence& sente
   line += " | oraciones=";
   for (std::size_t c = 0; c < map.clauses.size(); ++c) {
     if (c) line += "; ";
-    line += map.clauses[c].name + ": " + clauseProperties(map.clauses[c], map, readings[c], lookup);
+    line += map.clauses[c].name + ": " + clauseProperties(c, map, readings, lookup);
   }
   return line;
 }

@@ -48,7 +48,7 @@ class Modality {
     if (any([&](std::size_t c) { return within(c, spans(sentence_, U'¡', U'!')); })) return "exclamativa";
     const bool negative = any([&](std::size_t c) { return ownWordIn(c, WordList::negation); }) ||
                           std::any_of(map_.words.begin(), map_.words.end(), [&](const TreeWord& word) {
-                            return word.clause == kNoClause && facts_.has(WordList::negation, word.lower);
+                            return word.clause == kNoClause && facts_.has(WordList::negation, leafText(*word.leaf));
                           });
     return negative ? "enunciativa negativa" : "enunciativa afirmativa";
   }

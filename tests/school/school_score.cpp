@@ -1,10 +1,13 @@
-// school_score FILE... [--share FOLDER] [--floor SHARE] [--list]
+// school_score FILE... [--share FOLDER] [--floor SHARE] [--list] [--key-trees]
 // Runs the school analysis over files of the conventions' form and prints
 // the share of exact analyses and the labelled bracket precision and
 // recall; over files of classification lines, the share of exact lines, the
 // agreement of each field, the precision and recall of the clause entries
-// and the agreement of each slot of their properties. --list prints every sentence the analysis misses. Ends with
-// status 1 when the exact share is below the floor.
+// and the agreement of each slot of their properties. With --key-trees the
+// files hold the sentence, the teacher's analysis and the classification,
+// and the classification is read off the teacher's analysis, so that its
+// figures do not depend on the analysis. --list prints every sentence
+// missed. Ends with status 1 when the exact share is below the floor.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
   double floor = 0;
   bool list = false;
   bool showRoles = false;
+  bool keyTrees = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
     else if (argument == "--floor" && i + 1 < argc) floor = std::strtod(argv[++i], nullptr);
     else if (argument == "--list") list = true;
     else if (argument == "--roles") showRoles = true;
+    else if (argument == "--key-trees") keyTrees = true;
     else files.push_back(argument);
   }
   StarterFiles starter;
@@ -70,7 +75,8 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << in.rdbuf();
     std::vector<ScoredLine> lines;
-    const auto score = scoreLines(text.str(), starter.vocabulary, *starter.knowledge, &lines);
+    const auto score = keyTrees ? scoreKeyTrees(text.str(), starter.vocabulary, *starter.knowledge, &lines)
+                                : scoreLines(text.str(), starter.vocabulary, *starter.knowledge, &lines);
     if (list)
       for (const auto& line : lines)
         if (!line.exact) {

@@ -85,6 +85,24 @@ TEST(SchoolScore, ClassifiedSentencesStayAboveTheFloor) {
   EXPECT_GE(own.exactShare(), 0.73);
 }
 
+// On the teacher's own trees of the compound and complex sentences, the
+// classification alone is measured: every kind of clause, whatever the
+// analysis gives today.
+TEST(SchoolScore, ClassificationOfKeyedTreesStaysAboveTheFloor) {
+  StarterFiles starter;
+  loadStarterFiles(starter, QUERVAL_SHARE_DIR);
+  ASSERT_TRUE(starter.knowledge) << starter.problem;
+  std::vector<ScoredLine> lines;
+  const auto score = scoreKeyTrees(fileText(std::string(QUERVAL_SCHOOL_TESTS) + "/classification-keyed.tsv"),
+                                   starter.vocabulary, *starter.knowledge, &lines);
+  for (const auto& line : lines)
+    if (!line.exact) std::cout << line.sentence << "\n  want " << line.expected << "\n  got  " << line.answer << "\n";
+  EXPECT_EQ(score.sentences, 160);
+  EXPECT_GE(score.exactShare(), 0.99);
+  EXPECT_GE(score.precision(), 0.99);
+  EXPECT_GE(score.recall(), 0.99);
+}
+
 // A file's form is told by its first line that is not "-".
 TEST(SchoolScore, TellsTheFormOfTheFileFromItsLines) {
   StarterFiles starter;
@@ -115,6 +133,39 @@ TEST(SchoolScore, TellsTheFormOfTheFileFromItsLines) {
   const auto brackets = scoreLines("Un sábado en casa.\t-\n", starter.vocabulary, *starter.knowledge);
   EXPECT_EQ(brackets.form, ScoredForm::analysis);
   EXPECT_EQ(brackets.exact, 1);
+}
+
+// With the teacher's trees the classification is scored apart from the
+// analysis: a sentence the analysis refuses is classified from its key, a
+// key of "-" is a refusal, and a key that is no bracket line, or not one of
+// the sentence's words, is a miss.
+TEST(SchoolScore, ClassifiesFromTheTeachersTrees) {
+  StarterFiles starter;
+  loadStarterFiles(starter, QUERVAL_SHARE_DIR);
+  ASSERT_TRUE(starter.knowledge) << starter.problem;
+  const char* const keyed =
+      "Dice que vendrá.\t[O [SO (él)] [PV:SV [N Dice] [CD:PSSust [Nexo que] [SO (él)] [PV:SV [N vendrá]]]]]\t"
+      "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+      "transitiva, personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal\n"
+      "Un sábado en casa.\t-\t-\n"
+      "Mi cuñada es fontanera.\t[O [Suj:SN [Det Mi] [N cuñada]] [PN:SV [N es] [Atrib:SN [N fontanera]]]\t"
+      "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: copulativa, personal\n"
+      "Mi cuñada es fontanera.\t[O [Suj:SN [Det Mi] [N cuñada]] [PN:SV [N es] [Atrib:SN [N carpintera]]]]\t"
+      "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: copulativa, personal\n";
+  std::vector<ScoredLine> lines;
+  const auto score = scoreKeyTrees(keyed, starter.vocabulary, *starter.knowledge, &lines);
+  EXPECT_EQ(score.form, ScoredForm::classification);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[0].exact) << lines[0].answer;
+  EXPECT_TRUE(lines[1].exact) << lines[1].answer;
+  EXPECT_FALSE(lines[2].exact);
+  EXPECT_EQ(lines[2].answer, "- columna 72: falta ']'");
+  EXPECT_FALSE(lines[3].exact);
+  EXPECT_EQ(lines[3].answer, "- las palabras del análisis no son las de la frase");
+  EXPECT_EQ(score.classified, 3);
+  EXPECT_EQ(score.expected, 4);
+  EXPECT_EQ(score.proposed, 2);
+  EXPECT_EQ(score.matched, 2);
 }
 
 }  // namespace

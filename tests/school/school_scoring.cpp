@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "analysis/written_text.h"
+#include "key_tree.h"
+#include "school/sentence_classification.h"
 #include "vocabulary/vocabulary_file.h"
 
 namespace querval::school {
@@ -125,18 +127,18 @@ void scoreSlots(const std::vector<std::string>& theirs, const std::vector<std::s
   }
 }
 
-void scoreClassification(const SchoolAnalysis& analysis, ScoredLine& scored, Score& score) {
-  const std::string& answer = analysis.classification;
-  scored.answer = analysis.tree ? answer : "- " + analysis.refusal;
+// `answer` is the program's classification line, "-" for a refusal.
+void scoreClassification(const std::string& answer, ScoredLine& scored, Score& score) {
   scored.exact = answer == scored.expected;
   if (scored.expected == "-") return;
   ++score.classified;
+  const bool refused = answer == "-";
   const auto theirs = fieldsOf(scored.expected);
-  const auto mine = analysis.tree ? fieldsOf(answer) : std::vector<std::string>();
+  const auto mine = refused ? std::vector<std::string>() : fieldsOf(answer);
   for (std::size_t f = 0; f < kClassificationFields && mine.size() == kClassificationFields; ++f)
     if (f < theirs.size() && mine[f] == theirs[f]) ++score.agreeing[f];
   const auto expectedEntries = entriesOf(scored.expected);
-  const auto proposedEntries = analysis.tree ? entriesOf(answer) : std::vector<std::string>();
+  const auto proposedEntries = refused ? std::vector<std::string>() : entriesOf(answer);
   score.expected += static_cast<long>(expectedEntries.size());
   score.proposed += static_cast<long>(proposedEntries.size());
   score.matched += commonEntries(proposedEntries, expectedEntries);
@@ -164,6 +166,57 @@ void scoreBrackets(const SchoolAnalysis& analysis, ScoredLine& scored, Score& sc
 
 constexpr std::string_view kClassificationStart = "modalidad=";
 
+// The columns of every line that holds a tab, but comments.
+std::vector<std::vector<std::string>> teacherLines(std::string_view utf8Text) {
+  std::vector<std::vector<std::string>> found;
+  while (!utf8Text.empty()) {
+    const auto feed = utf8Text.find('\n');
+    std::string line(utf8Text.substr(0, feed));
+    utf8Text.remove_prefix(feed == std::string_view::npos ? utf8Text.size() : feed + 1);
+    std::erase(line, '\r');
+    if (line.empty() || line.front() == '#' || line.find('\t') == std::string::npos) continue;
+    auto& columns = found.emplace_back();
+    std::size_t at = 0;
+    for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+      columns.push_back(line.substr(at, tab - at));
+    columns.push_back(line.substr(at));
+  }
+  return found;
+}
+
+void treeWords(const SchoolNode& node, std::vector<std::string>& words) {
+  if (node.label != "SO") words.insert(words.end(), node.words.begin(), node.words.end());
+  for (const SchoolNode& child : node.children) treeWords(child, words);
+}
+
+// The classification read off a key tree, "-" for a key of "-" or a faulty
+// one; `fault` says what is wrong with a faulty key.
+std::string keyClassification(const std::string& sentenceText, const std::string& bracket, const Vocabulary& vocabulary,
+                              const SchoolKnowledge& knowledge, std::string& fault) {
+  if (bracket == "-") return "-";
+  auto tree = keyTree(bracket);
+  if (const auto* problem = std::get_if<std::string>(&tree)) {
+    fault = *problem;
+    return "-";
+  }
+  const SchoolNode& root = std::get<SchoolNode>(tree);
+  const SchoolSentence sentence = readSentence(sentenceText, vocabulary);
+  std::vector<std::string> words;
+  treeWords(root, words);
+  // The marks are placed by the sentence's words, so the tree must hold just those.
+  if (words != sentence.words) {
+    fault = "las palabras del análisis no son las de la frase";
+    return "-";
+  }
+  return classifySentence(root, sentence, vocabulary, knowledge);
+}
+
+void count(ScoredLine&& scored, Score& score, std::vector<ScoredLine>* lines) {
+  ++score.sentences;
+  score.exact += scored.exact ? 1 : 0;
+  if (lines) lines->push_back(std::move(scored));
+}
+
 }  // namespace
 
 SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary) {
@@ -181,27 +234,36 @@ Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const 
                  std::vector<ScoredLine>* lines) {
   Score score;
   bool formSeen = false;
-  while (!utf8Text.empty()) {
-    const auto feed = utf8Text.find('\n');
-    std::string line(utf8Text.substr(0, feed));
-    utf8Text.remove_prefix(feed == std::string_view::npos ? utf8Text.size() : feed + 1);
-    std::erase(line, '\r');
-    const auto tab = line.find('\t');
-    if (line.empty() || line.front() == '#' || tab == std::string::npos) continue;
-    const std::string sentence = line.substr(0, tab);
-    std::string expected = line.substr(tab + 1);
-    if (const auto reason = expected.find('\t'); reason != std::string::npos) expected.resize(reason);
+  for (const auto& columns : teacherLines(utf8Text)) {
+    const std::string& expected = columns[1];
     if (!formSeen) {
       if (expected.starts_with(kClassificationStart)) score.form = ScoredForm::classification;
       formSeen = expected != "-";
     }
-    const auto analysis = analyseSchool(readSentence(sentence, vocabulary), vocabulary, knowledge);
-    ScoredLine scored{sentence, expected, {}, false};
-    if (score.form == ScoredForm::classification) scoreClassification(analysis, scored, score);
-    else scoreBrackets(analysis, scored, score);
-    ++score.sentences;
-    score.exact += scored.exact ? 1 : 0;
-    if (lines) lines->push_back(std::move(scored));
+    const auto analysis = analyseSchool(readSentence(columns[0], vocabulary), vocabulary, knowledge);
+    ScoredLine scored{columns[0], expected, {}, false};
+    if (score.form == ScoredForm::classification) {
+      scored.answer = analysis.tree ? analysis.classification : "- " + analysis.refusal;
+      scoreClassification(analysis.classification, scored, score);
+    } else {
+      scoreBrackets(analysis, scored, score);
+    }
+    count(std::move(scored), score, lines);
+  }
+  return score;
+}
+
+Score scoreKeyTrees(std::string_view utf8Text, const Vocabulary& vocabulary, const SchoolKnowledge& knowledge,
+                    std::vector<ScoredLine>* lines) {
+  Score score;
+  score.form = ScoredForm::classification;
+  for (const auto& columns : teacherLines(utf8Text)) {
+    ScoredLine scored{columns[0], columns.size() > 2 ? columns[2] : std::string(), {}, false};
+    std::string fault;
+    const std::string answer = keyClassification(columns[0], columns[1], vocabulary, knowledge, fault);
+    scored.answer = fault.empty() ? answer : "- " + fault;
+    scoreClassification(answer, scored, score);
+    count(std::move(scored), score, lines);
   }
   return score;
 }

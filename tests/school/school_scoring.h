@@ -1,7 +1,8 @@
 // Scoring the school analysis against lines of the conventions' form
 // (UTF-8: sentence, a tab, the teacher's analysis or "-") or against
-// classification lines (sentence, a tab, "modalidad=..." or "-"), and the
-// small reading of a written sentence the scorer and the tests use.
+// classification lines (sentence, a tab, "modalidad=..." or "-"), the
+// classification alone against the teacher's trees, and the small reading
+// of a written sentence the scorer and the tests use.
 #pragma once
 
 #include <array>
@@ -57,6 +58,12 @@ struct ScoredLine {
 // "-" shows; `lines` gets one entry per sentence.
 Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const SchoolKnowledge& knowledge,
                  std::vector<ScoredLine>* lines = nullptr);
+
+// Scores the classification read off the teacher's own analysis, so that it
+// is measured apart from the analysis: lines of the sentence, its bracket
+// line ("-" for a refusal) and its classification line, tab-separated.
+Score scoreKeyTrees(std::string_view utf8Text, const Vocabulary& vocabulary, const SchoolKnowledge& knowledge,
+                    std::vector<ScoredLine>* lines = nullptr);
 
 // The starter vocabulary and knowledge of a folder (the files of share/).
 struct StarterFiles {

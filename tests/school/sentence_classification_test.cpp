@@ -53,6 +53,12 @@ TEST_F(SentenceClassification, TheModalityComesFromTheMainClausesInTheirOrderOfP
       {"¡Tiene mucha suerte!",
        "[O [SO (él)] [PV:SV [N Tiene] [CD:SN [Det mucha] [N suerte]]]]",
        "modalidad=exclamativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Cerrad la puerta.",
+       "[O [SO (vosotros)] [PV:SV [N Cerrad] [CD:SN [Det la] [N puerta]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Id a casa.",
+       "[O [SO (vosotros)] [PV:SV [N Id] [CC:SP [E a] [Térm:SN [N casa]]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
       {"No toques el horno.",
        "[O [SO (tú)] [PV:SV [CC:SAdv [N No]] [N toques] [CD:SN [Det el] [N horno]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
@@ -85,6 +91,40 @@ TEST_F(SentenceClassification, TheModalityComesFromTheMainClausesInTheirOrderOfP
        "[O [SO (yo)] [PV:SV [N Pienso] [CD:PSSust [Nexo que] [Suj:SN [N nadie]] [PV:SV [N vendrá]]]]]",
        "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
        "personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"Así te vaya bien.",
+       "[O [SO (yo/él)] [PV:SV [CC:SAdv [N Así]] [CI te] [N vaya] [CC:SAdv [N bien]]]]",
+       "modalidad=desiderativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"Pasen ustedes.",
+       "[O [PV:SV [N Pasen]] [Suj:SN [N ustedes]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"Estudia mucho.",
+       "[O [SO (él)] [PV:SV [N Estudia] [CC:SAdv [N mucho]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "personal"},
+      {"¿A qué hora sale el tren?",
+       "[O [PV:SV [CC:SP [E A] [Térm:SN [Det qué] [N hora]]] [N sale]] [Suj:SN [Det el] [N tren]]]",
+       "modalidad=interrogativa directa parcial | estructura=simple | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal"},
+      {"¿Acaso no lo sabías?",
+       "[O [SO (yo/él)] [PV:SV [CC:SAdv [N Acaso]] [CC:SAdv [N no]] [CD lo] [N sabías]]]",
+       "modalidad=interrogativa directa total | estructura=simple | oraciones=principal: predicativa, activa, "
+       "transitiva, personal"},
+      {"¡Cómo ha crecido tu sobrino!",
+       "[O [PV:SV [CC:SAdv [N Cómo]] [N ha crecido]] [Suj:SN [Det tu] [N sobrino]]]",
+       "modalidad=exclamativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, personal"},
+      {"Casi nunca sale.",
+       "[O [SO (él)] [PV:SV [CC:SAdv [Cuant Casi] [N nunca]] [N sale]]]",
+       "modalidad=enunciativa negativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "personal"},
+      {"Apenas duerme.",
+       "[O [SO (él)] [PV:SV [CC:SAdv [N Apenas]] [N duerme]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "personal"},
+      {"El tren salió tarde; no obstante, llegamos a tiempo.",
+       "[O [O [Suj:SN [Det El] [N tren]] [PV:SV [N salió] [CC:SAdv [N tarde]]]] [Nexo no obstante] "
+       "[O [SO (nosotros)] [PV:SV [N llegamos] [CC:SP [E a] [Térm:SN [N tiempo]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compuesta por coordinación adversativa | oraciones=coordinada: "
+       "predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, intransitiva, personal"},
       {"Luis trabaja mucho, pero no gana nada.",
        "[O [O [Suj:SN [N Luis]] [PV:SV [N trabaja] [CC:SAdv [N mucho]]]] [Nexo pero] "
        "[O [SO (él)] [PV:SV [CC:SAdv [N no]] [N gana] [CD:SN [N nada]]]]]",
@@ -127,6 +167,34 @@ TEST_F(SentenceClassification, TheStructureAndTheClauseNamesFollowTheBrackets) {
        "modalidad=enunciativa afirmativa | estructura=compleja con coordinación copulativa | oraciones=principal: "
        "predicativa, activa, transitiva, personal; subordinada sustantiva de CD: predicativa, activa, transitiva, "
        "personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
+      {"Estudia, pero no aprueba; trabaja, pero no cobra.",
+       "[O [O [SO (él)] [PV:SV [N Estudia]]] [Nexo pero] [O [SO (él)] [PV:SV [CC:SAdv [N no]] [N aprueba]]] "
+       "[O [SO (él)] [PV:SV [N trabaja]]] [Nexo pero] [O [SO (él)] [PV:SV [CC:SAdv [N no]] [N cobra]]]]",
+       "modalidad=enunciativa negativa | estructura=compuesta por yuxtaposición y coordinación adversativa | "
+       "oraciones=coordinada: predicativa, activa, intransitiva, personal; coordinada: predicativa, activa, "
+       "intransitiva, personal; coordinada: predicativa, activa, intransitiva, personal; coordinada: predicativa, "
+       "activa, intransitiva, personal"},
+      {"Quiero que vengas y que traigas el pastel, o que llames.",
+       "[O [SO (yo)] [PV:SV [N Quiero] [CD:PSSust [PSSust [Nexo que] [SO (tú)] [PV:SV [N vengas]]] [Nexo y] "
+       "[PSSust [Nexo que] [SO (tú)] [PV:SV [N traigas] [CD:SN [Det el] [N pastel]]]] [Nexo o] [PSSust [Nexo que] "
+       "[SO (tú)] [PV:SV [N llames]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja con coordinación copulativa y disyuntiva | "
+       "oraciones=principal: predicativa, activa, transitiva, personal; subordinada sustantiva de CD: predicativa, "
+       "activa, intransitiva, personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal; "
+       "subordinada sustantiva de CD: predicativa, activa, intransitiva, personal"},
+      {"Mi abuelo, que tiene noventa años y que vive solo, todavía conduce.",
+       "[O [Suj:SN [Det Mi] [N abuelo] [Ady:PSAdj [PSAdj [Nexo que] [PV:SV [N tiene] [CD:SN [Det noventa] "
+       "[N años]]]] [Nexo y] [PSAdj [Nexo que] [PV:SV [N vive] [CPvo:SAdj [N solo]]]]]] [PV:SV [CC:SAdv [N todavía]] "
+       "[N conduce]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja con coordinación copulativa | oraciones=principal: "
+       "predicativa, activa, intransitiva, personal; subordinada adjetiva explicativa: predicativa, activa, "
+       "transitiva, personal; subordinada adjetiva explicativa: predicativa, activa, intransitiva, personal"},
+      {"Dice que vendrá, que traerá el pastel.",
+       "[O [SO (él)] [PV:SV [N Dice] [CD:PSSust [PSSust [Nexo que] [SO (él)] [PV:SV [N vendrá]]] [PSSust [Nexo que] "
+       "[SO (él)] [PV:SV [N traerá] [CD:SN [Det el] [N pastel]]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja con yuxtaposición | oraciones=principal: predicativa, "
+       "activa, transitiva, personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal; "
+       "subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
       {"Cuando sonó el timbre, los alumnos salieron al patio.",
        "[O [CC:PSAdv-tiempo [Nexo Cuando] [PV:SV [N sonó]] [Suj:SN [Det el] [N timbre]]] [Suj:SN [Det los] "
        "[N alumnos]] [PV:SV [N salieron] [CC:SP [E al] [Térm:SN [N patio]]]]]",
@@ -142,6 +210,11 @@ TEST_F(SentenceClassification, TheStructureAndTheClauseNamesFollowTheBrackets) {
        "[PV:SV [N llega] [CC:SAdv [N mañana]]]]",
        "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
        "intransitiva, personal; subordinada adjetiva explicativa: predicativa, activa, intransitiva, personal"},
+      {"Mi tío —que es médico— vive en Lugo.",
+       "[O [Suj:SN [Det Mi] [N tío] [Ady:PSAdj [Nexo que] [PN:SV [N es] [Atrib:SN [N médico]]]]] [PV:SV [N vive] "
+       "[CC:SP [E en] [Térm:SN [N Lugo]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adjetiva explicativa: copulativa, personal"},
       {"Estoy harto de esperar el autobús.",
        "[O [SO (yo)] [PN:SV [N Estoy] [Atrib:SAdj [N harto] [SP [E de] [Térm:PSSust [PV:SV [N esperar] [CD:SN "
        "[Det el] [N autobús]]]]]]]]",
@@ -174,6 +247,10 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "[O [Suj:SN [Det La] [N carretera]] [PV:SV [N fue cortada] [CAg:SP [E por] [Térm:SN [Det la] [N nieve]]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, pasiva perifrástica, "
        "personal"},
+      {"Los regalos serán entregados mañana.",
+       "[O [Suj:SN [Det Los] [N regalos]] [PV:SV [N serán entregados] [CC:SAdv [N mañana]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, pasiva perifrástica, "
+       "personal"},
       {"Recogida la mesa, vimos la película.",
        "[O [SO (nosotros)] [PV:SV [CC:PSAdv-tiempo [PV:SV [N Recogida]] [Suj:SN [Det la] [N mesa]]] [N vimos] "
        "[CD:SN [Det la] [N película]]]]",
@@ -193,9 +270,43 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "[O [SO (tú)] [PV:SV [N Lávate] [CD:SN [Det las] [N manos]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, reflexiva "
        "indirecta, personal"},
+      {"Lavaos las manos.",
+       "[O [SO (vosotros)] [PV:SV [N Lavaos] [CD:SN [Det las] [N manos]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, reflexiva "
+       "indirecta, personal"},
+      {"Levantémonos temprano.",
+       "[O [SO (nosotros)] [PV:SV [N Levantémonos] [CC:SAdv [N temprano]]]]",
+       "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "pronominal, personal"},
       {"Dímelo ahora.",
        "[O [SO (tú)] [PV:SV [N Dímelo] [CC:SAdv [N ahora]]]]",
        "modalidad=exhortativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, personal"},
+      {"Voy a recuperarlo mañana.",
+       "[O [SO (yo)] [PV:SV [N Voy a recuperarlo] [CC:SAdv [N mañana]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "personal"},
+      {"Necesitas peinarte.",
+       "[O [SO (tú)] [PV:SV [N Necesitas] [CD:PSSust [PV:SV [N peinarte]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada sustantiva de CD: predicativa, activa, transitiva, reflexiva directa, personal"},
+      {"Volvimos cuando anochecía.",
+       "[O [SO (nosotros)] [PV:SV [N Volvimos] [CC:PSAdv-tiempo [Nexo cuando] [PV:SV [N anochecía]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, "
+       "intransitiva, personal; subordinada adverbial de tiempo: predicativa, activa, intransitiva, impersonal de "
+       "fenómeno meteorológico"},
+      {"Te pedí que me llamara.",
+       "[O [SO (yo)] [PV:SV [CI Te] [N pedí] [CD:PSSust [Nexo que] [SO (yo/él)] [PV:SV [CD me] [N llamara]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada sustantiva de CD: predicativa, activa, transitiva, personal"},
+      {"Los que terminaron salieron al patio.",
+       "[O [Suj:PSAdjSust [Nexo Los que] [PV:SV [N terminaron]]] [PV:SV [N salieron] [CC:SP [E al] [Térm:SN "
+       "[N patio]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adjetiva sustantivada de Suj: "
+       "predicativa, activa, intransitiva, personal; principal: predicativa, activa, intransitiva, personal"},
+      {"Compré el que vendían.",
+       "[O [SO (yo)] [PV:SV [N Compré] [CD:PSAdjSust [Nexo el que] [PV:SV [N vendían]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=principal: predicativa, activa, transitiva, "
+       "personal; subordinada adjetiva sustantivada de CD: predicativa, activa, transitiva, personal"},
       {"Se miraba en el espejo.",
        "[O [SO (yo/él)] [PV:SV [CD Se] [N miraba] [CC:SP [E en] [Térm:SN [Det el] [N espejo]]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
@@ -220,6 +331,20 @@ TEST_F(SentenceClassification, EachClauseGetsItsVoiceTransitivityFormAndPerson) 
        "[O [Suj:SN [Det La] [N vela]] [PV:SV [N se apagó]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
        "pronominal, personal"},
+      {"Se miran el uno al otro.",
+       "[O [SO (ellos)] [PV:SV [CD Se] [N miran] [CC:SN [Det el] [N uno] [SP [E al] [Térm:SN [N otro]]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+       "recíproca directa, personal"},
+      {"Es de noche.",
+       "[O [PV:SV [N Es] [CC:SP [E de] [Térm:SN [N noche]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, intransitiva, "
+       "impersonal gramaticalizada"},
+      {"Antes de anochecer, volvimos a casa.",
+       "[O [SO (nosotros)] [PV:SV [CC:PSAdv-tiempo [Nexo Antes de] [PV:SV [N anochecer]]] [N volvimos] [CC:SP [E a] "
+       "[Térm:SN [N casa]]]]]",
+       "modalidad=enunciativa afirmativa | estructura=compleja | oraciones=subordinada adverbial de tiempo: "
+       "predicativa, activa, intransitiva, impersonal de fenómeno meteorológico; principal: predicativa, activa, "
+       "intransitiva, personal"},
       {"Hoy hace sol.",
        "[O [PV:SV [CC:SAdv [N Hoy]] [N hace] [CD:SN [N sol]]]]",
        "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
