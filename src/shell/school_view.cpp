@@ -1,7 +1,10 @@
 #include "shell/school_view.h"
 
 #include "console/cp437.h"
+#include "pictures/box_layout.h"
 #include "pictures/school_outline.h"
+#include "shell/screen_boxes.h"
+#include "widgets/canvas_viewer.h"
 #include "widgets/text_viewer.h"
 #include "widgets/window_snapshot.h"
 
@@ -11,11 +14,18 @@ namespace {
 
 constexpr Attr kViewAttr = 0x1F;                                  // as the help and the tutorial
 constexpr int kViewKey = 2;                                       // F2 opens the view and closes it
+constexpr Attr kBoxesAttr = 0x07;                                 // as the tree screen's lines
+constexpr Key kSwitchKey = keys::function(4);                     // boxes or outline
 constexpr std::string_view kHeading = " ANáLISIS ESCOLAR"_cp437;  // as the program writes its capitals
 constexpr std::string_view kMargin = " ";
 
 // The window's interior is 78 columns: a paragraph keeps its margin on both sides.
 constexpr std::size_t kParagraphWidth = 76;
+
+// Boxes fitted to the window's interior of 78 columns within the margins.
+constexpr int kBoxesWidth = 76;
+
+enum class ViewMode { boxes, outline };
 
 // A paragraph after the margin, broken at blanks into lines that fit.
 std::string paragraph(std::string_view text) {
@@ -40,6 +50,33 @@ std::string headed(std::string_view body) {
   text += "\n\n";
   text += body;
   return text;
+}
+
+// The text's lines on a canvas in the view's attribute.
+CellCanvas textCanvas(std::string_view text) {
+  CellCanvas canvas(kViewAttr);
+  int row = 0;
+  for (std::size_t start = 0; start < text.size(); ++row) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    canvas.put(row, 0, text.substr(start, end - start), kViewAttr);
+    start = end + 1;
+  }
+  return canvas;
+}
+
+// Each line of the text at `row` on, in the boxes' attribute; the row after them.
+int putLines(CellCanvas& canvas, int row, std::string_view text) {
+  for (std::size_t start = 0; start < text.size(); ++row) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    canvas.put(row, 0, text.substr(start, end - start), kBoxesAttr);
+    start = end + 1;
+  }
+  return row;
+}
+
+std::string statusOf(ViewMode mode) {
+  return std::string(" F2/Esc: salir   F4: ") + (mode == ViewMode::boxes ? "esquema" : "cajas") +
+         "   Flechas, RePág, AvPág: mover "_cp437.data();
 }
 
 }  // namespace
@@ -76,6 +113,23 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
   return headed(body);
 }
 
+CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses) {
+  CellCanvas canvas(kBoxesAttr);
+  int row = putLines(canvas, 0, std::string(kHeading) + "\n");
+  if (analyses.empty()) putLines(canvas, row + 1, paragraph("La frase no tiene ninguna palabra."));
+  for (const school::WrittenAnalysis& written : analyses) {
+    row = putLines(canvas, row + 1, std::string(kMargin) + "Frase: " + cp437Form(written.text) + "\n") + 1;
+    if (!written.analysis.tree) {
+      row = putLines(canvas, row, paragraph(cp437Form(written.analysis.refusal)));
+      continue;
+    }
+    row =
+        drawBoxLayout(canvas, row, static_cast<int>(kMargin.size()), layOutBoxes(*written.analysis.tree, kBoxesWidth));
+    row = putLines(canvas, row + 1, paragraph(cp437Form(classificationLine(written.analysis.classification))));
+  }
+  return canvas;
+}
+
 void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line) {
   if (!knowledge.knowledge) {
@@ -83,7 +137,16 @@ void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const sc
     return;
   }
   const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);
-  showOverWindow(console, schoolViewText(analyses));
+  const WindowSnapshot before(console);
+  constexpr Key kEnding[] = {keys::kF2, kSwitchKey};
+  for (ViewMode mode = ViewMode::boxes;;) {
+    const CellCanvas canvas =
+        mode == ViewMode::boxes ? schoolBoxesCanvas(analyses) : textCanvas(schoolViewText(analyses));
+    const Key key = viewCanvas(console, canvas, statusOf(mode), kEnding);
+    if (key != kSwitchKey) break;
+    mode = mode == ViewMode::boxes ? ViewMode::outline : ViewMode::boxes;
+  }
+  before.restore(console);
 }
 
 void showOverWindow(Console& console, std::string_view text) {
