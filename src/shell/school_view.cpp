@@ -1,10 +1,14 @@
 #include "shell/school_view.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 #include "pictures/box_layout.h"
 #include "pictures/school_outline.h"
+#include "shell/exercise_screen.h"
 #include "shell/screen_boxes.h"
 #include "widgets/canvas_viewer.h"
+#include "widgets/text_page.h"
 #include "widgets/text_viewer.h"
 #include "widgets/window_snapshot.h"
 
@@ -12,10 +16,11 @@ namespace querval {
 
 namespace {
 
-constexpr Attr kViewAttr = 0x1F;                                  // as the help and the tutorial
-constexpr int kViewKey = 2;                                       // F2 opens the view and closes it
-constexpr Attr kBoxesAttr = 0x07;                                 // as the tree screen's lines
-constexpr Key kSwitchKey = keys::function(4);                     // boxes or outline
+constexpr Attr kViewAttr = 0x1F;               // as the help and the tutorial
+constexpr int kViewKey = 2;                    // F2 opens the view and closes it
+constexpr Attr kBoxesAttr = 0x07;              // as the tree screen's lines
+constexpr Key kSwitchKey = keys::function(4);  // boxes or outline
+constexpr Key kExerciseKey = keys::function(3);
 constexpr std::string_view kHeading = " ANáLISIS ESCOLAR"_cp437;  // as the program writes its capitals
 constexpr std::string_view kMargin = " ";
 
@@ -30,17 +35,10 @@ enum class ViewMode { boxes, outline };
 // A paragraph after the margin, broken at blanks into lines that fit.
 std::string paragraph(std::string_view text) {
   std::string lines;
-  while (!text.empty()) {
-    std::size_t end = text.size();
-    if (end > kParagraphWidth) {
-      end = text.rfind(' ', kParagraphWidth);
-      if (end == std::string_view::npos || end == 0) end = kParagraphWidth;
-    }
+  for (const std::string& line : brokenAtBlanks(text, kParagraphWidth)) {
     lines += kMargin;
-    lines += text.substr(0, end);
+    lines += line;
     lines += '\n';
-    text.remove_prefix(end);
-    while (text.starts_with(' ')) text.remove_prefix(1);
   }
   return lines;
 }
@@ -76,7 +74,7 @@ int putLines(CellCanvas& canvas, int row, std::string_view text) {
 
 std::string statusOf(ViewMode mode) {
   return std::string(" F2/Esc: salir   F4: ") + (mode == ViewMode::boxes ? "esquema" : "cajas") +
-         "   Flechas, RePág, AvPág: mover "_cp437.data();
+         "   F3: ejercicio   Flechas, RePág, AvPág: mover "_cp437.data();
 }
 
 }  // namespace
@@ -130,23 +128,58 @@ CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses) 
   return canvas;
 }
 
+namespace {
+
+const school::WrittenAnalysis* firstAnalysed(std::span<const school::WrittenAnalysis> analyses) {
+  const auto analysed = std::find_if(analyses.begin(), analyses.end(),
+                                     [](const school::WrittenAnalysis& written) { return written.analysis.tree; });
+  return analysed == analyses.end() ? nullptr : &*analysed;
+}
+
+// The view of the analyses, as boxes or as the outline, until F2 or Esc.
+void viewAnalyses(Console& console, const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
+                  std::span<const school::WrittenAnalysis> analyses) {
+  const WindowSnapshot before(console);
+  constexpr Key kEnding[] = {keys::kF2, kSwitchKey, kExerciseKey};
+  for (ViewMode mode = ViewMode::boxes;;) {
+    const CellCanvas canvas =
+        mode == ViewMode::boxes ? schoolBoxesCanvas(analyses) : textCanvas(schoolViewText(analyses));
+    const Key key = viewCanvas(console, canvas, statusOf(mode), kEnding);
+    if (key == kSwitchKey) {
+      mode = mode == ViewMode::boxes ? ViewMode::outline : ViewMode::boxes;
+    } else if (key == kExerciseKey) {
+      const school::WrittenAnalysis* analysed = firstAnalysed(analyses);
+      if (analysed == nullptr) console.beep();
+      else runExercise(console, vocabulary, knowledge, *analysed);
+    } else {
+      break;
+    }
+  }
+  before.restore(console);
+}
+
+}  // namespace
+
 void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line) {
   if (!knowledge.knowledge) {
     showOverWindow(console, headed(paragraph(cp437Form(knowledge.problem))));
     return;
   }
-  const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);
-  const WindowSnapshot before(console);
-  constexpr Key kEnding[] = {keys::kF2, kSwitchKey};
-  for (ViewMode mode = ViewMode::boxes;;) {
-    const CellCanvas canvas =
-        mode == ViewMode::boxes ? schoolBoxesCanvas(analyses) : textCanvas(schoolViewText(analyses));
-    const Key key = viewCanvas(console, canvas, statusOf(mode), kEnding);
-    if (key != kSwitchKey) break;
-    mode = mode == ViewMode::boxes ? ViewMode::outline : ViewMode::boxes;
+  viewAnalyses(console, vocabulary, *knowledge.knowledge,
+               school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge));
+}
+
+void exerciseOnLine(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
+                    std::string_view line) {
+  if (!knowledge.knowledge) {
+    showOverWindow(console, headed(paragraph(cp437Form(knowledge.problem))));
+    return;
   }
-  before.restore(console);
+  const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);
+  const school::WrittenAnalysis* analysed = firstAnalysed(analyses);
+  if (analysed == nullptr) viewAnalyses(console, vocabulary, *knowledge.knowledge, analyses);
+  else runExercise(console, vocabulary, *knowledge.knowledge, *analysed);
 }
 
 void showOverWindow(Console& console, std::string_view text) {

@@ -26,6 +26,10 @@ void drawPage(Console& console, const std::vector<std::string>& lines, int top, 
 // The text on the window's last row, blank-padded to the width.
 void drawStatusLine(Console& console, std::string_view text);
 
+// The text broken at blanks into lines of at most `width` bytes (a word
+// longer than that is cut), the blanks at the breaks dropped.
+std::vector<std::string> brokenAtBlanks(std::string_view text, std::size_t width);
+
 // Where a page over a text stands: its first row and column shown.
 struct PagePosition {
   int top = 0, left = 0;

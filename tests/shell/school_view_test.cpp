@@ -404,11 +404,12 @@ TEST_F(SchoolBoxesViewTest, F2ShowsTheBoxesAndF4SwitchesToTheOutlineAndBack) {
     for (std::size_t i = 0; i < boxes.size(); ++i)
       EXPECT_EQ(row(screen, 4 + static_cast<int>(i)), padded(cp437Form(boxes[i]))) << "row " << 4 + i;
     EXPECT_EQ(row(screen, 15).substr(0, 16), std::string(" Clasificación: "_cp437));
-    EXPECT_EQ(row(screen, 22), padded(" F2/Esc: salir   F4: esquema   Flechas, RePág, AvPág: mover"_cp437));
+    EXPECT_EQ(row(screen, 22),
+              padded(" F2/Esc: salir   F4: esquema   F3: ejercicio   Flechas, RePág, AvPág: mover"_cp437));
   }
   expectView(terminal.atKeys[atTree + 2], knowledge, vocabulary, kSentence);
   EXPECT_EQ(row(terminal.atKeys[atTree + 2], 22),
-            padded(" F2/Esc: salir   F4: cajas   Flechas, RePág, AvPág: mover"_cp437));
+            padded(" F2/Esc: salir   F4: cajas   F3: ejercicio   Flechas, RePág, AvPág: mover"_cp437));
   EXPECT_TRUE(sameScreen(terminal.lastShown(), terminal.atKeys[atTree])) << screenDump(terminal.lastShown());
 }
 
@@ -439,6 +440,57 @@ TEST_F(SchoolBoxesViewTest, TheArrowsScrollAWideSentenceSideways) {
     for (int col = 3; col < 3 + 78; ++col) expected += static_cast<char>(canvas.at(r + 1, col).ch);
     EXPECT_EQ(row(right, r), expected) << "row " << r;
   }
+}
+
+// The exercise, entered from the view and from the empty prompt.
+
+TEST_F(SchoolBoxesViewTest, F3InTheViewOpensTheExerciseAndEscBringsTheViewBack) {
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  typeLine(kSentence);
+  terminal.press({'x', keys::kF2, keys::function(3), keys::kEsc, keys::kEsc});
+  terminal.atKeys.clear();
+  EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
+  ASSERT_GE(terminal.atKeys.size(), 5u);
+  const std::size_t atTree = terminal.atKeys.size() - 5;
+  const Screen& exercise = terminal.atKeys[atTree + 2];
+  EXPECT_EQ(row(exercise, 0), padded(" EJERCICIO: analiza la frase en cajas")) << screenDump(exercise);
+  EXPECT_EQ(row(exercise, 2), padded(" mi abuelo coge el abrigo"));
+  EXPECT_TRUE(sameScreen(terminal.atKeys[atTree + 3], terminal.atKeys[atTree + 1]))
+      << screenDump(terminal.atKeys[atTree + 3]);
+  EXPECT_TRUE(sameScreen(terminal.lastShown(), terminal.atKeys[atTree])) << screenDump(terminal.lastShown());
+}
+
+TEST_F(SchoolBoxesViewTest, F3OnTheEmptyPromptAsksForTheSentenceAsWritten) {
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  terminal.press(keys::function(3));
+  terminal.type("Mi abuelo coge el abrigo.");
+  terminal.press({keys::kEnter, keys::kEsc, 'm', 'i'});
+  terminal.atKeys.clear();
+  EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
+  // At the prompt, at the exercise's line for each character and Enter, in
+  // the exercise, and at the prompt again for each character.
+  ASSERT_EQ(terminal.atKeys.size(), 31u);  // and once more when the keys ran out
+  const Screen& prompt = terminal.atKeys[0];
+  const Screen& asking = terminal.atKeys[1];
+  EXPECT_EQ(row(asking, 8).substr(5, 70),
+            std::string("EJERCICIO: ESCRIBE LA FRASE COMO SE ESCRIBE, CON MAYúSCULAS Y PUNTOS:"_cp437) + " ")
+      << screenDump(asking);
+  EXPECT_EQ(row(terminal.atKeys[26], 10).substr(5, 26), "Mi abuelo coge el abrigo. ");
+  const Screen& exercise = terminal.atKeys[27];
+  EXPECT_EQ(row(exercise, 2), padded(" Mi abuelo coge el abrigo")) << screenDump(exercise);
+  EXPECT_TRUE(sameScreen(terminal.atKeys[28], prompt)) << screenDump(terminal.atKeys[28]);
+  EXPECT_EQ(row(terminal.lastShown(), 6).substr(5, 3), "mi ");
+}
+
+TEST_F(SchoolBoxesViewTest, F3OnTheEmptyPromptWithASentenceWithoutAnalysisShowsWhy) {
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  terminal.press(keys::function(3));
+  terminal.type("coge coge");
+  terminal.press(keys::kEnter);
+  EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
+  const Screen& view = terminal.lastShown();
+  EXPECT_EQ(row(view, 0), padded(" ANáLISIS ESCOLAR"_cp437)) << screenDump(view);
+  EXPECT_EQ(row(view, 2), padded(" Frase: coge coge"));
 }
 
 }  // namespace
