@@ -170,26 +170,8 @@ class Exercise {
     console_.setAttribute(kScreenAttr);
     console_.clearWindow();
     console_.putFieldAt(0, 0, console_.windowWidth(), kHeading);
-    CellCanvas canvas(kScreenAttr);
-    std::vector<CanvasCell> words;
-    drawBoxLayout(canvas, 0, kMargin, layOutBoxes(pupil_.schoolTree(), kBoxesWidth),
-                  {pupil_.selectionBegin(), pupil_.selectionEnd(), kSelectionAttr}, &words);
-    const CanvasCell cursor = words.at(pupil_.cursor());
-    const int cursorWidth = static_cast<int>(cp437Form(pupil_.words()[pupil_.cursor()]).size());
-    if (followCursor_) {
-      if (cursor.row < top_ || cursor.row >= top_ + kBoxesRows) top_ = cursor.row;
-      if (cursor.col < left_) left_ = std::max(0, cursor.col - kMargin);
-      if (cursor.col + cursorWidth > left_ + console_.windowWidth())
-        left_ = cursor.col + cursorWidth + kMargin - console_.windowWidth();
-      followCursor_ = false;
-    }
-    top_ = std::clamp(top_, 0, std::max(0, canvas.rows() - kBoxesRows));
-    canvas.show(console_, kBoxesTop, kBoxesRows, top_, left_);
-    const std::vector<std::string> message = brokenAtBlanks(cp437Form(message_), kTextWidth);
-    for (int row = 0; row < kMessageRows && row < static_cast<int>(message.size()); ++row)
-      console_.putFieldAt(kMessageTop + row, kMargin, static_cast<int>(kTextWidth), message[row]);
-    console_.paintAttr(kMessageTop, 0, console_.windowWidth(), kMessageAttr);
-    console_.paintAttr(kMessageTop + 1, 0, console_.windowWidth(), kMessageAttr);
+    const CanvasCell cursor = drawBoxes();
+    drawMessage();
     for (int row = 0; row < 2; ++row) {
       console_.putFieldAt(kKeysTop + row, 0, console_.windowWidth(), kKeys[row]);
       console_.paintAttr(kKeysTop + row, 0, console_.windowWidth(), kStatusLineAttr);
@@ -197,6 +179,36 @@ class Exercise {
     const int cursorRow = cursor.row - top_;
     console_.setCursor(cursorRow >= 0 && cursorRow < kBoxesRows ? kBoxesTop + cursorRow : kBoxesTop,
                        std::clamp(cursor.col - left_, 0, console_.windowWidth() - 1));
+  }
+
+  // The pupil's boxes, scrolled to the cursor's word after it moved; where
+  // that word stands on them.
+  CanvasCell drawBoxes() {
+    CellCanvas canvas(kScreenAttr);
+    std::vector<CanvasCell> words;
+    drawBoxLayout(canvas, 0, kMargin, layOutBoxes(pupil_.schoolTree(), kBoxesWidth),
+                  {pupil_.selectionBegin(), pupil_.selectionEnd(), kSelectionAttr}, &words);
+    const CanvasCell cursor = words.at(pupil_.cursor());
+    if (followCursor_) {
+      const int width = static_cast<int>(cp437Form(pupil_.words()[pupil_.cursor()]).size());
+      if (cursor.row < top_ || cursor.row >= top_ + kBoxesRows) top_ = cursor.row;
+      if (cursor.col < left_) left_ = std::max(0, cursor.col - kMargin);
+      if (cursor.col + width > left_ + console_.windowWidth())
+        left_ = cursor.col + width + kMargin - console_.windowWidth();
+      followCursor_ = false;
+    }
+    top_ = std::clamp(top_, 0, std::max(0, canvas.rows() - kBoxesRows));
+    canvas.show(console_, kBoxesTop, kBoxesRows, top_, left_);
+    return cursor;
+  }
+
+  void drawMessage() {
+    const std::vector<std::string> message = brokenAtBlanks(cp437Form(message_), kTextWidth);
+    for (int row = 0; row < kMessageRows; ++row) {
+      if (row < static_cast<int>(message.size()))
+        console_.putFieldAt(kMessageTop + row, kMargin, static_cast<int>(kTextWidth), message[row]);
+      console_.paintAttr(kMessageTop + row, 0, console_.windowWidth(), kMessageAttr);
+    }
   }
 
   Console& console_;

@@ -50,26 +50,21 @@ std::string headed(std::string_view body) {
   return text;
 }
 
-// The text's lines on a canvas in the view's attribute.
-CellCanvas textCanvas(std::string_view text) {
-  CellCanvas canvas(kViewAttr);
-  int row = 0;
+// Each line of the text from `row` on; the row after them.
+int putLines(CellCanvas& canvas, int row, std::string_view text, Attr attr = kBoxesAttr) {
   for (std::size_t start = 0; start < text.size(); ++row) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    canvas.put(row, 0, text.substr(start, end - start), kViewAttr);
-    start = end + 1;
-  }
-  return canvas;
-}
-
-// Each line of the text at `row` on, in the boxes' attribute; the row after them.
-int putLines(CellCanvas& canvas, int row, std::string_view text) {
-  for (std::size_t start = 0; start < text.size(); ++row) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    canvas.put(row, 0, text.substr(start, end - start), kBoxesAttr);
+    canvas.put(row, 0, text.substr(start, end - start), attr);
     start = end + 1;
   }
   return row;
+}
+
+// The outline's text on a canvas in the view's attribute.
+CellCanvas textCanvas(std::string_view text) {
+  CellCanvas canvas(kViewAttr);
+  putLines(canvas, 0, text, kViewAttr);
+  return canvas;
 }
 
 std::string statusOf(ViewMode mode) {

@@ -194,6 +194,20 @@ TEST_F(ExerciseScreenTest, WhatCannotBeDoneIsToldUnderTheBoxes) {
   EXPECT_EQ(row(shownAfter({keys::kDel, keys::kRight}), 18), line(""));
 }
 
+TEST_F(ExerciseScreenTest, TheBoxesScrollSidewaysToTheCursorsWord) {
+  const std::string noun = "abrigo" + std::string(70, 'o');
+  vocabulary.appendWord(WordCategory::sust, noun);
+  analyses = school::analyseWrittenLine("mi abuelo coge el " + noun, vocabulary, *knowledge.knowledge);
+  ASSERT_TRUE(analyses[0].analysis.tree) << analyses[0].analysis.refusal;
+  const Screen& atEnd = shownAfter({keys::kEnd});
+  // The words are 95 columns wide: the last one ends a column before the window's edge.
+  EXPECT_EQ(row(atEnd, 2), line(" " + noun)) << screenDump(atEnd);
+  EXPECT_TRUE(screenAttrIs(atEnd, 3, 2, 76, 0x1E));
+  EXPECT_EQ(atEnd.cursorCol, 2);
+  const Screen& back = shownAfter({keys::kEnd, keys::kHome});
+  EXPECT_EQ(row(back, 2).substr(0, 10), " mi abuelo") << screenDump(back);
+}
+
 TEST_F(ExerciseScreenTest, UndoTakesBackTheLastBox) {
   std::vector<ScriptedKey> keys = {' ', keys::kRight};
   keys.insert(keys.end(), kSubject.begin(), kSubject.end());
