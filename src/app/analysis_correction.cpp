@@ -7,6 +7,7 @@
 #include "analysis/written_text.h"
 #include "app/checker_files.h"
 #include "checker/analysis_check.h"
+#include "checker/correction_text.h"
 #include "checker/inflected_forms.h"
 #include "checker/test_knowledge.h"
 #include "console/cp437.h"
@@ -138,43 +139,8 @@ class Corrector {
     if (written_++ > 0) out_ << "\n";
     out_ << "Frase: " << columns.sentence << "\n";
     out_ << "Análisis: " << columns.analysis << "\n";
-    const std::string keyName = vouched ? "la clave" : "QUERVAL";
-    bool mistaken = false;
-    if (checked.mistakes.empty()) out_ << "Sin errores.\n";
-    else if (!vouched) out_ << "Diferencias con el análisis de QUERVAL, que puede equivocarse:\n";
-    else out_ << "Errores:\n";
-    for (std::size_t i = 0; i < checked.mistakes.size(); ++i) {
-      const checker::Mistake& mistake = checked.mistakes[i];
-      mistaken = mistaken || !mistake.toCheck;
-      out_ << "  " << i + 1 << ". " << described(mistake, keyName) << "\n";
-      if (!mistake.test.empty()) out_ << "     prueba: " << mistake.test << "\n";
-      if (mistake.toCheck)
-        out_ << "     (a consultar con el profesor: QUERVAL supuso la categoría de una de estas palabras)\n";
-    }
-    out_ << "Nota: " << checker::pointsText(checked.mark.points) << " de " << checker::pointsText(checked.mark.outOf);
-    for (std::size_t i = 0; i < checked.mark.parts.size(); ++i) {
-      const auto& part = checked.mark.parts[i];
-      out_ << (i == 0 ? " (" : "; ") << part.name << " " << checker::pointsText(part.points) << " de "
-           << checker::pointsText(part.outOf);
-    }
-    out_ << (checked.mark.parts.empty() ? "\n" : ")\n");
-    someMistakes_ = someMistakes_ || mistaken;
-  }
-
-  static std::string described(const checker::Mistake& mistake, const std::string& keyName) {
-    const std::string kind(checker::kindName(mistake.kind));
-    const std::string words = "«" + mistake.words + "»";
-    switch (mistake.kind) {
-      case checker::MistakeKind::missing: return "falta " + mistake.key + " en " + words;
-      case checker::MistakeKind::extra:
-        return "sobra " + mistake.pupil + " en " + words + ": " + keyName + " no lo tiene";
-      case checker::MistakeKind::phraseBoundary:
-      case checker::MistakeKind::clauseBoundary:
-        return kind + " de " + mistake.keyLabel + ": has puesto «" + mistake.pupil + "» y " + keyName + " pone «" +
-               mistake.key + "»";
-      default:
-        return kind + " de " + words + ": has puesto " + mistake.pupil + " y " + keyName + " pone " + mistake.key;
-    }
+    for (const std::string& line : checker::correctionLines(checked, vouched)) out_ << line << "\n";
+    for (const checker::Mistake& mistake : checked.mistakes) someMistakes_ = someMistakes_ || !mistake.toCheck;
   }
 
   const CheckerFiles& files_;

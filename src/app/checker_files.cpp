@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/vocabulary_loading.h"
+#include "checker/checker_files.h"
 #include "console/cp437.h"
 #include "system/files.h"
 
@@ -32,24 +33,13 @@ bool loadCheckerFiles(CheckerFiles& files, const std::string& vocabularyFile, co
     return false;
   }
   files.knowledge = std::move(*knowledge.knowledge);
-  const std::string testsName = besideVocabulary(vocabularyFile, "analisis.pru");
-  const auto testsText = readFileTelling(testsName, errors);
-  if (!testsText) return false;
-  auto tests = checker::readTestKnowledge(*testsText);
-  if (!tests.knowledge) {
-    errors << "querval: " << shownName(testsName) << ": " << tests.problem << "\n";
+  auto checkerFiles = checker::loadCheckerFiles(besideVocabulary(vocabularyFile, ""));
+  if (auto* problem = std::get_if<std::string>(&checkerFiles)) {
+    errors << "querval: " << *problem << "\n";
     return false;
   }
-  files.tests = std::move(*tests.knowledge);
-  const std::string markName = besideVocabulary(vocabularyFile, "analisis.nota");
-  const auto markText = readFileTelling(markName, errors);
-  if (!markText) return false;
-  auto criteria = checker::readMarkCriteria(*markText);
-  if (auto* problem = std::get_if<std::string>(&criteria)) {
-    errors << "querval: " << shownName(markName) << ": " << *problem << "\n";
-    return false;
-  }
-  files.criteria = std::move(std::get<checker::MarkCriteria>(criteria));
+  files.tests = std::move(std::get<checker::CheckerFiles>(checkerFiles).tests);
+  files.criteria = std::move(std::get<checker::CheckerFiles>(checkerFiles).criteria);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/analysis_command.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "analysis/sentence_pass.h"
@@ -13,6 +14,7 @@
 #include "shell/word_report_screen.h"
 #include "widgets/key_reading.h"
 #include "widgets/line_editor.h"
+#include "widgets/window_snapshot.h"
 
 namespace querval {
 
@@ -37,7 +39,9 @@ void showExample(Console& console) {
   console.writeText(" * EJEMPLO: mi abuelo coge el abrigo *");
 }
 
-constexpr int kSchoolKey = 2;  // F2
+constexpr int kSchoolKey = 2;    // F2
+constexpr int kExerciseKey = 3;  // F3
+constexpr Attr kExercisePrompt = 0x03;
 
 // The analysis command's memory from one pass to the next.
 struct CommandState {
@@ -47,15 +51,32 @@ struct CommandState {
   std::string notRecognised;  // the sentence of the last pass when it was not recognised
 };
 
-// The line editor of the prompt. After a sentence that was not recognised,
-// F2 on the line before anything is typed shows its school analysis and
-// the line is read again.
+// F3 on the empty prompt: the sentence of the exercise is asked for on a
+// line of its own, as written, and the screen comes back afterwards.
+void exerciseFromPrompt(Console& console, const CommandState& state) {
+  const WindowSnapshot before(console);
+  console.setAttribute(kExercisePrompt);
+  console.setCursor(8, 5);
+  console.writeText("EJERCICIO: ESCRIBE LA FRASE COMO SE ESCRIBE, CON MAYúSCULAS Y PUNTOS:"_cp437);
+  console.setCursor(10, 5);
+  console.setAttribute(kInput);
+  const auto line = state.lineEditor.readLine(console);
+  if (line && !line->empty()) exerciseOnLine(console, state.vocabulary, state.knowledge, *line);
+  before.restore(console);
+}
+
+// The line editor of the prompt. F3 on the line before anything is typed
+// opens the exercise; after a sentence that was not recognised, F2 there
+// shows its school analysis; either way the line is read again.
 std::optional<std::string> readSentence(Console& console, const CommandState& state) {
   for (;;) {
-    if (state.notRecognised.empty()) return state.lineEditor.readLine(console);
-    auto read = state.lineEditor.readLineOrFunctionKey(console, kSchoolKey);
-    if (!read.functionKeyFirst) return read.line;
-    showSchoolAnalysis(console, state.vocabulary, state.knowledge, state.notRecognised);
+    constexpr int kKeys[] = {kExerciseKey, kSchoolKey};
+    const std::span<const int> keys(kKeys, state.notRecognised.empty() ? 1 : 2);
+    auto read = state.lineEditor.readLineOrFunctionKey(console, keys);
+    if (read.functionKey == 0) return read.line;
+    if (read.functionKey == kSchoolKey)
+      showSchoolAnalysis(console, state.vocabulary, state.knowledge, state.notRecognised);
+    else exerciseFromPrompt(console, state);
   }
 }
 

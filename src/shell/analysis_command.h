@@ -4,7 +4,9 @@
 // after the tree, and on the line that comes back after a sentence that was
 // not recognised while nothing has been typed into it; closing the view
 // goes back to that wait or that line. Unlike every other key, F2 does not
-// end the wait after the tree.
+// end the wait after the tree. F3 on the prompt before anything is typed
+// asks for a sentence, as written, for the exercise (exercise_screen.h), and
+// the prompt comes back after it.
 #pragma once
 
 #include <memory_resource>

@@ -1,7 +1,14 @@
 #include "shell/school_view.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
+#include "pictures/box_layout.h"
 #include "pictures/school_outline.h"
+#include "shell/exercise_screen.h"
+#include "shell/screen_boxes.h"
+#include "widgets/canvas_viewer.h"
+#include "widgets/text_page.h"
 #include "widgets/text_viewer.h"
 #include "widgets/window_snapshot.h"
 
@@ -9,28 +16,29 @@ namespace querval {
 
 namespace {
 
-constexpr Attr kViewAttr = 0x1F;                                  // as the help and the tutorial
-constexpr int kViewKey = 2;                                       // F2 opens the view and closes it
+constexpr Attr kViewAttr = 0x1F;               // as the help and the tutorial
+constexpr int kViewKey = 2;                    // F2 opens the view and closes it
+constexpr Attr kBoxesAttr = 0x07;              // as the tree screen's lines
+constexpr Key kSwitchKey = keys::function(4);  // boxes or outline
+constexpr Key kExerciseKey = keys::function(3);
 constexpr std::string_view kHeading = " ANáLISIS ESCOLAR"_cp437;  // as the program writes its capitals
 constexpr std::string_view kMargin = " ";
 
 // The window's interior is 78 columns: a paragraph keeps its margin on both sides.
 constexpr std::size_t kParagraphWidth = 76;
 
+// Boxes fitted to the window's interior of 78 columns within the margins.
+constexpr int kBoxesWidth = 76;
+
+enum class ViewMode { boxes, outline };
+
 // A paragraph after the margin, broken at blanks into lines that fit.
 std::string paragraph(std::string_view text) {
   std::string lines;
-  while (!text.empty()) {
-    std::size_t end = text.size();
-    if (end > kParagraphWidth) {
-      end = text.rfind(' ', kParagraphWidth);
-      if (end == std::string_view::npos || end == 0) end = kParagraphWidth;
-    }
+  for (const std::string& line : brokenAtBlanks(text, kParagraphWidth)) {
     lines += kMargin;
-    lines += text.substr(0, end);
+    lines += line;
     lines += '\n';
-    text.remove_prefix(end);
-    while (text.starts_with(' ')) text.remove_prefix(1);
   }
   return lines;
 }
@@ -40,6 +48,28 @@ std::string headed(std::string_view body) {
   text += "\n\n";
   text += body;
   return text;
+}
+
+// Each line of the text from `row` on; the row after them.
+int putLines(CellCanvas& canvas, int row, std::string_view text, Attr attr = kBoxesAttr) {
+  for (std::size_t start = 0; start < text.size(); ++row) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    canvas.put(row, 0, text.substr(start, end - start), attr);
+    start = end + 1;
+  }
+  return row;
+}
+
+// The outline's text on a canvas in the view's attribute.
+CellCanvas textCanvas(std::string_view text) {
+  CellCanvas canvas(kViewAttr);
+  putLines(canvas, 0, text, kViewAttr);
+  return canvas;
+}
+
+std::string statusOf(ViewMode mode) {
+  return std::string(" F2/Esc: salir   F4: ") + (mode == ViewMode::boxes ? "esquema" : "cajas") +
+         "   F3: ejercicio   Flechas, RePág, AvPág: mover "_cp437.data();
 }
 
 }  // namespace
@@ -76,14 +106,75 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
   return headed(body);
 }
 
+CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses) {
+  CellCanvas canvas(kBoxesAttr);
+  int row = putLines(canvas, 0, std::string(kHeading) + "\n");
+  if (analyses.empty()) putLines(canvas, row + 1, paragraph("La frase no tiene ninguna palabra."));
+  for (const school::WrittenAnalysis& written : analyses) {
+    row = putLines(canvas, row + 1, std::string(kMargin) + "Frase: " + cp437Form(written.text) + "\n") + 1;
+    if (!written.analysis.tree) {
+      row = putLines(canvas, row, paragraph(cp437Form(written.analysis.refusal)));
+      continue;
+    }
+    row =
+        drawBoxLayout(canvas, row, static_cast<int>(kMargin.size()), layOutBoxes(*written.analysis.tree, kBoxesWidth));
+    row = putLines(canvas, row + 1, paragraph(cp437Form(classificationLine(written.analysis.classification))));
+  }
+  return canvas;
+}
+
+namespace {
+
+const school::WrittenAnalysis* firstAnalysed(std::span<const school::WrittenAnalysis> analyses) {
+  const auto analysed = std::find_if(analyses.begin(), analyses.end(),
+                                     [](const school::WrittenAnalysis& written) { return written.analysis.tree; });
+  return analysed == analyses.end() ? nullptr : &*analysed;
+}
+
+// The view of the analyses, as boxes or as the outline, until F2 or Esc.
+void viewAnalyses(Console& console, const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
+                  std::span<const school::WrittenAnalysis> analyses) {
+  const WindowSnapshot before(console);
+  constexpr Key kEnding[] = {keys::kF2, kSwitchKey, kExerciseKey};
+  for (ViewMode mode = ViewMode::boxes;;) {
+    const CellCanvas canvas =
+        mode == ViewMode::boxes ? schoolBoxesCanvas(analyses) : textCanvas(schoolViewText(analyses));
+    const Key key = viewCanvas(console, canvas, statusOf(mode), kEnding);
+    if (key == kSwitchKey) {
+      mode = mode == ViewMode::boxes ? ViewMode::outline : ViewMode::boxes;
+    } else if (key == kExerciseKey) {
+      const school::WrittenAnalysis* analysed = firstAnalysed(analyses);
+      if (analysed == nullptr) console.beep();
+      else runExercise(console, vocabulary, knowledge, *analysed);
+    } else {
+      break;
+    }
+  }
+  before.restore(console);
+}
+
+}  // namespace
+
 void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line) {
   if (!knowledge.knowledge) {
     showOverWindow(console, headed(paragraph(cp437Form(knowledge.problem))));
     return;
   }
+  viewAnalyses(console, vocabulary, *knowledge.knowledge,
+               school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge));
+}
+
+void exerciseOnLine(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
+                    std::string_view line) {
+  if (!knowledge.knowledge) {
+    showOverWindow(console, headed(paragraph(cp437Form(knowledge.problem))));
+    return;
+  }
   const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);
-  showOverWindow(console, schoolViewText(analyses));
+  const school::WrittenAnalysis* analysed = firstAnalysed(analyses);
+  if (analysed == nullptr) viewAnalyses(console, vocabulary, *knowledge.knowledge, analyses);
+  else runExercise(console, vocabulary, *knowledge.knowledge, *analysed);
 }
 
 void showOverWindow(Console& console, std::string_view text) {

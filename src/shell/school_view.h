@@ -12,6 +12,7 @@
 #include "school/school_knowledge.h"
 #include "school/written_line.h"
 #include "vocabulary/vocabulary.h"
+#include "widgets/cell_canvas.h"
 
 namespace querval {
 
@@ -30,12 +31,24 @@ school::KnowledgeLoad loadSchoolKnowledgeFile();
 // at all).
 std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses);
 
+// The boxes of each sentence (its words, as written, on top), its
+// classification under them, or the reason it has none; headed as the text.
+CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses);
+
 // The view of the line (code page 437, as typed) read as written, or of why
 // there is no school analysis; shown in the current window over what stands
-// there. The cursor keys, PgUp, PgDn, Home and End scroll it; F2 or Esc
-// end it, and the window then shows exactly what it showed before.
+// there, as boxes first; F4 switches between the boxes and the outline. The
+// cursor keys, PgUp, PgDn, Home and End scroll it; F3 opens the exercise on
+// the line's first sentence that has an analysis (exercise_screen.h), with
+// a beep when none has; F2 or Esc end the view, and the window then shows
+// exactly what it showed before.
 void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                         std::string_view line);
+
+// The exercise on the line's first sentence that has an analysis; when none
+// has, or there is no knowledge, the view shows why instead.
+void exerciseOnLine(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
+                    std::string_view line);
 
 // The view of a text in the current window, ended by F2 or Esc, with the
 // window put back afterwards.

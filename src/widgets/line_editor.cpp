@@ -18,9 +18,9 @@ constexpr std::size_t kMaxLineLength = 127;
 // attribute, wrapping onto the next rows of the window; cells past the end of
 // the line show what stood there before, so a prompt character under the
 // start reappears when the line is emptied.
-std::optional<std::string> LineEditor::readLine(Console& console) { return readLineOrFunctionKey(console, 0).line; }
+std::optional<std::string> LineEditor::readLine(Console& console) { return readLineOrFunctionKey(console, {}).line; }
 
-LineEditor::LineOrFunctionKey LineEditor::readLineOrFunctionKey(Console& console, int number) {
+LineEditor::LineOrFunctionKey LineEditor::readLineOrFunctionKey(Console& console, std::span<const int> numbers) {
   const int startRow = console.cursorRow(), startCol = console.cursorCol();
   const int width = std::max(1, console.windowWidth());  // a window of no columns shows nothing, but still reads
   auto rowOf = [&](std::size_t pos) { return startRow + static_cast<int>((startCol + pos) / width); };
@@ -59,7 +59,8 @@ LineEditor::LineOrFunctionKey LineEditor::readLineOrFunctionKey(Console& console
     }
     if (key->isFunction(10) || key->kind == Key::cr) return accept();
     if (key->kind == Key::esc) return {};
-    if (number != 0 && key->isFunction(number) && !typedInto) return {std::nullopt, true};
+    if (key->kind == Key::fkey && !typedInto && std::ranges::find(numbers, key->functionNumber) != numbers.end())
+      return {std::nullopt, key->functionNumber};
     if (isPastedLineEnd(*key)) console.dropPaste();
     switch (key->kind) {
       case Key::left:

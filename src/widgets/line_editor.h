@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace querval {
@@ -20,15 +21,15 @@ class LineEditor {
   // and the rest of the paste is dropped with a beep.
   std::optional<std::string> readLine(Console& console);
 
-  // readLine, except that function key `number`, pressed while nothing has
-  // been typed into the line yet, ends the read at once: the result then has
-  // no line and `functionKeyFirst` set. Once the line has held a character,
-  // the key does what it does in readLine.
+  // readLine, except that one of the function keys `numbers`, pressed while
+  // nothing has been typed into the line yet, ends the read at once: the
+  // result then has no line and `functionKey` holds its number. Once the
+  // line has held a character, the keys do what they do in readLine.
   struct LineOrFunctionKey {
     std::optional<std::string> line;
-    bool functionKeyFirst = false;
+    int functionKey = 0;  // none
   };
-  LineOrFunctionKey readLineOrFunctionKey(Console& console, int number);
+  LineOrFunctionKey readLineOrFunctionKey(Console& console, std::span<const int> numbers);
 
  private:
   std::string kept_;

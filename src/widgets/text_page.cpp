@@ -27,4 +27,38 @@ void drawStatusLine(Console& console, std::string_view text) {
   console.paintAttr(row, 0, width, kStatusLineAttr);
 }
 
+std::vector<std::string> brokenAtBlanks(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t end = text.size();
+    if (end > width) {
+      end = text.rfind(' ', width);
+      if (end == std::string_view::npos || end == 0) end = width;
+    }
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end);
+    while (text.starts_with(' ')) text.remove_prefix(1);
+  }
+  return lines;
+}
+
+std::optional<PagePosition> scrolledPage(const Key& key, PagePosition position, int pageRows, int lastTop) {
+  switch (key.kind) {
+    // clang-format off
+    case Key::up: --position.top; break;
+    case Key::down: ++position.top; break;
+    case Key::pgup: position.top -= pageRows; break;
+    case Key::pgdn: position.top += pageRows; break;
+    case Key::home:
+    case Key::ctrlhome: position = {0, 0}; break;
+    case Key::end:
+    case Key::ctrlend: position = {lastTop, 0}; break;
+    case Key::left: --position.left; break;
+    case Key::right: ++position.left; break;
+    default: return std::nullopt;
+      // clang-format on
+  }
+  return position;
+}
+
 }  // namespace querval

@@ -34,36 +34,22 @@ void viewText(Console& console, std::string_view text, int closingFunctionKey) {
   for (const std::string& line : lines) widest = std::max(widest, line.size());
   const int lastTop = std::max(0, static_cast<int>(lines.size()) - rows);
   const int lastLeft = std::max(0, static_cast<int>(widest) - width);
-  int top = 0, left = 0;
+  PagePosition at;
   for (;;) {
-    top = std::clamp(top, 0, lastTop);
-    left = std::clamp(left, 0, lastLeft);
-    drawPage(console, lines, top, left);
-    const int lastShown = std::min<int>(top + rows, static_cast<int>(lines.size()));
+    at.top = std::clamp(at.top, 0, lastTop);
+    at.left = std::clamp(at.left, 0, lastLeft);
+    drawPage(console, lines, at.top, at.left);
+    const int lastShown = std::min<int>(at.top + rows, static_cast<int>(lines.size()));
     std::string status = " F" + std::to_string(closingFunctionKey);
     status += "/Esc: salir   Líneas "_cp437;
-    status += std::to_string(top + 1) + "-" + std::to_string(lastShown) + " de " + std::to_string(lines.size()) + " ";
+    status +=
+        std::to_string(at.top + 1) + "-" + std::to_string(lastShown) + " de " + std::to_string(lines.size()) + " ";
     drawStatusLine(console, status);
     console.setCursor(console.windowHeight() - 1, 0);
     const auto key = readKey(console);
     if (!key) continue;
-    if (key->isFunction(closingFunctionKey)) return;
-    switch (key->kind) {
-      // clang-format off
-      case Key::esc: return;
-      case Key::up: --top; break;
-      case Key::down: ++top; break;
-      case Key::pgup: top -= rows; break;
-      case Key::pgdn: top += rows; break;
-      case Key::home:
-      case Key::ctrlhome: top = left = 0; break;
-      case Key::end:
-      case Key::ctrlend: top = lastTop; left = 0; break;
-      case Key::left: --left; break;
-      case Key::right: ++left; break;
-      default: break;
-        // clang-format on
-    }
+    if (key->isFunction(closingFunctionKey) || key->kind == Key::esc) return;
+    at = scrolledPage(*key, at, rows, lastTop).value_or(at);
   }
 }
 

@@ -52,9 +52,10 @@ class SchoolViewE2e : public QuervalProgramTest {
     session->sendKeys({"x"});
     ASSERT_TRUE(eventuallyShows(kAnalysisWindow, kTreeCells));
   }
+  // The view as it opens, with the boxes.
   ::testing::AssertionResult showsTheView(std::string_view sentence) {
-    return eventuallyShows(kAnalysisWindow, {{0, 0, " ANáLISIS ESCOLAR", 0x1F},
-                                             {2, 0, " Frase: " + std::string(sentence), 0x1F},
+    return eventuallyShows(kAnalysisWindow, {{0, 0, " ANáLISIS ESCOLAR", 0x07},
+                                             {2, 0, " Frase: " + std::string(sentence), 0x07},
                                              {22, 0, " F2/Esc: salir ", 0x70}});
   }
 };
@@ -80,6 +81,8 @@ TEST_F(SchoolViewE2e, WithTheShippedKnowledgeTheViewShowsTheOutlineAndTheClassif
   startAnalysis(true, knowledge);
   drawTheTree();
   session->sendKeys({"F2"});
+  ASSERT_TRUE(showsTheView("mi abuelo coge el abrigo"));
+  session->sendKeys({"F4"});
   const std::vector<std::string> outline = {
       " oración                  O       mi abuelo coge el abrigo",
       "   sujeto                 Suj:SN  mi abuelo",
@@ -96,8 +99,38 @@ TEST_F(SchoolViewE2e, WithTheShippedKnowledgeTheViewShowsTheOutlineAndTheClassif
   // The classification below it, broken at a blank to fit the window.
   rows.push_back({14, 0, " Clasificación: modalidad=enunciativa afirmativa | estructura=simple |", 0x1F});
   rows.push_back({15, 0, " oraciones=principal: predicativa, activa, transitiva, personal", 0x1F});
+  rows.push_back({22, 0, " F2/Esc: salir   F4: cajas ", 0x70});
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow, rows));
   session->sendKeys({"F2"});
+  EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kTreeCells));
+}
+
+TEST_F(SchoolViewE2e, WithTheShippedKnowledgeF2ShowsTheBoxesAndF4SwitchesToTheOutlineAndBack) {
+  std::ifstream shipped(SOURCE_FOLDER "/share/analisis.esc", std::ios::binary);
+  startAnalysis(true, std::string((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>()));
+  drawTheTree();
+  session->sendKeys({"F2"});
+  const std::vector<Span> boxes = {
+      {0, 0, " ANáLISIS ESCOLAR", 0x07},
+      {4, 2, "mi", 0x70},
+      {4, 7, "abuelo", 0x70},
+      {4, 14, "coge", 0x70},
+      {5, 1, "┌──────────┐ ┌───────────────┐", 0x07},
+      {6, 1, "│ ", 0x07},
+      {6, 3, "Suj: SN", 0x4F},
+      {6, 10, "  │ │    ", 0x07},
+      {6, 19, "PV: SV", 0x4F},
+      {7, 1, "└──────────┘ └───────────────┘", 0x07},
+      {9, 15, "N", 0x21},
+      {22, 0, " F2/Esc: salir   F4: esquema ", 0x70},
+  };
+  ASSERT_TRUE(eventuallyShows(kAnalysisWindow, boxes));
+  session->sendKeys({"F4"});
+  ASSERT_TRUE(
+      eventuallyShows(kAnalysisWindow, {{4, 0, " oración ", 0x1F}, {22, 0, " F2/Esc: salir   F4: cajas ", 0x70}}));
+  session->sendKeys({"F4"});
+  ASSERT_TRUE(eventuallyShows(kAnalysisWindow, boxes));
+  session->sendKeys({"Escape"});
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kTreeCells));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "console/cp437.h"
@@ -94,17 +96,18 @@ void expectView(const Screen& screen, const school::KnowledgeLoad& knowledge, co
 TEST_F(SchoolViewTest, F2AfterTheTreeShowsTheSchoolAnalysisAndF2OrEscPutTheTreeBack) {
   for (const Key closing : {keys::kF2, keys::kEsc}) {
     typeLine(kSentence);
-    terminal.press({'x', keys::kF2, closing, 'y'});
+    terminal.press({'x', keys::kF2, keys::function(4), closing, 'y'});
     terminal.atKeys.clear();
     runUntilTheKeysRunOut();
-    // The last keys were asked for at the tree, in the view, at the tree
-    // again, and at the prompt that the key after the tree brought.
-    ASSERT_GE(terminal.atKeys.size(), 4u);
-    const std::size_t atTree = terminal.atKeys.size() - 4;
+    // The last keys were asked for at the tree, in the view's boxes, in its
+    // outline, at the tree again, and at the prompt that the key after the
+    // tree brought.
+    ASSERT_GE(terminal.atKeys.size(), 5u);
+    const std::size_t atTree = terminal.atKeys.size() - 5;
     const Screen& tree = terminal.atKeys[atTree];
     ASSERT_NE(row(tree, 0).find(" mi abuelo coge el abrigo "), std::string::npos) << screenDump(tree);
-    expectView(terminal.atKeys[atTree + 1], knowledge, vocabulary, kSentence);
-    EXPECT_TRUE(sameScreen(terminal.atKeys[atTree + 2], tree)) << screenDump(terminal.atKeys[atTree + 2]);
+    expectView(terminal.atKeys[atTree + 2], knowledge, vocabulary, kSentence);
+    EXPECT_TRUE(sameScreen(terminal.atKeys[atTree + 3], tree)) << screenDump(terminal.atKeys[atTree + 3]);
     // The wait went on, and the key after it asked for the next sentence.
     const Screen& next = terminal.lastShown();
     EXPECT_EQ(row(next, 4).substr(5, 18), "ESCRIBE UNA FRASE:") << screenDump(next);
@@ -124,17 +127,17 @@ TEST_F(SchoolViewTest, OtherKeysAfterTheTreeGoOnAsBefore) {
 
 TEST_F(SchoolViewTest, F2OnTheUntouchedLineAfterANotRecognisedSentenceShowsItsAnalysis) {
   typeLine("coge coge");
-  terminal.press({'x', keys::kF2, keys::kEsc, 'c', 'o', 'g', 'e'});
+  terminal.press({'x', keys::kF2, keys::function(4), keys::kEsc, 'c', 'o', 'g', 'e'});
   terminal.atKeys.clear();
   runUntilTheKeysRunOut();
-  ASSERT_GE(terminal.atKeys.size(), 7u);
-  const std::size_t atLine = terminal.atKeys.size() - 7;  // F2 on the line that came back
+  ASSERT_GE(terminal.atKeys.size(), 8u);
+  const std::size_t atLine = terminal.atKeys.size() - 8;  // F2 on the line that came back
   const Screen& prompt = terminal.atKeys[atLine];
   ASSERT_NE(row(prompt, 1).find("NO RECONOCIDA"), std::string::npos) << screenDump(prompt);
   EXPECT_EQ(row(prompt, 6).substr(5, 1), "?");
-  expectView(terminal.atKeys[atLine + 1], knowledge, vocabulary, "coge coge");
+  expectView(terminal.atKeys[atLine + 2], knowledge, vocabulary, "coge coge");
   // Closing it brings the message and the line back, and the line reads on.
-  EXPECT_TRUE(sameScreen(terminal.atKeys[atLine + 2], prompt)) << screenDump(terminal.atKeys[atLine + 2]);
+  EXPECT_TRUE(sameScreen(terminal.atKeys[atLine + 3], prompt)) << screenDump(terminal.atKeys[atLine + 3]);
   const Screen& typed = terminal.lastShown();
   EXPECT_EQ(row(typed, 1), row(prompt, 1));
   EXPECT_EQ(row(typed, 6).substr(5, 5), "coge ") << screenDump(typed);
@@ -283,6 +286,211 @@ TEST(SchoolViewScroll, F2OrEscPutTheWindowBackAsItWas) {
     EXPECT_EQ(console.attribute(), 0x2A);
     EXPECT_EQ(terminal.keysLeft(), 0u);
   }
+}
+
+// The boxes.
+
+// The lines the boxes of "Ayer comimos la tarta que hizo Ana." take on the
+// canvas after its heading and sentence, one cell of margin to their left.
+const std::vector<std::string> kRelativeClauseBoxes = {
+    "                    Ayer    comimos  la   tarta  que     hizo      Ana",
+    "                 ┌──────────────────────────────────────────────────────┐",
+    "  SO (nosotros)  │                        PV: SV                        │",
+    "                 └──────────────────────────────────────────────────────┘",
+    "                 ┌────────┐ ┌─────┐ ┌───────────────────────────────────┐",
+    "                 │CC: SAdv│ │  N  │ │              CD: SN               │",
+    "                 └────────┘ └─────┘ └───────────────────────────────────┘",
+    "                 ┌────────┐         ┌───┐ ┌───┐ ╔═══════════════════════╗",
+    "                 │   N    │         │Det│ │ N │ ║      Ady: PSAdj       ║",
+    "                 └────────┘         └───┘ └───┘ ╚═══════════════════════╝",
+    "                                                ┌────┐ ┌──────┐ ┌───────┐",
+    "                                                │Nexo│ │PV: SV│ │Suj: SN│",
+    "                                                └────┘ └──────┘ └───────┘",
+    "                                                       ┌──────┐ ┌───────┐",
+    "                                                       │  N   │ │   N   │",
+    "                                                       └──────┘ └───────┘",
+};
+
+std::vector<school::WrittenAnalysis> relativeClauseAnalysis() {
+  school::SchoolAnalysis analysis;
+  analysis.tree = test_support::schoolTree(
+      "[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N comimos] [CD:SN [Det la] [N tarta] [Ady:PSAdj [Nexo que] "
+      "[PV:SV [N hizo]] [Suj:SN [N Ana]]]]]]");
+  analysis.classification = "modalidad=enunciativa afirmativa";
+  return {{"Ayer comimos la tarta que hizo Ana.", analysis}};
+}
+
+std::string canvasRow(const CellCanvas& canvas, int row) {
+  std::string text;
+  for (int col = 0; col < canvas.width(); ++col) text += static_cast<char>(canvas.at(row, col).ch);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+TEST(SchoolBoxesCanvas, DrawsTheBoxesInCodePage437UnderTheSentence) {
+  const CellCanvas canvas = schoolBoxesCanvas(relativeClauseAnalysis());
+  EXPECT_EQ(canvasRow(canvas, 0), " ANáLISIS ESCOLAR"_cp437);
+  EXPECT_EQ(canvasRow(canvas, 2), " Frase: Ayer comimos la tarta que hizo Ana.");
+  for (std::size_t i = 0; i < kRelativeClauseBoxes.size(); ++i)
+    EXPECT_EQ(canvasRow(canvas, 4 + static_cast<int>(i)), cp437Form(kRelativeClauseBoxes[i])) << "line " << i;
+  EXPECT_EQ(canvasRow(canvas, 20), "");
+  EXPECT_EQ(canvasRow(canvas, 21), std::string(" Clasificación: modalidad=enunciativa afirmativa"_cp437));
+  EXPECT_EQ(canvas.rows(), 22);
+}
+
+TEST(SchoolBoxesCanvas, ColoursTheWordsLabelsAndLinesAsTheTreeScreen) {
+  const CellCanvas canvas = schoolBoxesCanvas(relativeClauseAnalysis());
+  struct Case {
+    int row, col, length;
+    Attr attr;
+    const char* what;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {4, 20, 4, 0x70, "a word"},
+      {4, 24, 4, 0x07, "the blanks between words"},
+      {5, 17, 56, 0x07, "a line"},
+      {6, 2, 13, 0x4F, "the omitted subject"},
+      {6, 42, 6, 0x4F, "a phrase's label"},
+      {9, 31, 1, 0x21, "a word-level part's label"},
+      {12, 55, 10, 0x5E, "a clause's label"},
+      {12, 48, 1, 0x07, "a clause's double line"},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+    for (int col = c.col; col < c.col + c.length; ++col) EXPECT_EQ(canvas.at(c.row, col).attr, c.attr) << c.what;
+}
+
+TEST(SchoolBoxesCanvas, ARefusalStandsInPlaceOfTheBoxes) {
+  school::SchoolAnalysis refused;
+  refused.refusal = "no es una oración simple";
+  const std::vector<school::WrittenAnalysis> analyses = {{"Si llueve, jugamos.", refused}};
+  const CellCanvas canvas = schoolBoxesCanvas(analyses);
+  EXPECT_EQ(canvasRow(canvas, 2), " Frase: Si llueve, jugamos.");
+  EXPECT_EQ(canvasRow(canvas, 4), std::string(" no es una oración simple"_cp437));
+  EXPECT_EQ(canvas.rows(), 5);
+}
+
+// The view with the shipped knowledge, whose analysis of the example
+// sentence is whole.
+class SchoolBoxesViewTest : public SchoolViewTest {
+ protected:
+  SchoolBoxesViewTest() {
+    std::ifstream shipped(SOURCE_FOLDER "/share/analisis.esc", std::ios::binary);
+    knowledge = school::readSchoolKnowledge(
+        std::string((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>()));
+  }
+};
+
+TEST_F(SchoolBoxesViewTest, F2ShowsTheBoxesAndF4SwitchesToTheOutlineAndBack) {
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  typeLine(kSentence);
+  terminal.press({'x', keys::kF2, keys::function(4), keys::function(4), keys::kEsc});
+  terminal.atKeys.clear();
+  EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
+  ASSERT_GE(terminal.atKeys.size(), 5u);
+  const std::size_t atTree = terminal.atKeys.size() - 5;
+  const std::vector<std::string> boxes = {
+      "  mi   abuelo coge  el   abrigo", " ┌──────────┐ ┌───────────────┐", " │ Suj: SN  │ │    PV: SV     │",
+      " └──────────┘ └───────────────┘", " ┌───┐ ┌────┐ ┌──┐ ┌──────────┐", " │Det│ │ N  │ │N │ │  CD: SN  │",
+      " └───┘ └────┘ └──┘ └──────────┘", "                   ┌───┐ ┌────┐", "                   │Det│ │ N  │",
+      "                   └───┘ └────┘",
+  };
+
+  for (const std::size_t at : {atTree + 1, atTree + 3}) {
+    const Screen& screen = terminal.atKeys[at];
+    SCOPED_TRACE(screenDump(screen));
+    EXPECT_EQ(row(screen, 0), padded(" ANáLISIS ESCOLAR"_cp437));
+    EXPECT_EQ(row(screen, 2), padded(" Frase: mi abuelo coge el abrigo"));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      EXPECT_EQ(row(screen, 4 + static_cast<int>(i)), padded(cp437Form(boxes[i]))) << "row " << 4 + i;
+    EXPECT_EQ(row(screen, 15).substr(0, 16), std::string(" Clasificación: "_cp437));
+    EXPECT_EQ(row(screen, 22),
+              padded(" F2/Esc: salir   F4: esquema   F3: ejercicio   Flechas, RePág, AvPág: mover"_cp437));
+  }
+  expectView(terminal.atKeys[atTree + 2], knowledge, vocabulary, kSentence);
+  EXPECT_EQ(row(terminal.atKeys[atTree + 2], 22),
+            padded(" F2/Esc: salir   F4: cajas   F3: ejercicio   Flechas, RePág, AvPág: mover"_cp437));
+  EXPECT_TRUE(sameScreen(terminal.lastShown(), terminal.atKeys[atTree])) << screenDump(terminal.lastShown());
+}
+
+TEST_F(SchoolBoxesViewTest, TheArrowsScrollAWideSentenceSideways) {
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  // A predicate wider than the window: its boxes stay whole.
+  const std::string noun = "abrigo" + std::string(70, 'o');
+  vocabulary.appendWord(W::sust, noun);
+  const std::string sentence = "mi abuelo coge el " + noun;
+  const auto analyses = school::analyseWrittenLine(sentence, vocabulary, *knowledge.knowledge);
+  ASSERT_EQ(analyses.size(), 1u);
+  ASSERT_TRUE(analyses[0].analysis.tree) << analyses[0].analysis.refusal;
+  const CellCanvas canvas = schoolBoxesCanvas(analyses);
+  ASSERT_GT(canvas.width(), 78);
+  const auto shownAfter = [&](std::initializer_list<ScriptedKey> keys) {
+    ScriptedTerminal scripted;
+    Console shown{scripted};
+    openFixedWindows(shown);
+    shown.selectWindow(kTitleWindow);
+    scripted.press(keys);
+    scripted.press(keys::kEsc);
+    showSchoolAnalysis(shown, vocabulary, knowledge, sentence);
+    return scripted.lastShown();
+  };
+  const Screen right = shownAfter({keys::kRight, keys::kRight, keys::kRight, keys::kDown});
+  for (int r = 0; r < 22; ++r) {
+    std::string expected;
+    for (int col = 3; col < 3 + 78; ++col) expected += static_cast<char>(canvas.at(r + 1, col).ch);
+    EXPECT_EQ(row(right, r), expected) << "row " << r;
+  }
+}
+
+// The exercise, entered from the view and from the empty prompt.
+
+TEST_F(SchoolBoxesViewTest, F3InTheViewOpensTheExerciseAndEscBringsTheViewBack) {
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  typeLine(kSentence);
+  terminal.press({'x', keys::kF2, keys::function(3), keys::kEsc, keys::kEsc});
+  terminal.atKeys.clear();
+  EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
+  ASSERT_GE(terminal.atKeys.size(), 5u);
+  const std::size_t atTree = terminal.atKeys.size() - 5;
+  const Screen& exercise = terminal.atKeys[atTree + 2];
+  EXPECT_EQ(row(exercise, 0), padded(" EJERCICIO: analiza la frase en cajas")) << screenDump(exercise);
+  EXPECT_EQ(row(exercise, 2), padded(" mi abuelo coge el abrigo"));
+  EXPECT_TRUE(sameScreen(terminal.atKeys[atTree + 3], terminal.atKeys[atTree + 1]))
+      << screenDump(terminal.atKeys[atTree + 3]);
+  EXPECT_TRUE(sameScreen(terminal.lastShown(), terminal.atKeys[atTree])) << screenDump(terminal.lastShown());
+}
+
+TEST_F(SchoolBoxesViewTest, F3OnTheEmptyPromptAsksForTheSentenceAsWritten) {
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  terminal.press(keys::function(3));
+  terminal.type("Mi abuelo coge el abrigo.");
+  terminal.press({keys::kEnter, keys::kEsc, 'm', 'i'});
+  terminal.atKeys.clear();
+  EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
+  // At the prompt, at the exercise's line for each character and Enter, in
+  // the exercise, and at the prompt again for each character.
+  ASSERT_EQ(terminal.atKeys.size(), 31u);  // and once more when the keys ran out
+  const Screen& prompt = terminal.atKeys[0];
+  const Screen& asking = terminal.atKeys[1];
+  EXPECT_EQ(row(asking, 8).substr(5, 70),
+            std::string("EJERCICIO: ESCRIBE LA FRASE COMO SE ESCRIBE, CON MAYúSCULAS Y PUNTOS:"_cp437) + " ")
+      << screenDump(asking);
+  EXPECT_EQ(row(terminal.atKeys[26], 10).substr(5, 26), "Mi abuelo coge el abrigo. ");
+  const Screen& exercise = terminal.atKeys[27];
+  EXPECT_EQ(row(exercise, 2), padded(" Mi abuelo coge el abrigo")) << screenDump(exercise);
+  EXPECT_TRUE(sameScreen(terminal.atKeys[28], prompt)) << screenDump(terminal.atKeys[28]);
+  EXPECT_EQ(row(terminal.lastShown(), 6).substr(5, 3), "mi ");
+}
+
+TEST_F(SchoolBoxesViewTest, F3OnTheEmptyPromptWithASentenceWithoutAnalysisShowsWhy) {
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  terminal.press(keys::function(3));
+  terminal.type("coge coge");
+  terminal.press(keys::kEnter);
+  EXPECT_THROW(analysisCommand(console, lineEditor, vocabulary, knowledge), ScriptExhausted);
+  const Screen& view = terminal.lastShown();
+  EXPECT_EQ(row(view, 0), padded(" ANáLISIS ESCOLAR"_cp437)) << screenDump(view);
+  EXPECT_EQ(row(view, 2), padded(" Frase: coge coge"));
 }
 
 }  // namespace

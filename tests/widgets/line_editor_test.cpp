@@ -81,21 +81,23 @@ struct FunctionKeyCase {
 
 TEST_F(LineEditorTest, TheAskedFunctionKeyEndsTheReadOnlyBeforeAnythingIsTyped) {
   const FunctionKeyCase cases[] = {
-      {"at once", {keys::kF2}, {std::nullopt, true}},
-      {"after moving on the empty line", {keys::kLeft, keys::kHome, keys::kF2}, {std::nullopt, true}},
-      {"after typing", {'a', keys::kF2, keys::kEnter}, {"a", false}},
-      {"after typing and deleting", {'a', keys::kBackspace, keys::kF2, keys::kEnter}, {"", false}},
-      {"after F8 filled the line", {keys::kF8, keys::kF2, keys::kEnter}, {"kept", false}},
-      {"another function key", {keys::function(3), 'b', keys::kEnter}, {"b", false}},
-      {"Esc", {keys::kEsc}, {std::nullopt, false}},
+      {"at once", {keys::kF2}, {std::nullopt, 2}},
+      {"the other key at once", {keys::function(3)}, {std::nullopt, 3}},
+      {"after moving on the empty line", {keys::kLeft, keys::kHome, keys::kF2}, {std::nullopt, 2}},
+      {"after typing", {'a', keys::kF2, keys::kEnter}, {"a", 0}},
+      {"after typing and deleting", {'a', keys::kBackspace, keys::function(3), keys::kEnter}, {"", 0}},
+      {"after F8 filled the line", {keys::kF8, keys::kF2, keys::kEnter}, {"kept", 0}},
+      {"another function key", {keys::function(4), 'b', keys::kEnter}, {"b", 0}},
+      {"Esc", {keys::kEsc}, {std::nullopt, 0}},
   };
+  constexpr int kFunctionKeys[] = {2, 3};
   for (const FunctionKeyCase& c : cases) {
     read({'k', 'e', 'p', 't', keys::kEnter});
     terminal.press(c.keys);
     console.setCursor(0, 0);
-    const LineEditor::LineOrFunctionKey result = lineEditor.readLineOrFunctionKey(console, 2);
+    const LineEditor::LineOrFunctionKey result = lineEditor.readLineOrFunctionKey(console, kFunctionKeys);
     EXPECT_EQ(result.line, c.expected.line) << c.name;
-    EXPECT_EQ(result.functionKeyFirst, c.expected.functionKeyFirst) << c.name;
+    EXPECT_EQ(result.functionKey, c.expected.functionKey) << c.name;
     EXPECT_EQ(terminal.keysLeft(), 0u) << c.name;
   }
 }
