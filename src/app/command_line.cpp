@@ -240,8 +240,9 @@ constexpr OptionRow kOptions[] = {
      }},
     {0, "cajas", OptionValue::none, "",
      "el análisis escolar (como --escolar) dibujado\n"
-     "en cajas bajo las palabras, en lugar del\n"
-     "esquema y, con --svg y --latex, del árbol\n",
+     "en cajas bajo las palabras, con la\n"
+     "clasificación debajo, en lugar del esquema y,\n"
+     "en las imágenes, del árbol\n",
      [](CommandLine& line, const char*) -> ApplyResult {
        line.school = true;
        line.pictures.boxes = true;
