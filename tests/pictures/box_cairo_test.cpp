@@ -25,8 +25,8 @@ const char* const kSentences[] = {
     "Los patos nadan en el estanque.",
     "Ayer comimos la tarta que hizo Ana.",
     "¿Vienes a la biblioteca o te vas a casa?",
-    "Mis primos preparan una obra de teatro muy divertida para las familias de los alumnos del colegio de la "
-    "ciudad.",
+    ("Mis primos preparan una obra de teatro muy divertida para las familias de los alumnos del colegio de la "
+     "ciudad."),
 };
 
 // An outline where the page shows it.
