@@ -38,9 +38,7 @@ class BlockBuilder {
   void addLine(const BoxLine& line) {
     ShapeGroup group;
     group.scale = line.scale;
-    for (const LaidOutWord& word : line.words)
-      group.texts.push_back({unitsOf(word.x) + unitsOf(word.width) / 2, sizes_.words / 2 + kBaselineDrop, word.text,
-                             ShapeTextKind::word, true});
+    for (const LaidOutWord& word : line.words) addWord(word, word.x, group);
     for (const LaidOutBox& box : line.boxes) addBox(box, group);
     finishLine(std::move(group), line.width, line.rows);
   }
@@ -48,19 +46,18 @@ class BlockBuilder {
   // The words with ruled lines under them and nothing else, broken into
   // lines only by the page's width, so that nothing tells where a part of
   // the sentence ends.
-  void addRuledWords(const BoxLayout& layout, int pageCells) {
+  void addRuledWords(const BoxLayout& layout) {
     ShapeGroup group;
     int x = 0;
     for (const BoxLine& line : layout.lines) {
       for (const LaidOutWord& word : line.words) {
-        if (x > 0 && x + word.width > pageCells) {
+        if (x > 0 && x + word.width > pageCells_) {
           rule(group);
           finishLine(std::move(group), pageCells_, kWorksheetRuledLines);
           group = {};
           x = 0;
         }
-        group.texts.push_back({unitsOf(x) + unitsOf(word.width) / 2, sizes_.words / 2 + kBaselineDrop, word.text,
-                               ShapeTextKind::word, true});
+        addWord(word, x, group);
         x += word.width + kBoxColumnGap;
       }
     }
@@ -102,6 +99,12 @@ class BlockBuilder {
  private:
   double rowTop(int row) const { return sizes_.words + row * sizes_.row; }
 
+  // The word centred in its column, which starts at cell `x`.
+  void addWord(const LaidOutWord& word, int x, ShapeGroup& group) const {
+    group.texts.push_back(
+        {unitsOf(x) + unitsOf(word.width) / 2, sizes_.words / 2 + kBaselineDrop, word.text, ShapeTextKind::word, true});
+  }
+
   void finishLine(ShapeGroup group, int cells, int rows) {
     group.y = top_;
     width_ = std::max(width_, unitsOf(cells) * group.scale);
@@ -120,20 +123,24 @@ class BlockBuilder {
 
   void addBox(const LaidOutBox& box, ShapeGroup& group) const {
     const double x = unitsOf(box.x), width = unitsOf(box.width), y = rowTop(box.row), height = sizes_.box;
+    const double middle = y + height / 2;
     if (box.kind == BoxKind::omittedSubject) {
-      if (style_.worksheet) group.lines.push_back({x, y + height, x + width, y + height});
-      else
-        group.texts.push_back(
-            {x + width / 2, y + height / 2 + kBaselineDrop, box.label(), ShapeTextKind::omitted, true});
+      if (style_.worksheet) {
+        group.lines.push_back({x, y + height, x + width, y + height});  // to write it on
+      } else {
+        group.texts.push_back({x + width / 2, middle + kBaselineDrop, box.label(), ShapeTextKind::omitted, true});
+      }
       return;
     }
     group.outlines.push_back({x, y, width, height});
     if (box.kind == BoxKind::clause)
       group.outlines.push_back(
           {x + kClauseInset, y + kClauseInset, width - 2 * kClauseInset, height - 2 * kClauseInset});
-    if (style_.worksheet) group.lines.push_back({x, y + height / 2, x + width, y + height / 2});
-    else
-      group.texts.push_back({x + width / 2, y + height / 2 + kBaselineDrop, box.label(), ShapeTextKind::label, true});
+    if (style_.worksheet) {
+      group.lines.push_back({x, middle, x + width, middle});  // the function's part above, the phrase's below
+    } else {
+      group.texts.push_back({x + width / 2, middle + kBaselineDrop, box.label(), ShapeTextKind::label, true});
+    }
   }
 
   const PictureStyle& style_;
@@ -150,7 +157,7 @@ ShapeBlock boxBlock(const school::SchoolNode& root, std::string_view classificat
   const BoxLayout layout = layOutBoxes(root, pageCells, style.worksheet ? BoxSizing::words : BoxSizing::labels);
   BlockBuilder builder(style, pageCells);
   if (style.worksheet && style.worksheetForm == WorksheetForm::lines) {
-    builder.addRuledWords(layout, pageCells);
+    builder.addRuledWords(layout);
   } else {
     for (const BoxLine& line : layout.lines) builder.addLine(line);
   }

@@ -25,9 +25,9 @@ constexpr int kPageCells = static_cast<int>((kPageWidth - 2 * kPageMargin) / kPi
 // less room for the double lines of a clause's box.
 constexpr int kLatexSheetCells = 102;
 
+// Black on white, for the photocopier; the sheet a worksheet, the key not.
 PictureStyle styleOf(SheetKind kind, WorksheetForm form) {
-  PictureStyle style{PictureColours::mono, 1, kind == SheetKind::exercises, form};
-  return style;
+  return {PictureColours::mono, 1, kind == SheetKind::exercises, form};
 }
 
 std::string numbered(const SheetSentence& sentence) {
