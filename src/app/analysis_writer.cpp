@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "console/cp437.h"
+#include "pictures/loaded_tree_drawing.h"
 #include "system/file_error.h"
+#include "system/file_replacement.h"
 
 namespace querval {
 
@@ -111,9 +113,38 @@ bool AnalysisWriter::report(const TextAnalysis& analysis, const std::string& ori
   // when both streams go to one file.
   if (flushEachLine_ || !analysis.warnings.empty()) analyses_.flush();
   if (analysis.drawn && pictures_.drawsAny()) writePictures(analysis.pictures);
+  if (analysis.sheet) {
+    sheet_.push_back(*analysis.sheet);
+    sheet_.back().number = static_cast<int>(sheet_.size());
+  }
   for (const std::string& warning : analysis.warnings) errors_ << "querval: " << origin << ": " << warning << "\n";
   errors_.flush();
   return writing();
+}
+
+void AnalysisWriter::writeSheets() {
+  writeSheet(pictures_.sheetFile, SheetKind::exercises);
+  writeSheet(pictures_.sheetKeyFile, SheetKind::key);
+}
+
+void AnalysisWriter::writeSheet(const std::optional<std::string>& file, SheetKind kind) {
+  if (!file) return;
+  std::string bytes;
+  if (sheetFormatOf(*file) == SheetFormat::latex) {
+    bytes = exerciseSheetLatex(sheet_, kind, pictures_.worksheetForm);
+  } else {
+    const LoadedTreeDrawing& cairo = LoadedTreeDrawing::programModule();
+    if (!cairo.problem().empty()) {
+      errors_ << "querval: no puedo dibujar PNG ni PDF: " << shownName(cairo.problem()) << "\n";
+      pictureFault_ = true;
+      return;
+    }
+    bytes = cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sheet_, kind, pictures_.worksheetForm), 1);
+  }
+  const auto written = writeWholeFile(*file, bytes);
+  if (written) return;
+  errors_ << "querval: " << shownName(*file) << ": " << written.error().reasonText() << "\n";
+  pictureFault_ = true;
 }
 
 void AnalysisWriter::writePictures(const TreePictures& pictures) {

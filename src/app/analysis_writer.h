@@ -27,6 +27,9 @@ class AnalysisWriter {
   bool tooLong(std::string origin);
   // Analyses and writes every line that waits.
   bool finish();
+  // Writes the exercise sheet and its key asked for, of every sentence
+  // written that has a school analysis.
+  void writeSheets();
   bool fileFault(const FileError& error);
   bool writing() const;
 
@@ -39,6 +42,7 @@ class AnalysisWriter {
   bool reportLine(const std::vector<TextAnalysis>& analyses, const std::string& origin);
   bool report(const TextAnalysis& analysis, const std::string& origin);
   void writePictures(const TreePictures& pictures);
+  void writeSheet(const std::optional<std::string>& file, SheetKind kind);
 
   AnalyserPool analysers_;
   bool flushEachLine_;
@@ -47,6 +51,7 @@ class AnalysisWriter {
   std::ostream& out_;
   std::ostream& errors_;
   std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`
+  std::vector<SheetSentence> sheet_;
   bool first_ = true;
   int number_ = 0;  // of the sentence in hand, counted from 1
   bool allRecognised_ = true;

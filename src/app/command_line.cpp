@@ -107,6 +107,26 @@ ApplyResult chooseJobs(CommandLine& line, const char* value) {
   return std::nullopt;
 }
 
+// The worksheet's form: empty boxes, or lines alone.
+ApplyResult chooseWorksheet(CommandLine& line, const char* value) {
+  line.pictures.worksheet = true;
+  const std::string_view form = value ? value : "cajas";
+  if (form == "cajas") line.pictures.worksheetForm = WorksheetForm::boxes;
+  else if (form == "lineas") line.pictures.worksheetForm = WorksheetForm::lines;
+  else return invalidValue(value, "--worksheet", "'cajas', 'lineas'");
+  return std::nullopt;
+}
+
+// An exercise sheet's file: a PDF (".pdf") or a LaTeX document (".tex").
+ApplyResult chooseSheetFile(std::optional<std::string>& file, const char* value, std::string_view option,
+                            CommandLine& line) {
+  if (!sheetFormatOf(value))
+    return "la opción '" + std::string(option) + "' escribe un ARCHIVO .pdf o .tex, no '" + std::string(value) + "'";
+  file = value;
+  line.school = true;
+  return std::nullopt;
+}
+
 // A picture's file: any name but the empty one ("-" is standard output).
 ApplyResult choosePictureFile(std::optional<std::string>& file, const char* value, std::string_view option) {
   if (*value == '\0') return "la opción '" + std::string(option) + "' necesita un nombre de archivo";
@@ -190,15 +210,14 @@ constexpr OptionRow kOptions[] = {
      "0.1 a 10 veces el natural (1, un píxel por\n"
      "unidad; el punto separa los decimales)\n",
      choosePictureScale},
-    {0, "worksheet", OptionValue::none, "",
+    {0, "worksheet", OptionValue::optional, "FORMA",
      "dibuja las imágenes como ficha de ejercicio:\n"
      "las cajas de las etiquetas (y de las funciones\n"
      "de --escolar) vacías; la frase y las palabras,\n"
-     "escritas\n",
-     [](CommandLine& line, const char*) -> ApplyResult {
-       line.pictures.worksheet = true;
-       return std::nullopt;
-     }},
+     "escritas; con --cajas o --hoja, FORMA 'cajas'\n"
+     "(por omisión: cajas vacías de igual altura) o\n"
+     "'lineas' (solo líneas bajo la frase)\n",
+     chooseWorksheet},
     {0, "latex", OptionValue::required, "ARCHIVO",
      "escribe cada árbol dibujado en LaTeX para el\n"
      "paquete forest: un fragmento para \\input\n",
@@ -221,12 +240,28 @@ constexpr OptionRow kOptions[] = {
      }},
     {0, "cajas", OptionValue::none, "",
      "el análisis escolar (como --escolar) dibujado\n"
-     "en cajas bajo las palabras, en lugar del\n"
-     "esquema y, con --svg y --latex, del árbol\n",
+     "en cajas bajo las palabras, con la\n"
+     "clasificación debajo, en lugar del esquema y,\n"
+     "en las imágenes, del árbol\n",
      [](CommandLine& line, const char*) -> ApplyResult {
        line.school = true;
        line.pictures.boxes = true;
        return std::nullopt;
+     }},
+    {0, "hoja", OptionValue::required, "ARCHIVO",
+     "escribe una hoja de ejercicios con las frases\n"
+     "numeradas y sitio para analizarlas (cajas\n"
+     "vacías o, con --worksheet=lineas, líneas), en\n"
+     "PDF o LaTeX según ARCHIVO acabe en .pdf o .tex\n",
+     [](CommandLine& line, const char* value) {
+       return chooseSheetFile(line.pictures.sheetFile, value, "--hoja", line);
+     }},
+    {0, "clave-hoja", OptionValue::required, "ARCHIVO",
+     "escribe la clave de la hoja: el análisis en\n"
+     "cajas y la clasificación de cada frase, con\n"
+     "los mismos números, en PDF o LaTeX\n",
+     [](CommandLine& line, const char* value) {
+       return chooseSheetFile(line.pictures.sheetKeyFile, value, "--clave-hoja", line);
      }},
     {0, "knowledge", OptionValue::required, "ARCHIVO",
      "lo que sabe el análisis escolar (por omisión\n"
@@ -377,18 +412,20 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
     return "la opción '--picture-colors' solo sirve con '--svg', '--png' o '--pdf'";
   if (line.pictures.scale && !line.pictures.drawsLayout())
     return "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'";
-  if (line.pictures.worksheet && !line.pictures.drawsAny())
-    return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'";
+  if (line.pictures.worksheet && !line.pictures.drawsAny() && !line.pictures.drawsSheets())
+    return "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf', '--latex' o '--hoja'";
+  if (line.pictures.worksheetForm == WorksheetForm::lines && !line.pictures.boxes && !line.pictures.drawsSheets())
+    return "la opción '--worksheet=lineas' solo sirve con '--cajas' o '--hoja'";
   if (line.serve) return servingProblem(line);
   if (line.pictures.boxes) {
     if (line.literal) return "la opción '--cajas' no se combina con '--literal'";
-    if (line.pictures.pngFile || line.pictures.pdfFile)
-      return "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'";
     if (!line.analysesFromCommandLine()) return onlyWithSentences("--cajas");
   }
   if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
   if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.keyFile && !line.correct) return "la opción '--clave' solo sirve con '--corregir'";
+  if (line.pictures.drawsSheets() && !line.analysesFromCommandLine())
+    return onlyWithSentences(line.pictures.sheetFile ? "--hoja" : "--clave-hoja");
   if (line.correct && (line.school || line.literal || line.pictures.drawsAny()))
     return "la opción '--corregir' no se combina con '--escolar', '--literal' ni con imágenes";
   if (line.initFolder && line.analysesFromCommandLine())

@@ -1,8 +1,9 @@
 // The school analysis drawn as boxes from the command line (--cajas): the
 // boxes as terminal text in place of the outline, and as the pictures
-// asked for in place of the tree (SVG and LaTeX). The text is fitted to a
-// page of 80 columns, the width of a terminal and of a printed text file;
-// the pictures to an A4 page's width.
+// asked for in place of the tree (SVG, PNG, PDF and LaTeX), the
+// classification under them. The text is fitted to a page of 80 columns,
+// the width of a terminal and of a printed text file; the pictures to an A4
+// page's width.
 #pragma once
 
 #include <string>
@@ -20,13 +21,15 @@ class SchoolBoxes {
  public:
   SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written);
 
-  // The lines of the boxes, each ended by a line feed.
+  // The lines of the boxes and of the classification, each ended by a line
+  // feed.
   std::string text() const;
   TreePictures pictures(const TreePictureRequest& request) const;
 
  private:
   school::SchoolNode tree_;
   std::string sentence_;  // UTF-8, as written
+  std::string classification_;
 };
 
 }  // namespace querval

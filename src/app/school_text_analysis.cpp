@@ -4,6 +4,7 @@
 
 #include "app/school_boxes.h"
 #include "console/cp437.h"
+#include "pictures/classification_lines.h"
 #include "pictures/school_labels.h"
 #include "pictures/school_outline.h"
 
@@ -53,11 +54,13 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   text.output += '\n';
   text.recognised = true;
   text.drawn = true;
+  if (pictures.drawsSheets()) text.sheet = SheetSentence{0, written.text, *analysis.tree, analysis.classification};
   if (boxes) {
     text.pictures = boxes->pictures(pictures);
   } else {
     const SchoolLabelTree labels(*analysis.tree, written.text);
-    text.pictures = drawTreePictures(pictures, labels.root(), written.text);
+    text.pictures =
+        drawTreePictures(pictures, labels.root(), written.text, classificationLines(analysis.classification));
   }
   return text;
 }

@@ -34,6 +34,7 @@
 
 #include "analysis/sentence.h"
 #include "analysis/written_text.h"
+#include "pictures/exercise_sheet.h"
 #include "pictures/tree_pictures.h"
 #include "vocabulary/vocabulary.h"
 
@@ -47,10 +48,11 @@ inline constexpr std::size_t kMaxSentenceCharacters = 4000;
 struct TextAnalysis {
   bool recognised = false;  // drawn, and its labelled tree holds every word
   bool drawn = false;
-  std::string output;                 // UTF-8 lines; empty when the sentence could not be read
-  std::string problem;                // why the sentence could not be read, or empty
-  std::vector<std::string> warnings;  // the words the drawn tree does not show
-  TreePictures pictures;              // of the drawn tree, those asked for
+  std::string output;                  // UTF-8 lines; empty when the sentence could not be read
+  std::string problem;                 // why the sentence could not be read, or empty
+  std::vector<std::string> warnings;   // the words the drawn tree does not show
+  TreePictures pictures;               // of the drawn tree, those asked for
+  std::optional<SheetSentence> sheet;  // the school analysis, for the exercise sheets asked for
 };
 
 // The sentences of a UTF-8 line read as written (written_text.h), one

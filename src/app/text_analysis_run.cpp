@@ -62,7 +62,7 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
   for (SentenceFile& file : *files)
     if (!analyseLines(file, writer)) return writer.outcome();
-  writer.finish();
+  if (writer.finish()) writer.writeSheets();
   return writer.outcome();
 }
 

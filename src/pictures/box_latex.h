@@ -1,26 +1,30 @@
-// The box layout as LaTeX source for TikZ: the same words, rows and labels
-// as the terminal text and the SVG, each box a rectangle with its label in
-// the typewriter font, a clause's box drawn with double lines and the
-// omitted subject's label alone. The layout is fitted to the text width of
-// LaTeX's standard article; a line of it too wide for that is scaled down
-// to its width, text included. TeX's special characters are
-// escaped; the source is UTF-8. On a worksheet every box is left empty, the
-// words kept.
+// The box layout as LaTeX source for TikZ: the shapes of box_picture.h,
+// the same words, rows, labels and classification as the terminal text and
+// the SVG, drawn by shape_latex.h and fitted to the text width of LaTeX's
+// standard article; a line of it too wide for that is scaled down to its
+// width, text included. A worksheet is the worksheet of box_picture.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "pictures/picture_style.h"
 #include "school/school_analysis.h"
 
 namespace querval {
 
-// A `tikzpicture` of a school tree whose texts are UTF-8, to be \input into
-// a document that loads tikz.
-std::string boxLatex(const school::SchoolNode& root, std::string_view sentence, bool worksheet = false);
+// The text width of LaTeX's standard article, 345 pt, in cells of 5 pt,
+// less room for the double lines of a clause's box at its edges.
+inline constexpr int kLatexPageCells = 68;
+
+// A `tikzpicture` of a school tree whose texts are UTF-8, with the
+// classification under it, to be \input into a document that loads tikz.
+std::string boxLatex(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
+                     const PictureStyle& style);
 
 // A complete document around it, cropped to the picture, that pdflatex
 // compiles as it is.
-std::string boxLatexDocument(const school::SchoolNode& root, std::string_view sentence, bool worksheet = false);
+std::string boxLatexDocument(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
+                             const PictureStyle& style);
 
 }  // namespace querval

@@ -159,6 +159,13 @@ BoxLine lineOf(const std::vector<Column>& columns, const std::vector<int>& colum
   return line;
 }
 
+// A worksheet's columns: as wide as their words, and never too narrow to
+// write in.
+void widenForWriting(std::vector<Column>& columns) {
+  for (Column& column : columns)
+    column.width = column.word ? std::max(column.width, kWorksheetColumnCells) : kWorksheetOmittedCells;
+}
+
 }  // namespace
 
 std::string LaidOutBox::label() const {
@@ -168,10 +175,11 @@ std::string LaidOutBox::label() const {
 
 int cellsOf(std::string_view utf8) { return static_cast<int>(displayWidth(utf8)); }
 
-BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth) {
+BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth, BoxSizing sizing) {
   BoxCollector collected(root);
   std::vector<Column>& columns = collected.columns();
-  widenForLabels(columns, collected.boxes());
+  if (sizing == BoxSizing::labels) widenForLabels(columns, collected.boxes());
+  else widenForWriting(columns);
   std::vector<int> columnX(columns.size());
   for (std::size_t i = 1; i < columns.size(); ++i) columnX[i] = columnX[i - 1] + columns[i - 1].width + kBoxColumnGap;
 

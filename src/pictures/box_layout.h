@@ -18,6 +18,12 @@
 // a "Nexo" stays with the part after it). A line that a single first-row part
 // makes too wide is kept whole, with the scale that would fit it to the page.
 //
+// A worksheet sizes the columns by the words alone, each at least
+// kWorksheetColumnCells wide so that a pupil can write a label under any of
+// them, and gives the omitted subject a column of its own of
+// kWorksheetOmittedCells: the width of a box then tells nothing of its
+// label.
+//
 // Every text is UTF-8.
 #pragma once
 
@@ -73,10 +79,17 @@ struct BoxLayout {
 inline constexpr int kBoxColumnGap = 1;
 inline constexpr int kBoxBorder = 1;  // the cells of a box's edge on either side of its label
 inline constexpr int kUnlimitedWidth = std::numeric_limits<int>::max();
+inline constexpr int kWorksheetColumnCells = 6;
+inline constexpr int kWorksheetOmittedCells = 14;
+
+// What sets the width of a column: its word and the labels of the boxes
+// over it, or its word alone (a worksheet).
+enum class BoxSizing { labels, words };
 
 // The layout of a school tree whose texts are UTF-8, its lines at most
 // `pageWidth` cells wide where a line of whole first-row parts can be.
-BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth = kUnlimitedWidth);
+BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth = kUnlimitedWidth,
+                      BoxSizing sizing = BoxSizing::labels);
 
 // The cells a UTF-8 text takes on a terminal, as the layout counts them.
 int cellsOf(std::string_view utf8);

@@ -1,12 +1,5 @@
-// The box layout as an SVG image: the words on top of every line of the
-// layout and under them its rows of boxes, each box outlined in the page's
-// line colour with its label centred in it; a clause's box is outlined
-// twice, and the omitted subject is its label alone. A line of the layout
-// too wide for the page is drawn smaller, to the page's width, so no box is
-// cut. The worksheet leaves every box empty, the words kept.
-//
-// The document is UTF-8, its texts XML-escaped; sizes are user units (a
-// pixel at scale 1) with a viewBox.
+// The box layout as an SVG image: the shapes of box_picture.h on a page of
+// their size, drawn by shape_svg.h, at the style's scale.
 #pragma once
 
 #include <string>
@@ -17,12 +10,9 @@
 
 namespace querval {
 
-// The page the layout is fitted to: an A4 page's width at 96 units to the
-// inch, less its margins, in character cells.
-inline constexpr int kBoxPageCells = 88;
-
-// The image of a school tree whose texts are UTF-8; the title is the
-// sentence (UTF-8).
-std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, const PictureStyle& style);
+// The image of a school tree whose texts are UTF-8, with its
+// classification line under it; the title is the sentence (UTF-8).
+std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
+                   const PictureStyle& style);
 
 }  // namespace querval

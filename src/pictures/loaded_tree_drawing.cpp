@@ -2,6 +2,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "system/loaded_module.h"
 #include "system/program_files.h"
@@ -27,15 +28,30 @@ LoadedTreeDrawing::LoadedTreeDrawing(const std::string& file) {
   table_ = table;
 }
 
-std::string LoadedTreeDrawing::draw(DrawnFormat format, const LabelNode& root, std::string_view sentence,
-                                    const PictureStyle& style) const {
-  std::string bytes, problem;
-  switch (table_->draw(format, root, sentence, style, bytes, problem)) {
-    case DrawingOutcome::drawn: return bytes;
+namespace {
+
+std::string drawnBytes(DrawingOutcome outcome, std::string& bytes, const std::string& problem) {
+  switch (outcome) {
+    case DrawingOutcome::drawn: return std::move(bytes);
     case DrawingOutcome::failed: throw std::runtime_error(problem);
     case DrawingOutcome::outOfMemory: throw std::bad_alloc();
   }
   throw std::logic_error("unknown drawing outcome");
+}
+
+}  // namespace
+
+std::string LoadedTreeDrawing::draw(DrawnFormat format, const LabelNode& root, std::string_view sentence,
+                                    const PictureStyle& style, std::span<const std::string> caption) const {
+  std::string bytes, problem;
+  const DrawingOutcome outcome = table_->draw(format, root, sentence, style, caption, bytes, problem);
+  return drawnBytes(outcome, bytes, problem);
+}
+
+std::string LoadedTreeDrawing::draw(DrawnFormat format, const ShapeDocument& document, double scale) const {
+  std::string bytes, problem;
+  const DrawingOutcome outcome = table_->drawShapes(format, document, scale, bytes, problem);
+  return drawnBytes(outcome, bytes, problem);
 }
 
 }  // namespace querval

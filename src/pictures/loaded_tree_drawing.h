@@ -4,6 +4,7 @@
 // whole run and all of its threads.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,10 @@ class LoadedTreeDrawing {
   // The bytes of the picture (see tree_cairo.h), with a module that can
   // draw. A failure of cairo is thrown as std::runtime_error, a lack of
   // memory as std::bad_alloc.
-  std::string draw(DrawnFormat format, const LabelNode& root, std::string_view sentence,
-                   const PictureStyle& style) const;
+  std::string draw(DrawnFormat format, const LabelNode& root, std::string_view sentence, const PictureStyle& style,
+                   std::span<const std::string> caption = {}) const;
+  // The same for a document of shapes (shape_page.h).
+  std::string draw(DrawnFormat format, const ShapeDocument& document, double scale) const;
 
  private:
   const TreeDrawingTable* table_ = nullptr;

@@ -45,7 +45,8 @@ bool keptOnWorksheet(PictureTextKind kind) {
     case PictureTextKind::word: return true;
     case PictureTextKind::phraseLabel:
     case PictureTextKind::wordLabel:
-    case PictureTextKind::function: return false;
+    case PictureTextKind::function:
+    case PictureTextKind::caption: return false;
   }
   return false;
 }
@@ -74,6 +75,7 @@ PageLook pageLook(PictureColours colours) {
 
 BoxLook boxLook(const PictureBox& box, const PictureStyle& style) {
   const PageLook page = pageLook(style.colours);
+  if (box.kind == PictureTextKind::caption) return {page.background, page.lines, false, true};
   if (style.worksheet && !keptOnWorksheet(box.kind)) return {page.background, page.lines, true, false};
   if (style.colours == PictureColours::mono) return {kWhite, kBlack, true, true};
   return {backgroundOf(box.attr), foregroundOf(box.attr), false, true};

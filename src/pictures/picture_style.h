@@ -23,10 +23,15 @@ enum class PictureColours { print, screen, mono };
 // "print", "screen" or "mono".
 std::optional<PictureColours> pictureColoursNamed(std::string_view name);
 
+// What a worksheet of boxes gives the pupil to write in: the boxes left
+// blank, or ruled lines under the sentence and nothing else.
+enum class WorksheetForm { boxes, lines };
+
 struct PictureStyle {
   PictureColours colours = PictureColours::print;
   double scale = 1;        // of the layout's units: 1 is a pixel a unit
   bool worksheet = false;  // the labels left blank
+  WorksheetForm worksheetForm = WorksheetForm::boxes;
 };
 
 struct Rgb {

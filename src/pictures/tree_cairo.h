@@ -6,6 +6,7 @@
 // search and copy.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,12 @@
 namespace querval {
 
 // The bytes of a PNG file of the tree whose root shows the sentence (code
-// page 437).
-std::string treePng(const LabelNode& root, std::string_view sentence, const PictureStyle& style);
+// page 437), with the caption's lines under it.
+std::string treePng(const LabelNode& root, std::string_view sentence, const PictureStyle& style,
+                    std::span<const std::string> caption = {});
 
 // The bytes of a one-page PDF file of that tree, titled with the sentence.
-std::string treePdf(const LabelNode& root, std::string_view sentence, const PictureStyle& style);
+std::string treePdf(const LabelNode& root, std::string_view sentence, const PictureStyle& style,
+                    std::span<const std::string> caption = {});
 
 }  // namespace querval

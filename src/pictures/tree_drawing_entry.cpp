@@ -2,6 +2,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "pictures/shape_cairo.h"
 #include "pictures/tree_cairo.h"
 #include "pictures/tree_drawing_module.h"
 
@@ -17,10 +18,11 @@ DrawingOutcome failure(const char* reason, std::string& problem) noexcept {
   }
 }
 
-DrawingOutcome drawTree(DrawnFormat format, const LabelNode& root, std::string_view sentence, const PictureStyle& style,
-                        std::string& bytes, std::string& problem) noexcept {
+// The bytes that `draw` gives, with nothing thrown out of the module.
+template <typename Drawing>
+DrawingOutcome drawGuarded(const Drawing& draw, std::string& bytes, std::string& problem) noexcept {
   try {
-    bytes = format == DrawnFormat::png ? treePng(root, sentence, style) : treePdf(root, sentence, style);
+    bytes = draw();
     return DrawingOutcome::drawn;
   } catch (const std::bad_alloc&) {
     return DrawingOutcome::outOfMemory;
@@ -29,7 +31,23 @@ DrawingOutcome drawTree(DrawnFormat format, const LabelNode& root, std::string_v
   }
 }
 
-constexpr TreeDrawingTable kTable{kTreeDrawingVersion, drawTree};
+DrawingOutcome drawTree(DrawnFormat format, const LabelNode& root, std::string_view sentence, const PictureStyle& style,
+                        std::span<const std::string> caption, std::string& bytes, std::string& problem) noexcept {
+  return drawGuarded(
+      [&] {
+        return format == DrawnFormat::png ? treePng(root, sentence, style, caption)
+                                          : treePdf(root, sentence, style, caption);
+      },
+      bytes, problem);
+}
+
+DrawingOutcome drawShapes(DrawnFormat format, const ShapeDocument& document, double scale, std::string& bytes,
+                          std::string& problem) noexcept {
+  return drawGuarded([&] { return format == DrawnFormat::png ? shapePng(document, scale) : shapePdf(document, scale); },
+                     bytes, problem);
+}
+
+constexpr TreeDrawingTable kTable{kTreeDrawingVersion, drawTree, drawShapes};
 
 }  // namespace
 }  // namespace querval

@@ -1,4 +1,4 @@
-// The PNG and PDF writer (tree_cairo.h) as a module of its own, a shared
+// The PNG and PDF writer (tree_cairo.h, shape_cairo.h) as a module of its own, a shared
 // library that the program loads only when a PNG or a PDF is asked for:
 // cairo and the score of libraries it brings along (pixman, libpng,
 // freetype, fontconfig...) are then loaded by that run alone, and the
@@ -11,16 +11,18 @@
 // crosses into the program.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "pictures/picture_style.h"
+#include "pictures/shape_page.h"
 #include "syntax/labelled_tree.h"
 
 namespace querval {
 
 // Changes with the table and with any type it passes.
-inline constexpr int kTreeDrawingVersion = 1;
+inline constexpr int kTreeDrawingVersion = 2;
 
 inline constexpr const char* kTreeDrawingModuleFile = "querval-cairo.so";
 inline constexpr const char* kTreeDrawingEntryName = "querval_tree_drawing";
@@ -31,10 +33,16 @@ enum class DrawingOutcome { drawn, failed, outOfMemory };
 
 struct TreeDrawingTable {
   int version;  // kTreeDrawingVersion of the module's build
-  // The bytes of the picture of the tree whose root shows the sentence, into
-  // `bytes`; when cairo fails, its reason into `problem`.
+  // The bytes of the picture of the tree whose root shows the sentence, the
+  // caption under it, into `bytes`; when cairo fails, its reason into
+  // `problem`.
   DrawingOutcome (*draw)(DrawnFormat format, const LabelNode& root, std::string_view sentence,
-                         const PictureStyle& style, std::string& bytes, std::string& problem) noexcept;
+                         const PictureStyle& style, std::span<const std::string> caption, std::string& bytes,
+                         std::string& problem) noexcept;
+  // The same for a document of shapes (shape_page.h): a PNG of its first
+  // page, a PDF of every page, `scale` times its size.
+  DrawingOutcome (*drawShapes)(DrawnFormat format, const ShapeDocument& document, double scale, std::string& bytes,
+                               std::string& problem) noexcept;
 };
 
 }  // namespace querval

@@ -131,21 +131,24 @@ std::string braced(std::string_view cp437, std::string_view written = {}) {
   return text + "}";
 }
 
+// The room a worksheet leaves for any label, whatever label it hides.
+constexpr std::string_view kBlankLabel = "\\makebox[3.6em]{\\strut}";
+
 // One line of a node's text; on a worksheet, unless it is kept there, an
-// empty space of its size (\phantom spans no line break, so each line has
-// its own).
+// empty space as wide as every other.
 std::string lineText(std::string_view cp437, PictureTextKind kind, bool worksheet) {
-  const std::string shown = latexText(readerText(cp437));
-  if (worksheet && !keptOnWorksheet(kind)) return "\\phantom{" + shown + "}";
-  return shown;
+  if (worksheet && !keptOnWorksheet(kind)) return std::string(kBlankLabel);
+  return latexText(readerText(cp437));
 }
 
 // A label, with its function (if it has one) over it on a line of its own:
-// "{Suj\\SN}, align=center". On a worksheet the label's box is framed.
+// "{Suj\\SN}, align=center". On a worksheet the label's box is framed, and
+// a rule divides the function's part from the label's.
 std::string labelText(const LabelNode& node, std::string_view text, bool worksheet) {
   const PictureTextKind kind = node.word.empty() ? PictureTextKind::phraseLabel : PictureTextKind::wordLabel;
   std::string out = "{";
-  if (!node.function.empty()) out += lineText(node.function, PictureTextKind::function, worksheet) + "\\\\";
+  if (!node.function.empty())
+    out += lineText(node.function, PictureTextKind::function, worksheet) + (worksheet ? "\\\\\\hline " : "\\\\");
   out += lineText(text, kind, worksheet) + "}";
   if (!node.function.empty()) out += ", align=center";
   if (worksheet && !keptOnWorksheet(kind)) out += ", draw";
@@ -187,15 +190,22 @@ std::string texEscaped(std::string_view utf8) {
   return text;
 }
 
-std::string treeLatex(const LabelNode& root, std::string_view sentence, bool worksheet) {
+std::string treeLatex(const LabelNode& root, std::string_view sentence, bool worksheet,
+                      std::span<const std::string> caption) {
   std::string out = "% ";
   out += shownText(sentence, root.written);
-  out += "\n\\begin{forest}\n";
+  out += "\n";
+  if (!caption.empty()) out += "\\begin{tabular}{@{}l@{}}\n";
+  out += "\\begin{forest}\n";
   appendNode(out, root, sentence, 0, worksheet);
-  return out + "\n\\end{forest}\n";
+  out += "\n\\end{forest}\n";
+  if (caption.empty()) return out;
+  for (const std::string& line : caption) out += "\\\\ " + latexText(line) + "\n";
+  return out + "\\end{tabular}\n";
 }
 
-std::string treeLatexDocument(const LabelNode& root, std::string_view sentence, bool worksheet) {
+std::string treeLatexDocument(const LabelNode& root, std::string_view sentence, bool worksheet,
+                              std::span<const std::string> caption) {
   std::string document =
       "\\documentclass[border=5mm]{standalone}\n"
       "\\usepackage[utf8]{inputenc}\n"
@@ -205,7 +215,7 @@ std::string treeLatexDocument(const LabelNode& root, std::string_view sentence, 
       "\\usepackage{pmboxdraw}\n"
       "\\usepackage{forest}\n"
       "\\begin{document}\n";
-  document += treeLatex(root, sentence, worksheet);
+  document += treeLatex(root, sentence, worksheet, caption);
   return document + "\\end{document}\n";
 }
 

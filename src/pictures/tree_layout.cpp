@@ -39,14 +39,15 @@ struct Extent {
 
 // The width of a node's own boxes below the root: a phrase's label, or a
 // word's label and word.
-double labelWidth(const LabelNode& node) {
+double labelWidth(const LabelNode& node, bool worksheet) {
+  if (worksheet) return kWorksheetLabelWidth;
   if (node.function.empty()) return boxWidth(node.label);
   return std::max(boxWidth(node.label), boxWidth(node.function));
 }
 
-double ownWidth(const LabelNode& node) {
-  if (isWord(node)) return std::max(labelWidth(node), boxWidth(node.word, node.written));
-  return labelWidth(node);
+double ownWidth(const LabelNode& node, bool worksheet) {
+  if (isWord(node)) return std::max(labelWidth(node, worksheet), boxWidth(node.word, node.written));
+  return labelWidth(node, worksheet);
 }
 
 bool hasFunctions(const LabelNode& node) {
@@ -57,12 +58,12 @@ bool hasFunctions(const LabelNode& node) {
 
 // The children's bands side by side; the node, `width` wide, centred between
 // the centres of the first and the last child.
-Extent measure(const LabelNode& node, double width) {
+Extent measure(const LabelNode& node, double width, bool worksheet) {
   Extent extent{-width / 2, width / 2, {}, {}};
   if (node.children.empty()) return extent;
   double nextLeft = 0;
   for (const LabelNode* child : node.children) {
-    Extent measured = measure(*child, ownWidth(*child));
+    Extent measured = measure(*child, ownWidth(*child, worksheet), worksheet);
     const double centre = nextLeft - measured.left;
     nextLeft = centre + measured.right + kSiblingGap;
     extent.childOffsets.push_back(centre);
@@ -78,8 +79,8 @@ Extent measure(const LabelNode& node, double width) {
 
 class Placer {
  public:
-  Placer(TreeLayout& layout, std::string_view sentence, bool functions)
-      : layout_(layout), sentence_(sentence), functionRoom_(functions ? kBoxHeight : 0) {}
+  Placer(TreeLayout& layout, std::string_view sentence, bool functions, bool worksheet)
+      : layout_(layout), sentence_(sentence), functionRoom_(functions ? kBoxHeight : 0), worksheet_(worksheet) {}
 
   double bottom() const { return bottom_; }
 
@@ -90,7 +91,7 @@ class Placer {
       box(sentence_, boxWidth(sentence_, node.written), node.attr, PictureTextKind::sentence, centre, top,
           node.written);
     } else {
-      const double width = labelWidth(node);
+      const double width = labelWidth(node, worksheet_);
       if (!node.function.empty())
         box(node.function, width, node.attr, PictureTextKind::function, centre, top - kBoxHeight, {});
       placeLabel(node, width, centre, top);
@@ -130,6 +131,7 @@ class Placer {
   TreeLayout& layout_;
   std::string_view sentence_;
   double functionRoom_;  // above every label of a level: none when the tree has no functions
+  bool worksheet_;
   double bottom_ = 0;
 };
 
@@ -145,13 +147,22 @@ std::string PictureBox::shownText() const {
   return label ? readerText(text) : querval::shownText(text, written);
 }
 
-TreeLayout layOutTree(const LabelNode& root, std::string_view sentence) {
-  const Extent extent = measure(root, boxWidth(sentence, root.written));
+TreeLayout layOutTree(const LabelNode& root, std::string_view sentence, std::span<const std::string> caption,
+                      bool worksheet) {
+  const Extent extent = measure(root, boxWidth(sentence, root.written), worksheet);
   TreeLayout layout;
-  Placer placer(layout, sentence, hasFunctions(root));
+  Placer placer(layout, sentence, hasFunctions(root), worksheet);
   placer.place(root, extent, kMargin - extent.left, 0);
-  layout.width = static_cast<int>(std::ceil(extent.right - extent.left + 2 * kMargin));
-  layout.height = static_cast<int>(std::ceil(placer.bottom() + kMargin));
+  double width = extent.right - extent.left, bottom = placer.bottom();
+  if (!caption.empty()) bottom += kLevelGap / 2;
+  for (const std::string& line : caption) {
+    const double lineWidth = boxWidth({}, line);
+    layout.boxes.push_back({kMargin, bottom, lineWidth, kBoxHeight, {}, kWordAttr, PictureTextKind::caption, line});
+    width = std::max(width, lineWidth);
+    bottom += kBoxHeight;
+  }
+  layout.width = static_cast<int>(std::ceil(width + 2 * kMargin));
+  layout.height = static_cast<int>(std::ceil(bottom + kMargin));
   return layout;
 }
 

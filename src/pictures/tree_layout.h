@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,9 @@
 namespace querval {
 
 // What a box shows, in the screen's look: a phrase label, a word label, the
-// word under it, the function above a label, or the sentence on the root.
-enum class PictureTextKind { sentence, phraseLabel, wordLabel, word, function };
+// word under it, the function above a label, the sentence on the root, or a
+// line of the caption under the tree.
+enum class PictureTextKind { sentence, phraseLabel, wordLabel, word, function, caption };
 
 struct PictureBox {
   double left, top, width, height;
@@ -66,11 +68,17 @@ struct TreeLayout {
 // characters are at most kPictureCharWidth wide.
 inline constexpr double kPictureFontSize = 14;
 inline constexpr double kPictureCharWidth = 8.6;
+// Six characters and the padding: room for any label written by hand.
+inline constexpr double kWorksheetLabelWidth = 6 * kPictureCharWidth + 10;
 
 // The root's label is not shown: the sentence (code page 437, as it is to be
 // shown, or as the root's `written` text has it) stands in its place. The
-// boxes view the texts of the tree and the sentence, which must outlive the
+// caption's lines (UTF-8), when given, stand under the tree from its left
+// margin on, one a box. On a worksheet every label and function box is
+// kWorksheetLabelWidth wide, whatever label it hides. The boxes view the
+// texts of the tree, the sentence and the caption, which must outlive the
 // layout.
-TreeLayout layOutTree(const LabelNode& root, std::string_view sentence);
+TreeLayout layOutTree(const LabelNode& root, std::string_view sentence, std::span<const std::string> caption = {},
+                      bool worksheet = false);
 
 }  // namespace querval

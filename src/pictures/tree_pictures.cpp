@@ -9,6 +9,7 @@
 #include "pictures/tree_latex.h"
 #include "pictures/tree_svg.h"
 #include "system/file_replacement.h"
+#include "system/unicode_text.h"
 
 namespace querval {
 namespace {
@@ -38,17 +39,24 @@ bool writePicture(const std::optional<std::string>& file, std::optional<PictureN
 
 // The PNG and PDF, drawn by the module that holds cairo.
 void drawWithCairo(const TreePictureRequest& request, const LabelNode& tree, std::string_view sentence,
-                   const PictureStyle& style, TreePictures& pictures) {
+                   const PictureStyle& style, std::span<const std::string> caption, TreePictures& pictures) {
   const LoadedTreeDrawing& cairo = LoadedTreeDrawing::programModule();
   if (!cairo.problem().empty()) {
     pictures.drawingProblem = cairo.problem();
     return;
   }
-  if (request.pngFile) pictures.png = cairo.draw(DrawnFormat::png, tree, sentence, style);
-  if (request.pdfFile) pictures.pdf = cairo.draw(DrawnFormat::pdf, tree, sentence, style);
+  if (request.pngFile) pictures.png = cairo.draw(DrawnFormat::png, tree, sentence, style, caption);
+  if (request.pdfFile) pictures.pdf = cairo.draw(DrawnFormat::pdf, tree, sentence, style, caption);
 }
 
 }  // namespace
+
+std::optional<SheetFormat> sheetFormatOf(std::string_view file) {
+  const std::string_view base = file.substr(file.find_last_of('/') + 1);
+  if (base.size() > 4 && base.ends_with(".pdf")) return SheetFormat::pdf;
+  if (base.size() > 4 && base.ends_with(".tex")) return SheetFormat::latex;
+  return std::nullopt;
+}
 
 int pictureNumberDigits(std::size_t sentenceArguments, std::size_t sentenceFiles) {
   if (sentenceFiles == 0 && sentenceArguments <= 1) return 0;
@@ -70,15 +78,23 @@ std::string numberedFileName(const std::string& name, PictureNumber number) {
   return name.substr(0, dot) + "-" + padding + std::string(digits, written) + name.substr(dot);
 }
 
-TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode& tree, std::string_view line) {
+TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode& tree, std::string_view line,
+                              std::span<const std::string> caption) {
   const std::string_view sentence = withoutBlanksAround(line);
   const PictureStyle style = request.style();
+  // A box centres its text: lines of one width start under each other.
+  std::vector<std::string> padded;
+  std::size_t width = 0;
+  for (const std::string& text : caption) width = std::max(width, displayWidth(text));
+  for (const std::string& text : caption) padded.push_back(text + std::string(width - displayWidth(text), ' '));
+  caption = padded;
+  if (style.worksheet) caption = {};  // the answer
   TreePictures pictures;
-  if (request.svgFile) pictures.svg = treeSvg(tree, sentence, style);
+  if (request.svgFile) pictures.svg = treeSvg(tree, sentence, style, caption);
   if (request.latexFile)
-    pictures.latex = request.latexStandalone ? treeLatexDocument(tree, sentence, style.worksheet)
-                                             : treeLatex(tree, sentence, style.worksheet);
-  if (request.pngFile || request.pdfFile) drawWithCairo(request, tree, sentence, style, pictures);
+    pictures.latex = request.latexStandalone ? treeLatexDocument(tree, sentence, style.worksheet, caption)
+                                             : treeLatex(tree, sentence, style.worksheet, caption);
+  if (request.pngFile || request.pdfFile) drawWithCairo(request, tree, sentence, style, caption, pictures);
   return pictures;
 }
 

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,14 @@ struct TreePictureRequest {
   std::optional<double> scale = {};  // 1 when not given
   bool worksheet = false;            // the labels left blank
   bool boxes = false;                // the school analysis drawn as boxes (box_layout.h) instead of a tree
+  WorksheetForm worksheetForm = WorksheetForm::boxes;
+  std::optional<std::string> sheetFile = {};     // the exercise sheet of every sentence (exercise_sheet.h)
+  std::optional<std::string> sheetKeyFile = {};  // its key
 
-  PictureStyle style() const { return {colours.value_or(PictureColours::print), scale.value_or(1), worksheet}; }
+  PictureStyle style() const {
+    return {colours.value_or(PictureColours::print), scale.value_or(1), worksheet, worksheetForm};
+  }
+  bool drawsSheets() const { return sheetFile || sheetKeyFile; }
   // Pictures drawn from the layout, whose look and size can be chosen.
   bool drawsLayout() const { return svgFile || pngFile || pdfFile; }
   bool drawsAny() const { return drawsLayout() || latexFile; }
@@ -51,6 +58,11 @@ struct TreePictureRequest {
     return false;
   }
 };
+
+// What an exercise sheet's file holds, by its extension: ".pdf" or ".tex";
+// nothing for any other name.
+enum class SheetFormat { pdf, latex };
+std::optional<SheetFormat> sheetFormatOf(std::string_view file);
 
 // A sentence's number in the picture files' names, written with at least
 // `digits` digits.
@@ -79,8 +91,10 @@ struct TreePictures {
 
 // The pictures of a drawn tree whose sentence is the line: in code page 437,
 // or, when the root gives the sentence as written, only that (the root's
-// `written` is what shows).
-TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode& tree, std::string_view line);
+// `written` is what shows); the caption's lines (UTF-8) under the tree,
+// except on a worksheet, where they would tell the answer.
+TreePictures drawTreePictures(const TreePictureRequest& request, const LabelNode& tree, std::string_view line,
+                              std::span<const std::string> caption = {});
 
 // Writes the pictures to their files, numbered when a number (counted from
 // 1) is given, or to `out`. A file that cannot be written is reported on

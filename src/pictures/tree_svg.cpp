@@ -32,6 +32,7 @@ std::string_view classOf(PictureTextKind kind) {
     case PictureTextKind::wordLabel: return "label";
     case PictureTextKind::word: return "word";
     case PictureTextKind::function: return "function";
+    case PictureTextKind::caption: return "caption";
   }
   return "";
 }
@@ -77,9 +78,10 @@ std::string xmlEscaped(std::string_view utf8) {
   return text;
 }
 
-std::string treeSvg(const LabelNode& root, std::string_view sentence, const PictureStyle& style) {
+std::string treeSvg(const LabelNode& root, std::string_view sentence, const PictureStyle& style,
+                    std::span<const std::string> caption) {
   // clang-format off
-  const TreeLayout layout = layOutTree(root, sentence);
+  const TreeLayout layout = layOutTree(root, sentence, caption, style.worksheet);
   const PageLook page = pageLook(style.colours);
   std::string viewBox = "0 0 ";
   viewBox += pictureNumber(layout.width);

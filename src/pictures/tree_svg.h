@@ -7,6 +7,7 @@
 // layout's times the style's scale.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,9 @@
 namespace querval {
 
 // The whole SVG document of the tree whose root shows the sentence (code
-// page 437).
-std::string treeSvg(const LabelNode& root, std::string_view sentence, const PictureStyle& style);
+// page 437), with the caption's lines under it.
+std::string treeSvg(const LabelNode& root, std::string_view sentence, const PictureStyle& style,
+                    std::span<const std::string> caption = {});
 
 // The text with &, <, >, " and ' written as XML entities.
 std::string xmlEscaped(std::string_view utf8);

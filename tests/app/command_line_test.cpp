@@ -172,15 +172,46 @@ TEST(CommandLine, TheBoxesAreTheSchoolAnalysisDrawnAsBoxes) {
   const CommandLine boxes = parsed({"--cajas", "--svg=c.svg", "hola"});
   EXPECT_TRUE(boxes.school);
   EXPECT_TRUE(boxes.pictures.boxes);
+  const CommandLine drawn = parsed({"--cajas", "--png=c.png", "--pdf=c.pdf", "--worksheet=lineas", "hola"});
+  EXPECT_TRUE(drawn.pictures.pngFile && drawn.pictures.pdfFile);
+  EXPECT_EQ(drawn.pictures.style().worksheetForm, WorksheetForm::lines);
+  EXPECT_EQ(parsed({"--cajas", "--svg=c.svg", "--worksheet", "hola"}).pictures.worksheetForm, WorksheetForm::boxes);
   for (const auto& [arguments, message] :
        {std::pair{std::vector<std::string_view>{"--cajas"},
                   "la opción '--cajas' solo sirve con FRASE o con '--sentence-file'"},
         std::pair{std::vector<std::string_view>{"--cajas", "--literal", "hola"},
                   "la opción '--cajas' no se combina con '--literal'"},
-        std::pair{std::vector<std::string_view>{"--cajas", "--pdf=c.pdf", "hola"},
-                  "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'"},
-        std::pair{std::vector<std::string_view>{"--png=c.png", "--escolar", "--cajas", "hola"},
-                  "la opción '--cajas' aún no dibuja imágenes PNG ni PDF; no sirve con '--png' ni '--pdf'"}}) {
+        std::pair{std::vector<std::string_view>{"--escolar", "--svg=a.svg", "--worksheet=lineas", "hola"},
+                  "la opción '--worksheet=lineas' solo sirve con '--cajas' o '--hoja'"},
+        std::pair{std::vector<std::string_view>{"--cajas", "--svg=a.svg", "--worksheet=rayas", "hola"},
+                  "argumento 'rayas' no válido para '--worksheet'; valores válidos: 'cajas', 'lineas'"}}) {
+    const auto result = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << message;
+    EXPECT_EQ(std::get<UsageError>(result).message, message);
+  }
+}
+
+TEST(CommandLine, ExerciseSheetsAreWrittenAsPdfOrLatexByTheirNames) {
+  const CommandLine sheets = parsed({"-f", "frases.txt", "--hoja=hoja.pdf", "--clave-hoja=clave.tex"});
+  EXPECT_TRUE(sheets.school) << "a sheet's key is the school analysis";
+  EXPECT_EQ(sheets.pictures.sheetFile, "hoja.pdf");
+  EXPECT_EQ(sheets.pictures.sheetKeyFile, "clave.tex");
+  EXPECT_EQ(sheetFormatOf("hoja.pdf"), SheetFormat::pdf);
+  EXPECT_EQ(sheetFormatOf("fichas/clave.tex"), SheetFormat::latex);
+  EXPECT_TRUE(parsed({"--hoja=h.pdf", "--worksheet=lineas", "hola"}).pictures.worksheet);
+  for (const auto& [arguments, message] :
+       {std::pair{std::vector<std::string_view>{"--hoja=h.pdf"},
+                  "la opción '--hoja' solo sirve con FRASE o con '--sentence-file'"},
+        std::pair{std::vector<std::string_view>{"--clave-hoja=k.pdf"},
+                  "la opción '--clave-hoja' solo sirve con FRASE o con '--sentence-file'"},
+        std::pair{std::vector<std::string_view>{"--hoja=hoja.svg", "hola"},
+                  "la opción '--hoja' escribe un ARCHIVO .pdf o .tex, no 'hoja.svg'"},
+        std::pair{std::vector<std::string_view>{"--clave-hoja=.pdf", "hola"},
+                  "la opción '--clave-hoja' escribe un ARCHIVO .pdf o .tex, no '.pdf'"},
+        std::pair{std::vector<std::string_view>{"--hoja=-", "hola"},
+                  "la opción '--hoja' escribe un ARCHIVO .pdf o .tex, no '-'"},
+        std::pair{std::vector<std::string_view>{"--hoja=h.pdf", "--literal", "hola"},
+                  "la opción '--escolar' no se combina con '--literal'"}}) {
     const auto result = parse(arguments);
     ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << message;
     EXPECT_EQ(std::get<UsageError>(result).message, message);

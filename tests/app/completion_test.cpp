@@ -93,6 +93,7 @@ TEST_F(BashCompletion, OffersEachValueAsItsOptionTakesIt) {
       {{"mi abuelo", "--color=n"}, {"never", "no", "none"}},
       {{"--col=i"}, {"if-tty"}},
       {{"--svg-colors="}, {"print", "screen", "mono"}},
+      {{"--worksheet="}, {"cajas", "lineas"}},
       {{"--picture-c="}, {"print", "screen", "mono"}},
       {{"--svg="}, files},
       {{"--latex=fr"}, {"frases.txt"}},

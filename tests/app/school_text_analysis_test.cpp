@@ -79,6 +79,10 @@ TEST(SchoolTextAnalysis, TheBoxesTakeThePlaceOfTheOutlineWithTheWordsAsWritten) 
             "│Det│ │ N  │ │  N   │\n"
             "└───┘ └────┘ └──────┘\n"
             "\n"
+            "Modalidad: enunciativa afirmativa\n"
+            "Estructura: simple\n"
+            "Principal: predicativa, activa, intransitiva, personal\n"
+            "\n"
             "[O [Suj:SN [Det Las] [N ovejas]] [PV:SV [N pastan]]]\n"
             "Clasificación: modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: "
             "predicativa, activa, intransitiva, personal\n");
@@ -269,11 +273,12 @@ TEST_F(StarterSchoolCommandLine, TheBoxesKeepTheirWidthsAndPointsInASpanishLocal
   EXPECT_NE(folder.read("cajas.tex").find("\\begin{tikzpicture}"), std::string::npos);
 }
 
-// The words pdftotext reads in a PDF of the folder, one a line.
+// The words pdftotext reads in a PDF of the folder, one a line, whatever
+// page they stand on.
 std::string pdfWords(const TemporaryFolder& folder, const std::string& name) {
   const int status =
       test_support::shellStatus("pdftotext -enc UTF-8 " + test_support::shellQuoted(folder.file(name)) +
-                                " - | tr -s ' \\n' '\\n' >" + test_support::shellQuoted(folder.file(name + ".txt")));
+                                " - | tr -s ' \\f\\n' '\\n' >" + test_support::shellQuoted(folder.file(name + ".txt")));
   return status == 0 ? "\n" + folder.read(name + ".txt") : "pdftotext failed";
 }
 
@@ -293,8 +298,50 @@ TEST_F(StarterSchoolCommandLine, PngAndPdfDrawTheSchoolTreeAndTheWorksheetBlanks
     EXPECT_NE(words.find("\n" + word + "\n"), std::string::npos) << word << " in" << words;
     EXPECT_NE(blank.find("\n" + word + "\n"), std::string::npos) << word << " in" << blank;
   }
-  EXPECT_NE(folder.read("ficha.tex").find("[{\\phantom{Suj}\\\\\\phantom{SN}}, align=center, draw"), std::string::npos)
+  EXPECT_NE(words.find("\nModalidad:\n"), std::string::npos) << "the classification under the tree" << words;
+  EXPECT_EQ(blank.find("\nModalidad:\n"), std::string::npos) << "but not on the worksheet" << blank;
+  const std::string blankLabel = "\\makebox[3.6em]{\\strut}";
+  EXPECT_NE(folder.read("ficha.tex").find("[{" + blankLabel + "\\\\\\hline " + blankLabel + "}, align=center, draw"),
+            std::string::npos)
       << folder.read("ficha.tex");
+}
+
+TEST_F(StarterSchoolCommandLine, TheBoxesAreDrawnAsPngAndPdfWithTheClassificationUnderThem) {
+  const std::string sentence = "Ayer comimos la tarta que hizo Ana.";
+  const auto drawn = run({"--cajas", "--png=cajas.png", "--pdf=cajas.pdf", sentence});
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_TRUE(folder.read("cajas.png").starts_with("\x89PNG\r\n"));
+  const std::string words = pdfWords(folder, "cajas.pdf");
+  for (const std::string text : {"Ayer", "Ana", "SO", "(nosotros)", "PSAdj", "Nexo", "Modalidad:", "compleja"})
+    EXPECT_NE(words.find("\n" + text + "\n"), std::string::npos) << text << " in" << words;
+  const auto worksheet = run({"--cajas", "--worksheet", "--pdf=ficha.pdf", sentence});
+  ASSERT_EQ(worksheet.status, 0) << worksheet.err;
+  const std::string blank = pdfWords(folder, "ficha.pdf");
+  EXPECT_NE(blank.find("\ntarta\n"), std::string::npos) << blank;
+  for (const std::string text : {"SO", "PSAdj", "Nexo", "Modalidad:", "compleja"})
+    EXPECT_EQ(blank.find("\n" + text + "\n"), std::string::npos) << text << " in" << blank;
+}
+
+TEST_F(StarterSchoolCommandLine, ASheetAndItsKeyNumberTheSentencesOfAFileAlike) {
+  folder.write(
+      "frases.txt",
+      "Los patos nadan en el estanque.\nSi llueve, jugamos.\nMi hermana es muy alta.\nMe gustan las fresas.\n");
+  const auto result = run({"-f", "frases.txt", "--hoja=hoja.pdf", "--clave-hoja=clave.tex"});
+  EXPECT_EQ(result.status, 1) << "one sentence is refused\n" << result.err;
+  ASSERT_EQ(test_support::shellStatus("cd " + test_support::shellQuoted(folder.path()) +
+                                      " && pdflatex -interaction=nonstopmode -halt-on-error clave.tex >log 2>&1"),
+            0)
+      << folder.read("log");
+  const std::string sheet = pdfWords(folder, "hoja.pdf"), key = pdfWords(folder, "clave.pdf");
+  // The refused sentence has no key and is left out; the others are numbered 1 to 3 on both.
+  for (const std::string& text : {sheet, key}) {
+    const auto first = text.find("\n1.\nLos\n"), second = text.find("\n2.\nMi\n"), third = text.find("\n3.\nMe\n");
+    EXPECT_TRUE(first < second && second < third && third != std::string::npos) << text;
+    EXPECT_EQ(text.find("llueve"), std::string::npos) << text;
+  }
+  EXPECT_EQ(sheet.find("\nSuj:\n"), std::string::npos) << "the sheet gives no answer" << sheet;
+  EXPECT_NE(key.find("\nSuj:\n"), std::string::npos) << key;
+  EXPECT_NE(key.find("\ncopulativa,\n"), std::string::npos) << "the classifications" << key;
 }
 
 TEST_F(StarterSchoolCommandLine, PictureNumbersKeepTheirPointInASpanishLocale) {

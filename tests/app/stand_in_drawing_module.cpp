@@ -5,7 +5,7 @@
 
 #ifdef WITH_ENTRY_POINT
 namespace {
-constexpr querval::TreeDrawingTable kTable{querval::kTreeDrawingVersion + 1, nullptr};
+constexpr querval::TreeDrawingTable kTable{querval::kTreeDrawingVersion + 1, nullptr, nullptr};
 }  // namespace
 
 extern "C" const querval::TreeDrawingTable* querval_tree_drawing() { return &kTable; }

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureLookOptions, ::testing::Values(
     LookCase{{"--latex=a.tex", "--picture-scale=2", "come"},             none,    none,    none,   none, false,
              "la opción '--picture-scale' solo sirve con '--svg', '--png' o '--pdf'"},
     LookCase{{"--worksheet", "come"},                                    none,    none,    none,   none, false,
-             "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf' o '--latex'"},
+             "la opción '--worksheet' solo sirve con '--svg', '--png', '--pdf', '--latex' o '--hoja'"},
     // A decimal point whatever the locale, and nothing around the number.
     LookCase{{"--png=a.png", "--picture-scale=1,5", "come"},             none,    none,    none,   none, false,
              "argumento '1,5" + kBadScale},

@@ -1,6 +1,7 @@
 // --cajas on a real terminal: every box-drawing character and every letter
 // of the boxes takes one cell, so each box's corners stand in the columns
-// of its edges and the labels inside them.
+// of its edges and the labels inside them; the classification follows
+// under the boxes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +46,12 @@ TEST(SchoolBoxesOnATerminal, EveryBoxStandsInTheCellsOfItsEdges) {
   EXPECT_EQ(cells[top + 7][47].ch, U'╔');
   EXPECT_EQ(cells[top + 9][71].ch, U'╝');
   EXPECT_EQ(cells[top][19].ch, U'A') << "Ayer in its column";
+  // The classification under the last row of boxes, after an empty line.
+  const std::size_t under = top + 1 + 5 * 3 + 1;
+  ASSERT_LT(under + 1, lines.size()) << session.text();
+  EXPECT_EQ(lines[under - 1], "");
+  EXPECT_EQ(lines[under], "Modalidad: enunciativa afirmativa");
+  EXPECT_EQ(lines[under + 1], "Estructura: compleja");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The box layout as TikZ, compiled by pdflatex and read back by pdftotext:
-// the words and every label in the PDF, the clause's double lines, the
-// worksheet without its labels, and a predicate too wide for the page
-// scaled down on a line of its own.
+// the words, every label and the classification in the PDF, the clause's
+// two outlines, the worksheet without its labels but with room to classify,
+// and a predicate too wide for the page scaled down on a line of its own.
 #include "pictures/box_latex.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/classification_lines.h"
 #include "starter_school_tree.h"
 #include "support/shell_command.h"
 #include "support/temporary_folder.h"
@@ -44,6 +45,19 @@ class BoxLatexTest : public testing::Test {
   test_support::TemporaryFolder folder;
 };
 
+std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
 std::vector<std::string> sorted(std::vector<std::string> words) {
   std::sort(words.begin(), words.end());
   return words;
@@ -51,9 +65,13 @@ std::vector<std::string> sorted(std::vector<std::string> words) {
 
 TEST_F(BoxLatexTest, CompilesWithEveryWordAndLabel) {
   ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
-  const school::SchoolNode tree = test_support::starterSchoolTree("Ayer comimos la tarta que hizo Ana.");
-  const std::string document = boxLatexDocument(tree, "Ayer comimos la tarta que hizo Ana.");
-  EXPECT_NE(document.find("\\draw[double"), std::string::npos) << "the relative clause's box\n" << document;
+  const std::string sentence = "Ayer comimos la tarta que hizo Ana.";
+  const school::SchoolAnalysis analysis = test_support::starterSchoolAnalysis(sentence);
+  ASSERT_TRUE(analysis.tree);
+  const school::SchoolNode& tree = *analysis.tree;
+  const std::string document = boxLatexDocument(tree, sentence, analysis.classification, {});
+  // Every part but the omitted subject, and the relative clause a second time.
+  EXPECT_EQ(occurrences(document, " rectangle "), 14u) << document;
   const std::vector<std::string> words = {"Ayer", "comimos", "la", "tarta", "que", "hizo", "Ana"};
   std::vector<std::string> expected = words;
   // clang-format off
@@ -64,8 +82,19 @@ TEST_F(BoxLatexTest, CompilesWithEveryWordAndLabel) {
                                                                          "N",          "N"})
     // clang-format on
     expected.push_back(label);
+  for (const std::string& line : classificationLines(analysis.classification))
+    for (std::string& word : wordsOf(line)) expected.push_back(std::move(word));
   EXPECT_EQ(compiledWords(document), sorted(expected));
-  EXPECT_EQ(compiledWords(boxLatexDocument(tree, "", true)), sorted(words)) << "the worksheet keeps the words only";
+
+  PictureStyle worksheet;
+  worksheet.worksheet = true;
+  std::vector<std::string> kept = compiledWords(boxLatexDocument(tree, "", analysis.classification, worksheet));
+  // TeX composes the accent of the heading; only its start is looked for.
+  const auto heading =
+      std::find_if(kept.begin(), kept.end(), [](const std::string& word) { return word.starts_with("Clasificaci"); });
+  ASSERT_NE(heading, kept.end());
+  kept.erase(heading);
+  EXPECT_EQ(kept, sorted(words)) << "the worksheet keeps the words only";
 }
 
 TEST_F(BoxLatexTest, APredicateTooWideForThePageIsScaledDownOnALineOfItsOwn) {
@@ -73,8 +102,8 @@ TEST_F(BoxLatexTest, APredicateTooWideForThePageIsScaledDownOnALineOfItsOwn) {
   const std::string sentence =
       "Mis primos preparan una obra de teatro muy divertida para las familias de los alumnos del colegio de la "
       "ciudad.";
-  const std::string fragment = boxLatex(test_support::starterSchoolTree(sentence), sentence);
-  EXPECT_NE(fragment.find("\\begin{scope}[yshift=0pt, scale=1, transform shape]"), std::string::npos) << fragment;
+  const std::string fragment = boxLatex(test_support::starterSchoolTree(sentence), sentence, "", {});
+  EXPECT_NE(fragment.find("\\begin{scope}[shift={(0,0)}, scale=1, transform shape]"), std::string::npos) << fragment;
   const auto scaled = fragment.find("\\begin{scope}", fragment.find("\\end{scope}"));
   ASSERT_NE(scaled, std::string::npos) << fragment;
   const std::string scope = fragment.substr(scaled, fragment.find('\n', scaled) - scaled);

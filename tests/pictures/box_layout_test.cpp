@@ -3,7 +3,8 @@
 // per part of the analysis, spanning exactly its words; each box inside the
 // box of the part it belongs to; no two boxes of a row overlapping; every
 // label inside its box; lines broken only between parts of the first row,
-// and a line too wide only when one such part is.
+// and a line too wide only when one such part is. A worksheet's layout keeps
+// them all, its columns sized by the words alone.
 #include "pictures/box_layout.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,8 @@ struct Placed {
   std::size_t line;
 };
 
-void checkLayout(const school::SchoolNode& tree, const BoxLayout& layout, int pageWidth) {
+void checkLayout(const school::SchoolNode& tree, const BoxLayout& layout, int pageWidth,
+                 BoxSizing sizing = BoxSizing::labels) {
   std::vector<ExpectedBox> expected;
   std::vector<std::string> sentence;
   std::size_t words = 0;
@@ -88,7 +90,9 @@ void checkLayout(const school::SchoolNode& tree, const BoxLayout& layout, int pa
     EXPECT_EQ(box.row, part.row);
     EXPECT_EQ(box.firstWord, part.firstWord);
     EXPECT_EQ(box.endWord, part.endWord);
-    EXPECT_GE(box.width, cellsOf(box.label()) + 2 * kBoxBorder) << "the label fits";
+    if (sizing == BoxSizing::labels) {
+      EXPECT_GE(box.width, cellsOf(box.label()) + 2 * kBoxBorder) << "the label fits";
+    }
     EXPECT_LT(box.row, line.rows);
     EXPECT_GE(box.x, 0);
     EXPECT_LE(box.x + box.width, line.width);
@@ -171,6 +175,22 @@ TEST_P(BoxLayoutOfSentence, KeepsEveryPropertyAtEveryPageWidth) {
   for (const int pageWidth : {kUnlimitedWidth, 60, 30, 12}) {
     SCOPED_TRACE("page of " + std::to_string(pageWidth));
     checkLayout(tree, layOutBoxes(tree, pageWidth), pageWidth);
+    checkLayout(tree, layOutBoxes(tree, pageWidth, BoxSizing::words), pageWidth, BoxSizing::words);
+  }
+}
+
+// A worksheet's column is as wide as its word, and wide enough to write
+// in; the omitted subject's as wide as every other omitted subject's.
+TEST_P(BoxLayoutOfSentence, AWorksheetsColumnsAreSetByTheirWordsAlone) {
+  ASSERT_TRUE(test_support::starterSchoolFiles().knowledge) << test_support::starterSchoolFiles().problem;
+  const BoxLayout layout = layOutBoxes(test_support::starterSchoolTree(GetParam()), kUnlimitedWidth, BoxSizing::words);
+  for (const BoxLine& line : layout.lines) {
+    for (const LaidOutWord& word : line.words)
+      EXPECT_EQ(word.width, std::max(cellsOf(word.text), kWorksheetColumnCells)) << word.text;
+    for (const LaidOutBox& box : line.boxes)
+      if (box.kind == BoxKind::omittedSubject) {
+        EXPECT_EQ(box.width, kWorksheetOmittedCells);
+      }
   }
 }
 

@@ -101,7 +101,7 @@ class DrawnPictureTest : public ::testing::TestWithParam<PictureCase> {
  protected:
   DrawnPictureTest() : drawn(GetParam().words) {}
 
-  TreeLayout layout() const { return layOutTree(drawn.labels(), drawn.line()); }
+  TreeLayout layout(bool worksheet = false) const { return layOutTree(drawn.labels(), drawn.line(), {}, worksheet); }
 
   TemporaryFolder folder;
   DrawnSentence drawn;

@@ -61,7 +61,7 @@ TEST_P(PictureStyleTest, SvgWorksheetHasEveryBoxAndOnlyTheSentenceAndTheWords) {
 
 TEST_P(PictureStyleTest, PngWorksheetHasEveryBoxEmptyAndOutlined) {
   ASSERT_TRUE(drawn.drawn());
-  const TreeLayout layout = this->layout();
+  const TreeLayout layout = this->layout(true);
   const PictureStyle worksheet{PictureColours::print, 2, true};
   expectEmptyOutlinedBoxes(PngPixels(treePng(drawn.labels(), drawn.line(), worksheet)), layout);
 }
@@ -78,6 +78,7 @@ TEST_P(PictureStyleTest, LatexWorksheetFramesAnEmptyBoxForEveryLabel) {
   const std::string document = treeLatexDocument(drawn.labels(), drawn.line(), true);
   const std::size_t labels = layout.boxes.size() - keptTexts(layout).size();
   EXPECT_EQ(occurrences(document, "}, draw"), labels) << document;
+  EXPECT_EQ(occurrences(document, "{\\makebox[3.6em]{\\strut}}, draw"), labels) << "one width for every label";
   expectLatexWorksheetShowsOnlyWhatItKeeps(folder, document, layout);
 }
 

@@ -206,7 +206,11 @@ TEST_P(SchoolPictureTest, MonoFunctionsAndLabelsAreBlackOnWhiteWithAReadableCont
 }
 
 TEST_P(SchoolPictureTest, WorksheetOfEveryFormatHasEveryBoxAndNoFunctionOrLabelText) {
-  const TreeLayout layout = layOutTree(labels.root(), sentence);
+  const TreeLayout layout = layOutTree(labels.root(), sentence, {}, true);
+  for (const PictureBox& box : layout.boxes)
+    if (!keepsItsText(box)) {
+      EXPECT_EQ(box.width, kWorksheetLabelWidth) << box.text << ": its width tells nothing";
+    }
   const PictureStyle worksheet{PictureColours::print, 2, true};
   const std::vector<std::string> kept = sortedWordsOf(keptTexts(layout));
 
@@ -223,13 +227,13 @@ TEST_P(SchoolPictureTest, WorksheetOfEveryFormatHasEveryBoxAndNoFunctionOrLabelT
   folder.write("school.pdf", treePdf(labels.root(), sentence, worksheet));
   EXPECT_EQ(sortedWordsOf({pdfText(folder, "school.pdf")}), kept);
 
-  // Each line of a node, its function's and its label's, is blanked; the
-  // node is framed once.
+  // Each line of a node, its function's and its label's, is blanked to one
+  // width; the node is framed once, a rule between its two parts.
   const std::string document = treeLatexDocument(labels.root(), sentence, true);
   const std::size_t blanked = layout.boxes.size() - keptTexts(layout).size();
-  EXPECT_EQ(occurrences(document, "\\phantom{"), blanked) << document;
+  EXPECT_EQ(occurrences(document, "\\makebox[3.6em]{\\strut}"), blanked) << document;
   EXPECT_EQ(occurrences(document, ", draw"), blanked - functionBoxes(layout)) << document;
-  EXPECT_EQ(occurrences(document, "}\\\\\\phantom{"), functionBoxes(layout)) << document;
+  EXPECT_EQ(occurrences(document, "}\\\\\\hline \\makebox"), functionBoxes(layout)) << document;
   expectLatexWorksheetShowsOnlyWhatItKeeps(folder, document, layout);
 }
 

@@ -19,13 +19,18 @@ inline const school::StarterFiles& starterSchoolFiles() {
   return *files;
 }
 
+inline school::SchoolAnalysis starterSchoolAnalysis(const std::string& utf8) {
+  const school::StarterFiles& starter = starterSchoolFiles();
+  school::SchoolAnalysis analysis =
+      school::analyseSchool(school::readSentence(utf8, starter.vocabulary), starter.vocabulary, *starter.knowledge);
+  if (!analysis.tree) ADD_FAILURE() << utf8 << ": " << analysis.refusal;
+  return analysis;
+}
+
 // The tree of the sentence's analysis; a failure of the test and an empty
 // tree (no label) when the analysis refuses the sentence.
 inline school::SchoolNode starterSchoolTree(const std::string& utf8) {
-  const school::StarterFiles& starter = starterSchoolFiles();
-  const school::SchoolAnalysis analysis =
-      school::analyseSchool(school::readSentence(utf8, starter.vocabulary), starter.vocabulary, *starter.knowledge);
-  if (!analysis.tree) ADD_FAILURE() << utf8 << ": " << analysis.refusal;
+  const school::SchoolAnalysis analysis = starterSchoolAnalysis(utf8);
   return analysis.tree ? *analysis.tree : school::SchoolNode{};
 }
 
