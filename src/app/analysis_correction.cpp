@@ -7,6 +7,7 @@
 #include "analysis/written_text.h"
 #include "app/vocabulary_loading.h"
 #include "checker/analysis_check.h"
+#include "checker/classification_check.h"
 #include "checker/inflected_forms.h"
 #include "checker/test_knowledge.h"
 #include "console/cp437.h"
@@ -79,19 +80,31 @@ std::size_t charactersOf(std::string_view utf8) {
   return count;
 }
 
-// A line of sentence, tab, analysis and maybe a tab and more.
+// A line of sentence, tab, analysis and maybe a tab and the classification.
 struct Columns {
   std::string_view sentence, analysis;
   std::size_t analysisColumn = 0;  // in characters, from 1
+  std::optional<std::string_view> classification;
 };
 
 std::optional<Columns> columnsOf(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   const auto tab = line.find('\t');
   if (tab == std::string_view::npos) return std::nullopt;
-  Columns columns{line.substr(0, tab), line.substr(tab + 1), charactersOf(line.substr(0, tab)) + 2};
-  columns.analysis = columns.analysis.substr(0, columns.analysis.find('\t'));
+  Columns columns{line.substr(0, tab), line.substr(tab + 1), charactersOf(line.substr(0, tab)) + 2, std::nullopt};
+  if (const auto second = columns.analysis.find('\t'); second != std::string_view::npos) {
+    const std::string_view third = columns.analysis.substr(second + 1);
+    if (third.find_first_not_of(" \t") != std::string_view::npos) columns.classification = third;
+    columns.analysis = columns.analysis.substr(0, second);
+  }
   return columns;
+}
+
+std::optional<std::string> classificationProblem(const std::string& classification) {
+  if (classification.empty()) return std::nullopt;
+  auto line = checker::readClassificationLine(classification);
+  if (auto* problem = std::get_if<std::string>(&line)) return std::move(*problem);
+  return std::nullopt;
 }
 
 using Keys = std::map<std::string, checker::AnalysisKey, std::less<>>;
@@ -122,7 +135,14 @@ std::optional<Keys> readKeys(const std::string& name, std::ostream& errors) {
              << error->reason << "\n";
       return std::nullopt;
     }
-    keys[std::string(columns->sentence)].accepted.push_back(std::move(std::get<checker::AnalysisTree>(tree)));
+    const std::string classification(columns->classification.value_or(""));
+    if (auto problem = classificationProblem(classification)) {
+      errors << "querval: " << origin << ": la clasificación no se puede leer: " << *problem << "\n";
+      return std::nullopt;
+    }
+    checker::AnalysisKey& key = keys[std::string(columns->sentence)];
+    key.accepted.push_back(std::move(std::get<checker::AnalysisTree>(tree)));
+    key.classifications.push_back(classification);  // empty: to be read off the tree
   }
   return keys;
 }
@@ -145,9 +165,13 @@ class Corrector {
       return bad(origin, "el análisis no se puede leer: columna " +
                              std::to_string(columns->analysisColumn + error->column - 1) + ": " + error->reason);
     std::string problem;
-    const auto key = keyOf(columns->sentence, problem);
+    auto key = keyOf(columns->sentence, problem);
     if (!key) return bad(origin, problem);
-    auto checked = checker::checkAnalysis(std::get<checker::AnalysisTree>(pupil), *key, forms_, files_.criteria);
+    const auto& tree = std::get<checker::AnalysisTree>(pupil);
+    if (columns->classification) classifyTeachersKey(*key, columns->sentence);
+    auto checked = columns->classification
+                       ? checker::checkAnalysis(tree, *columns->classification, *key, forms_, files_.criteria)
+                       : checker::checkAnalysis(tree, *key, forms_, files_.criteria);
     if (auto* wrongWords = std::get_if<std::string>(&checked)) return bad(origin, *wrongWords);
     write(*columns, std::get<checker::CheckedAnalysis>(checked), key->vouched);
   }
@@ -161,6 +185,17 @@ class Corrector {
   void bad(const std::string& origin, const std::string& problem) {
     errors_ << "querval: " << origin << ": " << problem << "\n";
     badInput_ = true;
+  }
+
+  // The classifications the teacher left out, read off the accepted analyses.
+  void classifyTeachersKey(checker::AnalysisKey& key, std::string_view sentence) const {
+    const auto written = readWrittenText(sentence, files_.vocabulary);
+    if (written.size() != 1) return;
+    const school::SchoolSentence schoolSentence = school::schoolSentenceOf(written[0]);
+    for (std::size_t i = 0; i < key.classifications.size(); ++i)
+      if (key.classifications[i].empty())
+        key.classifications[i] =
+            checker::classificationOf(key.accepted[i], schoolSentence, files_.vocabulary, files_.knowledge);
   }
 
   std::optional<checker::AnalysisKey> keyOf(std::string_view sentence, std::string& problem) const {
@@ -181,7 +216,7 @@ class Corrector {
       problem = "QUERVAL no tiene un análisis con el que comparar: " + cp437ToUtf8(analysis.refusal, false);
       return std::nullopt;
     }
-    return checker::keyOfSchoolAnalysis(*analysis.tree);
+    return checker::keyOfSchoolAnalysis(*analysis.tree, analysis.classification);
   }
 
   void write(const Columns& columns, const checker::CheckedAnalysis& checked, bool vouched) {
@@ -197,7 +232,8 @@ class Corrector {
       const checker::Mistake& mistake = checked.mistakes[i];
       mistaken = mistaken || !mistake.toCheck;
       out_ << "  " << i + 1 << ". " << described(mistake, keyName) << "\n";
-      if (!mistake.test.empty()) out_ << "     prueba: " << mistake.test << "\n";
+      const bool reasoned = mistake.kind == checker::MistakeKind::classification;
+      if (!mistake.test.empty()) out_ << (reasoned ? "     razón: " : "     prueba: ") << mistake.test << "\n";
       if (mistake.toCheck)
         out_ << "     (a consultar con el profesor: QUERVAL supuso la categoría de una de estas palabras)\n";
     }
@@ -218,6 +254,9 @@ class Corrector {
       case checker::MistakeKind::missing: return "falta " + mistake.key + " en " + words;
       case checker::MistakeKind::extra:
         return "sobra " + mistake.pupil + " en " + words + ": " + keyName + " no lo tiene";
+      case checker::MistakeKind::classification:
+        return kind + ", " + mistake.words + ": has puesto «" + mistake.pupil + "» y " + keyName + " pone «" +
+               mistake.key + "»";
       case checker::MistakeKind::phraseBoundary:
       case checker::MistakeKind::clauseBoundary:
         return kind + " de " + mistake.keyLabel + ": has puesto «" + mistake.pupil + "» y " + keyName + " pone «" +

@@ -501,10 +501,11 @@ y cuenta como no reconocida.
 
 Con --corregir, cada línea es una frase, un tabulador y el análisis escolar
 de un alumno en la notación de corchetes, con las etiquetas de las
-convenciones; una tercera columna, la clasificación del alumno, se lee pero
-no se corrige. Se escribe cada error (qué palabras, qué puso el alumno, qué
-pone la clave) con la prueba que lo decide hecha sobre la frase, y la nota
-según analisis.nota. El estado de salida es 0 si todos los análisis están
+convenciones; una tercera columna, la línea de clasificación del alumno, se
+corrige campo por campo. Se escribe cada error (qué palabras o qué campo,
+qué puso el alumno, qué pone la clave) con la prueba o la razón que lo
+decide hecha sobre la frase, y la nota según analisis.nota. En la clave,
+una tercera columna da la clasificación; sin ella, se saca del análisis. El estado de salida es 0 si todos los análisis están
 bien, 1 si alguno tiene errores y 2 si una línea no se puede leer (el
 mensaje nombra la columna donde se dejó de leer).
 
