@@ -8,6 +8,7 @@
 #include "app/vocabulary_loading.h"
 #include "checker/analysis_check.h"
 #include "checker/classification_check.h"
+#include "checker/hints.h"
 #include "checker/inflected_forms.h"
 #include "checker/test_knowledge.h"
 #include "console/cp437.h"
@@ -149,10 +150,11 @@ std::optional<Keys> readKeys(const std::string& name, std::ostream& errors) {
 
 class Corrector {
  public:
-  Corrector(const CheckerFiles& files, const Keys* keys, std::ostream& out, std::ostream& errors)
+  Corrector(const CheckerFiles& files, const Keys* keys, bool hints, std::ostream& out, std::ostream& errors)
       : files_(files),
         forms_(files.vocabulary, files.knowledge, files.tests),
         keys_(keys),
+        hints_(hints),
         out_(out),
         errors_(errors) {}
 
@@ -173,7 +175,9 @@ class Corrector {
                        ? checker::checkAnalysis(tree, *columns->classification, *key, forms_, files_.criteria)
                        : checker::checkAnalysis(tree, *key, forms_, files_.criteria);
     if (auto* wrongWords = std::get_if<std::string>(&checked)) return bad(origin, *wrongWords);
-    write(*columns, std::get<checker::CheckedAnalysis>(checked), key->vouched);
+    const auto& result = std::get<checker::CheckedAnalysis>(checked);
+    write(*columns, result, key->vouched);
+    if (hints_) writeHints(key->accepted[result.keyUsed]);
   }
 
   CorrectionOutcome outcome() const {
@@ -247,6 +251,12 @@ class Corrector {
     someMistakes_ = someMistakes_ || mistaken;
   }
 
+  void writeHints(const checker::AnalysisTree& key) {
+    out_ << "Pistas, paso a paso:\n";
+    const std::vector<std::string> hints = checker::hintsFor(key);
+    for (std::size_t i = 0; i < hints.size(); ++i) out_ << "  " << i + 1 << ". " << hints[i] << "\n";
+  }
+
   static std::string described(const checker::Mistake& mistake, const std::string& keyName) {
     const std::string kind(checker::kindName(mistake.kind));
     const std::string words = "«" + mistake.words + "»";
@@ -269,6 +279,7 @@ class Corrector {
   const CheckerFiles& files_;
   checker::InflectedForms forms_;
   const Keys* keys_;
+  bool hints_;
   std::ostream& out_;
   std::ostream& errors_;
   std::size_t written_ = 0;
@@ -304,7 +315,7 @@ CorrectionOutcome runCorrection(const CorrectionRequest& request, int standardIn
     keys = readKeys(*request.keyFile, errors);
     if (!keys) return CorrectionOutcome::badInput;
   }
-  Corrector corrector(files, keys ? &*keys : nullptr, out, errors);
+  Corrector corrector(files, keys ? &*keys : nullptr, request.hints, out, errors);
   for (std::size_t i = 0; i < request.lines.size(); ++i)
     corrector.line(request.lines[i], "frase " + std::to_string(i + 1));
   for (const std::string& name : request.files)

@@ -254,6 +254,13 @@ constexpr OptionRow kOptions[] = {
        line.keyFile = value;
        return std::nullopt;
      }},
+    {0, "pistas", OptionValue::none, "",
+     "con --corregir, escribe también las pistas,\n"
+     "paso a paso, para analizar cada frase\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.hints = true;
+       return std::nullopt;
+     }},
     {0, "servir", OptionValue::optional, "IP:PUERTO",
      "sirve la página de la clase y su API del\n"
      "análisis escolar en 127.0.0.1:8437 (o en\n"
@@ -389,6 +396,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
   if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.keyFile && !line.correct) return "la opción '--clave' solo sirve con '--corregir'";
+  if (line.hints && !line.correct) return "la opción '--pistas' solo sirve con '--corregir'";
   if (line.correct && (line.school || line.literal || line.pictures.drawsAny()))
     return "la opción '--corregir' no se combina con '--escolar', '--literal' ni con imágenes";
   if (line.initFolder && line.analysesFromCommandLine())
@@ -505,9 +513,11 @@ convenciones; una tercera columna, la línea de clasificación del alumno, se
 corrige campo por campo. Se escribe cada error (qué palabras o qué campo,
 qué puso el alumno, qué pone la clave) con la prueba o la razón que lo
 decide hecha sobre la frase, y la nota según analisis.nota. En la clave,
-una tercera columna da la clasificación; sin ella, se saca del análisis. El estado de salida es 0 si todos los análisis están
-bien, 1 si alguno tiene errores y 2 si una línea no se puede leer (el
-mensaje nombra la columna donde se dejó de leer).
+una tercera columna da la clasificación; sin ella, se saca del análisis.
+Con --pistas, tras la nota vienen las pistas para analizar la frase, paso a
+paso. El estado de salida es 0 si todos los análisis están bien, 1 si
+alguno tiene errores y 2 si una línea no se puede leer (el mensaje nombra
+la columna donde se dejó de leer).
 
 En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
 cada blanco de una palabra.

@@ -129,6 +129,24 @@ TEST_P(CorrectionCommandLine, TheClassificationColumnIsCheckedFieldByField) {
   EXPECT_EQ(badKey.err, "querval: mal-clasificada.tsv:1: la clasificación no se puede leer: falta «modalidad=»\n");
 }
 
+TEST_P(CorrectionCommandLine, HintsFollowTheMarkStepByStep) {
+  const auto result = run({"--corregir", "--pistas", "--clave=clave.tsv",
+                           std::string("El perro ladra.\t") + "[O [Suj:SN [Det El] [N perro]] [PV:SV [N ladra]]]"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Frase: El perro ladra.\n"
+            "Análisis: [O [Suj:SN [Det El] [N perro]] [PV:SV [N ladra]]]\n"
+            "Sin errores.\n"
+            "Nota: 10 de 10 (proposiciones 2 de 2; estructura y clasificación 4 de 4; funciones 4 de 4)\n"
+            "Pistas, paso a paso:\n"
+            "  1. busca los verbos: *ladra*\n"
+            "  2. un solo verbo: es una oración simple\n"
+            "  3. cambia el número de *ladra*: ¿qué palabras cambian con el verbo?\n");
+  const auto alone = run({"--pistas", "El perro ladra."});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_NE(alone.err.find("la opción '--pistas' solo sirve con '--corregir'"), std::string::npos) << alone.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, CorrectionCommandLine, testing::Values("LC_ALL=C", "LC_ALL=es_ES.UTF-8"));
 
 }  // namespace

@@ -143,7 +143,13 @@ TEST(Hints, GoStepByStepNamingTheSentencesWords) {
                     "[PV:SV [CC:SAdv [N no]] [N araña]]]"));
   ASSERT_GE(complex.size(), 3u);
   EXPECT_EQ(complex[0], "busca los verbos: *maúlla* y *araña*");
-  EXPECT_EQ(complex[1], "*que maúlla* es una proposición: empieza en el nexo *que*");
+  EXPECT_EQ(complex[1], "*que maúlla* es una proposición: empieza en el nexo *que* y acaba en *maúlla*");
+  EXPECT_EQ(hintsFor(read("[O [SO (nosotros)] [PV:SV [N comimos] [CD:SN [N paella]] [CC:SP [E con] "
+                          "[Térm:SN [Det los] [N abuelos]]]]]")),
+            (std::vector<std::string>{"busca los verbos: *comimos*", "un solo verbo: es una oración simple",
+                                      "el sujeto no está escrito: la terminación de *comimos* dice quién es",
+                                      "¿qué palabras se cambian por *lo*, *la*, *los* o *las* con *comimos*?",
+                                      "¿qué palabras se cambian por *allí*, *entonces* o *así* con *comimos*?"}));
 }
 
 // The pupil's classification line against the key's: one mistake a wrong
