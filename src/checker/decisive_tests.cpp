@@ -202,29 +202,35 @@ class Test {
     const std::string subjectWords = p_.text(part);
     const int clause = clauseOf(part);
     const auto verb = clause == kNone ? std::nullopt : finiteVerbOf(clause);
+    if (kindOf(p_.parts[part].label).starts_with("PSSust")) return clauseSubject(part);
     const std::string stated = "el sujeto concuerda con el verbo en número y persona: si cambias el número de " +
                                italic(subjectWords) + ", el verbo cambia con él; el sujeto es " + italic(subjectWords);
     if (!verb) return stated;
     // Another verb or a subordinate clause may agree with the subject too.
-    if (!onlyVerbOfSentence(clause)) return stated;
-    const auto verbForm = forms_.verbOfOtherNumber(word(*verb), *verb == 0);
+    if (!onlyVerbOfSentence(clause) || siblingWithOmittedSubject(clause)) return stated;
+    const auto verbForm = forms_.verbInOtherNumber(word(*verb), *verb == 0, personOf(part));
     if (!verbForm) return stated;
     Rewrite rewrite;
     if (!inOtherNumber(part, rewrite) || !agreeingPartsInOtherNumber(clause, rewrite)) {
       // A subject whose words cannot all change (a name, an apposition, a
-      // noun of one number) gives way to the pronoun of the other number,
-      // when nothing else in the clause agrees with it.
+      // noun of one number) gives way to the third-person pronoun of the
+      // other number, of the gender the agreeing words need.
       rewrite = {};
-      if (!agreeingPartsInOtherNumber(clause, rewrite) || !rewrite.replaced.empty()) return stated;
-      rewrite.replace(p_.parts[part].begin, p_.parts[part].end, pronounOfOtherNumber(part, *verb));
+      const auto pronoun = pronounOfOtherNumber(part, *verb);
+      if (!pronoun || !agreeingPartsInOtherNumber(clause, rewrite)) return stated;
+      if (!rewrite.replaced.empty() && !genderAndNumber(part)) return stated;
+      rewrite.replace(p_.parts[part].begin, p_.parts[part].end, *pronoun);
     }
     rewrite.replaced[*verb] = *verbForm;
+    if (!passiveParticipleInOtherNumber(clause, rewrite)) return stated;
     return "si dices " + italic(changedWords(rewrite, part)) + ", el verbo cambia: " + italic(sentence(rewrite)) +
            "; el sujeto es " + italic(subjectWords);
   }
 
   // The clause's verb group is the predicate's only one, and no clause
-  // hangs from the clause.
+  // that hangs from it has a part that agrees with its subject: a clause
+  // with a finite verb has a subject of its own, an infinitive or a gerund
+  // with an attribute or a predicative agrees with this one.
   bool onlyVerbOfSentence(int clause) const {
     const int predicate = p_.predicateOf(clause);
     if (predicate == kNone || p_.childLabelled(predicate, "Nexo") != kNone) return false;
@@ -234,22 +240,77 @@ class Test {
     for (std::size_t i = 0; i < p_.parts.size(); ++i) {
       if (static_cast<int>(i) == clause || !isClauseLabel(p_.parts[i].label)) continue;
       for (int at = p_.parts[i].parent; at != kNone; at = p_.parts[at].parent)
-        if (at == clause) return false;
+        if (at == clause && !ownSubjectClause(static_cast<int>(i))) return false;
     }
     return true;
   }
 
-  // "ellos" for a singular subject, "él" for a plural one; feminine when
-  // its determiner says so.
-  std::string pronounOfOtherNumber(int part, std::size_t verb) const {
-    bool plural = false;
+  // A member of a coordination beside one whose omitted subject may be
+  // this one's (El alumno ni habla ni sonríe): that verb would have to
+  // change too.
+  bool siblingWithOmittedSubject(int clause) const {
+    const int parent = p_.parts[clause].parent;
+    if (parent == kNone) return false;
+    for (const int sibling : p_.parts[parent].children)
+      if (sibling != clause && p_.childLabelled(sibling, "SO") != kNone) return true;
+    return false;
+  }
+
+  // The participle of a passive verb group agrees with the subject
+  // (serán entregados: será entregado).
+  bool passiveParticipleInOtherNumber(int clause, Rewrite& rewrite) const {
+    const int group = p_.verbGroupOf(clause);
+    bool afterAuxiliary = false;
+    for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i) {
+      const auto reading = forms_.read(word(i), i == 0);
+      if (afterAuxiliary && reading.verbOf(school::VerbForm::participle)) {
+        const auto other = forms_.participleOfOtherNumber(word(i));
+        if (!other) return false;
+        rewrite.replaced[i] = *other;
+      }
+      for (const school::VerbReading& verb : reading.verbs)
+        afterAuxiliary = afterAuxiliary || forms_.facts().has(school::WordList::passiveAuxiliary, verb.lemma);
+    }
+    return true;
+  }
+
+  bool ownSubjectClause(int clause) const {
+    if (finiteVerbOf(clause)) return true;
+    const int predicate = p_.predicateOf(clause);
+    if (predicate == kNone) return false;
+    for (const int child : p_.parts[predicate].children)
+      if (p_.parts[child].label.starts_with("Atrib:") || p_.parts[child].label.starts_with("CPvo:")) return false;
+    return true;
+  }
+
+  // "ellos" for a singular subject of a verb in the third person, "él" for
+  // a plural one; feminine when its determiner says so.
+  std::optional<std::string> pronounOfOtherNumber(int part, std::size_t verb) const {
+    std::optional<bool> plural;
     for (const school::VerbReading& reading : forms_.read(word(verb), verb == 0).verbs)
       if (reading.inflection.form == school::VerbForm::finite && (reading.inflection.persons & (1u << 3)) != 0)
         plural = reading.inflection.plural;
+    if (!plural) return std::nullopt;
     const auto gender = genderAndNumber(part);
     const bool feminine = gender && gender->first == 'f';
-    if (plural) return feminine ? "ella" : "él";
+    if (*plural) return feminine ? "ella" : "él";
     return feminine ? "ellas" : "ellos";
+  }
+
+  // The person of a subject: that of its pronoun (yo, vosotras), or the third.
+  int personOf(int part) const {
+    const int noun = p_.childLabelled(part, "N");
+    if (noun == kNone || p_.parts[noun].end - p_.parts[noun].begin != 1) return 3;
+    const auto reading = forms_.read(word(p_.parts[noun].begin), p_.parts[noun].begin == 0);
+    return reading.subjectPronoun ? reading.person.person : 3;
+  }
+
+  // A clause as subject stands for "eso", which agrees with the verb.
+  std::string clauseSubject(int part) const {
+    Rewrite rewrite;
+    rewrite.replace(p_.parts[part].begin, p_.parts[part].end, "eso");
+    return "la proposición se cambia por " + italic("eso") +
+           ", que concuerda con el verbo: " + italic(sentence(rewrite)) + "; el sujeto es " + italic(p_.text(part));
   }
 
   std::string wordAfter(const Rewrite& rewrite, std::size_t i) const {
@@ -274,6 +335,7 @@ class Test {
       if (holder == kNone) continue;
       for (const int child : p_.parts[holder].children) {
         const std::string& label = p_.parts[child].label;
+        if (label == "Atrib:SAdv" || isQuestionWord(child)) continue;  // cómo, así, bien: no number to change
         if (label == "Atrib:SAdj" || label == "Atrib:SN" || label == "CPvo:SAdj") {
           if (!inOtherNumber(child, rewrite)) return false;
         } else if ((label.starts_with("Atrib:") && label != "Atrib:SP") || label.starts_with("CPvo:")) {

@@ -1,5 +1,6 @@
 #include "checker/inflected_forms.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -77,10 +78,13 @@ std::vector<std::string> singularCandidates(const std::string& word) {
   return candidates;
 }
 
-bool hasThirdPerson(const school::SchoolWordReading& word, const std::string& lemma, bool plural) {
+// A form the vocabulary and the knowledge confirm, not one guessed from its
+// ending.
+bool hasPerson(const school::SchoolWordReading& word, const std::string& lemma, unsigned personBit, bool plural) {
+  if (word.guessed) return false;
   for (const school::VerbReading& reading : word.verbs)
     if (reading.lemma == lemma && reading.inflection.form == school::VerbForm::finite &&
-        (reading.inflection.persons & (1u << 3)) != 0 && reading.inflection.plural == plural)
+        (reading.inflection.persons & personBit) != 0 && reading.inflection.plural == plural)
       return true;
   return false;
 }
@@ -133,26 +137,74 @@ std::optional<std::string> InflectedForms::nounOrAdjectiveOfOtherNumber(std::str
   return std::nullopt;
 }
 
-std::optional<std::string> InflectedForms::verbOfOtherNumber(std::string_view verb, bool sentenceStart) const {
+std::vector<std::string> InflectedForms::thirdPersonCandidates(const std::string& verb, bool plural) const {
+  std::vector<std::string> candidates;
+  for (const auto& [singular, pluralForm] : tests_.verbPlurals)
+    if (verb == (plural ? pluralForm : singular)) candidates.push_back(plural ? singular : pluralForm);
+  for (const auto& [singular, pluralEnding] : tests_.endingPlurals) {
+    const std::string& from = plural ? pluralEnding : singular;
+    if (verb.ends_with(from))
+      candidates.push_back(verb.substr(0, verb.size() - from.size()) + (plural ? singular : pluralEnding));
+  }
+  // Every other tense makes its third person plural with -n.
+  if (!plural) candidates.push_back(verb + "n");
+  else if (verb.ends_with('n')) candidates.push_back(verb.substr(0, verb.size() - 1));
+  return candidates;
+}
+
+// The form's stem with the ending of the other number, and the
+// infinitive's stem with it: the plural of a stem that changes keeps the
+// infinitive's (prefiero: preferimos).
+std::vector<std::string> InflectedForms::firstOrSecondPersonCandidates(const std::string& verb,
+                                                                       const std::string& lemma, bool plural) const {
+  std::vector<std::string> candidates;
+  for (const auto& [singular, pluralForm] : tests_.personFormPlurals)
+    if (verb == (plural ? pluralForm : singular)) candidates.push_back(plural ? singular : pluralForm);
+  if (lemma.size() < 2) return candidates;
+  const std::string conjugation = lemma.substr(lemma.size() - 2);
+  const std::string lemmaStem = lemma.substr(0, lemma.size() - 2);
+  // The longest ending first: it tells the tense (cantaba, not canta + ba).
+  std::vector<std::pair<std::size_t, std::string>> byEnding;
+  for (const PersonEndings& endings : tests_.personEndings) {
+    if (endings.conjugation != conjugation) continue;
+    const std::string& from = plural ? endings.plural : endings.singular;
+    const std::string& to = plural ? endings.singular : endings.plural;
+    if (!verb.ends_with(from)) continue;
+    byEnding.emplace_back(from.size(), verb.substr(0, verb.size() - from.size()) + to);
+    byEnding.emplace_back(from.size(), lemmaStem + to);
+  }
+  std::stable_sort(byEnding.begin(), byEnding.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (auto& [length, candidate] : byEnding) candidates.push_back(std::move(candidate));
+  return candidates;
+}
+
+std::optional<std::string> InflectedForms::verbInOtherNumber(std::string_view verb, bool sentenceStart,
+                                                             int person) const {
   const std::string lower = lowerCaseText(verb);
   const school::SchoolWordReading reading = read(verb, sentenceStart);
+  const unsigned personBit = 1u << person;
   for (const school::VerbReading& form : reading.verbs) {
-    if (form.inflection.form != school::VerbForm::finite || (form.inflection.persons & (1u << 3)) == 0) continue;
+    if (form.inflection.form != school::VerbForm::finite || (form.inflection.persons & personBit) == 0) continue;
     const bool plural = form.inflection.plural;
-    std::vector<std::string> candidates;
-    for (const auto& [singular, pluralForm] : tests_.verbPlurals)
-      if (lower == (plural ? pluralForm : singular)) candidates.push_back(plural ? singular : pluralForm);
-    for (const auto& [singular, pluralEnding] : tests_.endingPlurals) {
-      const std::string& from = plural ? pluralEnding : singular;
-      if (lower.ends_with(from))
-        candidates.push_back(lower.substr(0, lower.size() - from.size()) + (plural ? singular : pluralEnding));
-    }
-    // Every other tense makes its third person plural with -n.
-    if (!plural) candidates.push_back(lower + "n");
-    else if (lower.ends_with('n')) candidates.push_back(lower.substr(0, lower.size() - 1));
+    const std::vector<std::string> candidates =
+        person == 3 ? thirdPersonCandidates(lower, plural) : firstOrSecondPersonCandidates(lower, form.lemma, plural);
     for (const std::string& candidate : candidates)
-      if (hasThirdPerson(read(candidate), form.lemma, !plural)) return withCapitalOf(verb, candidate);
+      if (hasPerson(read(candidate), form.lemma, personBit, !plural)) return withCapitalOf(verb, candidate);
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> InflectedForms::participleOfOtherNumber(std::string_view participle) const {
+  const std::string lower = lowerCaseText(participle);
+  if (!lower.ends_with('o') && !lower.ends_with('a') && !lower.ends_with("os") && !lower.ends_with("as"))
+    return std::nullopt;
+  const std::string other = lower.ends_with('s') ? lower.substr(0, lower.size() - 1) : lower + "s";
+  const school::SchoolWordReading reading = read(lower), otherReading = read(other);
+  if (otherReading.guessed) return std::nullopt;
+  for (const school::VerbReading& verb : reading.verbs)
+    if (verb.inflection.form == school::VerbForm::participle)
+      for (const school::VerbReading& otherVerb : otherReading.verbs)
+        if (otherVerb.lemma == verb.lemma && otherVerb.inflection.form == school::VerbForm::participle) return other;
   return std::nullopt;
 }
 

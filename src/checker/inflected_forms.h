@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "school/school_word.h"
 
@@ -28,8 +29,13 @@ class InflectedForms {
   // The noun, adjective, determiner or third-person subject pronoun in the
   // other number (perro: perros, la: las, él: ellos).
   std::optional<std::string> otherNumber(std::string_view word, bool sentenceStart) const;
-  // The finite verb in the third person of the other number (ladra: ladran).
-  std::optional<std::string> verbOfOtherNumber(std::string_view verb, bool sentenceStart) const;
+  // The finite verb in the same person and tense of the other number
+  // (ladra: ladran, canto: cantamos, cantabais: cantabas); `person` is the
+  // subject's, 1, 2 or 3.
+  std::optional<std::string> verbInOtherNumber(std::string_view verb, bool sentenceStart, int person) const;
+  // The participle in the other number (entregados: entregado), when the
+  // knowledge reads it as a participle of the same verb.
+  std::optional<std::string> participleOfOtherNumber(std::string_view participle) const;
   // 'm' or 'f' when the word's form shows it surely: an adjective or a
   // noun of persons with both forms (contenta: contento, abuela: abuelo);
   // otherwise 0.
@@ -42,6 +48,9 @@ class InflectedForms {
 
  private:
   std::optional<std::string> nounOrAdjectiveOfOtherNumber(std::string_view word, bool sentenceStart) const;
+  std::vector<std::string> thirdPersonCandidates(const std::string& verb, bool plural) const;
+  std::vector<std::string> firstOrSecondPersonCandidates(const std::string& verb, const std::string& lemma,
+                                                         bool plural) const;
 
   const Vocabulary& vocabulary_;
   const school::SchoolKnowledge& knowledge_;

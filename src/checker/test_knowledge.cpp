@@ -14,9 +14,13 @@ using Pairs = std::map<std::string, std::string, std::less<>>;
 
 Pairs* pairsNamed(TestKnowledge& knowledge, std::string_view name) {
   const std::pair<std::string_view, Pairs TestKnowledge::*> named[] = {
-      {"pronombre", &TestKnowledge::pronounPlurals},      {"verbo", &TestKnowledge::verbPlurals},
-      {"final3", &TestKnowledge::endingPlurals},          {"adverbio", &TestKnowledge::adverbQuestions},
-      {"circunstancia", &TestKnowledge::questionAdverbs}, {"preposicion", &TestKnowledge::prepositionQuestions},
+      {"pronombre", &TestKnowledge::pronounPlurals},
+      {"verbo", &TestKnowledge::verbPlurals},
+      {"final3", &TestKnowledge::endingPlurals},
+      {"forma12", &TestKnowledge::personFormPlurals},
+      {"adverbio", &TestKnowledge::adverbQuestions},
+      {"circunstancia", &TestKnowledge::questionAdverbs},
+      {"preposicion", &TestKnowledge::prepositionQuestions},
       {"proposicion", &TestKnowledge::clauseQuestions}};
   for (const auto& [recordName, member] : named)
     if (recordName == name) return &(knowledge.*member);
@@ -28,6 +32,11 @@ bool store(TestKnowledge& knowledge, const Record& record) {
   if (record.name == "det") {
     if (a.size() != 4 || (a[1] != "m" && a[1] != "f" && !a[1].empty()) || (a[2] != "sg" && a[2] != "pl")) return false;
     knowledge.determiners[a[0]] = {a[1].empty() ? '\0' : a[1][0], a[2] == "pl", a[3]};
+    return true;
+  }
+  if (record.name == "final12") {
+    if (a.size() != 3 || (a[0] != "ar" && a[0] != "er" && a[0] != "ir")) return false;
+    knowledge.personEndings.push_back({a[0], a[1], a[2]});
     return true;
   }
   if (record.name == "negativa") {

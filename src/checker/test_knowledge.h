@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace querval::checker {
 
@@ -19,11 +20,20 @@ struct DeterminerForm {
   std::string otherNumber;  // el: los
 };
 
+// The endings of the first or second person of one tense in both numbers:
+// canto, cantamos.
+struct PersonEndings {
+  std::string conjugation;  // "ar", "er", "ir"
+  std::string singular, plural;
+};
+
 struct TestKnowledge {
   std::map<std::string, DeterminerForm, std::less<>> determiners;
   std::map<std::string, std::string, std::less<>> pronounPlurals;        // él: ellos
   std::map<std::string, std::string, std::less<>> verbPlurals;           // es: son
   std::map<std::string, std::string, std::less<>> endingPlurals;         // ó: aron
+  std::vector<PersonEndings> personEndings;                              // ar: o, amos; as, áis...
+  std::map<std::string, std::string, std::less<>> personFormPlurals;     // soy: somos, eres: sois
   std::map<std::string, std::string, std::less<>> adverbQuestions;       // ayer: cuándo
   std::map<std::string, std::string, std::less<>> questionAdverbs;       // cuándo: entonces
   std::map<std::string, std::string, std::less<>> prepositionQuestions;  // en: dónde
