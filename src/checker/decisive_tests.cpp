@@ -362,6 +362,7 @@ class Test {
     const std::string article = lowerCaseText(word(p_.parts[determiner].begin));
     const std::string nounWord = lowerCaseText(word(p_.parts[noun].begin));
     if (article != "el" && article != "un") return false;
+    if (forms_.nounGender(nounWord) == 'm') return false;  // el abrigo, un almuerzo
     for (const std::string_view stressedA : {"a", "á", "ha", "há"})
       if (nounWord.starts_with(stressedA)) return true;
     return false;
@@ -377,17 +378,36 @@ class Test {
     std::string article;
     if (determiner != kNone) article = lowerCaseText(word(p_.parts[determiner].begin));
     else if (const auto contracted = contractedArticle(p_.parts[phrase].parent)) article = *contracted;
+    else return genderOfBareNoun(phrase, noun);
     const auto& determiners = forms_.tests().determiners;
     const auto form = determiners.find(article);
     if (form == determiners.end()) return std::nullopt;  // a bare noun shows neither
     if (form->second.gender != 0) return std::pair{form->second.gender, form->second.plural};
     // "mi", "su": the noun or an adjective of the phrase may show it.
     char gender = forms_.sureGender(word(p_.parts[noun].begin));
+    if (gender == 0) gender = forms_.nounGender(word(p_.parts[noun].begin));
     const int adjective = p_.childLabelled(phrase, "Ady:SAdj");
     const int adjectiveWord = adjective == kNone ? kNone : p_.childLabelled(adjective, "N");
     if (gender == 0 && adjectiveWord != kNone) gender = forms_.sureGender(word(p_.parts[adjectiveWord].begin));
     if (gender == 0) return std::nullopt;
     return std::pair{gender, form->second.plural};
+  }
+
+  // A noun without a determiner: the gender the knowledge gives it, and
+  // the number its reading shows.
+  std::optional<std::pair<char, bool>> genderOfBareNoun(int phrase, int noun) const {
+    if (p_.childLabelled(phrase, "Nexo") != kNone || p_.parts[noun].end - p_.parts[noun].begin != 1)
+      return std::nullopt;
+    const std::string& nounWord = word(p_.parts[noun].begin);
+    const auto reading = forms_.read(nounWord, p_.parts[noun].begin == 0);
+    if (reading.properNoun || (reading.number != school::kSingular && reading.number != school::kPlural))
+      return std::nullopt;
+    char gender = forms_.nounGender(nounWord);
+    const int adjective = p_.childLabelled(phrase, "Ady:SAdj");
+    const int adjectiveWord = adjective == kNone ? kNone : p_.childLabelled(adjective, "N");
+    if (gender == 0 && adjectiveWord != kNone) gender = forms_.sureGender(word(p_.parts[adjectiveWord].begin));
+    if (gender == 0) return std::nullopt;
+    return std::pair{gender, reading.number == school::kPlural};
   }
 
   // The article of "al" or "del" at the head of the prepositional phrase.
@@ -419,17 +439,29 @@ class Test {
     return false;
   }
 
-  // Where an unstressed pronoun goes: before the verb group, after the
-  // pronouns already there.
-  std::optional<std::size_t> pronounPlace(int part) const {
+  // Where an unstressed pronoun goes: joined to the end of an infinitive
+  // that ends the verb group (leerlas, hay que entregarlo, voy a hacerlo),
+  // or before a finite verb group, after the pronouns already there. A
+  // gerund would need an accent (sabiéndola).
+  struct PronounPlace {
+    std::size_t word = 0;
+    bool joined = false;
+  };
+  std::optional<PronounPlace> pronounPlace(int part) const {
     const int clause = clauseOf(part);
     const int group = clause == kNone ? kNone : p_.verbGroupOf(clause);
-    // Before an infinitive or a gerund the pronoun would have to follow it (sabiéndola).
-    if (group == kNone || !forms_.read(word(p_.parts[group].begin), p_.parts[group].begin == 0).finiteVerb())
-      return std::nullopt;
+    if (group == kNone) return std::nullopt;
     for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i)
       if (hasPronounAttached(word(i))) return std::nullopt;
-    return p_.parts[group].begin;
+    const std::size_t first = p_.parts[group].begin, last = p_.parts[group].end - 1;
+    if (forms_.read(word(last), last == 0).verbOf(school::VerbForm::infinitive)) return PronounPlace{last, true};
+    if (forms_.read(word(first), first == 0).finiteVerb()) return PronounPlace{first, false};
+    return std::nullopt;
+  }
+
+  void putPronoun(Rewrite& rewrite, const PronounPlace& place, const std::string& pronoun) const {
+    if (place.joined) rewrite.replaced[place.word] = wordAfter(rewrite, place.word) + pronoun;
+    else rewrite.before[place.word] = pronoun;
   }
 
   // "lavarte", "diciéndolo": a pronoun after an infinitive or a gerund,
@@ -463,7 +495,7 @@ class Test {
     const std::string pronoun = std::string(gender->first == 'm' ? "lo" : "la") + (gender->second ? "s" : "");
     Rewrite rewrite;
     rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
-    rewrite.before[*place] = pronoun;
+    putPronoun(rewrite, *place, pronoun);
     return "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
   }
 
@@ -487,7 +519,7 @@ class Test {
     Rewrite rewrite;
     rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
     const std::string pronoun = *plural ? "les" : "le";
-    if (!clauseHasClitic(part, "CI")) rewrite.before[*place] = pronoun;
+    if (!clauseHasClitic(part, "CI")) putPronoun(rewrite, *place, pronoun);
     return "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
   }
 
@@ -500,7 +532,7 @@ class Test {
     if (group == kNone || !place || isQuestionWord(part) || !forms_.isCopulative(p_.text(group))) return stated;
     Rewrite rewrite;
     rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
-    rewrite.before[*place] = "lo";
+    putPronoun(rewrite, *place, "lo");
     return stated + ": " + italic(sentence(rewrite));
   }
 

@@ -227,6 +227,28 @@ char InflectedForms::sureGender(std::string_view word) const {
   return 0;
 }
 
+char InflectedForms::nounGender(std::string_view noun) const {
+  const school::SchoolWordReading reading = read(noun);
+  if (!reading.noun || reading.guessed) return 0;
+  const std::string lower = lowerCaseText(noun);
+  std::vector<std::string> forms;
+  if (reading.number == school::kPlural) forms = singularCandidates(lower);
+  else forms.push_back(lower);
+  for (const std::string& singular : forms) {
+    if (!holdsWrittenWord(vocabulary_, WordCategory::sust, singular)) continue;
+    if (const auto own = tests_.nounGenders.find(singular); own != tests_.nounGenders.end()) return own->second;
+    std::size_t longest = 0;
+    char gender = 0;
+    for (const auto& [ending, endingGender] : tests_.genderEndings)
+      if (ending.size() > longest && singular.ends_with(ending)) {
+        longest = ending.size();
+        gender = endingGender;
+      }
+    return gender;
+  }
+  return 0;
+}
+
 bool InflectedForms::isCopulative(std::string_view verb) const {
   for (const school::VerbReading& form : read(verb).verbs)
     if (knowledge_.facts().has(school::WordList::copulative, form.lemma)) return true;

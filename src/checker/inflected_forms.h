@@ -40,6 +40,10 @@ class InflectedForms {
   // noun of persons with both forms (contenta: contento, abuela: abuelo);
   // otherwise 0.
   char sureGender(std::string_view word) const;
+  // 'm' or 'f' for a noun of the vocabulary by the genders the checker's
+  // knowledge gives (the noun's own, or that of its ending), looked up on
+  // its singular; otherwise 0.
+  char nounGender(std::string_view noun) const;
   // Whether the verb is one of ser, estar, parecer.
   bool isCopulative(std::string_view verb) const;
 

@@ -39,6 +39,12 @@ bool store(TestKnowledge& knowledge, const Record& record) {
     knowledge.personEndings.push_back({a[0], a[1], a[2]});
     return true;
   }
+  if (record.name == "genero" || record.name == "generonombre") {
+    if (a.size() != 2 || (a[1] != "m" && a[1] != "f" && !a[1].empty())) return false;
+    auto& genders = record.name == "genero" ? knowledge.genderEndings : knowledge.nounGenders;
+    genders[a[0]] = a[1].empty() ? '\0' : a[1][0];
+    return true;
+  }
   if (record.name == "negativa") {
     if (a.size() != 1) return false;
     knowledge.negatives.insert(a[0]);

@@ -38,6 +38,10 @@ struct TestKnowledge {
   std::map<std::string, std::string, std::less<>> questionAdverbs;       // cuándo: entonces
   std::map<std::string, std::string, std::less<>> prepositionQuestions;  // en: dónde
   std::map<std::string, std::string, std::less<>> clauseQuestions;       // tiempo: cuándo
+  // The gender of a noun without a determiner to show it: by its ending
+  // (-ción: f), or a noun whose ending misleads (día: m). 'm', 'f', or 0
+  // where the ending does not tell it (-ista).
+  std::map<std::string, char, std::less<>> genderEndings, nounGenders;
   std::set<std::string, std::less<>> negatives;  // nada, nunca: words that need the "no" before the verb
 };
 

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestOnTheSentence, testing::Values(
     PartTest{"[O [SO (él)] [PV:SV [N Bebe] [CD:SN [Det el] [N agua]]]]", "CD:SN", 1, 3,
              "se cambia por *lo*, *la*, *los* o *las*"},
     PartTest{"[O [SO (nosotros)] [PV:SV [N comimos] [CD:SN [N paella]]]]", "CD:SN", 1, 2,
-             "se cambia por *lo*, *la*, *los* o *las*"},
+             "se cambia por *la*: *la comimos*"},
     PartTest{"[O [SO (él)] [PV:SV [N Dice] [CD:PSSust [Nexo que] [PV:SV [N vendrá]]]]]", "CD:PSSust", 1, 3,
              "es una proposición sustantiva: se cambia por *eso*: *Dice eso*"},
     PartTest{"[O [SO (nosotros)] [PV:SV [N jugamos] [CC:PSAdv-tiempo [Nexo cuando] [PV:SV [N llueve]]]]]",
@@ -55,7 +55,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestOnTheSentence, testing::Values(
              "el sujeto concuerda con el verbo en número y persona: si cambias el número de *El gato que maúlla*, "
              "el verbo cambia con él; el sujeto es *El gato que maúlla*"},
     PartTest{"[O [SO (él)] [PV:SV [N Bebe] [CD:SN [N leche] [Ady:SAdj [N fría]]]]]", "CD:SN", 1, 3,
+             "se cambia por *la*: *La bebe*"},
+    // A bare noun by the gender of its ending, or of the noun itself where
+    // the ending misleads; none where neither tells it.
+    PartTest{"[O [SO (nosotros)] [PV:SV [N compramos] [CD:SN [N manzanas]]]]", "CD:SN", 1, 2,
+             "se cambia por *las*: *las compramos*"},
+    PartTest{"[O [Suj:SN [Det Mi] [N hermano]] [PV:SV [N dibuja] [CD:SN [N mapas]]]]", "CD:SN", 3, 4,
+             "se cambia por *los*: *Mi hermano los dibuja*"},
+    PartTest{"[O [SO (él)] [PV:SV [N Bebe] [CD:SN [N leche]]]]", "CD:SN", 1, 2,
              "se cambia por *lo*, *la*, *los* o *las*"},
+    PartTest{"[O [Suj:SN [Det El] [N niño]] [PV:SV [N coge] [CD:SN [Det el] [N abrigo]]]]", "CD:SN", 3, 5,
+             "se cambia por *lo*: *El niño lo coge*"},
+    // After an infinitive that ends the verb group, the pronoun joins it.
+    PartTest{"[O [SO (nosotros)] [PV:SV [N Vamos a preparar] [CD:SN [Det la] [N cena]]]]", "CD:SN", 3, 5,
+             "se cambia por *la*: *Vamos a prepararla*"},
+    // The subject in every person: the verb's form of the other number in
+    // the same person and tense.
+    PartTest{"[O [Suj:SN [N Yo]] [PV:SV [N canto]]]", "Suj:SN", 0, 1,
+             "si dices *Nosotros*, el verbo cambia: *Nosotros cantamos*; el sujeto es *Yo*"},
+    PartTest{"[O [Suj:SN [N tú]] [PV:SV [N comías] [CD:SN [N pan]]]]", "Suj:SN", 0, 1,
+             "si dices *vosotros*, el verbo cambia: *vosotros comíais pan*; el sujeto es *tú*"},
+    PartTest{"[O [Suj:SN [N Yo]] [PN:SV [N estoy] [Atrib:SAdj [N contento]]]]", "Suj:SN", 0, 1,
+             "si dices *Nosotros*, el verbo cambia: *Nosotros estamos contentos*; el sujeto es *Yo*"},
+    PartTest{"[O [Suj:SN [Det Los] [N premios]] [PV:SV [N serán entregados] [CC:SN [Det el] [N viernes]]]]",
+             "Suj:SN", 0, 2,
+             "si dices *El premio*, el verbo cambia: *El premio será entregado el viernes*; el sujeto es *Los premios*"},
+    PartTest{"[O [PV:SV [CI Me] [N gusta]] [Suj:PSSust [PV:SV [N leer] [CD:SN [N novelas]]]]]", "Suj:PSSust", 2, 4,
+             "la proposición se cambia por *eso*, que concuerda con el verbo: *Me gusta eso*; el sujeto es *leer novelas*"},
     PartTest{"[O [Suj:SN [Det Mi] [N abuela]] [PV:SV [N hace] [CD:SN [Det sus] [N galletas] [Ady:SAdj [N ricas]]]]]",
              "CD:SN", 3, 6,
              "se cambia por *las*: *Mi abuela las hace*"},
