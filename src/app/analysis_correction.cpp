@@ -205,7 +205,11 @@ class Corrector {
   std::optional<checker::AnalysisKey> keyOf(std::string_view sentence, std::string& problem) const {
     if (keys_ != nullptr) {
       const auto found = keys_->find(sentence);
-      if (found != keys_->end()) return found->second;
+      if (found != keys_->end()) {
+        checker::AnalysisKey key = found->second;
+        key.sentence = sentence;
+        return key;
+      }
       problem = "la clave no tiene la frase «" + std::string(sentence) + "»";
       return std::nullopt;
     }
@@ -220,7 +224,9 @@ class Corrector {
       problem = "QUERVAL no tiene un análisis con el que comparar: " + cp437ToUtf8(analysis.refusal, false);
       return std::nullopt;
     }
-    return checker::keyOfSchoolAnalysis(*analysis.tree, analysis.classification);
+    checker::AnalysisKey key = checker::keyOfSchoolAnalysis(*analysis.tree, analysis.classification);
+    key.sentence = sentence;
+    return key;
   }
 
   void write(const Columns& columns, const checker::CheckedAnalysis& checked, bool vouched) {

@@ -4,6 +4,7 @@
 
 #include "checker/classification_check.h"
 #include "checker/decisive_tests.h"
+#include "checker/inflected_forms.h"
 #include "checker/tree_comparison.h"
 #include "school/school_analysis.h"
 #include "school/sentence_classification.h"
@@ -79,7 +80,7 @@ std::variant<CheckedAnalysis, std::string> checkAnalysis(const AnalysisTree& pup
       best = std::move(checked);
   }
   if (!best) return problem.value_or("la clave no tiene ningún análisis de la frase");
-  const DecisiveTests tests(key.accepted[best->keyUsed], forms);
+  const DecisiveTests tests(key.accepted[best->keyUsed], forms, forms.marksOf(key.sentence));
   for (Mistake& mistake : best->mistakes) mistake.test = tests.testFor(mistake);
   return std::move(*best);
 }

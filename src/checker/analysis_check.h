@@ -33,6 +33,9 @@ struct AnalysisKey {
   // mistake on it is one to check with the teacher.
   bool vouched = true;
   std::vector<bool> guessed;  // one per word of the sentence
+  // The sentence as written, whose punctuation the rewritten sentences of
+  // the tests keep; may be left empty.
+  std::string sentence;
   // The classification line of each accepted analysis, where it is known
   // (none, or one per analysis).
   std::vector<std::string> classifications;

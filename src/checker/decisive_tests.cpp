@@ -53,6 +53,7 @@ struct Rewrite {
 
 struct DecisiveTests::Parts {
   std::vector<std::string> words;
+  std::vector<school::SchoolSentence::Mark> marks;
   std::vector<Part> parts;
 
   int add(const AnalysisTree& tree, int parent) {
@@ -110,9 +111,12 @@ struct DecisiveTests::Parts {
   }
 };
 
-DecisiveTests::DecisiveTests(const AnalysisTree& key, const InflectedForms& forms)
+DecisiveTests::DecisiveTests(const AnalysisTree& key, const InflectedForms& forms,
+                             std::vector<school::SchoolSentence::Mark> marks)
     : parts_(std::make_unique<Parts>()), forms_(forms) {
   parts_->add(key, kNone);
+  // Marks of another sentence than the key's would fall between the wrong words.
+  if (!marks.empty() && marks.back().beforeWord <= parts_->words.size()) parts_->marks = std::move(marks);
 }
 
 DecisiveTests::~DecisiveTests() = default;
@@ -142,28 +146,58 @@ class Test {
  private:
   std::string word(std::size_t index) const { return p_.words[index]; }
 
-  // The whole sentence with the changes, its first letter a capital when
-  // the sentence's was.
-  std::string sentence(const Rewrite& rewrite) const {
-    std::vector<std::string> out;
+  // A word of the rewritten sentence with the marks written against it.
+  struct Written {
+    std::string opening, word, closing;
+  };
+
+  // The whole sentence with the changes and the sentence's marks but a
+  // final full stop, its first letter a capital when the sentence's was;
+  // without its question and exclamation marks when `asked` makes it a
+  // question of its own.
+  std::string sentence(const Rewrite& rewrite, bool asked = false) const {
+    std::vector<Written> out;
+    std::string opening;  // marks that go before the next word written
+    const auto write = [&](const std::string& text) {
+      if (text.empty()) return;
+      out.push_back({opening, text, {}});
+      opening.clear();
+    };
+    auto mark = p_.marks.begin();
     for (std::size_t i = 0; i <= p_.words.size(); ++i) {
-      if (const auto put = rewrite.before.find(i); put != rewrite.before.end()) out.push_back(put->second);
+      for (; mark != p_.marks.end() && mark->beforeWord == i; ++mark) {
+        if (asked && isSentenceMark(mark->mark)) continue;
+        if (isOpeningMark(mark->mark)) appendUtf8(opening, mark->mark);
+        else if (!out.empty() && !(i == p_.words.size() && mark->mark == U'.'))
+          appendUtf8(out.back().closing, mark->mark);
+      }
+      if (const auto put = rewrite.before.find(i); put != rewrite.before.end()) write(put->second);
       if (i == p_.words.size()) break;
       const auto changed = rewrite.replaced.find(i);
-      if (changed == rewrite.replaced.end()) out.push_back(word(i));
-      else if (!changed->second.empty()) out.push_back(changed->second);
+      write(changed == rewrite.replaced.end() ? word(i) : changed->second);
     }
     if (out.empty()) return "";
-    const std::string& first = p_.words.front();
-    if (out.front() != first && withCapitalOf(first, "a") == "A") {
-      for (std::string& moved : out)
-        if (moved == first && !forms_.read(first, true).properNoun)
-          moved = lowerCaseText(first.substr(0, 1)) + first.substr(1);
-      out.front() = withCapitalOf(first, out.front());
-    }
+    capitalised(out);
     std::string text;
-    for (const std::string& each : out) text += (text.empty() ? "" : " ") + each;
+    for (const Written& each : out) text += (text.empty() ? "" : " ") + each.opening + each.word + each.closing;
     return text;
+  }
+
+  static bool isOpeningMark(char32_t mark) {
+    return std::u32string_view(U"¿¡(«\"").find(mark) != std::u32string_view::npos;
+  }
+  static bool isSentenceMark(char32_t mark) {
+    return std::u32string_view(U"¿?¡!").find(mark) != std::u32string_view::npos;
+  }
+
+  // The sentence's first word moved from the start loses its capital, and
+  // the word now first takes it.
+  void capitalised(std::vector<Written>& out) const {
+    const std::string& first = p_.words.front();
+    if (out.front().word == first || withCapitalOf(first, "a") != "A") return;
+    for (Written& moved : out)
+      if (moved.word == first && !forms_.read(first, true).properNoun) moved.word = withCapitalOf("a", first);
+    out.front().word = withCapitalOf(first, out.front().word);
   }
 
   int clauseOf(int part) const { return p_.clauseOf(part); }
@@ -587,9 +621,23 @@ class Test {
       return adverb == kNone ? "" : std::string(lookUp(forms_.tests().adverbQuestions, lowerCaseText(p_.text(adverb))));
     }
     const std::string preposition = prepositionOf(part);
-    // "a" says where to only after a verb of movement (va a casa, not sale a tiempo).
-    if (preposition == "a" && !afterVerbOfMovement(part)) return "";
+    // "a" and "de" say where to and where from only after a verb of
+    // movement (va a casa, sale de casa; not sale a tiempo).
+    if (forms_.tests().movementPrepositions.contains(preposition) && !afterVerbOfMovement(part)) return "";
+    if (termNamesPerson(part))
+      if (const auto asked = lookUp(forms_.tests().personQuestions, preposition); !asked.empty())
+        return std::string(asked);
     return std::string(lookUp(forms_.tests().prepositionQuestions, preposition));
+  }
+
+  // A name, a pronoun or a noun of persons as the term: con quién, not con qué.
+  bool termNamesPerson(int part) const {
+    const int phrase = nounPhraseOf(part);
+    const int noun = phrase == kNone ? kNone : p_.childLabelled(phrase, "N");
+    if (noun == kNone) return false;
+    const auto reading = forms_.read(word(p_.parts[noun].begin), p_.parts[noun].begin == 0);
+    return reading.properNoun || reading.subjectPronoun || reading.pronoun ||
+           school::listHoldsNoun(forms_.facts(), school::WordList::personNoun, reading.lower);
   }
 
   bool afterVerbOfMovement(int part) const {
@@ -619,10 +667,39 @@ class Test {
       return "dice una circunstancia del verbo: se cambia por un adverbio (" + italic("allí") + ", " +
              italic("entonces") + ", " + italic("así") + ")";
     const std::string answers = "responde a la pregunta " + italic("¿" + question + "?");
-    if (adverb.empty()) return answers;
+    if (adverb.empty()) return answers + askedOn(part, question);
     Rewrite rewrite;
     rewrite.replace(p_.parts[part].begin, p_.parts[part].end, adverb);
     return answers + " y se cambia por " + italic(adverb) + ": " + italic(sentence(rewrite));
+  }
+
+  // The sentence asked by the question, its part left out, and the part as
+  // the answer: "¿Con quién comimos paella?, con los abuelos". Only for a
+  // part of the main clause of a simple sentence, whose subject goes after
+  // the verb as a question has it; otherwise nothing.
+  std::string askedOn(int part, const std::string& question) const {
+    const int clause = clauseOf(part);
+    if (clause != 0 || p_.parts[0].label != "O" || !onlyVerbOfSentence(clause) || isQuestionWord(0)) return "";
+    const int group = p_.verbGroupOf(clause);
+    Rewrite rewrite;
+    rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
+    const int subjectPart = p_.childStarting(clause, "Suj:");
+    if (subjectPart != kNone && p_.parts[subjectPart].end <= p_.parts[group].begin) {
+      rewrite.remove(p_.parts[subjectPart].begin, p_.parts[subjectPart].end);
+      rewrite.before[p_.parts[group].end] = inSentenceCase(p_.text(subjectPart));
+    }
+    const std::string body = inSentenceCase(sentence(rewrite, true));
+    const std::string answer = inSentenceCase(p_.text(part));
+    return ": " + italic("¿" + withCapitalOf("A", question) + " " + body + "?") + ", " + italic(answer);
+  }
+
+  // Words moved from the start of the sentence lose its capital, unless a
+  // name begins them.
+  std::string inSentenceCase(const std::string& words) const {
+    const auto firstEnd = words.find(' ');
+    const std::string first = words.substr(0, firstEnd);
+    if (forms_.read(first, true).properNoun) return words;
+    return lowerCaseText(first) + (firstEnd == std::string::npos ? "" : words.substr(firstEnd));
   }
 
   std::string clause(int part) const {

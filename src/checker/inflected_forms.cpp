@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/written_text.h"
 #include "checker/test_knowledge.h"
 #include "school/knowledge_facts.h"
 #include "system/unicode_text.h"
@@ -92,9 +93,13 @@ bool hasPerson(const school::SchoolWordReading& word, const std::string& lemma, 
 }  // namespace
 
 std::string withCapitalOf(std::string_view model, std::string word) {
-  if (model.empty() || word.empty() || lowerCaseText(model.substr(0, 1)) == model.substr(0, 1)) return word;
-  if (word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
-  return word;
+  const auto modelFirst = characterAt(model, 0);
+  const auto wordFirst = characterAt(word, 0);
+  if (!modelFirst || !wordFirst) return word;
+  const bool capital = lowerCase(modelFirst->ch) != modelFirst->ch;
+  std::string first;
+  appendUtf8(first, capital ? upperCase(wordFirst->ch) : lowerCase(wordFirst->ch));
+  return first + word.substr(wordFirst->length);
 }
 
 school::SchoolWordReading InflectedForms::read(std::string_view word, bool sentenceStart) const {
@@ -247,6 +252,13 @@ char InflectedForms::nounGender(std::string_view noun) const {
     return gender;
   }
   return 0;
+}
+
+std::vector<school::SchoolSentence::Mark> InflectedForms::marksOf(std::string_view sentence) const {
+  if (sentence.empty()) return {};
+  const auto written = readWrittenText(sentence, vocabulary_);
+  if (written.size() != 1) return {};
+  return school::schoolSentenceOf(written[0]).marks;
 }
 
 bool InflectedForms::isCopulative(std::string_view verb) const {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "school/school_sentence.h"
 #include "school/school_word.h"
 
 namespace querval {
@@ -44,6 +45,9 @@ class InflectedForms {
   // knowledge gives (the noun's own, or that of its ending), looked up on
   // its singular; otherwise 0.
   char nounGender(std::string_view noun) const;
+  // The punctuation marks of a sentence as written, by the word they
+  // stand before; none for an empty text or several sentences.
+  std::vector<school::SchoolSentence::Mark> marksOf(std::string_view sentence) const;
   // Whether the verb is one of ser, estar, parecer.
   bool isCopulative(std::string_view verb) const;
 
@@ -61,7 +65,8 @@ class InflectedForms {
   const TestKnowledge& tests_;
 };
 
-// The word with its first letter as the model's: "Mis" after "Mi".
+// The word with its first letter a capital or not, as the model's: "Mis"
+// after "Mi", "él" after "a".
 std::string withCapitalOf(std::string_view model, std::string word);
 
 }  // namespace querval::checker

@@ -21,6 +21,7 @@ Pairs* pairsNamed(TestKnowledge& knowledge, std::string_view name) {
       {"adverbio", &TestKnowledge::adverbQuestions},
       {"circunstancia", &TestKnowledge::questionAdverbs},
       {"preposicion", &TestKnowledge::prepositionQuestions},
+      {"preposicionpersona", &TestKnowledge::personQuestions},
       {"proposicion", &TestKnowledge::clauseQuestions}};
   for (const auto& [recordName, member] : named)
     if (recordName == name) return &(knowledge.*member);
@@ -45,9 +46,9 @@ bool store(TestKnowledge& knowledge, const Record& record) {
     genders[a[0]] = a[1].empty() ? '\0' : a[1][0];
     return true;
   }
-  if (record.name == "negativa") {
+  if (record.name == "negativa" || record.name == "preposicionmovim") {
     if (a.size() != 1) return false;
-    knowledge.negatives.insert(a[0]);
+    (record.name == "negativa" ? knowledge.negatives : knowledge.movementPrepositions).insert(a[0]);
     return true;
   }
   Pairs* pairs = pairsNamed(knowledge, record.name);

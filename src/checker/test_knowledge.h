@@ -37,6 +37,8 @@ struct TestKnowledge {
   std::map<std::string, std::string, std::less<>> adverbQuestions;       // ayer: cuándo
   std::map<std::string, std::string, std::less<>> questionAdverbs;       // cuándo: entonces
   std::map<std::string, std::string, std::less<>> prepositionQuestions;  // en: dónde
+  std::map<std::string, std::string, std::less<>> personQuestions;       // con: con quién, when a person follows
+  std::set<std::string, std::less<>> movementPrepositions;               // a, de: a place only after a verb of movement
   std::map<std::string, std::string, std::less<>> clauseQuestions;       // tiempo: cuándo
   // The gender of a noun without a determiner to show it: by its ending
   // (-ción: f), or a noun whose ending misleads (día: m). 'm', 'f', or 0

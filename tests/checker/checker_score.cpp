@@ -245,6 +245,7 @@ int main(int argc, char** argv) {
       if (!std::holds_alternative<AnalysisTree>(read)) continue;
       AnalysisKey key;
       key.accepted.push_back(std::get<AnalysisTree>(read));
+      key.sentence = line.substr(0, tab);
       const auto self = std::get<CheckedAnalysis>(checkAnalysis(key.accepted[0], key, *starter.forms, criteria));
       if (!self.right()) {
         ++rightWithMistakes;

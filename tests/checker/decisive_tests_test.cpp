@@ -104,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestOnTheSentence, testing::Values(
     PartTest{"[O [Suj:SN [Det Los] [N patos]] [PV:SV [N nadan] [CC:SP [E en] [Térm:SN [Det el] [N estanque]]]]]", "CC:SP", 3, 6, "responde a la pregunta *¿dónde?* y se cambia por *allí*: *Los patos nadan allí*"},
     PartTest{"[O [Suj:SN [Det Los] [N patos]] [PV:SV [N nadan] [CC:SP [E en] [Térm:SN [Det el] [N estanque]]]]]", "Suj:SN", 0, 2, "si dices *El pato*, el verbo cambia: *El pato nada en el estanque*; el sujeto es *Los patos*"},
     PartTest{"[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N comimos] [CD:SN [N paella]] [CC:SP [E con] [Térm:SN [Det los] [N abuelos]]]]]", "CC:SAdv", 0, 1, "responde a la pregunta *¿cuándo?* y se cambia por *entonces*: *Entonces comimos paella con los abuelos*"},
-    PartTest{"[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N comimos] [CD:SN [N paella]] [CC:SP [E con] [Térm:SN [Det los] [N abuelos]]]]]", "CC:SP", 3, 6, "responde a la pregunta *¿con quién?*"},
+    PartTest{"[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]] [N comimos] [CD:SN [N paella]] [CC:SP [E con] [Térm:SN [Det los] [N abuelos]]]]]", "CC:SP", 3, 6, "responde a la pregunta *¿con quién?*: *¿Con quién ayer comimos paella?*, *con los abuelos*"},
+    // The question asked on the sentence, its subject after the verb.
+    PartTest{"[O [Suj:SN [Det Los] [N niños]] [PV:SV [N pintan] [CD:SN [Det el] [N mural]] [CC:SP [E con] [Térm:SN [N témperas]]]]]",
+             "CC:SP", 5, 7, "responde a la pregunta *¿con qué?*: *¿Con qué pintan los niños el mural?*, *con témperas*"},
+    PartTest{"[O [Suj:SN [N Ana]] [PV:SV [N estudia] [CC:SP [E para] [Térm:SN [Det el] [N examen]]]]]",
+             "CC:SP", 2, 5, "responde a la pregunta *¿para qué?*: *¿Para qué estudia Ana?*, *para el examen*"},
     PartTest{"[O [Suj:SN [Det El] [N lobo]] [PV:SV [N persigue] [CD:SP [E al] [Térm:SN [N conejo]]]]]", "CD:SP", 3, 5, "se cambia por *lo*: *El lobo lo persigue*"},
     PartTest{"[O [Suj:SN [Det El] [N niño]] [PV:SV [N habla] [CRég:SP [E de] [Térm:SN [Det su] [N viaje]]]]]", "CRég:SP", 3, 6, "el verbo pide la preposición *de*, que se queda con el pronombre: *El niño habla de ello*"},
     PartTest{"[O [PV:SV [CI:SP [E A] [Térm:SN [Det mi] [N hermano]]] [CI le] [N encantan]] [Suj:SN [Det los] [N dinosaurios]]]", "CI:SP", 0, 3, "se cambia por *le*: *Le encantan los dinosaurios*"},
