@@ -1,5 +1,7 @@
 #include "checker/decisive_tests.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "checker/inflected_forms.h"
 #include "checker/italic.h"
 #include "checker/test_knowledge.h"
+#include "checker/voice_forms.h"
 #include "school/knowledge_facts.h"
 #include "system/unicode_text.h"
 
@@ -138,8 +141,7 @@ class Test {
     if (label.starts_with("CPvo:")) return predicative(part);
     if (label.starts_with("CRég:")) return regime(part);
     if (label.starts_with("CC:")) return circumstance(part);
-    if (label.starts_with("CAg:"))
-      return "en la oración activa, " + italic(termOf(part)) + " es el sujeto: es el complemento agente";
+    if (label.starts_with("CAg:")) return agent(part);
     return described(part);
   }
 
@@ -530,7 +532,120 @@ class Test {
     Rewrite rewrite;
     rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
     putPronoun(rewrite, *place, pronoun);
-    return "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
+    const std::string replaced = "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
+    const auto passive = passiveOf(part, *gender);
+    return passive ? replaced + ", y en pasiva es el sujeto: " + italic(*passive) : replaced;
+  }
+
+  // The clause of a simple sentence with one verb and no pronoun beside
+  // it, whose parts a change of voice can reorder.
+  std::optional<int> voiceClause(int part) const {
+    const int clause = clauseOf(part);
+    if (clause != 0 || !onlyVerbOfSentence(clause) || isQuestionWord(0)) return std::nullopt;
+    for (std::size_t i = 1; i < p_.parts.size(); ++i)
+      if (isClauseLabel(p_.parts[i].label)) return std::nullopt;
+    // The parts are written anew, without the commas between them.
+    for (const school::SchoolSentence::Mark& mark : p_.marks)
+      if (mark.beforeWord > 0 && mark.beforeWord < p_.words.size()) return std::nullopt;
+    const int predicate = p_.predicateOf(clause);
+    for (const int child : p_.parts[predicate].children)
+      if (p_.parts[child].wordLevel && p_.parts[child].label != "N") return std::nullopt;  // me, se, lo...
+    return clause;
+  }
+
+  // The parts of the clause in their order, but for those the change of
+  // voice moves; "no" and the like go before the verb.
+  struct Reordered {
+    std::vector<std::string> before, negation, after;
+  };
+  Reordered reordered(int clause, std::initializer_list<int> moved) const {
+    Reordered parts;
+    const int group = p_.verbGroupOf(clause);
+    const int predicate = p_.predicateOf(clause);
+    for (const int holder : {clause, predicate})
+      for (const int child : p_.parts[holder].children) {
+        if (child == predicate || child == group || std::find(moved.begin(), moved.end(), child) != moved.end())
+          continue;
+        const std::string text = inSentenceCase(p_.text(child));
+        if (forms_.tests().negatives.contains(lowerCaseText(text)) || lowerCaseText(text) == "no")
+          parts.negation.push_back(text);
+        else (p_.parts[child].begin < p_.parts[group].begin ? parts.before : parts.after).push_back(text);
+      }
+    return parts;
+  }
+
+  static std::string joinedSentence(const std::vector<std::string>& pieces) {
+    std::string text;
+    for (const std::string& piece : pieces)
+      if (!piece.empty()) text += (text.empty() ? "" : " ") + piece;
+    return withCapitalOf("A", text);
+  }
+
+  // "Un libro es leído por mi hermana": the CD as subject, ser in the
+  // verb's tense and the CD's number, the participle agreeing with it, the
+  // subject after "por".
+  std::optional<std::string> passiveOf(int part, std::pair<char, bool> gender) const {
+    const auto clause = voiceClause(part);
+    if (!clause) return std::nullopt;
+    const int subject = p_.childStarting(*clause, "Suj:SN");
+    const int group = p_.verbGroupOf(*clause);
+    // A bare noun would not stand as the subject before the verb.
+    const int phrase = nounPhraseOf(part);
+    const bool determined = phrase != kNone && (p_.childLabelled(phrase, "Det") != kNone || contractedArticle(part));
+    if (subject == kNone || !determined || personOf(subject) != 3 || p_.parts[group].end - p_.parts[group].begin != 1)
+      return std::nullopt;
+    const std::string verb = word(p_.parts[group].begin);
+    const VoiceForms voice(forms_);
+    const auto auxiliary = voice.auxiliaryFor(verb, gender.second);
+    if (!auxiliary) return std::nullopt;
+    std::optional<std::string> participle;
+    for (const school::VerbReading& reading : forms_.read(verb).verbs)
+      if (!participle && reading.inflection.form == school::VerbForm::finite)
+        participle = voice.participle(reading.lemma, gender.first, gender.second);
+    if (!participle) return std::nullopt;
+    const Reordered rest = reordered(*clause, {part, subject});
+    std::vector<std::string> pieces = rest.before;
+    pieces.push_back(inSentenceCase(objectWords(part)));
+    pieces.insert(pieces.end(), rest.negation.begin(), rest.negation.end());
+    pieces.insert(pieces.end(), {*auxiliary, *participle, "por", inSentenceCase(p_.text(subject))});
+    pieces.insert(pieces.end(), rest.after.begin(), rest.after.end());
+    return joinedSentence(pieces);
+  }
+
+  // The CD's words without the personal "a" (al conejo: el conejo).
+  std::string objectWords(int part) const {
+    const int term = p_.childStarting(part, "Térm:");
+    if (term == kNone) return p_.text(part);
+    const auto article = contractedArticle(part);
+    return (article ? *article + " " : "") + p_.text(term);
+  }
+
+  // "La nieve cortó la carretera": the agent as subject, the verb in the
+  // tense of ser and the agent's number, the subject as its CD.
+  std::string agent(int part) const {
+    const std::string stated =
+        "en la oración activa, " + italic(termOf(part)) + " es el sujeto: es el complemento agente";
+    const auto clause = voiceClause(part);
+    const int term = p_.childStarting(part, "Térm:SN");
+    if (!clause || term == kNone || prepositionOf(part) != "por") return stated;
+    const int subject = p_.childStarting(*clause, "Suj:SN");
+    const int group = p_.verbGroupOf(*clause);
+    const auto plural = pluralOf(term);
+    if (subject == kNone || !plural || p_.parts[group].end - p_.parts[group].begin != 2) return stated;
+    const std::string auxiliary = word(p_.parts[group].begin);
+    std::optional<std::string> active;
+    for (const school::VerbReading& reading : forms_.read(word(p_.parts[group].begin + 1)).verbs)
+      if (!active && reading.inflection.form == school::VerbForm::participle)
+        active = VoiceForms(forms_).activeFor(auxiliary, reading.lemma, *plural);
+    if (!active) return stated;
+    const Reordered rest = reordered(*clause, {part, subject});
+    std::vector<std::string> pieces = rest.before;
+    pieces.push_back(inSentenceCase(p_.text(term)));
+    pieces.insert(pieces.end(), rest.negation.begin(), rest.negation.end());
+    pieces.insert(pieces.end(), {*active, inSentenceCase(p_.text(subject))});
+    pieces.insert(pieces.end(), rest.after.begin(), rest.after.end());
+    return "en la oración activa, " + italic(termOf(part)) + " es el sujeto: " + italic(joinedSentence(pieces)) +
+           "; es el complemento agente";
   }
 
   std::optional<bool> pluralOf(int phrase) const {

@@ -35,6 +35,11 @@ bool store(TestKnowledge& knowledge, const Record& record) {
     knowledge.determiners[a[0]] = {a[1].empty() ? '\0' : a[1][0], a[2] == "pl", a[3]};
     return true;
   }
+  if (record.name == "pasiva") {
+    if (a.size() != 5 || (a[0] != "ar" && a[0] != "er" && a[0] != "ir")) return false;
+    knowledge.voiceEndings.push_back({a[0], a[1], a[2], a[3], a[4]});
+    return true;
+  }
   if (record.name == "final12") {
     if (a.size() != 3 || (a[0] != "ar" && a[0] != "er" && a[0] != "ir")) return false;
     knowledge.personEndings.push_back({a[0], a[1], a[2]});

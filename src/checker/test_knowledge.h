@@ -27,13 +27,22 @@ struct PersonEndings {
   std::string singular, plural;
 };
 
+// The third persons of one tense of a conjugation and `ser` in that tense,
+// for the passive of a sentence and back: ar, a, an, es, son.
+struct VoiceEndings {
+  std::string conjugation;
+  std::string singular, plural;
+  std::string auxiliarySingular, auxiliaryPlural;
+};
+
 struct TestKnowledge {
   std::map<std::string, DeterminerForm, std::less<>> determiners;
-  std::map<std::string, std::string, std::less<>> pronounPlurals;        // él: ellos
-  std::map<std::string, std::string, std::less<>> verbPlurals;           // es: son
-  std::map<std::string, std::string, std::less<>> endingPlurals;         // ó: aron
-  std::vector<PersonEndings> personEndings;                              // ar: o, amos; as, áis...
-  std::map<std::string, std::string, std::less<>> personFormPlurals;     // soy: somos, eres: sois
+  std::map<std::string, std::string, std::less<>> pronounPlurals;     // él: ellos
+  std::map<std::string, std::string, std::less<>> verbPlurals;        // es: son
+  std::map<std::string, std::string, std::less<>> endingPlurals;      // ó: aron
+  std::vector<PersonEndings> personEndings;                           // ar: o, amos; as, áis...
+  std::map<std::string, std::string, std::less<>> personFormPlurals;  // soy: somos, eres: sois
+  std::vector<VoiceEndings> voiceEndings;
   std::map<std::string, std::string, std::less<>> adverbQuestions;       // ayer: cuándo
   std::map<std::string, std::string, std::less<>> questionAdverbs;       // cuándo: entonces
   std::map<std::string, std::string, std::less<>> prepositionQuestions;  // en: dónde

@@ -50,7 +50,8 @@ TEST(AnalysisCheck, NamesTheMistakeWithItsTestAndTheMarkDrops) {
   EXPECT_EQ(mistake.words, "un libro");
   EXPECT_EQ(mistake.pupil, "CC:SN");
   EXPECT_EQ(mistake.key, "CD:SN");
-  EXPECT_EQ(mistake.test, "se cambia por *lo*: *Mi hermana lo lee*");
+  EXPECT_EQ(mistake.test,
+            "se cambia por *lo*: *Mi hermana lo lee*, y en pasiva es el sujeto: *Un libro es leído por mi hermana*");
   EXPECT_FALSE(mistake.toCheck);
   EXPECT_EQ(pointsText(result.mark.points), "9");
   EXPECT_EQ(pointsText(result.mark.outOf), "10");

@@ -65,7 +65,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestOnTheSentence, testing::Values(
     PartTest{"[O [SO (él)] [PV:SV [N Bebe] [CD:SN [N leche]]]]", "CD:SN", 1, 2,
              "se cambia por *lo*, *la*, *los* o *las*"},
     PartTest{"[O [Suj:SN [Det El] [N niño]] [PV:SV [N coge] [CD:SN [Det el] [N abrigo]]]]", "CD:SN", 3, 5,
-             "se cambia por *lo*: *El niño lo coge*"},
+             "se cambia por *lo*: *El niño lo coge*, y en pasiva es el sujeto: *El abrigo es cogido por el niño*"},
+    // The passive of a CD, the active of a CAg: ser in the verb's tense,
+    // the participle agreeing, the verb in the tense of ser.
+    PartTest{"[O [Suj:SN [Det Los] [N niños]] [PV:SV [CC:SAdv [N no]] [N pintaban] [CD:SN [Det las] [N paredes]]]]",
+             "CD:SN", 4, 6,
+             "se cambia por *las*: *Los niños no las pintaban*, y en pasiva es el sujeto: *Las paredes no eran pintadas "
+             "por los niños*"},
+    PartTest{"[O [Suj:SN [Det El] [N mural]] [PV:SV [N fue pintado] [CAg:SP [E por] [Térm:SN [Det los] [N alumnos]]]]]",
+             "CAg:SP", 4, 7,
+             "en la oración activa, *los alumnos* es el sujeto: *Los alumnos pintaron el mural*; es el complemento "
+             "agente"},
+    PartTest{"[O [Suj:SN [Det La] [N carta]] [PV:SV [N será escrita] [CAg:SP [E por] [Térm:SN [N Ana]]]]]",
+             "CAg:SP", 4, 6,
+             "en la oración activa, *Ana* es el sujeto: *Ana escribirá la carta*; es el complemento agente"},
     // After an infinitive that ends the verb group, the pronoun joins it.
     PartTest{"[O [SO (nosotros)] [PV:SV [N Vamos a preparar] [CD:SN [Det la] [N cena]]]]", "CD:SN", 3, 5,
              "se cambia por *la*: *Vamos a prepararla*"},
@@ -84,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestOnTheSentence, testing::Values(
              "la proposición se cambia por *eso*, que concuerda con el verbo: *Me gusta eso*; el sujeto es *leer novelas*"},
     PartTest{"[O [Suj:SN [Det Mi] [N abuela]] [PV:SV [N hace] [CD:SN [Det sus] [N galletas] [Ady:SAdj [N ricas]]]]]",
              "CD:SN", 3, 6,
-             "se cambia por *las*: *Mi abuela las hace*"},
+             "se cambia por *las*: *Mi abuela las hace*, y en pasiva es el sujeto: *Sus galletas ricas son hechas por "
+             "mi abuela*"},
     PartTest{"[O [SO (tú)] [PV:SV [N Tienes que lavarte] [CD:SN [Det las] [N manos]]]]", "CD:SN", 3, 5,
              "se cambia por *lo*, *la*, *los* o *las*"},
     PartTest{"[O [PV:SV [CC:SAdv [N No]] [N tengo] [CD:SN [N nada]]]]", "CC:SAdv", 0, 1,
@@ -98,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestOnTheSentence, testing::Values(
     PartTest{"[O [Suj:SN [Det El] [N agua]] [PV:SV [N corre]]]", "Suj:SN", 0, 2,
              "si dices *ellos*, el verbo cambia: *Ellos corren*; el sujeto es *El agua*"},
     PartTest{"[O [Suj:SN [Det el] [N perro]] [PV:SV [N ladra]]]", "Suj:SN", 0, 2, "si dices *los perros*, el verbo cambia: *los perros ladran*; el sujeto es *el perro*"},
-    PartTest{"[O [Suj:SN [Det Mi] [N hermana]] [PV:SV [N lee] [CD:SN [Det un] [N libro]]]]", "CD:SN", 3, 5, "se cambia por *lo*: *Mi hermana lo lee*"},
+    PartTest{"[O [Suj:SN [Det Mi] [N hermana]] [PV:SV [N lee] [CD:SN [Det un] [N libro]]]]", "CD:SN", 3, 5, "se cambia por *lo*: *Mi hermana lo lee*, y en pasiva es el sujeto: *Un libro es leído por mi hermana*"},
     PartTest{"[O [Suj:SN [Det Mi] [N hermana]] [PN:SV [N es] [Atrib:SAdj [Cuant muy] [N alta]]]]", "Suj:SN", 0, 2, "si dices *Mis hermanas*, el verbo cambia: *Mis hermanas son muy altas*; el sujeto es *Mi hermana*"},
     PartTest{"[O [Suj:SN [Det Mi] [N hermana]] [PN:SV [N es] [Atrib:SAdj [Cuant muy] [N alta]]]]", "Atrib:SAdj", 3, 5, "con *ser*, *estar* o *parecer*, el atributo se cambia por *lo*: *Mi hermana lo es*"},
     PartTest{"[O [Suj:SN [Det Los] [N patos]] [PV:SV [N nadan] [CC:SP [E en] [Térm:SN [Det el] [N estanque]]]]]", "CC:SP", 3, 6, "responde a la pregunta *¿dónde?* y se cambia por *allí*: *Los patos nadan allí*"},
