@@ -217,9 +217,11 @@ class Test {
   // or the phrase holds a part that would have to change too.
   bool inOtherNumber(int phrase, Rewrite& rewrite) const {
     if (beforeStressedA(phrase)) return false;
+    const bool adjectivePhrase = kindOf(p_.parts[phrase].label) == "SAdj";
     for (const int child : p_.parts[phrase].children) {
       const Part& part = p_.parts[child];
       if (part.label == "CN:SP" || part.label == "Cuant" || part.label == "SP") continue;
+      if (adjectivePhrase && isClauseLabel(part.label)) continue;  // más alta que yo: the comparison stays
       if (part.label == "Ady:SAdj" || part.label == "Atrib:SAdj" || part.label == "CPvo:SAdj") {
         if (!inOtherNumber(child, rewrite)) return false;
         continue;
@@ -243,7 +245,7 @@ class Test {
                                italic(subjectWords) + ", el verbo cambia con él; el sujeto es " + italic(subjectWords);
     if (!verb) return stated;
     // Another verb or a subordinate clause may agree with the subject too.
-    if (!onlyVerbOfSentence(clause) || siblingWithOmittedSubject(clause)) return stated;
+    if (!onlyVerbOfSentence(clause)) return stated;
     const auto verbForm = forms_.verbInOtherNumber(word(*verb), *verb == 0, personOf(part));
     if (!verbForm) return stated;
     Rewrite rewrite;
@@ -258,7 +260,8 @@ class Test {
       rewrite.replace(p_.parts[part].begin, p_.parts[part].end, *pronoun);
     }
     rewrite.replaced[*verb] = *verbForm;
-    if (!passiveParticipleInOtherNumber(clause, rewrite)) return stated;
+    if (!passiveParticipleInOtherNumber(clause, rewrite) || !siblingsInOtherNumber(clause, *verb, rewrite))
+      return stated;
     return "si dices " + italic(changedWords(rewrite, part)) + ", el verbo cambia: " + italic(sentence(rewrite)) +
            "; el sujeto es " + italic(subjectWords);
   }
@@ -281,14 +284,32 @@ class Test {
     return true;
   }
 
-  // A member of a coordination beside one whose omitted subject may be
-  // this one's (El alumno ni habla ni sonríe): that verb would have to
-  // change too.
-  bool siblingWithOmittedSubject(int clause) const {
+  // The members of a coordination beside this one whose omitted subject
+  // is this one's (El alumno ni habla ni sonríe: los alumnos ni hablan ni
+  // sonríen) change their verbs too; false when one cannot.
+  bool siblingsInOtherNumber(int clause, std::size_t verb, Rewrite& rewrite) const {
     const int parent = p_.parts[clause].parent;
-    if (parent == kNone) return false;
-    for (const int sibling : p_.parts[parent].children)
-      if (sibling != clause && p_.childLabelled(sibling, "SO") != kNone) return true;
+    if (parent == kNone) return true;
+    for (const int sibling : p_.parts[parent].children) {
+      if (sibling == clause || p_.childLabelled(sibling, "SO") == kNone) continue;
+      const auto siblingVerb = finiteVerbOf(sibling);
+      if (!siblingVerb || !onlyVerbOfSentence(sibling) || !agreeingPartsInOtherNumber(sibling, rewrite)) return false;
+      if (!samePersonAndNumber(*siblingVerb, verb)) continue;  // another subject
+      const auto form = forms_.verbInOtherNumber(word(*siblingVerb), *siblingVerb == 0, 3);
+      if (!form) return false;
+      rewrite.replaced[*siblingVerb] = *form;
+    }
+    return true;
+  }
+
+  bool samePersonAndNumber(std::size_t a, std::size_t b) const {
+    const auto readingsOf = [&](std::size_t at) { return forms_.read(word(at), at == 0).verbs; };
+    for (const school::VerbReading& first : readingsOf(a))
+      for (const school::VerbReading& second : readingsOf(b))
+        if (first.inflection.form == school::VerbForm::finite && second.inflection.form == school::VerbForm::finite &&
+            (first.inflection.persons & second.inflection.persons) != 0 &&
+            first.inflection.plural == second.inflection.plural)
+          return true;
     return false;
   }
 

@@ -157,9 +157,8 @@ std::vector<std::string> InflectedForms::thirdPersonCandidates(const std::string
   return candidates;
 }
 
-// The form's stem with the ending of the other number, and the
-// infinitive's stem with it: the plural of a stem that changes keeps the
-// infinitive's (prefiero: preferimos).
+// The infinitive's stem with the ending of the other number in the same
+// tense (canto: cantamos, prefiero: preferimos), or a whole form.
 std::vector<std::string> InflectedForms::firstOrSecondPersonCandidates(const std::string& verb,
                                                                        const std::string& lemma, bool plural) const {
   std::vector<std::string> candidates;
@@ -170,17 +169,30 @@ std::vector<std::string> InflectedForms::firstOrSecondPersonCandidates(const std
   const std::string lemmaStem = lemma.substr(0, lemma.size() - 2);
   // The longest ending first: it tells the tense (cantaba, not canta + ba).
   std::vector<std::pair<std::size_t, std::string>> byEnding;
+  // The stem of a verb with irregular stems changes in some tenses and
+  // persons (friego, fregamos; tenga, tengamos): its plural is built only
+  // in the tenses that keep the infinitive's stem, its singular never.
+  const bool irregularStems = irregular(lemma);
+  if (irregularStems && plural) return candidates;
   for (const PersonEndings& endings : tests_.personEndings) {
-    if (endings.conjugation != conjugation) continue;
+    if (endings.conjugation != conjugation || (irregularStems && !endings.stemKept)) continue;
     const std::string& from = plural ? endings.plural : endings.singular;
     const std::string& to = plural ? endings.singular : endings.plural;
-    if (!verb.ends_with(from)) continue;
-    byEnding.emplace_back(from.size(), verb.substr(0, verb.size() - from.size()) + to);
-    byEnding.emplace_back(from.size(), lemmaStem + to);
+    if (verb.ends_with(from)) byEnding.emplace_back(from.size(), lemmaStem + to);
   }
   std::stable_sort(byEnding.begin(), byEnding.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& [length, candidate] : byEnding) candidates.push_back(std::move(candidate));
   return candidates;
+}
+
+bool InflectedForms::irregular(const std::string& lemma) const {
+  for (const auto& [stem, irregularStems] : knowledge_.facts().stems)
+    for (const school::IrregularStem& irregularStem : irregularStems)
+      if (irregularStem.lemma == lemma) return true;
+  for (const auto& [form, readings] : knowledge_.facts().forms)
+    for (const school::VerbReading& reading : readings)
+      if (reading.lemma == lemma && reading.inflection.form == school::VerbForm::finite) return true;
+  return false;
 }
 
 std::optional<std::string> InflectedForms::verbInOtherNumber(std::string_view verb, bool sentenceStart,

@@ -48,6 +48,9 @@ class InflectedForms {
   // The punctuation marks of a sentence as written, by the word they
   // stand before; none for an empty text or several sentences.
   std::vector<school::SchoolSentence::Mark> marksOf(std::string_view sentence) const;
+  // Whether the knowledge gives the verb a stem or a finite form of its
+  // own: its regular forms may be wrong.
+  bool irregular(const std::string& lemma) const;
   // Whether the verb is one of ser, estar, parecer.
   bool isCopulative(std::string_view verb) const;
 

@@ -41,8 +41,8 @@ bool store(TestKnowledge& knowledge, const Record& record) {
     return true;
   }
   if (record.name == "final12") {
-    if (a.size() != 3 || (a[0] != "ar" && a[0] != "er" && a[0] != "ir")) return false;
-    knowledge.personEndings.push_back({a[0], a[1], a[2]});
+    if (a.size() != 4 || (a[0] != "ar" && a[0] != "er" && a[0] != "ir") || (a[3] != "sí" && a[3] != "no")) return false;
+    knowledge.personEndings.push_back({a[0], a[1], a[2], a[3] == "sí"});
     return true;
   }
   if (record.name == "genero" || record.name == "generonombre") {

@@ -25,6 +25,7 @@ struct DeterminerForm {
 struct PersonEndings {
   std::string conjugation;  // "ar", "er", "ir"
   std::string singular, plural;
+  bool stemKept = false;  // the plural keeps the infinitive's stem in verbs with stems of their own
 };
 
 // The third persons of one tense of a conjugation and `ser` in that tense,

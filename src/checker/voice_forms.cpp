@@ -36,18 +36,6 @@ std::string regularForm(const std::string& stem, const std::string& ending) {
 
 }  // namespace
 
-// A verb with a stem or a finite form of its own in the knowledge: its
-// regular forms may be wrong, and none is built.
-bool VoiceForms::irregular(const std::string& lemma) const {
-  for (const auto& [stem, irregularStems] : forms_.facts().stems)
-    for (const school::IrregularStem& irregularStem : irregularStems)
-      if (irregularStem.lemma == lemma) return true;
-  for (const auto& [form, readings] : forms_.facts().forms)
-    for (const school::VerbReading& reading : readings)
-      if (reading.lemma == lemma && reading.inflection.form == school::VerbForm::finite) return true;
-  return false;
-}
-
 // The participle the knowledge lists for the verb (hecho, escrito) in the
 // ending asked, made from its masculine where only that is listed; none
 // when it lists no participle of the verb, an empty text when it lists one
@@ -110,7 +98,7 @@ std::optional<std::string> VoiceForms::activeFor(std::string_view auxiliary, con
   for (const VoiceEndings& endings : forms_.tests().voiceEndings) {
     if (endings.conjugation != conjugation || (lower != endings.auxiliarySingular && lower != endings.auxiliaryPlural))
       continue;
-    if (irregular(lemma)) return std::nullopt;
+    if (forms_.irregular(lemma)) return std::nullopt;
     const std::string candidate =
         regularForm(lemma.substr(0, lemma.size() - 2), plural ? endings.plural : endings.singular);
     if (isThirdPerson(forms_.read(candidate), lemma, plural)) return candidate;

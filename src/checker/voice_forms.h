@@ -28,7 +28,6 @@ class VoiceForms {
   std::optional<std::string> activeFor(std::string_view auxiliary, const std::string& lemma, bool plural) const;
 
  private:
-  bool irregular(const std::string& lemma) const;
   std::optional<std::string> listedParticiple(const std::string& lemma, const std::string& ending) const;
 
   const InflectedForms& forms_;
