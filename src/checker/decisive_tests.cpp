@@ -153,11 +153,14 @@ class Test {
     std::string opening, word, closing;
   };
 
-  // The whole sentence with the changes and the sentence's marks but a
-  // final full stop, its first letter a capital when the sentence's was;
-  // without its question and exclamation marks when `asked` makes it a
-  // question of its own.
-  std::string sentence(const Rewrite& rewrite, bool asked = false) const {
+  // The marks a rewritten sentence keeps: all but a final full stop; all
+  // but those of questions and exclamations, for a question of its own;
+  // none, for a clause asked alone.
+  enum class Marks { all, inner, none };
+
+  // The whole sentence with the changes and the marks kept, its first
+  // letter a capital when the sentence's was.
+  std::string sentence(const Rewrite& rewrite, Marks kept = Marks::all) const {
     std::vector<Written> out;
     std::string opening;  // marks that go before the next word written
     const auto write = [&](const std::string& text) {
@@ -168,7 +171,7 @@ class Test {
     auto mark = p_.marks.begin();
     for (std::size_t i = 0; i <= p_.words.size(); ++i) {
       for (; mark != p_.marks.end() && mark->beforeWord == i; ++mark) {
-        if (asked && isSentenceMark(mark->mark)) continue;
+        if (kept == Marks::none || (kept == Marks::inner && isSentenceMark(mark->mark))) continue;
         if (isOpeningMark(mark->mark)) appendUtf8(opening, mark->mark);
         else if (!out.empty() && !(i == p_.words.size() && mark->mark == U'.'))
           appendUtf8(out.back().closing, mark->mark);
@@ -809,22 +812,32 @@ class Test {
     return answers + " y se cambia por " + italic(adverb) + ": " + italic(sentence(rewrite));
   }
 
-  // The sentence asked by the question, its part left out, and the part as
-  // the answer: "¿Con quién comimos paella?, con los abuelos". Only for a
-  // part of the main clause of a simple sentence, whose subject goes after
-  // the verb as a question has it; otherwise nothing.
+  // The clause asked by the question, its part left out, and the part as
+  // the answer: "¿Con quién comimos paella?, con los abuelos". The clause
+  // of the part, without its nexo, is asked alone, its subject after the
+  // verb as a question has it; nothing for a clause with a mark inside, or
+  // a question already.
   std::string askedOn(int part, const std::string& question) const {
     const int clause = clauseOf(part);
-    if (clause != 0 || p_.parts[0].label != "O" || !onlyVerbOfSentence(clause) || isQuestionWord(0)) return "";
+    if (clause == kNone || !onlyVerbOfSentence(clause) || isQuestionWord(clause) || p_.verbGroupOf(clause) == kNone)
+      return "";
+    const Part& asked = p_.parts[clause];
+    const bool whole = asked.begin == 0 && asked.end == p_.words.size();
+    for (const school::SchoolSentence::Mark& mark : p_.marks)
+      if (!whole && mark.beforeWord > asked.begin && mark.beforeWord < asked.end) return "";
     const int group = p_.verbGroupOf(clause);
     Rewrite rewrite;
+    rewrite.remove(0, asked.begin);
+    rewrite.remove(asked.end, p_.words.size());
+    if (const int link = p_.childLabelled(clause, "Nexo"); link != kNone)
+      rewrite.remove(p_.parts[link].begin, p_.parts[link].end);
     rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
     const int subjectPart = p_.childStarting(clause, "Suj:");
     if (subjectPart != kNone && p_.parts[subjectPart].end <= p_.parts[group].begin) {
       rewrite.remove(p_.parts[subjectPart].begin, p_.parts[subjectPart].end);
       rewrite.before[p_.parts[group].end] = inSentenceCase(p_.text(subjectPart));
     }
-    const std::string body = inSentenceCase(sentence(rewrite, true));
+    const std::string body = inSentenceCase(sentence(rewrite, whole ? Marks::inner : Marks::none));
     const std::string answer = inSentenceCase(p_.text(part));
     return ": " + italic("¿" + withCapitalOf("A", question) + " " + body + "?") + ", " + italic(answer);
   }
