@@ -622,10 +622,8 @@ class Test {
     const VoiceForms voice(forms_);
     const auto auxiliary = voice.auxiliaryFor(verb, gender.second);
     if (!auxiliary) return std::nullopt;
-    std::optional<std::string> participle;
-    for (const school::VerbReading& reading : forms_.read(verb).verbs)
-      if (!participle && reading.inflection.form == school::VerbForm::finite)
-        participle = voice.participle(reading.lemma, gender.first, gender.second);
+    const auto lemma = onlyLemma(verb, school::VerbForm::finite);
+    const auto participle = lemma ? voice.participle(*lemma, gender.first, gender.second) : std::nullopt;
     if (!participle) return std::nullopt;
     const Reordered rest = reordered(*clause, {part, subject});
     std::vector<std::string> pieces = rest.before;
@@ -634,6 +632,17 @@ class Test {
     pieces.insert(pieces.end(), {*auxiliary, *participle, "por", inSentenceCase(p_.text(subject))});
     pieces.insert(pieces.end(), rest.after.begin(), rest.after.end());
     return joinedSentence(pieces);
+  }
+
+  // The verb of the form, when the word reading gives it one only.
+  std::optional<std::string> onlyLemma(const std::string& verb, school::VerbForm form) const {
+    std::optional<std::string> lemma;
+    for (const school::VerbReading& reading : forms_.read(verb).verbs) {
+      if (reading.inflection.form != form) continue;
+      if (lemma && *lemma != reading.lemma) return std::nullopt;
+      lemma = reading.lemma;
+    }
+    return lemma;
   }
 
   // The CD's words without the personal "a" (al conejo: el conejo).
@@ -657,10 +666,8 @@ class Test {
     const auto plural = pluralOf(term);
     if (subject == kNone || !plural || p_.parts[group].end - p_.parts[group].begin != 2) return stated;
     const std::string auxiliary = word(p_.parts[group].begin);
-    std::optional<std::string> active;
-    for (const school::VerbReading& reading : forms_.read(word(p_.parts[group].begin + 1)).verbs)
-      if (!active && reading.inflection.form == school::VerbForm::participle)
-        active = VoiceForms(forms_).activeFor(auxiliary, reading.lemma, *plural);
+    const auto lemma = onlyLemma(word(p_.parts[group].begin + 1), school::VerbForm::participle);
+    const auto active = lemma ? VoiceForms(forms_).activeFor(auxiliary, *lemma, *plural) : std::nullopt;
     if (!active) return stated;
     const Reordered rest = reordered(*clause, {part, subject});
     std::vector<std::string> pieces = rest.before;

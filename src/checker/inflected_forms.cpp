@@ -172,13 +172,24 @@ std::vector<std::string> InflectedForms::firstOrSecondPersonCandidates(const std
   // The stem of a verb with irregular stems changes in some tenses and
   // persons (friego, fregamos; tenga, tengamos): its plural is built only
   // in the tenses that keep the infinitive's stem, its singular never.
+  // A regular form is the infinitive's stem and an ending, which tells its
+  // tense. A verb with stems of its own changes them in some tenses and
+  // persons (friego, fregamos; tenga, tengamos): its plural is built only
+  // in the tenses that keep the infinitive's stem, by the longest ending,
+  // and its singular not at all.
   const bool irregularStems = irregular(lemma);
   if (irregularStems && plural) return candidates;
+  std::size_t longest = 0;
   for (const PersonEndings& endings : tests_.personEndings) {
-    if (endings.conjugation != conjugation || (irregularStems && !endings.stemKept)) continue;
     const std::string& from = plural ? endings.plural : endings.singular;
-    const std::string& to = plural ? endings.singular : endings.plural;
-    if (verb.ends_with(from)) byEnding.emplace_back(from.size(), lemmaStem + to);
+    if (endings.conjugation == conjugation && verb.ends_with(from) && (irregularStems || verb == lemmaStem + from))
+      longest = std::max(longest, from.size());
+  }
+  for (const PersonEndings& endings : tests_.personEndings) {
+    const std::string& from = plural ? endings.plural : endings.singular;
+    if (endings.conjugation != conjugation || from.size() != longest || !verb.ends_with(from)) continue;
+    if (irregularStems ? endings.stemKept : verb == lemmaStem + from)
+      byEnding.emplace_back(from.size(), lemmaStem + (plural ? endings.singular : endings.plural));
   }
   std::stable_sort(byEnding.begin(), byEnding.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& [length, candidate] : byEnding) candidates.push_back(std::move(candidate));
@@ -200,15 +211,23 @@ std::optional<std::string> InflectedForms::verbInOtherNumber(std::string_view ve
   const std::string lower = lowerCaseText(verb);
   const school::SchoolWordReading reading = read(verb, sentenceStart);
   const unsigned personBit = 1u << person;
+  // A form of two verbs (creemos: creer, crear) or two tenses has a form
+  // in the other number for each; unless all are one, the test cannot
+  // tell which.
+  std::optional<std::string> found;
   for (const school::VerbReading& form : reading.verbs) {
     if (form.inflection.form != school::VerbForm::finite || (form.inflection.persons & personBit) == 0) continue;
     const bool plural = form.inflection.plural;
     const std::vector<std::string> candidates =
         person == 3 ? thirdPersonCandidates(lower, plural) : firstOrSecondPersonCandidates(lower, form.lemma, plural);
-    for (const std::string& candidate : candidates)
-      if (hasPerson(read(candidate), form.lemma, personBit, !plural)) return withCapitalOf(verb, candidate);
+    const auto confirmed = std::find_if(candidates.begin(), candidates.end(), [&](const std::string& candidate) {
+      return hasPerson(read(candidate), form.lemma, personBit, !plural);
+    });
+    if (confirmed == candidates.end() || (found && *found != *confirmed)) return std::nullopt;
+    found = *confirmed;
   }
-  return std::nullopt;
+  if (!found) return std::nullopt;
+  return withCapitalOf(verb, *found);
 }
 
 std::optional<std::string> InflectedForms::participleOfOtherNumber(std::string_view participle) const {

@@ -65,8 +65,9 @@ std::optional<std::string> VoiceForms::auxiliaryFor(std::string_view verb, bool 
       if (endings.conjugation != conjugationOf(form.lemma) || !lower.ends_with(ending)) continue;
       // Only a regular form tells its tense surely by its ending.
       if (regularForm(form.lemma.substr(0, form.lemma.size() - 2), ending) != lower) continue;
-      if (best == nullptr || ending.size() > (form.inflection.plural ? best->plural : best->singular).size())
-        best = &endings;
+      // Two readings of other tenses (herían: herir, or a verb in -er) leave the tense unsure.
+      if (best != nullptr && best->auxiliarySingular != endings.auxiliarySingular) return std::nullopt;
+      best = &endings;
     }
   }
   if (best == nullptr) return std::nullopt;
