@@ -7,7 +7,9 @@
 #include "analysis/written_text.h"
 #include "app/checker_files.h"
 #include "checker/analysis_check.h"
+#include "checker/classification_check.h"
 #include "checker/correction_text.h"
+#include "checker/hints.h"
 #include "checker/inflected_forms.h"
 #include "checker/test_knowledge.h"
 #include "console/cp437.h"
@@ -30,19 +32,31 @@ std::size_t charactersOf(std::string_view utf8) {
   return count;
 }
 
-// A line of sentence, tab, analysis and maybe a tab and more.
+// A line of sentence, tab, analysis and maybe a tab and the classification.
 struct Columns {
   std::string_view sentence, analysis;
   std::size_t analysisColumn = 0;  // in characters, from 1
+  std::optional<std::string_view> classification;
 };
 
 std::optional<Columns> columnsOf(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   const auto tab = line.find('\t');
   if (tab == std::string_view::npos) return std::nullopt;
-  Columns columns{line.substr(0, tab), line.substr(tab + 1), charactersOf(line.substr(0, tab)) + 2};
-  columns.analysis = columns.analysis.substr(0, columns.analysis.find('\t'));
+  Columns columns{line.substr(0, tab), line.substr(tab + 1), charactersOf(line.substr(0, tab)) + 2, std::nullopt};
+  if (const auto second = columns.analysis.find('\t'); second != std::string_view::npos) {
+    const std::string_view third = columns.analysis.substr(second + 1);
+    if (third.find_first_not_of(" \t") != std::string_view::npos) columns.classification = third;
+    columns.analysis = columns.analysis.substr(0, second);
+  }
   return columns;
+}
+
+std::optional<std::string> classificationProblem(const std::string& classification) {
+  if (classification.empty()) return std::nullopt;
+  auto line = checker::readClassificationLine(classification);
+  if (auto* problem = std::get_if<std::string>(&line)) return std::move(*problem);
+  return std::nullopt;
 }
 
 using Keys = std::map<std::string, checker::AnalysisKey, std::less<>>;
@@ -73,17 +87,25 @@ std::optional<Keys> readKeys(const std::string& name, std::ostream& errors) {
              << error->reason << "\n";
       return std::nullopt;
     }
-    keys[std::string(columns->sentence)].accepted.push_back(std::move(std::get<checker::AnalysisTree>(tree)));
+    const std::string classification(columns->classification.value_or(""));
+    if (auto problem = classificationProblem(classification)) {
+      errors << "querval: " << origin << ": la clasificación no se puede leer: " << *problem << "\n";
+      return std::nullopt;
+    }
+    checker::AnalysisKey& key = keys[std::string(columns->sentence)];
+    key.accepted.push_back(std::move(std::get<checker::AnalysisTree>(tree)));
+    key.classifications.push_back(classification);  // empty: to be read off the tree
   }
   return keys;
 }
 
 class Corrector {
  public:
-  Corrector(const CheckerFiles& files, const Keys* keys, std::ostream& out, std::ostream& errors)
+  Corrector(const CheckerFiles& files, const Keys* keys, bool hints, std::ostream& out, std::ostream& errors)
       : files_(files),
         forms_(files.vocabulary, files.knowledge, files.tests),
         keys_(keys),
+        hints_(hints),
         out_(out),
         errors_(errors) {}
 
@@ -96,11 +118,17 @@ class Corrector {
       return bad(origin, "el análisis no se puede leer: columna " +
                              std::to_string(columns->analysisColumn + error->column - 1) + ": " + error->reason);
     std::string problem;
-    const auto key = keyOf(columns->sentence, problem);
+    auto key = keyOf(columns->sentence, problem);
     if (!key) return bad(origin, problem);
-    auto checked = checker::checkAnalysis(std::get<checker::AnalysisTree>(pupil), *key, forms_, files_.criteria);
+    const auto& tree = std::get<checker::AnalysisTree>(pupil);
+    if (columns->classification) classifyTeachersKey(*key, columns->sentence);
+    auto checked = columns->classification
+                       ? checker::checkAnalysis(tree, *columns->classification, *key, forms_, files_.criteria)
+                       : checker::checkAnalysis(tree, *key, forms_, files_.criteria);
     if (auto* wrongWords = std::get_if<std::string>(&checked)) return bad(origin, *wrongWords);
-    write(*columns, std::get<checker::CheckedAnalysis>(checked), key->vouched);
+    const auto& result = std::get<checker::CheckedAnalysis>(checked);
+    write(*columns, result, key->vouched);
+    if (hints_) writeHints(key->accepted[result.keyUsed]);
   }
 
   CorrectionOutcome outcome() const {
@@ -114,10 +142,25 @@ class Corrector {
     badInput_ = true;
   }
 
+  // The classifications the teacher left out, read off the accepted analyses.
+  void classifyTeachersKey(checker::AnalysisKey& key, std::string_view sentence) const {
+    const auto written = readWrittenText(sentence, files_.vocabulary);
+    if (written.size() != 1) return;
+    const school::SchoolSentence schoolSentence = school::schoolSentenceOf(written[0]);
+    for (std::size_t i = 0; i < key.classifications.size(); ++i)
+      if (key.classifications[i].empty())
+        key.classifications[i] =
+            checker::classificationOf(key.accepted[i], schoolSentence, files_.vocabulary, files_.knowledge);
+  }
+
   std::optional<checker::AnalysisKey> keyOf(std::string_view sentence, std::string& problem) const {
     if (keys_ != nullptr) {
       const auto found = keys_->find(sentence);
-      if (found != keys_->end()) return found->second;
+      if (found != keys_->end()) {
+        checker::AnalysisKey key = found->second;
+        key.sentence = sentence;
+        return key;
+      }
       problem = "la clave no tiene la frase «" + std::string(sentence) + "»";
       return std::nullopt;
     }
@@ -132,7 +175,9 @@ class Corrector {
       problem = "QUERVAL no tiene un análisis con el que comparar: " + cp437ToUtf8(analysis.refusal, false);
       return std::nullopt;
     }
-    return checker::keyOfSchoolAnalysis(*analysis.tree);
+    checker::AnalysisKey key = checker::keyOfSchoolAnalysis(*analysis.tree, analysis.classification);
+    key.sentence = sentence;
+    return key;
   }
 
   void write(const Columns& columns, const checker::CheckedAnalysis& checked, bool vouched) {
@@ -143,9 +188,16 @@ class Corrector {
     for (const checker::Mistake& mistake : checked.mistakes) someMistakes_ = someMistakes_ || !mistake.toCheck;
   }
 
+  void writeHints(const checker::AnalysisTree& key) {
+    out_ << "Pistas, paso a paso:\n";
+    const std::vector<std::string> hints = checker::hintsFor(key);
+    for (std::size_t i = 0; i < hints.size(); ++i) out_ << "  " << i + 1 << ". " << hints[i] << "\n";
+  }
+
   const CheckerFiles& files_;
   checker::InflectedForms forms_;
   const Keys* keys_;
+  bool hints_;
   std::ostream& out_;
   std::ostream& errors_;
   std::size_t written_ = 0;
@@ -183,7 +235,7 @@ CorrectionOutcome runCorrection(const CorrectionRequest& request, int standardIn
     keys = readKeys(*request.keyFile, errors);
     if (!keys) return CorrectionOutcome::badInput;
   }
-  Corrector corrector(files, keys ? &*keys : nullptr, out, errors);
+  Corrector corrector(files, keys ? &*keys : nullptr, request.hints, out, errors);
   for (std::size_t i = 0; i < request.lines.size(); ++i)
     corrector.line(request.lines[i], "frase " + std::to_string(i + 1));
   for (const std::string& name : request.files)

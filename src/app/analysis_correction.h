@@ -7,7 +7,7 @@
 //
 // For each line the output is the header "Frase: " with the sentence, the
 // pupil's analysis, then each mistake with the test that decides it, or
-// "Sin errores.", and the mark.
+// "Sin errores.", the mark, and when asked the hints step by step.
 #pragma once
 
 #include <iosfwd>
@@ -22,6 +22,7 @@ struct CorrectionRequest {
   std::vector<std::string> lines;               // from the command line
   std::vector<std::string> files;               // one line each; "-" is standard input
   std::optional<std::string> keyFile;           // a teacher's key
+  bool hints = false;                           // the hints for analysing each sentence too
 };
 
 enum class CorrectionOutcome {

@@ -289,6 +289,13 @@ constexpr OptionRow kOptions[] = {
        line.keyFile = value;
        return std::nullopt;
      }},
+    {0, "pistas", OptionValue::none, "",
+     "con --corregir, escribe también las pistas,\n"
+     "paso a paso, para analizar cada frase\n",
+     [](CommandLine& line, const char*) -> ApplyResult {
+       line.hints = true;
+       return std::nullopt;
+     }},
     {0, "servir", OptionValue::optional, "IP:PUERTO",
      "sirve la página de la clase y su API del\n"
      "análisis escolar en 127.0.0.1:8437 (o en\n"
@@ -426,6 +433,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
   if (line.keyFile && !line.correct) return "la opción '--clave' solo sirve con '--corregir'";
   if (line.pictures.drawsSheets() && !line.analysesFromCommandLine())
     return onlyWithSentences(line.pictures.sheetFile ? "--hoja" : "--clave-hoja");
+  if (line.hints && !line.correct) return "la opción '--pistas' solo sirve con '--corregir'";
   if (line.correct && (line.school || line.literal || line.pictures.drawsAny()))
     return "la opción '--corregir' no se combina con '--escolar', '--literal' ni con imágenes";
   if (line.initFolder && line.analysesFromCommandLine())
@@ -538,12 +546,15 @@ y cuenta como no reconocida.
 
 Con --corregir, cada línea es una frase, un tabulador y el análisis escolar
 de un alumno en la notación de corchetes, con las etiquetas de las
-convenciones; una tercera columna, la clasificación del alumno, se lee pero
-no se corrige. Se escribe cada error (qué palabras, qué puso el alumno, qué
-pone la clave) con la prueba que lo decide hecha sobre la frase, y la nota
-según analisis.nota. El estado de salida es 0 si todos los análisis están
-bien, 1 si alguno tiene errores y 2 si una línea no se puede leer (el
-mensaje nombra la columna donde se dejó de leer).
+convenciones; una tercera columna, la línea de clasificación del alumno, se
+corrige campo por campo. Se escribe cada error (qué palabras o qué campo,
+qué puso el alumno, qué pone la clave) con la prueba o la razón que lo
+decide hecha sobre la frase, y la nota según analisis.nota. En la clave,
+una tercera columna da la clasificación; sin ella, se saca del análisis.
+Con --pistas, tras la nota vienen las pistas para analizar la frase, paso a
+paso. El estado de salida es 0 si todos los análisis están bien, 1 si
+alguno tiene errores y 2 si una línea no se puede leer (el mensaje nombra
+la columna donde se dejó de leer).
 
 En la notación de corchetes, una barra inversa precede a '[', ']', '\' y a
 cada blanco de una palabra.

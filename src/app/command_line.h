@@ -41,6 +41,7 @@ struct CommandLine {
   std::optional<std::string> schoolKnowledgeFile;  // --knowledge: what the school analysis knows
   bool correct = false;                            // --corregir: each line a sentence and a pupil's analysis
   std::optional<std::string> keyFile;              // --clave: a teacher's key for --corregir
+  bool hints = false;                              // --pistas: with --corregir, the hints step by step too
   std::optional<ServerAddress> serve;              // --servir: the classroom server's address
 
   // Sentences to analyse from the command line; otherwise the interactive program runs.

@@ -108,6 +108,7 @@ int correctFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.lines = line.sentences;
   request.files = line.sentenceFiles;
   request.keyFile = line.keyFile;
+  request.hints = line.hints;
   switch (runCorrection(request, STDIN_FILENO, streams.out, streams.errors)) {
     case CorrectionOutcome::allRight: return kExitRecognised;
     case CorrectionOutcome::someMistakes: return kExitNotRecognised;

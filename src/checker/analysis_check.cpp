@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "checker/classification_check.h"
 #include "checker/decisive_tests.h"
+#include "checker/inflected_forms.h"
 #include "checker/tree_comparison.h"
 #include "school/school_analysis.h"
+#include "school/sentence_classification.h"
 
 namespace querval::checker {
 
@@ -30,6 +33,12 @@ std::optional<std::string> wordsProblem(const std::vector<std::string>& pupil, c
   return std::nullopt;
 }
 
+school::SchoolNode schoolNodeOf(const AnalysisTree& tree) {
+  school::SchoolNode node{tree.label, tree.words, {}, std::vector<bool>(tree.words.size(), false)};
+  for (const AnalysisTree& child : tree.children) node.children.push_back(schoolNodeOf(child));
+  return node;
+}
+
 bool onGuessedWord(const Mistake& mistake, const std::vector<bool>& guessed) {
   for (std::size_t i = mistake.begin; i < mistake.end && i < guessed.size(); ++i)
     if (guessed[i]) return true;
@@ -38,11 +47,17 @@ bool onGuessedWord(const Mistake& mistake, const std::vector<bool>& guessed) {
 
 }  // namespace
 
-AnalysisKey keyOfSchoolAnalysis(const school::SchoolNode& tree) {
+AnalysisKey keyOfSchoolAnalysis(const school::SchoolNode& tree, std::string classification) {
   AnalysisKey key;
   key.vouched = false;
   key.accepted.push_back(utf8Tree(tree, key.guessed));
+  if (!classification.empty()) key.classifications.push_back(std::move(classification));
   return key;
+}
+
+std::string classificationOf(const AnalysisTree& tree, const school::SchoolSentence& sentence,
+                             const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge) {
+  return school::classifySentence(schoolNodeOf(tree), sentence, vocabulary, knowledge);
 }
 
 std::variant<CheckedAnalysis, std::string> checkAnalysis(const AnalysisTree& pupil, const AnalysisKey& key,
@@ -65,9 +80,31 @@ std::variant<CheckedAnalysis, std::string> checkAnalysis(const AnalysisTree& pup
       best = std::move(checked);
   }
   if (!best) return problem.value_or("la clave no tiene ningún análisis de la frase");
-  const DecisiveTests tests(key.accepted[best->keyUsed], forms);
+  const DecisiveTests tests(key.accepted[best->keyUsed], forms, forms.marksOf(key.sentence));
   for (Mistake& mistake : best->mistakes) mistake.test = tests.testFor(mistake);
   return std::move(*best);
+}
+
+std::variant<CheckedAnalysis, std::string> checkAnalysis(const AnalysisTree& pupil,
+                                                         std::string_view pupilClassification, const AnalysisKey& key,
+                                                         const InflectedForms& forms, const MarkCriteria& criteria) {
+  auto result = checkAnalysis(pupil, key, forms, criteria);
+  auto* checked = std::get_if<CheckedAnalysis>(&result);
+  if (checked == nullptr || checked->keyUsed >= key.classifications.size()) return result;
+  auto pupilLine = readClassificationLine(pupilClassification);
+  if (auto* problem = std::get_if<std::string>(&pupilLine)) return "la clasificación no se puede leer: " + *problem;
+  auto keyLine = readClassificationLine(key.classifications[checked->keyUsed]);
+  if (auto* problem = std::get_if<std::string>(&keyLine))
+    return "la clasificación de la clave no se puede leer: " + *problem;
+  const bool guessedAny = std::find(key.guessed.begin(), key.guessed.end(), true) != key.guessed.end();
+  for (Mistake& mistake :
+       compareClassifications(std::get<ClassificationLine>(pupilLine), std::get<ClassificationLine>(keyLine),
+                              key.accepted[checked->keyUsed], forms)) {
+    mistake.toCheck = !key.vouched && guessedAny;
+    checked->mistakes.push_back(std::move(mistake));
+  }
+  checked->mark = markOf(checked->mistakes, criteria);
+  return result;
 }
 
 }  // namespace querval::checker

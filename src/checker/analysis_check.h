@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -11,9 +12,15 @@
 #include "checker/mark.h"
 #include "checker/mistake.h"
 
+namespace querval {
+class Vocabulary;
+}
+
 namespace querval::school {
 struct SchoolNode;
-}
+struct SchoolSentence;
+class SchoolKnowledge;
+}  // namespace querval::school
 
 namespace querval::checker {
 
@@ -26,11 +33,21 @@ struct AnalysisKey {
   // mistake on it is one to check with the teacher.
   bool vouched = true;
   std::vector<bool> guessed;  // one per word of the sentence
+  // The sentence as written, whose punctuation the rewritten sentences of
+  // the tests keep; may be left empty.
+  std::string sentence;
+  // The classification line of each accepted analysis, where it is known
+  // (none, or one per analysis).
+  std::vector<std::string> classifications;
 };
 
-// The program's school analysis as a key (its texts still code page 437,
-// converted here).
-AnalysisKey keyOfSchoolAnalysis(const school::SchoolNode& tree);
+// The program's school analysis as a key, with its classification line.
+AnalysisKey keyOfSchoolAnalysis(const school::SchoolNode& tree, std::string classification = {});
+
+// The classification line of an analysis a teacher wrote, read off its
+// tree as the program classifies its own, and off the sentence as written.
+std::string classificationOf(const AnalysisTree& tree, const school::SchoolSentence& sentence,
+                             const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge);
 
 struct CheckedAnalysis {
   std::vector<Mistake> mistakes;  // smallest part first, each with its test
@@ -43,6 +60,13 @@ struct CheckedAnalysis {
 // its words are not the key's ("la palabra 3 es «perro» y el análisis pone
 // «perros»").
 std::variant<CheckedAnalysis, std::string> checkAnalysis(const AnalysisTree& pupil, const AnalysisKey& key,
+                                                         const InflectedForms& forms, const MarkCriteria& criteria);
+
+// The same, with the pupil's classification line checked field by field
+// against the key's; a message too when the line cannot be read ("la
+// clasificación no se puede leer: falta «estructura=»").
+std::variant<CheckedAnalysis, std::string> checkAnalysis(const AnalysisTree& pupil,
+                                                         std::string_view pupilClassification, const AnalysisKey& key,
                                                          const InflectedForms& forms, const MarkCriteria& criteria);
 
 }  // namespace querval::checker

@@ -10,6 +10,9 @@ std::string described(const Mistake& mistake, const std::string& keyName) {
   switch (mistake.kind) {
     case MistakeKind::missing: return "falta " + mistake.key + " en " + words;
     case MistakeKind::extra: return "sobra " + mistake.pupil + " en " + words + ": " + keyName + " no lo tiene";
+    case MistakeKind::classification:
+      return kind + ", " + mistake.words + ": has puesto «" + mistake.pupil + "» y " + keyName + " pone «" +
+             mistake.key + "»";
     case MistakeKind::phraseBoundary:
     case MistakeKind::clauseBoundary:
       return kind + " de " + mistake.keyLabel + ": has puesto «" + mistake.pupil + "» y " + keyName + " pone «" +
@@ -38,7 +41,9 @@ std::vector<std::string> correctionLines(const CheckedAnalysis& checked, bool vo
   for (std::size_t i = 0; i < checked.mistakes.size(); ++i) {
     const Mistake& mistake = checked.mistakes[i];
     lines.push_back("  " + std::to_string(i + 1) + ". " + described(mistake, keyName));
-    if (!mistake.test.empty()) lines.push_back("     prueba: " + mistake.test);
+    // A field of the classification is decided by a reason, not by a test.
+    const bool reasoned = mistake.kind == MistakeKind::classification;
+    if (!mistake.test.empty()) lines.push_back((reasoned ? "     razón: " : "     prueba: ") + mistake.test);
     if (mistake.toCheck)
       lines.emplace_back("     (a consultar con el profesor: QUERVAL supuso la categoría de una de estas palabras)");
   }

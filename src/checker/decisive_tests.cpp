@@ -1,5 +1,7 @@
 #include "checker/decisive_tests.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "checker/inflected_forms.h"
 #include "checker/italic.h"
 #include "checker/test_knowledge.h"
+#include "checker/voice_forms.h"
 #include "school/knowledge_facts.h"
 #include "system/unicode_text.h"
 
@@ -53,6 +56,7 @@ struct Rewrite {
 
 struct DecisiveTests::Parts {
   std::vector<std::string> words;
+  std::vector<school::SchoolSentence::Mark> marks;
   std::vector<Part> parts;
 
   int add(const AnalysisTree& tree, int parent) {
@@ -110,9 +114,12 @@ struct DecisiveTests::Parts {
   }
 };
 
-DecisiveTests::DecisiveTests(const AnalysisTree& key, const InflectedForms& forms)
+DecisiveTests::DecisiveTests(const AnalysisTree& key, const InflectedForms& forms,
+                             std::vector<school::SchoolSentence::Mark> marks)
     : parts_(std::make_unique<Parts>()), forms_(forms) {
   parts_->add(key, kNone);
+  // Marks of another sentence than the key's would fall between the wrong words.
+  if (!marks.empty() && marks.back().beforeWord <= parts_->words.size()) parts_->marks = std::move(marks);
 }
 
 DecisiveTests::~DecisiveTests() = default;
@@ -134,36 +141,68 @@ class Test {
     if (label.starts_with("CPvo:")) return predicative(part);
     if (label.starts_with("CRég:")) return regime(part);
     if (label.starts_with("CC:")) return circumstance(part);
-    if (label.starts_with("CAg:"))
-      return "en la oración activa, " + italic(termOf(part)) + " es el sujeto: es el complemento agente";
+    if (label.starts_with("CAg:")) return agent(part);
     return described(part);
   }
 
  private:
   std::string word(std::size_t index) const { return p_.words[index]; }
 
-  // The whole sentence with the changes, its first letter a capital when
-  // the sentence's was.
-  std::string sentence(const Rewrite& rewrite) const {
-    std::vector<std::string> out;
+  // A word of the rewritten sentence with the marks written against it.
+  struct Written {
+    std::string opening, word, closing;
+  };
+
+  // The marks a rewritten sentence keeps: all but a final full stop; all
+  // but those of questions and exclamations, for a question of its own;
+  // none, for a clause asked alone.
+  enum class Marks { all, inner, none };
+
+  // The whole sentence with the changes and the marks kept, its first
+  // letter a capital when the sentence's was.
+  std::string sentence(const Rewrite& rewrite, Marks kept = Marks::all) const {
+    std::vector<Written> out;
+    std::string opening;  // marks that go before the next word written
+    const auto write = [&](const std::string& text) {
+      if (text.empty()) return;
+      out.push_back({opening, text, {}});
+      opening.clear();
+    };
+    auto mark = p_.marks.begin();
     for (std::size_t i = 0; i <= p_.words.size(); ++i) {
-      if (const auto put = rewrite.before.find(i); put != rewrite.before.end()) out.push_back(put->second);
+      for (; mark != p_.marks.end() && mark->beforeWord == i; ++mark) {
+        if (kept == Marks::none || (kept == Marks::inner && isSentenceMark(mark->mark))) continue;
+        if (isOpeningMark(mark->mark)) appendUtf8(opening, mark->mark);
+        else if (!out.empty() && !(i == p_.words.size() && mark->mark == U'.'))
+          appendUtf8(out.back().closing, mark->mark);
+      }
+      if (const auto put = rewrite.before.find(i); put != rewrite.before.end()) write(put->second);
       if (i == p_.words.size()) break;
       const auto changed = rewrite.replaced.find(i);
-      if (changed == rewrite.replaced.end()) out.push_back(word(i));
-      else if (!changed->second.empty()) out.push_back(changed->second);
+      write(changed == rewrite.replaced.end() ? word(i) : changed->second);
     }
     if (out.empty()) return "";
-    const std::string& first = p_.words.front();
-    if (out.front() != first && withCapitalOf(first, "a") == "A") {
-      for (std::string& moved : out)
-        if (moved == first && !forms_.read(first, true).properNoun)
-          moved = lowerCaseText(first.substr(0, 1)) + first.substr(1);
-      out.front() = withCapitalOf(first, out.front());
-    }
+    capitalised(out);
     std::string text;
-    for (const std::string& each : out) text += (text.empty() ? "" : " ") + each;
+    for (const Written& each : out) text += (text.empty() ? "" : " ") + each.opening + each.word + each.closing;
     return text;
+  }
+
+  static bool isOpeningMark(char32_t mark) {
+    return std::u32string_view(U"¿¡(«\"").find(mark) != std::u32string_view::npos;
+  }
+  static bool isSentenceMark(char32_t mark) {
+    return std::u32string_view(U"¿?¡!").find(mark) != std::u32string_view::npos;
+  }
+
+  // The sentence's first word moved from the start loses its capital, and
+  // the word now first takes it.
+  void capitalised(std::vector<Written>& out) const {
+    const std::string& first = p_.words.front();
+    if (out.front().word == first || withCapitalOf(first, "a") != "A") return;
+    for (Written& moved : out)
+      if (moved.word == first && !forms_.read(first, true).properNoun) moved.word = withCapitalOf("a", first);
+    out.front().word = withCapitalOf(first, out.front().word);
   }
 
   int clauseOf(int part) const { return p_.clauseOf(part); }
@@ -181,9 +220,11 @@ class Test {
   // or the phrase holds a part that would have to change too.
   bool inOtherNumber(int phrase, Rewrite& rewrite) const {
     if (beforeStressedA(phrase)) return false;
+    const bool adjectivePhrase = kindOf(p_.parts[phrase].label) == "SAdj";
     for (const int child : p_.parts[phrase].children) {
       const Part& part = p_.parts[child];
       if (part.label == "CN:SP" || part.label == "Cuant" || part.label == "SP") continue;
+      if (adjectivePhrase && isClauseLabel(part.label)) continue;  // más alta que yo: the comparison stays
       if (part.label == "Ady:SAdj" || part.label == "Atrib:SAdj" || part.label == "CPvo:SAdj") {
         if (!inOtherNumber(child, rewrite)) return false;
         continue;
@@ -202,29 +243,36 @@ class Test {
     const std::string subjectWords = p_.text(part);
     const int clause = clauseOf(part);
     const auto verb = clause == kNone ? std::nullopt : finiteVerbOf(clause);
+    if (kindOf(p_.parts[part].label).starts_with("PSSust")) return clauseSubject(part);
     const std::string stated = "el sujeto concuerda con el verbo en número y persona: si cambias el número de " +
                                italic(subjectWords) + ", el verbo cambia con él; el sujeto es " + italic(subjectWords);
     if (!verb) return stated;
     // Another verb or a subordinate clause may agree with the subject too.
     if (!onlyVerbOfSentence(clause)) return stated;
-    const auto verbForm = forms_.verbOfOtherNumber(word(*verb), *verb == 0);
+    const auto verbForm = forms_.verbInOtherNumber(word(*verb), *verb == 0, personOf(part));
     if (!verbForm) return stated;
     Rewrite rewrite;
     if (!inOtherNumber(part, rewrite) || !agreeingPartsInOtherNumber(clause, rewrite)) {
       // A subject whose words cannot all change (a name, an apposition, a
-      // noun of one number) gives way to the pronoun of the other number,
-      // when nothing else in the clause agrees with it.
+      // noun of one number) gives way to the third-person pronoun of the
+      // other number, of the gender the agreeing words need.
       rewrite = {};
-      if (!agreeingPartsInOtherNumber(clause, rewrite) || !rewrite.replaced.empty()) return stated;
-      rewrite.replace(p_.parts[part].begin, p_.parts[part].end, pronounOfOtherNumber(part, *verb));
+      const auto pronoun = pronounOfOtherNumber(part, *verb);
+      if (!pronoun || !agreeingPartsInOtherNumber(clause, rewrite)) return stated;
+      if (!rewrite.replaced.empty() && !genderAndNumber(part)) return stated;
+      rewrite.replace(p_.parts[part].begin, p_.parts[part].end, *pronoun);
     }
     rewrite.replaced[*verb] = *verbForm;
+    if (!passiveParticipleInOtherNumber(clause, rewrite) || !siblingsInOtherNumber(clause, *verb, rewrite))
+      return stated;
     return "si dices " + italic(changedWords(rewrite, part)) + ", el verbo cambia: " + italic(sentence(rewrite)) +
            "; el sujeto es " + italic(subjectWords);
   }
 
   // The clause's verb group is the predicate's only one, and no clause
-  // hangs from the clause.
+  // that hangs from it has a part that agrees with its subject: a clause
+  // with a finite verb has a subject of its own, an infinitive or a gerund
+  // with an attribute or a predicative agrees with this one.
   bool onlyVerbOfSentence(int clause) const {
     const int predicate = p_.predicateOf(clause);
     if (predicate == kNone || p_.childLabelled(predicate, "Nexo") != kNone) return false;
@@ -234,22 +282,95 @@ class Test {
     for (std::size_t i = 0; i < p_.parts.size(); ++i) {
       if (static_cast<int>(i) == clause || !isClauseLabel(p_.parts[i].label)) continue;
       for (int at = p_.parts[i].parent; at != kNone; at = p_.parts[at].parent)
-        if (at == clause) return false;
+        if (at == clause && !ownSubjectClause(static_cast<int>(i))) return false;
     }
     return true;
   }
 
-  // "ellos" for a singular subject, "él" for a plural one; feminine when
-  // its determiner says so.
-  std::string pronounOfOtherNumber(int part, std::size_t verb) const {
-    bool plural = false;
+  // The members of a coordination beside this one whose omitted subject
+  // is this one's (El alumno ni habla ni sonríe: los alumnos ni hablan ni
+  // sonríen) change their verbs too; false when one cannot.
+  bool siblingsInOtherNumber(int clause, std::size_t verb, Rewrite& rewrite) const {
+    const int parent = p_.parts[clause].parent;
+    if (parent == kNone) return true;
+    for (const int sibling : p_.parts[parent].children) {
+      if (sibling == clause || p_.childLabelled(sibling, "SO") == kNone) continue;
+      const auto siblingVerb = finiteVerbOf(sibling);
+      if (!siblingVerb || !onlyVerbOfSentence(sibling) || !agreeingPartsInOtherNumber(sibling, rewrite)) return false;
+      if (!samePersonAndNumber(*siblingVerb, verb)) continue;  // another subject
+      const auto form = forms_.verbInOtherNumber(word(*siblingVerb), *siblingVerb == 0, 3);
+      if (!form) return false;
+      rewrite.replaced[*siblingVerb] = *form;
+    }
+    return true;
+  }
+
+  bool samePersonAndNumber(std::size_t a, std::size_t b) const {
+    const auto readingsOf = [&](std::size_t at) { return forms_.read(word(at), at == 0).verbs; };
+    for (const school::VerbReading& first : readingsOf(a))
+      for (const school::VerbReading& second : readingsOf(b))
+        if (first.inflection.form == school::VerbForm::finite && second.inflection.form == school::VerbForm::finite &&
+            (first.inflection.persons & second.inflection.persons) != 0 &&
+            first.inflection.plural == second.inflection.plural)
+          return true;
+    return false;
+  }
+
+  // The participle of a passive verb group agrees with the subject
+  // (serán entregados: será entregado).
+  bool passiveParticipleInOtherNumber(int clause, Rewrite& rewrite) const {
+    const int group = p_.verbGroupOf(clause);
+    bool afterAuxiliary = false;
+    for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i) {
+      const auto reading = forms_.read(word(i), i == 0);
+      if (afterAuxiliary && reading.verbOf(school::VerbForm::participle)) {
+        const auto other = forms_.participleOfOtherNumber(word(i));
+        if (!other) return false;
+        rewrite.replaced[i] = *other;
+      }
+      for (const school::VerbReading& verb : reading.verbs)
+        afterAuxiliary = afterAuxiliary || forms_.facts().has(school::WordList::passiveAuxiliary, verb.lemma);
+    }
+    return true;
+  }
+
+  bool ownSubjectClause(int clause) const {
+    if (finiteVerbOf(clause)) return true;
+    const int predicate = p_.predicateOf(clause);
+    if (predicate == kNone) return false;
+    for (const int child : p_.parts[predicate].children)
+      if (p_.parts[child].label.starts_with("Atrib:") || p_.parts[child].label.starts_with("CPvo:")) return false;
+    return true;
+  }
+
+  // "ellos" for a singular subject of a verb in the third person, "él" for
+  // a plural one; feminine when its determiner says so.
+  std::optional<std::string> pronounOfOtherNumber(int part, std::size_t verb) const {
+    std::optional<bool> plural;
     for (const school::VerbReading& reading : forms_.read(word(verb), verb == 0).verbs)
       if (reading.inflection.form == school::VerbForm::finite && (reading.inflection.persons & (1u << 3)) != 0)
         plural = reading.inflection.plural;
+    if (!plural) return std::nullopt;
     const auto gender = genderAndNumber(part);
     const bool feminine = gender && gender->first == 'f';
-    if (plural) return feminine ? "ella" : "él";
+    if (*plural) return feminine ? "ella" : "él";
     return feminine ? "ellas" : "ellos";
+  }
+
+  // The person of a subject: that of its pronoun (yo, vosotras), or the third.
+  int personOf(int part) const {
+    const int noun = p_.childLabelled(part, "N");
+    if (noun == kNone || p_.parts[noun].end - p_.parts[noun].begin != 1) return 3;
+    const auto reading = forms_.read(word(p_.parts[noun].begin), p_.parts[noun].begin == 0);
+    return reading.subjectPronoun ? reading.person.person : 3;
+  }
+
+  // A clause as subject stands for "eso", which agrees with the verb.
+  std::string clauseSubject(int part) const {
+    Rewrite rewrite;
+    rewrite.replace(p_.parts[part].begin, p_.parts[part].end, "eso");
+    return "la proposición se cambia por " + italic("eso") +
+           ", que concuerda con el verbo: " + italic(sentence(rewrite)) + "; el sujeto es " + italic(p_.text(part));
   }
 
   std::string wordAfter(const Rewrite& rewrite, std::size_t i) const {
@@ -274,6 +395,7 @@ class Test {
       if (holder == kNone) continue;
       for (const int child : p_.parts[holder].children) {
         const std::string& label = p_.parts[child].label;
+        if (label == "Atrib:SAdv" || isQuestionWord(child)) continue;  // cómo, así, bien: no number to change
         if (label == "Atrib:SAdj" || label == "Atrib:SN" || label == "CPvo:SAdj") {
           if (!inOtherNumber(child, rewrite)) return false;
         } else if ((label.starts_with("Atrib:") && label != "Atrib:SP") || label.starts_with("CPvo:")) {
@@ -300,6 +422,7 @@ class Test {
     const std::string article = lowerCaseText(word(p_.parts[determiner].begin));
     const std::string nounWord = lowerCaseText(word(p_.parts[noun].begin));
     if (article != "el" && article != "un") return false;
+    if (forms_.nounGender(nounWord) == 'm') return false;  // el abrigo, un almuerzo
     for (const std::string_view stressedA : {"a", "á", "ha", "há"})
       if (nounWord.starts_with(stressedA)) return true;
     return false;
@@ -315,17 +438,36 @@ class Test {
     std::string article;
     if (determiner != kNone) article = lowerCaseText(word(p_.parts[determiner].begin));
     else if (const auto contracted = contractedArticle(p_.parts[phrase].parent)) article = *contracted;
+    else return genderOfBareNoun(phrase, noun);
     const auto& determiners = forms_.tests().determiners;
     const auto form = determiners.find(article);
     if (form == determiners.end()) return std::nullopt;  // a bare noun shows neither
     if (form->second.gender != 0) return std::pair{form->second.gender, form->second.plural};
     // "mi", "su": the noun or an adjective of the phrase may show it.
     char gender = forms_.sureGender(word(p_.parts[noun].begin));
+    if (gender == 0) gender = forms_.nounGender(word(p_.parts[noun].begin));
     const int adjective = p_.childLabelled(phrase, "Ady:SAdj");
     const int adjectiveWord = adjective == kNone ? kNone : p_.childLabelled(adjective, "N");
     if (gender == 0 && adjectiveWord != kNone) gender = forms_.sureGender(word(p_.parts[adjectiveWord].begin));
     if (gender == 0) return std::nullopt;
     return std::pair{gender, form->second.plural};
+  }
+
+  // A noun without a determiner: the gender the knowledge gives it, and
+  // the number its reading shows.
+  std::optional<std::pair<char, bool>> genderOfBareNoun(int phrase, int noun) const {
+    if (p_.childLabelled(phrase, "Nexo") != kNone || p_.parts[noun].end - p_.parts[noun].begin != 1)
+      return std::nullopt;
+    const std::string& nounWord = word(p_.parts[noun].begin);
+    const auto reading = forms_.read(nounWord, p_.parts[noun].begin == 0);
+    if (reading.properNoun || (reading.number != school::kSingular && reading.number != school::kPlural))
+      return std::nullopt;
+    char gender = forms_.nounGender(nounWord);
+    const int adjective = p_.childLabelled(phrase, "Ady:SAdj");
+    const int adjectiveWord = adjective == kNone ? kNone : p_.childLabelled(adjective, "N");
+    if (gender == 0 && adjectiveWord != kNone) gender = forms_.sureGender(word(p_.parts[adjectiveWord].begin));
+    if (gender == 0) return std::nullopt;
+    return std::pair{gender, reading.number == school::kPlural};
   }
 
   // The article of "al" or "del" at the head of the prepositional phrase.
@@ -357,17 +499,29 @@ class Test {
     return false;
   }
 
-  // Where an unstressed pronoun goes: before the verb group, after the
-  // pronouns already there.
-  std::optional<std::size_t> pronounPlace(int part) const {
+  // Where an unstressed pronoun goes: joined to the end of an infinitive
+  // that ends the verb group (leerlas, hay que entregarlo, voy a hacerlo),
+  // or before a finite verb group, after the pronouns already there. A
+  // gerund would need an accent (sabiéndola).
+  struct PronounPlace {
+    std::size_t word = 0;
+    bool joined = false;
+  };
+  std::optional<PronounPlace> pronounPlace(int part) const {
     const int clause = clauseOf(part);
     const int group = clause == kNone ? kNone : p_.verbGroupOf(clause);
-    // Before an infinitive or a gerund the pronoun would have to follow it (sabiéndola).
-    if (group == kNone || !forms_.read(word(p_.parts[group].begin), p_.parts[group].begin == 0).finiteVerb())
-      return std::nullopt;
+    if (group == kNone) return std::nullopt;
     for (std::size_t i = p_.parts[group].begin; i < p_.parts[group].end; ++i)
       if (hasPronounAttached(word(i))) return std::nullopt;
-    return p_.parts[group].begin;
+    const std::size_t first = p_.parts[group].begin, last = p_.parts[group].end - 1;
+    if (forms_.read(word(last), last == 0).verbOf(school::VerbForm::infinitive)) return PronounPlace{last, true};
+    if (forms_.read(word(first), first == 0).finiteVerb()) return PronounPlace{first, false};
+    return std::nullopt;
+  }
+
+  void putPronoun(Rewrite& rewrite, const PronounPlace& place, const std::string& pronoun) const {
+    if (place.joined) rewrite.replaced[place.word] = wordAfter(rewrite, place.word) + pronoun;
+    else rewrite.before[place.word] = pronoun;
   }
 
   // "lavarte", "diciéndolo": a pronoun after an infinitive or a gerund,
@@ -401,8 +555,128 @@ class Test {
     const std::string pronoun = std::string(gender->first == 'm' ? "lo" : "la") + (gender->second ? "s" : "");
     Rewrite rewrite;
     rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
-    rewrite.before[*place] = pronoun;
-    return "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
+    putPronoun(rewrite, *place, pronoun);
+    const std::string replaced = "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
+    const auto passive = passiveOf(part, *gender);
+    return passive ? replaced + ", y en pasiva es el sujeto: " + italic(*passive) : replaced;
+  }
+
+  // The clause of a simple sentence with one verb and no pronoun beside
+  // it, whose parts a change of voice can reorder.
+  std::optional<int> voiceClause(int part) const {
+    const int clause = clauseOf(part);
+    if (clause != 0 || !onlyVerbOfSentence(clause) || isQuestionWord(0)) return std::nullopt;
+    for (std::size_t i = 1; i < p_.parts.size(); ++i)
+      if (isClauseLabel(p_.parts[i].label)) return std::nullopt;
+    // The parts are written anew, without the commas between them.
+    for (const school::SchoolSentence::Mark& mark : p_.marks)
+      if (mark.beforeWord > 0 && mark.beforeWord < p_.words.size()) return std::nullopt;
+    const int predicate = p_.predicateOf(clause);
+    for (const int child : p_.parts[predicate].children)
+      if (p_.parts[child].wordLevel && p_.parts[child].label != "N") return std::nullopt;  // me, se, lo...
+    return clause;
+  }
+
+  // The parts of the clause in their order, but for those the change of
+  // voice moves; "no" and the like go before the verb.
+  struct Reordered {
+    std::vector<std::string> before, negation, after;
+  };
+  Reordered reordered(int clause, std::initializer_list<int> moved) const {
+    Reordered parts;
+    const int group = p_.verbGroupOf(clause);
+    const int predicate = p_.predicateOf(clause);
+    for (const int holder : {clause, predicate})
+      for (const int child : p_.parts[holder].children) {
+        if (child == predicate || child == group || std::find(moved.begin(), moved.end(), child) != moved.end())
+          continue;
+        const std::string text = inSentenceCase(p_.text(child));
+        if (forms_.tests().negatives.contains(lowerCaseText(text)) || lowerCaseText(text) == "no")
+          parts.negation.push_back(text);
+        else (p_.parts[child].begin < p_.parts[group].begin ? parts.before : parts.after).push_back(text);
+      }
+    return parts;
+  }
+
+  static std::string joinedSentence(const std::vector<std::string>& pieces) {
+    std::string text;
+    for (const std::string& piece : pieces)
+      if (!piece.empty()) text += (text.empty() ? "" : " ") + piece;
+    return withCapitalOf("A", text);
+  }
+
+  // "Un libro es leído por mi hermana": the CD as subject, ser in the
+  // verb's tense and the CD's number, the participle agreeing with it, the
+  // subject after "por".
+  std::optional<std::string> passiveOf(int part, std::pair<char, bool> gender) const {
+    const auto clause = voiceClause(part);
+    if (!clause) return std::nullopt;
+    const int subject = p_.childStarting(*clause, "Suj:SN");
+    const int group = p_.verbGroupOf(*clause);
+    // A bare noun would not stand as the subject before the verb.
+    const int phrase = nounPhraseOf(part);
+    const bool determined = phrase != kNone && (p_.childLabelled(phrase, "Det") != kNone || contractedArticle(part));
+    if (subject == kNone || !determined || personOf(subject) != 3 || p_.parts[group].end - p_.parts[group].begin != 1)
+      return std::nullopt;
+    const std::string verb = word(p_.parts[group].begin);
+    const VoiceForms voice(forms_);
+    const auto auxiliary = voice.auxiliaryFor(verb, gender.second);
+    if (!auxiliary) return std::nullopt;
+    const auto lemma = onlyLemma(verb, school::VerbForm::finite);
+    const auto participle = lemma ? voice.participle(*lemma, gender.first, gender.second) : std::nullopt;
+    if (!participle) return std::nullopt;
+    const Reordered rest = reordered(*clause, {part, subject});
+    std::vector<std::string> pieces = rest.before;
+    pieces.push_back(inSentenceCase(objectWords(part)));
+    pieces.insert(pieces.end(), rest.negation.begin(), rest.negation.end());
+    pieces.insert(pieces.end(), {*auxiliary, *participle, "por", inSentenceCase(p_.text(subject))});
+    pieces.insert(pieces.end(), rest.after.begin(), rest.after.end());
+    return joinedSentence(pieces);
+  }
+
+  // The verb of the form, when the word reading gives it one only.
+  std::optional<std::string> onlyLemma(const std::string& verb, school::VerbForm form) const {
+    std::optional<std::string> lemma;
+    for (const school::VerbReading& reading : forms_.read(verb).verbs) {
+      if (reading.inflection.form != form) continue;
+      if (lemma && *lemma != reading.lemma) return std::nullopt;
+      lemma = reading.lemma;
+    }
+    return lemma;
+  }
+
+  // The CD's words without the personal "a" (al conejo: el conejo).
+  std::string objectWords(int part) const {
+    const int term = p_.childStarting(part, "Térm:");
+    if (term == kNone) return p_.text(part);
+    const auto article = contractedArticle(part);
+    return (article ? *article + " " : "") + p_.text(term);
+  }
+
+  // "La nieve cortó la carretera": the agent as subject, the verb in the
+  // tense of ser and the agent's number, the subject as its CD.
+  std::string agent(int part) const {
+    const std::string stated =
+        "en la oración activa, " + italic(termOf(part)) + " es el sujeto: es el complemento agente";
+    const auto clause = voiceClause(part);
+    const int term = p_.childStarting(part, "Térm:SN");
+    if (!clause || term == kNone || prepositionOf(part) != "por") return stated;
+    const int subject = p_.childStarting(*clause, "Suj:SN");
+    const int group = p_.verbGroupOf(*clause);
+    const auto plural = pluralOf(term);
+    if (subject == kNone || !plural || p_.parts[group].end - p_.parts[group].begin != 2) return stated;
+    const std::string auxiliary = word(p_.parts[group].begin);
+    const auto lemma = onlyLemma(word(p_.parts[group].begin + 1), school::VerbForm::participle);
+    const auto active = lemma ? VoiceForms(forms_).activeFor(auxiliary, *lemma, *plural) : std::nullopt;
+    if (!active) return stated;
+    const Reordered rest = reordered(*clause, {part, subject});
+    std::vector<std::string> pieces = rest.before;
+    pieces.push_back(inSentenceCase(p_.text(term)));
+    pieces.insert(pieces.end(), rest.negation.begin(), rest.negation.end());
+    pieces.insert(pieces.end(), {*active, inSentenceCase(p_.text(subject))});
+    pieces.insert(pieces.end(), rest.after.begin(), rest.after.end());
+    return "en la oración activa, " + italic(termOf(part)) + " es el sujeto: " + italic(joinedSentence(pieces)) +
+           "; es el complemento agente";
   }
 
   std::optional<bool> pluralOf(int phrase) const {
@@ -425,7 +699,7 @@ class Test {
     Rewrite rewrite;
     rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
     const std::string pronoun = *plural ? "les" : "le";
-    if (!clauseHasClitic(part, "CI")) rewrite.before[*place] = pronoun;
+    if (!clauseHasClitic(part, "CI")) putPronoun(rewrite, *place, pronoun);
     return "se cambia por " + italic(pronoun) + ": " + italic(sentence(rewrite));
   }
 
@@ -438,7 +712,7 @@ class Test {
     if (group == kNone || !place || isQuestionWord(part) || !forms_.isCopulative(p_.text(group))) return stated;
     Rewrite rewrite;
     rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
-    rewrite.before[*place] = "lo";
+    putPronoun(rewrite, *place, "lo");
     return stated + ": " + italic(sentence(rewrite));
   }
 
@@ -493,9 +767,23 @@ class Test {
       return adverb == kNone ? "" : std::string(lookUp(forms_.tests().adverbQuestions, lowerCaseText(p_.text(adverb))));
     }
     const std::string preposition = prepositionOf(part);
-    // "a" says where to only after a verb of movement (va a casa, not sale a tiempo).
-    if (preposition == "a" && !afterVerbOfMovement(part)) return "";
+    // "a" and "de" say where to and where from only after a verb of
+    // movement (va a casa, sale de casa; not sale a tiempo).
+    if (forms_.tests().movementPrepositions.contains(preposition) && !afterVerbOfMovement(part)) return "";
+    if (termNamesPerson(part))
+      if (const auto asked = lookUp(forms_.tests().personQuestions, preposition); !asked.empty())
+        return std::string(asked);
     return std::string(lookUp(forms_.tests().prepositionQuestions, preposition));
+  }
+
+  // A name, a pronoun or a noun of persons as the term: con quién, not con qué.
+  bool termNamesPerson(int part) const {
+    const int phrase = nounPhraseOf(part);
+    const int noun = phrase == kNone ? kNone : p_.childLabelled(phrase, "N");
+    if (noun == kNone) return false;
+    const auto reading = forms_.read(word(p_.parts[noun].begin), p_.parts[noun].begin == 0);
+    return reading.properNoun || reading.subjectPronoun || reading.pronoun ||
+           school::listHoldsNoun(forms_.facts(), school::WordList::personNoun, reading.lower);
   }
 
   bool afterVerbOfMovement(int part) const {
@@ -525,10 +813,49 @@ class Test {
       return "dice una circunstancia del verbo: se cambia por un adverbio (" + italic("allí") + ", " +
              italic("entonces") + ", " + italic("así") + ")";
     const std::string answers = "responde a la pregunta " + italic("¿" + question + "?");
-    if (adverb.empty()) return answers;
+    if (adverb.empty()) return answers + askedOn(part, question);
     Rewrite rewrite;
     rewrite.replace(p_.parts[part].begin, p_.parts[part].end, adverb);
     return answers + " y se cambia por " + italic(adverb) + ": " + italic(sentence(rewrite));
+  }
+
+  // The clause asked by the question, its part left out, and the part as
+  // the answer: "¿Con quién comimos paella?, con los abuelos". The clause
+  // of the part, without its nexo, is asked alone, its subject after the
+  // verb as a question has it; nothing for a clause with a mark inside, or
+  // a question already.
+  std::string askedOn(int part, const std::string& question) const {
+    const int clause = clauseOf(part);
+    if (clause == kNone || !onlyVerbOfSentence(clause) || isQuestionWord(clause) || p_.verbGroupOf(clause) == kNone)
+      return "";
+    const Part& asked = p_.parts[clause];
+    const bool whole = asked.begin == 0 && asked.end == p_.words.size();
+    for (const school::SchoolSentence::Mark& mark : p_.marks)
+      if (!whole && mark.beforeWord > asked.begin && mark.beforeWord < asked.end) return "";
+    const int group = p_.verbGroupOf(clause);
+    Rewrite rewrite;
+    rewrite.remove(0, asked.begin);
+    rewrite.remove(asked.end, p_.words.size());
+    if (const int link = p_.childLabelled(clause, "Nexo"); link != kNone)
+      rewrite.remove(p_.parts[link].begin, p_.parts[link].end);
+    rewrite.remove(p_.parts[part].begin, p_.parts[part].end);
+    const int subjectPart = p_.childStarting(clause, "Suj:");
+    if (subjectPart != kNone && p_.parts[subjectPart].end <= p_.parts[group].begin) {
+      rewrite.remove(p_.parts[subjectPart].begin, p_.parts[subjectPart].end);
+      rewrite.before[p_.parts[group].end] = inSentenceCase(p_.text(subjectPart));
+    }
+    const std::string body = inSentenceCase(sentence(rewrite, whole ? Marks::inner : Marks::none));
+    const std::string answer = inSentenceCase(p_.text(part));
+    return ": " + italic("¿" + withCapitalOf("A", question) + " " + body + "?") + ", " + italic(answer);
+  }
+
+  // Words moved from the start of the sentence lose its capital, unless a
+  // name begins them.
+  std::string inSentenceCase(const std::string& words) const {
+    const auto firstEnd = words.find(' ');
+    const std::string first = words.substr(0, firstEnd);
+    if (forms_.read(first, true).properNoun) return words;
+    return lowerCaseText(first) + (firstEnd == std::string::npos ? "" : words.substr(firstEnd));
   }
 
   std::string clause(int part) const {

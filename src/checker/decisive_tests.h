@@ -8,9 +8,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checker/analysis_tree.h"
 #include "checker/mistake.h"
+#include "school/school_sentence.h"
 
 namespace querval::checker {
 
@@ -18,7 +20,10 @@ class InflectedForms;
 
 class DecisiveTests {
  public:
-  DecisiveTests(const AnalysisTree& key, const InflectedForms& forms);
+  // The marks are those of the sentence as written, which the rewritten
+  // sentences keep (none: the words alone).
+  DecisiveTests(const AnalysisTree& key, const InflectedForms& forms,
+                std::vector<school::SchoolSentence::Mark> marks = {});
   ~DecisiveTests();
 
   // The test for the part the mistake concerns, by its label in the key

@@ -39,6 +39,21 @@ struct Steps {
   std::vector<std::string> verbs, clauses, subjects, complements;
 };
 
+// The verb group of the clause's predicate, or an empty text.
+std::string verbOf(const AnalysisTree* clause) {
+  if (clause == nullptr) return "";
+  for (const AnalysisTree& child : clause->children)
+    if (isPredicate(child.label))
+      for (const AnalysisTree& part : child.children)
+        if (part.label == "N") return wordsText(part);
+  return "";
+}
+
+std::string lastWordOf(const AnalysisTree& tree) {
+  const std::vector<std::string> words = wordsOf(tree);
+  return words.empty() ? "" : words.back();
+}
+
 void collect(const AnalysisTree& tree, const AnalysisTree* clause, Steps& steps) {
   if (isPredicate(tree.label)) {
     for (const AnalysisTree& child : tree.children)
@@ -49,25 +64,16 @@ void collect(const AnalysisTree& tree, const AnalysisTree* clause, Steps& steps)
     for (const AnalysisTree& child : tree.children)
       if (child.label == "Nexo") nexo = wordsText(child);
     steps.clauses.push_back(italic(wordsText(tree)) + " es una proposición" +
-                            (nexo.empty() ? "" : ": empieza en el nexo " + italic(nexo)));
+                            (nexo.empty() ? "" : ": empieza en el nexo " + italic(nexo)) + " y acaba en " +
+                            italic(lastWordOf(tree)));
   }
-  if (tree.label == "SO") steps.subjects.push_back("el sujeto no está escrito: la terminación del verbo dice quién es");
-  if (tree.label.starts_with("Suj:") && clause != nullptr) {
-    std::string verb;
-    for (const AnalysisTree& child : clause->children)
-      if (isPredicate(child.label))
-        for (const AnalysisTree& part : child.children)
-          if (part.label == "N") verb = wordsText(part);
+  const std::string verb = verbOf(clause);
+  if (tree.label == "SO")
+    steps.subjects.push_back("el sujeto no está escrito: la terminación de " + italic(verb) + " dice quién es");
+  if (tree.label.starts_with("Suj:") && clause != nullptr)
     steps.subjects.push_back("cambia el número de " + italic(verb) + ": ¿qué palabras cambian con el verbo?");
-  }
   for (const auto& [function, question] : kComplementTests) {
     if (!tree.label.starts_with(std::string(function) + ":")) continue;
-    std::string verb;
-    if (clause != nullptr)
-      for (const AnalysisTree& child : clause->children)
-        if (isPredicate(child.label))
-          for (const AnalysisTree& part : child.children)
-            if (part.label == "N") verb = wordsText(part);
     steps.complements.push_back(std::string(question) + (verb.empty() ? "" : " con " + italic(verb)) + "?");
   }
   const AnalysisTree* inner = isClause(tree.label) ? &tree : clause;

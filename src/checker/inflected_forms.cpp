@@ -1,9 +1,11 @@
 #include "checker/inflected_forms.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "analysis/written_text.h"
 #include "checker/test_knowledge.h"
 #include "school/knowledge_facts.h"
 #include "system/unicode_text.h"
@@ -77,10 +79,13 @@ std::vector<std::string> singularCandidates(const std::string& word) {
   return candidates;
 }
 
-bool hasThirdPerson(const school::SchoolWordReading& word, const std::string& lemma, bool plural) {
+// A form the vocabulary and the knowledge confirm, not one guessed from its
+// ending.
+bool hasPerson(const school::SchoolWordReading& word, const std::string& lemma, unsigned personBit, bool plural) {
+  if (word.guessed) return false;
   for (const school::VerbReading& reading : word.verbs)
     if (reading.lemma == lemma && reading.inflection.form == school::VerbForm::finite &&
-        (reading.inflection.persons & (1u << 3)) != 0 && reading.inflection.plural == plural)
+        (reading.inflection.persons & personBit) != 0 && reading.inflection.plural == plural)
       return true;
   return false;
 }
@@ -88,9 +93,13 @@ bool hasThirdPerson(const school::SchoolWordReading& word, const std::string& le
 }  // namespace
 
 std::string withCapitalOf(std::string_view model, std::string word) {
-  if (model.empty() || word.empty() || lowerCaseText(model.substr(0, 1)) == model.substr(0, 1)) return word;
-  if (word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
-  return word;
+  const auto modelFirst = characterAt(model, 0);
+  const auto wordFirst = characterAt(word, 0);
+  if (!modelFirst || !wordFirst) return word;
+  const bool capital = lowerCase(modelFirst->ch) != modelFirst->ch;
+  std::string first;
+  appendUtf8(first, capital ? upperCase(wordFirst->ch) : lowerCase(wordFirst->ch));
+  return first + word.substr(wordFirst->length);
 }
 
 school::SchoolWordReading InflectedForms::read(std::string_view word, bool sentenceStart) const {
@@ -133,26 +142,105 @@ std::optional<std::string> InflectedForms::nounOrAdjectiveOfOtherNumber(std::str
   return std::nullopt;
 }
 
-std::optional<std::string> InflectedForms::verbOfOtherNumber(std::string_view verb, bool sentenceStart) const {
+std::vector<std::string> InflectedForms::thirdPersonCandidates(const std::string& verb, bool plural) const {
+  std::vector<std::string> candidates;
+  for (const auto& [singular, pluralForm] : tests_.verbPlurals)
+    if (verb == (plural ? pluralForm : singular)) candidates.push_back(plural ? singular : pluralForm);
+  for (const auto& [singular, pluralEnding] : tests_.endingPlurals) {
+    const std::string& from = plural ? pluralEnding : singular;
+    if (verb.ends_with(from))
+      candidates.push_back(verb.substr(0, verb.size() - from.size()) + (plural ? singular : pluralEnding));
+  }
+  // Every other tense makes its third person plural with -n.
+  if (!plural) candidates.push_back(verb + "n");
+  else if (verb.ends_with('n')) candidates.push_back(verb.substr(0, verb.size() - 1));
+  return candidates;
+}
+
+// The infinitive's stem with the ending of the other number in the same
+// tense (canto: cantamos, prefiero: preferimos), or a whole form.
+std::vector<std::string> InflectedForms::firstOrSecondPersonCandidates(const std::string& verb,
+                                                                       const std::string& lemma, bool plural) const {
+  std::vector<std::string> candidates;
+  for (const auto& [singular, pluralForm] : tests_.personFormPlurals)
+    if (verb == (plural ? pluralForm : singular)) candidates.push_back(plural ? singular : pluralForm);
+  if (lemma.size() < 2) return candidates;
+  const std::string conjugation = lemma.substr(lemma.size() - 2);
+  const std::string lemmaStem = lemma.substr(0, lemma.size() - 2);
+  // The longest ending first: it tells the tense (cantaba, not canta + ba).
+  std::vector<std::pair<std::size_t, std::string>> byEnding;
+  // The stem of a verb with irregular stems changes in some tenses and
+  // persons (friego, fregamos; tenga, tengamos): its plural is built only
+  // in the tenses that keep the infinitive's stem, its singular never.
+  // A regular form is the infinitive's stem and an ending, which tells its
+  // tense. A verb with stems of its own changes them in some tenses and
+  // persons (friego, fregamos; tenga, tengamos): its plural is built only
+  // in the tenses that keep the infinitive's stem, by the longest ending,
+  // and its singular not at all.
+  const bool irregularStems = irregular(lemma);
+  if (irregularStems && plural) return candidates;
+  std::size_t longest = 0;
+  for (const PersonEndings& endings : tests_.personEndings) {
+    const std::string& from = plural ? endings.plural : endings.singular;
+    if (endings.conjugation == conjugation && verb.ends_with(from) && (irregularStems || verb == lemmaStem + from))
+      longest = std::max(longest, from.size());
+  }
+  for (const PersonEndings& endings : tests_.personEndings) {
+    const std::string& from = plural ? endings.plural : endings.singular;
+    if (endings.conjugation != conjugation || from.size() != longest || !verb.ends_with(from)) continue;
+    if (irregularStems ? endings.stemKept : verb == lemmaStem + from)
+      byEnding.emplace_back(from.size(), lemmaStem + (plural ? endings.singular : endings.plural));
+  }
+  std::stable_sort(byEnding.begin(), byEnding.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (auto& [length, candidate] : byEnding) candidates.push_back(std::move(candidate));
+  return candidates;
+}
+
+bool InflectedForms::irregular(const std::string& lemma) const {
+  for (const auto& [stem, irregularStems] : knowledge_.facts().stems)
+    for (const school::IrregularStem& irregularStem : irregularStems)
+      if (irregularStem.lemma == lemma) return true;
+  for (const auto& [form, readings] : knowledge_.facts().forms)
+    for (const school::VerbReading& reading : readings)
+      if (reading.lemma == lemma && reading.inflection.form == school::VerbForm::finite) return true;
+  return false;
+}
+
+std::optional<std::string> InflectedForms::verbInOtherNumber(std::string_view verb, bool sentenceStart,
+                                                             int person) const {
   const std::string lower = lowerCaseText(verb);
   const school::SchoolWordReading reading = read(verb, sentenceStart);
+  const unsigned personBit = 1u << person;
+  // A form of two verbs (creemos: creer, crear) or two tenses has a form
+  // in the other number for each; unless all are one, the test cannot
+  // tell which.
+  std::optional<std::string> found;
   for (const school::VerbReading& form : reading.verbs) {
-    if (form.inflection.form != school::VerbForm::finite || (form.inflection.persons & (1u << 3)) == 0) continue;
+    if (form.inflection.form != school::VerbForm::finite || (form.inflection.persons & personBit) == 0) continue;
     const bool plural = form.inflection.plural;
-    std::vector<std::string> candidates;
-    for (const auto& [singular, pluralForm] : tests_.verbPlurals)
-      if (lower == (plural ? pluralForm : singular)) candidates.push_back(plural ? singular : pluralForm);
-    for (const auto& [singular, pluralEnding] : tests_.endingPlurals) {
-      const std::string& from = plural ? pluralEnding : singular;
-      if (lower.ends_with(from))
-        candidates.push_back(lower.substr(0, lower.size() - from.size()) + (plural ? singular : pluralEnding));
-    }
-    // Every other tense makes its third person plural with -n.
-    if (!plural) candidates.push_back(lower + "n");
-    else if (lower.ends_with('n')) candidates.push_back(lower.substr(0, lower.size() - 1));
-    for (const std::string& candidate : candidates)
-      if (hasThirdPerson(read(candidate), form.lemma, !plural)) return withCapitalOf(verb, candidate);
+    const std::vector<std::string> candidates =
+        person == 3 ? thirdPersonCandidates(lower, plural) : firstOrSecondPersonCandidates(lower, form.lemma, plural);
+    const auto confirmed = std::find_if(candidates.begin(), candidates.end(), [&](const std::string& candidate) {
+      return hasPerson(read(candidate), form.lemma, personBit, !plural);
+    });
+    if (confirmed == candidates.end() || (found && *found != *confirmed)) return std::nullopt;
+    found = *confirmed;
   }
+  if (!found) return std::nullopt;
+  return withCapitalOf(verb, *found);
+}
+
+std::optional<std::string> InflectedForms::participleOfOtherNumber(std::string_view participle) const {
+  const std::string lower = lowerCaseText(participle);
+  if (!lower.ends_with('o') && !lower.ends_with('a') && !lower.ends_with("os") && !lower.ends_with("as"))
+    return std::nullopt;
+  const std::string other = lower.ends_with('s') ? lower.substr(0, lower.size() - 1) : lower + "s";
+  const school::SchoolWordReading reading = read(lower), otherReading = read(other);
+  if (otherReading.guessed) return std::nullopt;
+  for (const school::VerbReading& verb : reading.verbs)
+    if (verb.inflection.form == school::VerbForm::participle)
+      for (const school::VerbReading& otherVerb : otherReading.verbs)
+        if (otherVerb.lemma == verb.lemma && otherVerb.inflection.form == school::VerbForm::participle) return other;
   return std::nullopt;
 }
 
@@ -173,6 +261,35 @@ char InflectedForms::sureGender(std::string_view word) const {
       holdsWrittenWord(vocabulary_, WordCategory::sust, other) && facts.has(school::WordList::personNoun, masculine))
     return gender;
   return 0;
+}
+
+char InflectedForms::nounGender(std::string_view noun) const {
+  const school::SchoolWordReading reading = read(noun);
+  if (!reading.noun || reading.guessed) return 0;
+  const std::string lower = lowerCaseText(noun);
+  std::vector<std::string> forms;
+  if (reading.number == school::kPlural) forms = singularCandidates(lower);
+  else forms.push_back(lower);
+  for (const std::string& singular : forms) {
+    if (!holdsWrittenWord(vocabulary_, WordCategory::sust, singular)) continue;
+    if (const auto own = tests_.nounGenders.find(singular); own != tests_.nounGenders.end()) return own->second;
+    std::size_t longest = 0;
+    char gender = 0;
+    for (const auto& [ending, endingGender] : tests_.genderEndings)
+      if (ending.size() > longest && singular.ends_with(ending)) {
+        longest = ending.size();
+        gender = endingGender;
+      }
+    return gender;
+  }
+  return 0;
+}
+
+std::vector<school::SchoolSentence::Mark> InflectedForms::marksOf(std::string_view sentence) const {
+  if (sentence.empty()) return {};
+  const auto written = readWrittenText(sentence, vocabulary_);
+  if (written.size() != 1) return {};
+  return school::schoolSentenceOf(written[0]).marks;
 }
 
 bool InflectedForms::isCopulative(std::string_view verb) const {

@@ -14,9 +14,14 @@ using Pairs = std::map<std::string, std::string, std::less<>>;
 
 Pairs* pairsNamed(TestKnowledge& knowledge, std::string_view name) {
   const std::pair<std::string_view, Pairs TestKnowledge::*> named[] = {
-      {"pronombre", &TestKnowledge::pronounPlurals},      {"verbo", &TestKnowledge::verbPlurals},
-      {"final3", &TestKnowledge::endingPlurals},          {"adverbio", &TestKnowledge::adverbQuestions},
-      {"circunstancia", &TestKnowledge::questionAdverbs}, {"preposicion", &TestKnowledge::prepositionQuestions},
+      {"pronombre", &TestKnowledge::pronounPlurals},
+      {"verbo", &TestKnowledge::verbPlurals},
+      {"final3", &TestKnowledge::endingPlurals},
+      {"forma12", &TestKnowledge::personFormPlurals},
+      {"adverbio", &TestKnowledge::adverbQuestions},
+      {"circunstancia", &TestKnowledge::questionAdverbs},
+      {"preposicion", &TestKnowledge::prepositionQuestions},
+      {"preposicionpersona", &TestKnowledge::personQuestions},
       {"proposicion", &TestKnowledge::clauseQuestions}};
   for (const auto& [recordName, member] : named)
     if (recordName == name) return &(knowledge.*member);
@@ -30,9 +35,25 @@ bool store(TestKnowledge& knowledge, const Record& record) {
     knowledge.determiners[a[0]] = {a[1].empty() ? '\0' : a[1][0], a[2] == "pl", a[3]};
     return true;
   }
-  if (record.name == "negativa") {
+  if (record.name == "pasiva") {
+    if (a.size() != 5 || (a[0] != "ar" && a[0] != "er" && a[0] != "ir")) return false;
+    knowledge.voiceEndings.push_back({a[0], a[1], a[2], a[3], a[4]});
+    return true;
+  }
+  if (record.name == "final12") {
+    if (a.size() != 4 || (a[0] != "ar" && a[0] != "er" && a[0] != "ir") || (a[3] != "sí" && a[3] != "no")) return false;
+    knowledge.personEndings.push_back({a[0], a[1], a[2], a[3] == "sí"});
+    return true;
+  }
+  if (record.name == "genero" || record.name == "generonombre") {
+    if (a.size() != 2 || (a[1] != "m" && a[1] != "f" && !a[1].empty())) return false;
+    auto& genders = record.name == "genero" ? knowledge.genderEndings : knowledge.nounGenders;
+    genders[a[0]] = a[1].empty() ? '\0' : a[1][0];
+    return true;
+  }
+  if (record.name == "negativa" || record.name == "preposicionmovim") {
     if (a.size() != 1) return false;
-    knowledge.negatives.insert(a[0]);
+    (record.name == "negativa" ? knowledge.negatives : knowledge.movementPrepositions).insert(a[0]);
     return true;
   }
   Pairs* pairs = pairsNamed(knowledge, record.name);

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace querval::checker {
 
@@ -19,15 +20,40 @@ struct DeterminerForm {
   std::string otherNumber;  // el: los
 };
 
+// The endings of the first or second person of one tense in both numbers:
+// canto, cantamos.
+struct PersonEndings {
+  std::string conjugation;  // "ar", "er", "ir"
+  std::string singular, plural;
+  bool stemKept = false;  // the plural keeps the infinitive's stem in verbs with stems of their own
+};
+
+// The third persons of one tense of a conjugation and `ser` in that tense,
+// for the passive of a sentence and back: ar, a, an, es, son.
+struct VoiceEndings {
+  std::string conjugation;
+  std::string singular, plural;
+  std::string auxiliarySingular, auxiliaryPlural;
+};
+
 struct TestKnowledge {
   std::map<std::string, DeterminerForm, std::less<>> determiners;
-  std::map<std::string, std::string, std::less<>> pronounPlurals;        // él: ellos
-  std::map<std::string, std::string, std::less<>> verbPlurals;           // es: son
-  std::map<std::string, std::string, std::less<>> endingPlurals;         // ó: aron
+  std::map<std::string, std::string, std::less<>> pronounPlurals;     // él: ellos
+  std::map<std::string, std::string, std::less<>> verbPlurals;        // es: son
+  std::map<std::string, std::string, std::less<>> endingPlurals;      // ó: aron
+  std::vector<PersonEndings> personEndings;                           // ar: o, amos; as, áis...
+  std::map<std::string, std::string, std::less<>> personFormPlurals;  // soy: somos, eres: sois
+  std::vector<VoiceEndings> voiceEndings;
   std::map<std::string, std::string, std::less<>> adverbQuestions;       // ayer: cuándo
   std::map<std::string, std::string, std::less<>> questionAdverbs;       // cuándo: entonces
   std::map<std::string, std::string, std::less<>> prepositionQuestions;  // en: dónde
+  std::map<std::string, std::string, std::less<>> personQuestions;       // con: con quién, when a person follows
+  std::set<std::string, std::less<>> movementPrepositions;               // a, de: a place only after a verb of movement
   std::map<std::string, std::string, std::less<>> clauseQuestions;       // tiempo: cuándo
+  // The gender of a noun without a determiner to show it: by its ending
+  // (-ción: f), or a noun whose ending misleads (día: m). 'm', 'f', or 0
+  // where the ending does not tell it (-ista).
+  std::map<std::string, char, std::less<>> genderEndings, nounGenders;
   std::set<std::string, std::less<>> negatives;  // nada, nunca: words that need the "no" before the verb
 };
 

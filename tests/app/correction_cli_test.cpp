@@ -90,6 +90,63 @@ TEST_P(CorrectionCommandLine, BadInputStatusTwo) {
   EXPECT_EQ(run({"--clave=clave.tsv", "El perro ladra."}).status, 2);
 }
 
+TEST_P(CorrectionCommandLine, TheClassificationColumnIsCheckedFieldByField) {
+  const std::string right =
+      "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, transitiva, "
+      "personal";
+  const std::string wrong =
+      "modalidad=enunciativa afirmativa | estructura=simple | oraciones=principal: predicativa, activa, "
+      "intransitiva, personal";
+  // Against the program's own analysis, and against a teacher's key that
+  // leaves the classification out or writes it.
+  folder.write("clasificada.tsv", std::string("Mi hermana lee un libro.\t") + kLibro + "\t" + right + "\n");
+  for (const std::vector<std::string>& key : {std::vector<std::string>{}, std::vector<std::string>{"--clave=clave.tsv"},
+                                              std::vector<std::string>{"--clave=clasificada.tsv"}}) {
+    std::vector<std::string> arguments = key;
+    arguments.insert(arguments.begin(), "--corregir");
+    arguments.push_back(std::string("Mi hermana lee un libro.\t") + kLibro + "\t" + wrong);
+    const auto result = run(arguments);
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.out.find("  1. clasificación, oraciones: has puesto «principal: predicativa, activa, "
+                              "intransitiva, personal» y "),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("     razón: la proposición de *lee*: es transitiva: tiene el complemento directo *un "
+                              "libro*\n"
+                              "Nota: 9,5 de 10 (proposiciones 2 de 2; estructura y clasificación 3,5 de 4; "
+                              "funciones 4 de 4)\n"),
+              std::string::npos)
+        << result.out;
+    arguments.back() = std::string("Mi hermana lee un libro.\t") + kLibro + "\t" + right;
+    EXPECT_EQ(run(arguments).status, 0);
+  }
+  const auto unread = run({"--corregir", std::string("Mi hermana lee un libro.\t") + kLibro + "\tsimple"});
+  EXPECT_EQ(unread.status, 2);
+  EXPECT_EQ(unread.err, "querval: frase 1: la clasificación no se puede leer: falta «modalidad=»\n");
+  folder.write("mal-clasificada.tsv", std::string("Mi hermana lee un libro.\t") + kLibro + "\tsimple\n");
+  const auto badKey = run({"--corregir", "--clave=mal-clasificada.tsv", "Mi hermana lee un libro.\t[O]"});
+  EXPECT_EQ(badKey.status, 2);
+  EXPECT_EQ(badKey.err, "querval: mal-clasificada.tsv:1: la clasificación no se puede leer: falta «modalidad=»\n");
+}
+
+TEST_P(CorrectionCommandLine, HintsFollowTheMarkStepByStep) {
+  const auto result = run({"--corregir", "--pistas", "--clave=clave.tsv",
+                           std::string("El perro ladra.\t") + "[O [Suj:SN [Det El] [N perro]] [PV:SV [N ladra]]]"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Frase: El perro ladra.\n"
+            "Análisis: [O [Suj:SN [Det El] [N perro]] [PV:SV [N ladra]]]\n"
+            "Sin errores.\n"
+            "Nota: 10 de 10 (proposiciones 2 de 2; estructura y clasificación 4 de 4; funciones 4 de 4)\n"
+            "Pistas, paso a paso:\n"
+            "  1. busca los verbos: *ladra*\n"
+            "  2. un solo verbo: es una oración simple\n"
+            "  3. cambia el número de *ladra*: ¿qué palabras cambian con el verbo?\n");
+  const auto alone = run({"--pistas", "El perro ladra."});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_NE(alone.err.find("la opción '--pistas' solo sirve con '--corregir'"), std::string::npos) << alone.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, CorrectionCommandLine, testing::Values("LC_ALL=C", "LC_ALL=es_ES.UTF-8"));
 
 }  // namespace

@@ -4,7 +4,8 @@
 // so made against the right one: the checker must name exactly that
 // mistake, at its words, and the mark must drop; two such mistakes at once
 // must both be found and nothing else. The right analysis itself must have
-// no mistake. Prints the share of planted
+// no mistake. The classification read off each analysis is planted wrong
+// one field at a time, and must be found in that field only. Prints the share of planted
 // mistakes named exactly, by kind, and the share of tests that come with a
 // rewritten sentence; --list prints each miss and each rewrite. Ends with
 // status 1 when a right analysis has a mistake, a pair is not found
@@ -18,8 +19,11 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/written_text.h"
 #include "checker/analysis_check.h"
+#include "checker/classification_check.h"
 #include "checker/tree_comparison.h"
+#include "school/school_sentence.h"
 #include "starter_files.h"
 
 namespace {
@@ -216,6 +220,42 @@ std::vector<std::pair<Planted, Planted>> plantedPairs(const AnalysisTree& key, c
   return pairs;
 }
 
+// The key's classification, read off its tree, against itself (no
+// mistake) and with each field changed in turn to another value (that
+// field, and nothing else).
+void plantClassificationMistakes(AnalysisKey key, const querval::checker::test_support::StarterFiles& starter,
+                                 const MarkCriteria& criteria, std::pair<int, int>& counts, int& rightWithMistakes) {
+  const auto written = querval::readWrittenText(key.sentence, starter.vocabulary);
+  if (written.size() != 1) return;
+  const std::string line = classificationOf(key.accepted[0], querval::school::schoolSentenceOf(written[0]),
+                                            starter.vocabulary, starter.knowledge);
+  key.classifications = {line};
+  const auto right = checkAnalysis(key.accepted[0], line, key, *starter.forms, criteria);
+  if (!std::holds_alternative<CheckedAnalysis>(right) || !std::get<CheckedAnalysis>(right).right()) {
+    ++rightWithMistakes;
+    std::printf("RIGHT CLASSIFICATION BUT MARKED: %s\n", line.c_str());
+  }
+  const auto read = readClassificationLine(line);
+  const auto* fields = std::get_if<ClassificationLine>(&read);
+  if (fields == nullptr) return;
+  const std::string names[] = {"modalidad", "estructura", "oraciones"};
+  const std::string others[] = {
+      "modalidad=exclamativa | estructura=" + fields->structure + " | oraciones=",
+      "modalidad=" + fields->modality + " | estructura=compuesta por yuxtaposición | oraciones=",
+      "modalidad=" + fields->modality + " | estructura=" + fields->structure + " | oraciones=principal: sin verbo"};
+  for (int field = 0; field < 3; ++field) {
+    std::string planted = others[field];
+    if (field < 2)
+      for (std::size_t i = 0; i < fields->clauses.size(); ++i) planted += (i ? "; " : "") + fields->clauses[i];
+    if (planted == line) continue;
+    ++counts.second;
+    const auto checked = checkAnalysis(key.accepted[0], planted, key, *starter.forms, criteria);
+    const auto* result = std::get_if<CheckedAnalysis>(&checked);
+    counts.first += result != nullptr && result->mistakes.size() == 1 && result->mistakes[0].words == names[field] &&
+                    !result->mistakes[0].test.empty() && result->mark.points < result->mark.outOf;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -245,11 +285,13 @@ int main(int argc, char** argv) {
       if (!std::holds_alternative<AnalysisTree>(read)) continue;
       AnalysisKey key;
       key.accepted.push_back(std::get<AnalysisTree>(read));
+      key.sentence = line.substr(0, tab);
       const auto self = std::get<CheckedAnalysis>(checkAnalysis(key.accepted[0], key, *starter.forms, criteria));
       if (!self.right()) {
         ++rightWithMistakes;
         std::printf("RIGHT BUT MARKED: %s\n", bracket.c_str());
       }
+      plantClassificationMistakes(key, starter, criteria, byKind[MistakeKind::classification], rightWithMistakes);
       const std::vector<Planted> plantedHere = plantedMistakes(key.accepted[0]);
       for (const auto& [first, second] : plantedPairs(key.accepted[0], plantedHere)) {
         ++pairsPlanted;

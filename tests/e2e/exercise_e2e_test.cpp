@@ -111,8 +111,9 @@ TEST_F(ExerciseE2e, AMistakeIsNamedWithItsTest) {
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow,
                               {{2, 0, " Diferencias con el análisis de QUERVAL, que puede equivocarse:", 0x1F},
                                {3, 0, "   1. función de «el abrigo»: has puesto CC:SN y QUERVAL pone CD:SN", 0x1F},
-                               {4, 0, "      prueba: se cambia por *lo*, *la*, *los* o *las*", 0x1F},
-                               {5, 0, " Nota: 9 de 10", 0x1F}}));
+                               {4, 0, "      prueba: se cambia por *lo*: *mi abuelo lo coge*, y en pasiva es el", 0x1F},
+                               {5, 0, "         sujeto: *El abrigo es cogido por mi abuelo*", 0x1F},
+                               {6, 0, " Nota: 9 de 10", 0x1F}}));
 }
 
 TEST_F(ExerciseE2e, HintsComeOneAtATimeAndEscBringsTheViewAndTheTreeBack) {

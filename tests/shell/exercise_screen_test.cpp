@@ -150,10 +150,11 @@ TEST_F(ExerciseScreenTest, AMistakeIsNamedWithItsTestAndTheMarkDrops) {
   SCOPED_TRACE(screenDump(screen));
   EXPECT_EQ(row(screen, 2), line(" Diferencias con el análisis de QUERVAL, que puede equivocarse:"_cp437));
   EXPECT_EQ(row(screen, 3), line("   1. función de «el abrigo»: has puesto CC:SN y QUERVAL pone CD:SN"_cp437));
-  // The vocabulary gives no gender for "abrigo": the test is told without its rewrite.
-  EXPECT_EQ(row(screen, 4), line("      prueba: se cambia por *lo*, *la*, *los* o *las*"));
-  EXPECT_EQ(row(screen, 5), line(" Nota: 9 de 10 (proposiciones 2 de 2; estructura y clasificación 4 de 4;"_cp437));
-  EXPECT_EQ(row(screen, 6), line(" funciones 3 de 4)"));
+  // The test is worked out on the sentence, its passive broken at a blank.
+  EXPECT_EQ(row(screen, 4), line("      prueba: se cambia por *lo*: *mi abuelo lo coge*, y en pasiva es el"));
+  EXPECT_EQ(row(screen, 5), line("         sujeto: *El abrigo es cogido por mi abuelo*"));
+  EXPECT_EQ(row(screen, 6), line(" Nota: 9 de 10 (proposiciones 2 de 2; estructura y clasificación 4 de 4;"_cp437));
+  EXPECT_EQ(row(screen, 7), line(" funciones 3 de 4)"));
 }
 
 TEST_F(ExerciseScreenTest, EachHintComesOnItsOwnKeyInTheOrderOfTheSteps) {
