@@ -49,14 +49,13 @@ class LineClimbing {
     return line;
   }
 
-  // From a random line, while changes keep helping, until 300 changes in a
-  // row have not raised the score or the deadline has passed. `scoreOf`
-  // scores a line, `worth` turns a score into the number climbed; `scored`
-  // counts the lines scored.
+  // From `line`, while changes keep helping, until 300 changes in a row
+  // have not raised the score or the deadline has passed. `scoreOf` scores
+  // a line, `worth` turns a score into the number climbed; `scored` counts
+  // the lines scored.
   template <class ScoreOf, class Worth, class Deadline>
-  auto climb(ScoreOf scoreOf, Worth worth, Deadline deadline, long& scored)
+  auto climb(Line line, ScoreOf scoreOf, Worth worth, Deadline deadline, long& scored)
       -> std::pair<Line, std::invoke_result_t<ScoreOf, const Line&>> {
-    Line line = randomLine();
     auto score = scoreOf(line);
     for (int stale = 0; stale < 300 && Clock::now() < deadline; ++stale) {
       const auto next = neighbour(line);

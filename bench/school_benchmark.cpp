@@ -1,6 +1,8 @@
 // The school analysis beside the program's grammar on the same sentences,
 // over the starter vocabulary: a 12-word sentence, a set of school
-// sentences, and a line of 300 words (the most the command line takes).
+// sentences, and a line of 300 words (the most the command line takes);
+// and the school analysis alone on a 25-word complex sentence and on the
+// slowest line its worst-line search has found.
 // Each school row reads the line as written and analyses it.
 #include <benchmark/benchmark.h>
 
@@ -70,6 +72,21 @@ void schoolAnalysis12Words(benchmark::State& state) {
   state.counters["analysed"] = drawn;
 }
 BENCHMARK(schoolAnalysis12Words)->Unit(benchmark::kMicrosecond);
+
+// A complex sentence as exams set them: an adverbial clause, a relative
+// clause, two coordinated clauses and a periphrasis with a gerund.
+const std::string kComplexSentence =
+    "Cuando llegamos a la estación, el tren que esperábamos ya había salido y tuvimos que volver a casa andando bajo "
+    "la lluvia fría de noviembre.";
+
+void schoolAnalysis25WordComplexSentence(benchmark::State& state) {
+  bool drawn = false;
+  for (auto _ : state) drawn = schoolAnalyses(kComplexSentence);
+  state.counters["analysed"] = drawn;
+  state.counters["words"] =
+      static_cast<double>(readWrittenText(kComplexSentence, starter().vocabulary)[0].words.size());
+}
+BENCHMARK(schoolAnalysis25WordComplexSentence)->Unit(benchmark::kMicrosecond);
 
 void programGrammar12Words(benchmark::State& state) {
   TextAnalysis analysis;

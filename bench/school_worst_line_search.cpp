@@ -9,6 +9,12 @@
 //
 //   school_worst_line_search [--vocabulary FILE] [--knowledge FILE] [--seconds N]
 //                            [--seed N] [--words N] [--repeats N]
+//                            [--from LINE] [--analysed]
+//
+// Random lines are nearly always refused early (a nexo, an infinitive): to
+// look among the lines the analysis goes through to the end, climb from a
+// line it analyses (`--from`, whose words join those drawn) and count only
+// the lines whose every sentence is analysed (`--analysed`).
 //
 // A word is drawn in two steps: a kind first, then a word of that kind, so
 // that the few nexos weigh as much as the thousands of nouns. The kinds are
@@ -132,6 +138,40 @@ bool addKnowledge(Kinds& kinds, const std::string& fileName, const Vocabulary& v
   return true;
 }
 
+// The words and marks of a line as written, in order.
+std::vector<Word> wordsOfLine(std::string_view text) {
+  static const std::vector<std::string_view> kOpening = {"¿", "¡"};
+  static const std::vector<std::string_view> kClosing = {",", "?", "!", "."};
+  std::vector<Word> words;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(' '), text.size());
+    std::string_view token = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    for (bool found = true; found;) {
+      found = false;
+      for (const std::string_view mark : kOpening)
+        if (token.starts_with(mark)) {
+          words.push_back({std::string(mark), Joins::next, 0});
+          token.remove_prefix(mark.size());
+          found = true;
+        }
+    }
+    std::vector<Word> closing;
+    for (bool found = true; found;) {
+      found = false;
+      for (const std::string_view mark : kClosing)
+        if (token.ends_with(mark)) {
+          closing.insert(closing.begin(), {std::string(mark), Joins::previous, 0});
+          token.remove_suffix(mark.size());
+          found = true;
+        }
+    }
+    if (!token.empty()) words.push_back({std::string(token)});
+    words.insert(words.end(), closing.begin(), closing.end());
+  }
+  return words;
+}
+
 void addMarks(Kinds& kinds) {
   kinds["coma"] = {{",", Joins::previous, 0}};
   kinds["pregunta"] = {{"¿", Joins::next, 0}, {"?", Joins::previous, 0}};
@@ -188,14 +228,23 @@ int run(int argc, char** argv) {
   unsigned seed = 1;
   std::size_t mostWords = kMaxSentenceWords;
   int repeats = 3;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  std::string from;
+  bool analysedOnly = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
+    if (option == "--analysed") {
+      analysedOnly = true;
+      continue;
+    }
+    if (i + 1 == argc) break;
     if (option == "--vocabulary") vocabularyFile = argv[i + 1];
     else if (option == "--knowledge") knowledgeFile = argv[i + 1];
     else if (option == "--seconds") seconds = std::atof(argv[i + 1]);
     else if (option == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
     else if (option == "--words") mostWords = std::strtoul(argv[i + 1], nullptr, 10);
     else if (option == "--repeats") repeats = std::max(1, std::atoi(argv[i + 1]));
+    else if (option == "--from") from = argv[i + 1];
+    ++i;
   }
   std::mt19937 random(seed);
   Files files;
@@ -213,8 +262,15 @@ int run(int argc, char** argv) {
   files.knowledge = std::move(*knowledge.knowledge);
   addVocabulary(kinds, files.vocabulary);
   addMarks(kinds);
+  if (!from.empty()) kinds["la línea de partida"] = wordsOfLine(from);
+  Line start;
+  for (const Word& word : kinds["la línea de partida"]) start.push_back(&word);
   std::vector<const std::vector<Word>*> drawn;
-  for (const auto& [name, words] : kinds) drawn.push_back(&words);
+  for (const auto& [name, words] : kinds)
+    if (!words.empty()) drawn.push_back(&words);
+  const auto worth = [&](const Score& score) {
+    return !analysedOnly || score.analysed == score.sentences ? score.milliseconds : -1.0;
+  };
 
   LineClimbing<Word> climbing(
       random,
@@ -227,10 +283,11 @@ int run(int argc, char** argv) {
   double best = -1;
   long lines = 0;
   while (std::chrono::steady_clock::now() < deadline) {
-    const auto [line, score] = climbing.climb([&](const Line& tried) { return scoreOf(tried, files, repeats); },
-                                              [](const Score& tried) { return tried.milliseconds; }, deadline, lines);
-    if (score.milliseconds <= best) continue;
-    best = score.milliseconds;
+    const auto [line, score] = climbing.climb(
+        from.empty() ? climbing.randomLine() : start, [&](const Line& tried) { return scoreOf(tried, files, repeats); },
+        worth, deadline, lines);
+    if (worth(score) <= best) continue;
+    best = worth(score);
     print(score, line);
   }
   std::printf("%ld lines scored\n", lines);

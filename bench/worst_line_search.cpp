@@ -176,8 +176,9 @@ int run(int argc, char** argv) {
     LineClimbing<Word> climbing(
         random, [&] { return &words[random() % words.size()]; },
         [&](const Line& line) { return textOf(line).size() <= longest; });
-    const auto [line, score] = climbing.climb([&](const Line& tried) { return scoreOf(tried, scoring.budget); },
-                                              [&](const Score& tried) { return scoring.of(tried); }, deadline, lines);
+    const auto [line, score] = climbing.climb(
+        climbing.randomLine(), [&](const Line& tried) { return scoreOf(tried, scoring.budget); },
+        [&](const Score& tried) { return scoring.of(tried); }, deadline, lines);
     if (scoring.of(score) <= best) continue;
     best = scoring.of(score);
     // The categories of each made-up word.
