@@ -88,6 +88,42 @@ void schoolAnalysis25WordComplexSentence(benchmark::State& state) {
 }
 BENCHMARK(schoolAnalysis25WordComplexSentence)->Unit(benchmark::kMicrosecond);
 
+// The slowest line the school worst-line search (school_worst_line_search)
+// found on the starter files as they stood when it was added: 298 words of
+// every kind, refused at its first nexo, in 3.0 ms.
+const std::string kWorstLineFound =
+    "catorce, trece afortunadamente esa aunque soltar a cuyas desde universidad yo adonde, contigo "
+    "contigo, raza trescientos hasta hundir contigo consigo soñar ¿, realmente aquellas ¡? noble? "
+    "siete Pamplona cuyos uno, o mundial mediante, aquel al manejar, consigo aceptar! ¡doscientos ¿,!, "
+    "nosotras dos cual mejilla ¿? cuando ¡desordenadas ¡ácidos ¿¿servilleta, adivinar estas ¿¡, "
+    "¿al hacia ni zoológico vistosos naturalmente al ¡! quien, dirigir cuyo,, acostar altavoz quiénes "
+    "¡actualmente mensual deprisa Cádiz entonces mediante ¿porque porque ¡religiosas papá "
+    "¡¡directas aunque ¿eso cuyo bruja Catalina este,, con, única sin extender ¿nueve celoso "
+    "precisamente y diecisiete ¿situación respuesta gordo treinta posiblemente según terminar por ¿, "
+    "hasta capaces mientras! al foto cuadrado sino desde cuándo pocas mar contestar cuyas pescar del "
+    "ensayo!? estas, cuales adonde o? quien ellas le ¡plateados enseguida ejército hundir antes,, qué "
+    "entre te Matilde nativa frecuentemente alumbrado diario carácter esas! ti estas cuando? crecer le e "
+    "división en, catorce, vosotras les ¿? aquellos sobre según? quienes ella cómodas completar "
+    "durante! donde aérea quizás completar cada, cuando sin rica quien aquel aunque, ¡lavar usted u "
+    "escapar cuántos porque estar tienda repasar pantano haber niña quinientos cuyos cuerda mis "
+    "práctico domésticos Aurora de,, lujo chillar diecisiete adonde últimas desde tobogán cuales "
+    "¡educar quiosco lograr, doce en cumplir nacimiento por asadas donde, lujosas máscara, cuya esta "
+    "enseguida adivinar con esa anteayer hacia ti veintidós picnic ante sabor ¿sorprendentes aunque "
+    "mientras valiosos? os cuyas ese, memorizar directamente! ¡otra cual, Margarita ellas, sinceras "
+    "cuántas entre ¿cuya miedosa? graciosa estas ¿Fernando,! realidad misterio ocho ¡? lunes "
+    "normalmente acuerdo solamente cuáles entre peligro ciento ¡conque u en tecnología Santiago "
+    "¡aunque Castellón, Bélgica acogedora si prepar, colorados ¡alguien tocar incluso ¿graciosos "
+    "cual ingrediente cuyas limpieza todas, Hugo? cuales ¡, tipo! toda cuya u el ¿quien ¡Cádiz!? "
+    "cuyas o, barrer esta regar? ¿! Aragón ¿¡secundario viajero,? Andes pagar adentro Gonzalo "
+    "mientras solares enfrente fácilmente misterio Navarra afortunadamente? florero esas";
+
+void schoolAnalysisWorstLineFound(benchmark::State& state) {
+  bool drawn = false;
+  for (auto _ : state) drawn = schoolAnalyses(kWorstLineFound);
+  state.counters["analysed"] = drawn;
+}
+BENCHMARK(schoolAnalysisWorstLineFound)->Unit(benchmark::kMillisecond);
+
 void programGrammar12Words(benchmark::State& state) {
   TextAnalysis analysis;
   for (auto _ : state) analysis = analyseText(starter().vocabulary, kTwelveWords, false);
