@@ -2,8 +2,10 @@
 // lines that the command line accepts (at most 300 words, or fewer with
 // `--words`, and 4000 characters), each improved by hill climbing
 // (line_climbing.h), scored by the time `analyseSchool` takes on the line's
-// sentences, the classification included (the best of `--repeats` runs, so
-// that a moment of load on the machine counts less).
+// sentences, the classification included. The time is the thread's processor
+// time, the best of `--repeats` runs: on a loaded machine a line whose runs
+// were all pushed off the processor would otherwise look slow, and the
+// climb would keep exactly those lines.
 // Prints every line that beats the best so far, with its time and what the
 // analysis made of it.
 //
@@ -27,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -190,6 +193,12 @@ struct Files {
   school::SchoolKnowledge knowledge;
 };
 
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The analysis as the command line runs it on the line's sentences; only
 // the school analysis itself is timed.
 Score scoreOf(const Line& line, const Files& files, int repeats) {
@@ -198,15 +207,15 @@ Score scoreOf(const Line& line, const Files& files, int repeats) {
   score.sentences = written.sentences.size();
   for (int run = 0; run < repeats; ++run) {
     score.analysed = 0;
-    const auto started = std::chrono::steady_clock::now();
+    const double started = threadMilliseconds();
     for (const WrittenSentence& sentence : written.sentences) {
       const school::SchoolAnalysis analysis =
           school::analyseSchool(school::schoolSentenceOf(sentence), files.vocabulary, files.knowledge);
       if (analysis.tree) ++score.analysed;
       else if (score.refusal.empty()) score.refusal = analysis.refusal;
     }
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-    if (run == 0 || took.count() < score.milliseconds) score.milliseconds = took.count();
+    const double took = threadMilliseconds() - started;
+    if (run == 0 || took < score.milliseconds) score.milliseconds = took;
   }
   return score;
 }
