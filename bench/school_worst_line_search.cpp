@@ -32,6 +32,7 @@
 #include <ctime>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,16 +88,26 @@ Word wordOf(std::string_view cp437) {
   return {text, Joins::none, static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1};
 }
 
-bool isInfinitive(std::string_view text) {
-  return text.size() > 2 && text.find('_') == std::string_view::npos &&
-         (text.ends_with("ar") || text.ends_with("er") || text.ends_with("ir"));
+// The verb records are each verb's infinitive, its stem and its negated
+// stem: an infinitive is a record whose stem is stored too.
+std::vector<std::string_view> infinitivesOf(const Vocabulary& vocabulary) {
+  const std::vector<std::string_view> verbs = vocabulary.wordsOf(WordCategory::verb);
+  const std::set<std::string_view> stored(verbs.begin(), verbs.end());
+  std::vector<std::string_view> infinitives;
+  for (const std::string_view text : verbs)
+    if (text.size() > 2 && (text.ends_with("ar") || text.ends_with("er") || text.ends_with("ir")) &&
+        stored.contains(text.substr(0, text.size() - 2)))
+      infinitives.push_back(text);
+  return infinitives;
 }
 
 void addVocabulary(Kinds& kinds, const Vocabulary& vocabulary) {
   for (const WordCategory category : kDeclarationOrder)
-    for (const std::string_view text : vocabulary.wordsOf(category))
-      if (category != WordCategory::verb || isInfinitive(text))
+    if (category != WordCategory::verb)
+      for (const std::string_view text : vocabulary.wordsOf(category))
         kinds[std::string(recordName(category))].push_back(wordOf(text));
+  for (const std::string_view text : infinitivesOf(vocabulary))
+    kinds[std::string(recordName(WordCategory::verb))].push_back(wordOf(text));
 }
 
 // Records whose first text is part of a word (an ending, a stem), not a word.
@@ -107,9 +118,8 @@ bool namesPartOfWord(std::string_view record) {
 // Stems of the vocabulary's infinitives, by conjugation ("ar", "er", "ir").
 std::map<std::string, std::vector<std::string>> stemsOf(const Vocabulary& vocabulary) {
   std::map<std::string, std::vector<std::string>> stems;
-  for (const std::string_view text : vocabulary.wordsOf(WordCategory::verb))
-    if (isInfinitive(text))
-      stems[std::string(text.substr(text.size() - 2))].emplace_back(text.substr(0, text.size() - 2));
+  for (const std::string_view text : infinitivesOf(vocabulary))
+    stems[std::string(text.substr(text.size() - 2))].emplace_back(text.substr(0, text.size() - 2));
   return stems;
 }
 
