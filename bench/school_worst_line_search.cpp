@@ -6,8 +6,8 @@
 // time, the best of `--repeats` runs: on a loaded machine a line whose runs
 // were all pushed off the processor would otherwise look slow, and the
 // climb would keep exactly those lines.
-// Prints every line that beats the best so far, with its time and what the
-// analysis made of it.
+// Prints every line that beats the best so far, measured again with twenty
+// times the runs, with its time and what the analysis made of it.
 //
 //   school_worst_line_search [--vocabulary FILE] [--knowledge FILE] [--seconds N]
 //                            [--seed N] [--words N] [--repeats N]
@@ -306,8 +306,12 @@ int run(int argc, char** argv) {
         from.empty() ? climbing.randomLine() : start, [&](const Line& tried) { return scoreOf(tried, files, repeats); },
         worth, deadline, lines);
     if (worth(score) <= best) continue;
-    best = worth(score);
-    print(score, line);
+    // Measured again, longer: the climb favours the lines whose few runs
+    // happened to be slow, so the best of many runs is the line's time.
+    const Score again = scoreOf(line, files, 20 * repeats);
+    if (worth(again) <= best) continue;
+    best = worth(again);
+    print(again, line);
   }
   std::printf("%ld lines scored\n", lines);
   return 0;
