@@ -89,33 +89,31 @@ void schoolAnalysis25WordComplexSentence(benchmark::State& state) {
 BENCHMARK(schoolAnalysis25WordComplexSentence)->Unit(benchmark::kMicrosecond);
 
 // The slowest line the school worst-line search (school_worst_line_search)
-// found on the starter files as they stood when it was added: 298 words of
-// every kind, refused at its first nexo, in 3.0 ms.
+// found on the starter files as they stood when it was added: 300 words of
+// every kind, refused at its first infinitive, in about a millisecond.
 const std::string kWorstLineFound =
-    "catorce, trece afortunadamente esa aunque soltar a cuyas desde universidad yo adonde, contigo "
-    "contigo, raza trescientos hasta hundir contigo consigo soñar ¿, realmente aquellas ¡? noble? "
-    "siete Pamplona cuyos uno, o mundial mediante, aquel al manejar, consigo aceptar! ¡doscientos ¿,!, "
-    "nosotras dos cual mejilla ¿? cuando ¡desordenadas ¡ácidos ¿¿servilleta, adivinar estas ¿¡, "
-    "¿al hacia ni zoológico vistosos naturalmente al ¡! quien, dirigir cuyo,, acostar altavoz quiénes "
-    "¡actualmente mensual deprisa Cádiz entonces mediante ¿porque porque ¡religiosas papá "
-    "¡¡directas aunque ¿eso cuyo bruja Catalina este,, con, única sin extender ¿nueve celoso "
-    "precisamente y diecisiete ¿situación respuesta gordo treinta posiblemente según terminar por ¿, "
-    "hasta capaces mientras! al foto cuadrado sino desde cuándo pocas mar contestar cuyas pescar del "
-    "ensayo!? estas, cuales adonde o? quien ellas le ¡plateados enseguida ejército hundir antes,, qué "
-    "entre te Matilde nativa frecuentemente alumbrado diario carácter esas! ti estas cuando? crecer le e "
-    "división en, catorce, vosotras les ¿? aquellos sobre según? quienes ella cómodas completar "
-    "durante! donde aérea quizás completar cada, cuando sin rica quien aquel aunque, ¡lavar usted u "
-    "escapar cuántos porque estar tienda repasar pantano haber niña quinientos cuyos cuerda mis "
-    "práctico domésticos Aurora de,, lujo chillar diecisiete adonde últimas desde tobogán cuales "
-    "¡educar quiosco lograr, doce en cumplir nacimiento por asadas donde, lujosas máscara, cuya esta "
-    "enseguida adivinar con esa anteayer hacia ti veintidós picnic ante sabor ¿sorprendentes aunque "
-    "mientras valiosos? os cuyas ese, memorizar directamente! ¡otra cual, Margarita ellas, sinceras "
-    "cuántas entre ¿cuya miedosa? graciosa estas ¿Fernando,! realidad misterio ocho ¡? lunes "
-    "normalmente acuerdo solamente cuáles entre peligro ciento ¡conque u en tecnología Santiago "
-    "¡aunque Castellón, Bélgica acogedora si prepar, colorados ¡alguien tocar incluso ¿graciosos "
-    "cual ingrediente cuyas limpieza todas, Hugo? cuales ¡, tipo! toda cuya u el ¿quien ¡Cádiz!? "
-    "cuyas o, barrer esta regar? ¿! Aragón ¿¡secundario viajero,? Andes pagar adentro Gonzalo "
-    "mientras solares enfrente fácilmente misterio Navarra afortunadamente? florero esas";
+    "niebla Vicente e ellas quienes, ¿quienes super o ¡! conmigo cojín allí cereal ellas Valentina? "
+    "arriba gratuitos Navarra? acero según ello quienes granja sesenta yo donde ¿¡desde? porque? donde "
+    "mí? aquello Ana por cuyo treinta ¿¿e externa convertir aquellas entre? esta esta que ¿aunque, "
+    "cuya conque funcionar a ni Yolanda mientras vosotras ¡, gastar ¡? pero que cuando perdonar? "
+    "durante ¿entrar! anteayer, Juan atacar les sino si, entre adonde? para sino anoche conocida que "
+    "grandes antes sino Teruel Paco ¡sí solteros? todavía ¿¿doscientos que dos ellos, sus! quien! "
+    "cuando educativa y e durante fregar ¡¡, inmediatamente Pepe? sostener según sus porque todos "
+    "desordenar contenedor Gabriel bailarines enfriar lentamente aunque adonde entre artística aun Rusia "
+    "cuáles mientras cuyas Julio cincuenta aparecer directamente, cuya, mi lejos diseñar trescientos "
+    "al, cuales con admirar cuatro Héctor te sobre cuyos príncipe conque cuales con mantener Esteban "
+    "que carretera, este realmente ¿! pues ¿ti ¿agradecer en jamás cariñosos e finalmente pues, "
+    "Gabriela borrar Marta ¡motocicleta Enrique quienes adonde amargos entre tapar cuál os pues vestir "
+    "tuyo, Alvaro dos, mezclar cual seguramente cual tomar, ¡ciudadano ni luchar cual todo como abuelo "
+    "cómic del, luchar porque, quién os a, por Irene jugar cenar cincuenta Extremadura romántica, "
+    "odiosas Granada cuyos deprisa! cuya? ¿salado respetar Avila llegar, si conque primeramente probar "
+    "quien nevar Mérida? nada calcular ante además, enfadado odio? pobres cuento anteayer durante, "
+    "¡cual, para de cuales otro? porque! bajo simplemente quien partido demasiado Lucía despacio cuyo "
+    "pintados París Mónica probablemente cristal u yo esto él ti loca adonde hacia dos orgulloso este "
+    "prestar cariñosas e conque como advertir enojar bastantes según vinagre? yo quienes en? encender "
+    "aquellas u ellos noveno ¿! alguien cuando adelante estos, Miguel ¿Mediterráneo conque violín "
+    "algo asomar Raúl esa a, ¡aunque cuando Ricardo!,, ajeno! hoy mi centímetro! hoy despacito "
+    "imágenes refer cuyo Francia estas contra sí dispar mundial quiénes dividir";
 
 void schoolAnalysisWorstLineFound(benchmark::State& state) {
   bool drawn = false;
@@ -123,6 +121,25 @@ void schoolAnalysisWorstLineFound(benchmark::State& state) {
   state.counters["analysed"] = drawn;
 }
 BENCHMARK(schoolAnalysisWorstLineFound)->Unit(benchmark::kMillisecond);
+
+// The slowest line it found among those the analysis analyses, climbing
+// from nested noun phrases (`--analysed --from`): 151 words, 0.4 ms.
+const std::string kWorstAnalysedLineFound =
+    "perro del perro del perro del perro del perro del perro del perro ¡del perro, del perro del perro "
+    "del perro del perro del perro del perro del perro hacia perro y perro del perro del perro del perro "
+    "del perro del perro del perro del perro del perro del perro del perro del perro del perro del perro "
+    "del perro del perro del perro del perro del perro del estos del perro del! perro del perro del perro "
+    "del perro del timbre del? perro sociales del perro del perro del perro del perro del perro del todo "
+    "del, perro! del perro del, perro del perro del perro del perro del perro del aquel del perro del "
+    "perro del! perro del perro del perro ni perro del perro cura perro del perro del perro del perro del "
+    "perro del perro del perro del perro u perro del perro del perro come.";
+
+void schoolAnalysisWorstAnalysedLineFound(benchmark::State& state) {
+  bool drawn = false;
+  for (auto _ : state) drawn = schoolAnalyses(kWorstAnalysedLineFound);
+  state.counters["analysed"] = drawn;
+}
+BENCHMARK(schoolAnalysisWorstAnalysedLineFound)->Unit(benchmark::kMillisecond);
 
 void programGrammar12Words(benchmark::State& state) {
   TextAnalysis analysis;
