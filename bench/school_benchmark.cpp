@@ -1,6 +1,8 @@
 // The school analysis beside the program's grammar on the same sentences,
 // over the starter vocabulary: a 12-word sentence, a set of school
-// sentences, and a line of 300 words (the most the command line takes).
+// sentences, and a line of 300 words (the most the command line takes);
+// and the school analysis alone on a 25-word complex sentence and on the
+// slowest line its worst-line search has found.
 // Each school row reads the line as written and analyses it.
 #include <benchmark/benchmark.h>
 
@@ -70,6 +72,74 @@ void schoolAnalysis12Words(benchmark::State& state) {
   state.counters["analysed"] = drawn;
 }
 BENCHMARK(schoolAnalysis12Words)->Unit(benchmark::kMicrosecond);
+
+// A complex sentence as exams set them: an adverbial clause, a relative
+// clause, two coordinated clauses and a periphrasis with a gerund.
+const std::string kComplexSentence =
+    "Cuando llegamos a la estación, el tren que esperábamos ya había salido y tuvimos que volver a casa andando bajo "
+    "la lluvia fría de noviembre.";
+
+void schoolAnalysis25WordComplexSentence(benchmark::State& state) {
+  bool drawn = false;
+  for (auto _ : state) drawn = schoolAnalyses(kComplexSentence);
+  state.counters["analysed"] = drawn;
+  state.counters["words"] =
+      static_cast<double>(readWrittenText(kComplexSentence, starter().vocabulary)[0].words.size());
+}
+BENCHMARK(schoolAnalysis25WordComplexSentence)->Unit(benchmark::kMicrosecond);
+
+// The slowest line the school worst-line search (school_worst_line_search)
+// found on the starter files as they stood when it was added: 300 words of
+// every kind, refused at its first infinitive, in about a millisecond.
+const std::string kWorstLineFound =
+    "niebla Vicente e ellas quienes, ¿quienes super o ¡! conmigo cojín allí cereal ellas Valentina? "
+    "arriba gratuitos Navarra? acero según ello quienes granja sesenta yo donde ¿¡desde? porque? donde "
+    "mí? aquello Ana por cuyo treinta ¿¿e externa convertir aquellas entre? esta esta que ¿aunque, "
+    "cuya conque funcionar a ni Yolanda mientras vosotras ¡, gastar ¡? pero que cuando perdonar? "
+    "durante ¿entrar! anteayer, Juan atacar les sino si, entre adonde? para sino anoche conocida que "
+    "grandes antes sino Teruel Paco ¡sí solteros? todavía ¿¿doscientos que dos ellos, sus! quien! "
+    "cuando educativa y e durante fregar ¡¡, inmediatamente Pepe? sostener según sus porque todos "
+    "desordenar contenedor Gabriel bailarines enfriar lentamente aunque adonde entre artística aun Rusia "
+    "cuáles mientras cuyas Julio cincuenta aparecer directamente, cuya, mi lejos diseñar trescientos "
+    "al, cuales con admirar cuatro Héctor te sobre cuyos príncipe conque cuales con mantener Esteban "
+    "que carretera, este realmente ¿! pues ¿ti ¿agradecer en jamás cariñosos e finalmente pues, "
+    "Gabriela borrar Marta ¡motocicleta Enrique quienes adonde amargos entre tapar cuál os pues vestir "
+    "tuyo, Alvaro dos, mezclar cual seguramente cual tomar, ¡ciudadano ni luchar cual todo como abuelo "
+    "cómic del, luchar porque, quién os a, por Irene jugar cenar cincuenta Extremadura romántica, "
+    "odiosas Granada cuyos deprisa! cuya? ¿salado respetar Avila llegar, si conque primeramente probar "
+    "quien nevar Mérida? nada calcular ante además, enfadado odio? pobres cuento anteayer durante, "
+    "¡cual, para de cuales otro? porque! bajo simplemente quien partido demasiado Lucía despacio cuyo "
+    "pintados París Mónica probablemente cristal u yo esto él ti loca adonde hacia dos orgulloso este "
+    "prestar cariñosas e conque como advertir enojar bastantes según vinagre? yo quienes en? encender "
+    "aquellas u ellos noveno ¿! alguien cuando adelante estos, Miguel ¿Mediterráneo conque violín "
+    "algo asomar Raúl esa a, ¡aunque cuando Ricardo!,, ajeno! hoy mi centímetro! hoy despacito "
+    "imágenes refer cuyo Francia estas contra sí dispar mundial quiénes dividir";
+
+void schoolAnalysisWorstLineFound(benchmark::State& state) {
+  bool drawn = false;
+  for (auto _ : state) drawn = schoolAnalyses(kWorstLineFound);
+  state.counters["analysed"] = drawn;
+}
+BENCHMARK(schoolAnalysisWorstLineFound)->Unit(benchmark::kMillisecond);
+
+// The slowest line it found among those the analysis analyses, climbing
+// from nested noun phrases (`--analysed --from`): 151 words, 0.4 ms.
+const std::string kWorstAnalysedLineFound =
+    "perro del perro del perro del perro del perro del perro del perro ¡del perro, del perro del perro "
+    "del perro del perro del perro del perro del perro hacia perro y perro del perro del perro del perro "
+    "del perro del perro del perro del perro del perro del perro del perro del perro del perro del perro "
+    "del perro del perro del perro del perro del perro del estos del perro del! perro del perro del perro "
+    "del perro del timbre del? perro sociales del perro del perro del perro del perro del perro del todo "
+    "del, perro! del perro del, perro del perro del perro del perro del perro del aquel del perro del "
+    "perro del! perro del perro del perro ni perro del perro cura perro del perro del perro del perro del "
+    "perro del perro del perro del perro u perro del perro del perro come.";
+
+void schoolAnalysisWorstAnalysedLineFound(benchmark::State& state) {
+  bool drawn = false;
+  for (auto _ : state) drawn = schoolAnalyses(kWorstAnalysedLineFound);
+  state.counters["analysed"] = drawn;
+}
+BENCHMARK(schoolAnalysisWorstAnalysedLineFound)->Unit(benchmark::kMillisecond);
 
 void programGrammar12Words(benchmark::State& state) {
   TextAnalysis analysis;

@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory_resource>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -33,6 +32,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/headless_terminal.h"
+#include "line_climbing.h"
 #include "syntax/drawable_search.h"
 #include "syntax/grammar.h"
 #include "syntax/tree_drawing.h"
@@ -47,7 +47,7 @@ struct Word {
   WordFacts facts;
 };
 
-using Line = std::vector<const Word*>;
+using Line = LineClimbing<Word>::Line;
 
 // A one-byte word that is neither a letter nor a digit.
 bool isMark(std::string_view word) {
@@ -144,42 +144,6 @@ std::vector<Word> madeUpWords(std::mt19937& random) {
   return words;
 }
 
-class Search {
- public:
-  Search(std::mt19937& random, const std::vector<Word>& words, std::size_t longest)
-      : random_(random), words_(words), longest_(longest) {}
-
-  // Random words until the next one would not fit.
-  Line randomLine() {
-    Line line;
-    for (;;) {
-      line.push_back(anyWord());
-      if (textOf(line).size() > longest_) break;
-    }
-    line.pop_back();
-    return line;
-  }
-
-  // The line changed in one place; nullopt when the change would not fit.
-  std::optional<Line> neighbour(Line line) {
-    const std::size_t at = line.empty() ? 0 : random_() % line.size();
-    switch (line.empty() ? 1 : random_() % 3) {
-      case 0: line[at] = anyWord(); break;
-      case 1: line.insert(line.begin() + static_cast<std::ptrdiff_t>(at), anyWord()); break;
-      default: line.erase(line.begin() + static_cast<std::ptrdiff_t>(at)); break;
-    }
-    if (textOf(line).size() > longest_) return std::nullopt;
-    return line;
-  }
-
- private:
-  const Word* anyWord() { return &words_[random_() % words_.size()]; }
-
-  std::mt19937& random_;
-  const std::vector<Word>& words_;
-  const std::size_t longest_;
-};
-
 int run(int argc, char** argv) {
   std::string vocabularyFile;
   double seconds = 60;
@@ -209,20 +173,12 @@ int run(int argc, char** argv) {
   long lines = 0;
   while (std::chrono::steady_clock::now() < deadline) {
     if (vocabularyFile.empty()) words = madeUpWords(random);
-    Search search(random, words, longest);
-    Line line = search.randomLine();
-    Score score = scoreOf(line, scoring.budget);
-    // Climb while changes keep helping; sideways moves are taken too.
-    for (int stale = 0; stale < 300 && std::chrono::steady_clock::now() < deadline; ++stale) {
-      const auto next = search.neighbour(line);
-      if (!next) continue;
-      const Score nextScore = scoreOf(*next, scoring.budget);
-      ++lines;
-      if (scoring.of(nextScore) < scoring.of(score)) continue;
-      if (scoring.of(nextScore) > scoring.of(score)) stale = 0;
-      line = *next;
-      score = nextScore;
-    }
+    LineClimbing<Word> climbing(
+        random, [&] { return &words[random() % words.size()]; },
+        [&](const Line& line) { return textOf(line).size() <= longest; });
+    const auto [line, score] = climbing.climb(
+        climbing.randomLine(), [&](const Line& tried) { return scoreOf(tried, scoring.budget); },
+        [&](const Score& tried) { return scoring.of(tried); }, deadline, lines);
     if (scoring.of(score) <= best) continue;
     best = scoring.of(score);
     // The categories of each made-up word.
