@@ -151,6 +151,12 @@ struct SchoolKnowledge::Facts {
   // grammaticalised impersonal, when given only with a word of that list.
   std::unordered_map<std::string, std::optional<WordList>> impersonals;
   std::unordered_map<std::string, bool> linkPronouns;  // pronexo("quien","persona"): true when it stands for a person
+  // nexo("para que","finalidad"): a link that opens a subordinate clause of
+  // a finite verb and the clause's class ("sustantiva", or the class of an
+  // adverbial clause); nexo("al","tiempo","infinitivo"): the same before an
+  // infinitive. A link of several words is one Nexo.
+  std::unordered_map<std::string, std::string> clauseLinks;
+  std::unordered_map<std::string, std::string> infinitiveLinks;
 
   bool has(WordList list, std::string_view word) const {
     return lists[static_cast<std::size_t>(list)].contains(std::string(word));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "school/clause_grammar.h"
 #include "school/school_chunks.h"
-#include "school/school_clause.h"
 #include "school/school_knowledge.h"
 #include "school/sentence_classification.h"
 #include "vocabulary/vocabulary.h"

@@ -222,6 +222,7 @@ class Chunker {
 
  private:
   std::size_t chunkAt(std::size_t i) {
+    if (const auto end = linkAt(i)) return *end;
     switch (roles_[i]) {
       case Role::verb: return verbGroupAt(i);
       case Role::clitic: return push(ChunkKind::clitic, i, i, leaf("", {words_[i].written}, {words_[i].guessed}));
@@ -229,10 +230,7 @@ class Chunker {
         return push(ChunkKind::coordinator, i, i, leaf("Nexo", {words_[i].written}, {words_[i].guessed}));
       case Role::relative: return relativeAt(i);
       case Role::preposition: return prepositionAt(i);
-      case Role::subordinator:
-        out_.refusal =
-            std::string("no es una oración simple: «") + words_[i].written + std::string("» introduce una subordinada");
-        return words_.size();
+      case Role::subordinator: return subordinatorAt(i, i, words_[i].lower);
       case Role::quantifier:
       case Role::adverb: return adverbAt(i);
       case Role::adjective:
@@ -246,6 +244,52 @@ class Chunker {
         return nounPhraseAt(i);
     }
     return i + 1;
+  }
+
+  // The longest link of several words that starts at the word: a
+  // subordinating link before a finite verb, one before an infinitive, or a
+  // coordinating one ("sino que", "sin embargo").
+  std::optional<std::size_t> linkAt(std::size_t i) {
+    std::string text = words_[i].lower;
+    std::optional<std::size_t> found;
+    for (std::size_t k = i + 1; k < words_.size() && k < i + kLongestLink && !commaBefore(k); ++k) {
+      text += " " + words_[k].lower;
+      const bool beforeInfinitive = k + 1 < words_.size() && words_[k + 1].verbOf(VerbForm::infinitive);
+      if (facts_.clauseLinks.contains(text) || (beforeInfinitive && facts_.infinitiveLinks.contains(text)) ||
+          facts_.linkClasses.contains(text))
+        found = k;
+    }
+    if (!found && roles_[i] == Role::preposition && i + 1 < words_.size() &&
+        words_[i + 1].verbOf(VerbForm::infinitive) && facts_.infinitiveLinks.contains(text))
+      found = i;
+    if (!found) return std::nullopt;
+    std::string link = words_[i].lower;
+    for (std::size_t k = i + 1; k <= *found; ++k) link += " " + words_[k].lower;
+    if (facts_.linkClasses.contains(link) && !facts_.clauseLinks.contains(link)) {
+      std::vector<std::string> written;
+      for (std::size_t k = i; k <= *found; ++k) written.push_back(words_[k].written);
+      return push(ChunkKind::coordinator, i, *found, leaf("Nexo", written, guessesOf(words_, i, *found)));
+    }
+    return subordinatorAt(i, *found, link);
+  }
+
+  static constexpr std::size_t kLongestLink = 5;
+
+  std::size_t subordinatorAt(std::size_t first, std::size_t last, const std::string& link) {
+    std::vector<std::string> written;
+    for (std::size_t k = first; k <= last; ++k) {
+      written.push_back(words_[k].written);
+      roles_[k] = Role::subordinator;
+    }
+    const bool infinitive = last + 1 < words_.size() && words_[last + 1].verbOf(VerbForm::infinitive) &&
+                            facts_.infinitiveLinks.contains(link);
+    const auto end = push(ChunkKind::subordinator, first, last, leaf("Nexo", written, guessesOf(words_, first, last)));
+    auto& chunk = out_.chunks.back();
+    chunk.infinitiveLink = infinitive;
+    const auto& links = infinitive ? facts_.infinitiveLinks : facts_.clauseLinks;
+    const auto found = links.find(link);
+    chunk.linkClass = found == links.end() ? std::string() : found->second;
+    return end;
   }
 
   std::size_t push(ChunkKind kind, std::size_t first, std::size_t last, SchoolNode node) {
@@ -458,9 +502,16 @@ class Chunker {
     std::vector<VerbReading> finite;
     for (const auto& reading : words_[i].verbs)
       if (reading.inflection.form == VerbForm::finite) finite.push_back(reading);
-    if (finite.empty()) {
-      refuseNonFinite(i);
-      return words_.size();
+    const bool nonFinite = finite.empty();
+    if (nonFinite) {
+      for (const auto& reading : words_[i].verbs)
+        if (reading.inflection.form == VerbForm::infinitive || reading.inflection.form == VerbForm::gerund)
+          finite.push_back(reading);
+      if (finite.empty()) {
+        out_.refusal = std::string("no sé analizar «") + words_[i].written + std::string("» sin su verbo");
+        return words_.size();
+      }
+      lemma = finite.front().lemma;
     }
     std::size_t current = i;
     std::vector<std::string> lemmas;
@@ -498,7 +549,8 @@ class Chunker {
     const auto end = push(ChunkKind::verbGroup, first, current, leaf("N", written, guessesOf(words_, first, current)));
     auto& chunk = out_.chunks.back();
     chunk.finite = finite;
-    chunk.lemma = single && !pronominal ? std::string() : lemma + (pronominal ? "se" : "");
+    chunk.nonFinite = nonFinite;
+    chunk.lemma = single && !pronominal && !nonFinite ? std::string() : lemma + (pronominal ? "se" : "");
     chunk.pronominal = pronominal;
     chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(),
                                                          [](const VerbReading& r) { return r.lemma == "hacer"; });
@@ -545,17 +597,6 @@ class Chunker {
         if (reading.inflection.form == periphrasis.form) return std::pair{k, reading.lemma};
     }
     return std::nullopt;
-  }
-
-  void refuseNonFinite(std::size_t i) {
-    const auto& word = words_[i];
-    if (word.verbOf(VerbForm::infinitive))
-      out_.refusal = std::string("no es una oración simple: el infinitivo «") + word.written +
-                     std::string("» forma una proposición");
-    else if (word.verbOf(VerbForm::gerund))
-      out_.refusal = std::string("no es una oración simple: el gerundio «") + word.written +
-                     std::string("» forma una proposición");
-    else out_.refusal = std::string("no sé analizar «") + word.written + std::string("» sin su verbo");
   }
 
   const SchoolSentence& sentence_;

@@ -190,6 +190,10 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.linkPronouns[a[0]] = a.size() == 2;
     return true;
   }
+  if (record.name == "nexo" && (a.size() == 2 || (a.size() == 3 && a[2] == "infinitivo"))) {
+    (a.size() == 3 ? facts.infinitiveLinks : facts.clauseLinks)[a[0]] = a[1];
+    return true;
+  }
   if (record.name == "sujeto" && a.size() == 3) {
     const auto person = personOf(a, 1);
     if (!person) return false;

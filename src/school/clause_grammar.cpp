@@ -1,0 +1,375 @@
+#include "school/clause_grammar.h"
+
+#include <algorithm>
+#include <array>
+
+#include "school/school_clause.h"
+#include "school/school_refusal.h"
+
+namespace querval::school {
+
+namespace {
+
+using Chunks = std::vector<Chunk>;
+
+// A stretch of pieces, [first, last).
+struct Span {
+  std::size_t first, last;
+};
+
+// What stops a subordinate clause as it is read left to right.
+enum class Boundary : std::uint8_t {
+  comma,             // a comma, semicolon or colon after the clause has its verb
+  coordinatorAlike,  // a coordinator followed by a clause of the same kind
+  coordinator,       // any other coordinator after the clause has its verb
+  secondVerb         // a verb beyond the clause's own
+};
+
+struct Preference {
+  Boundary at;
+  bool fronted;  // the clause stands before the verb of the clause above
+  bool ends;
+};
+
+// The preferences that decide between readings, in one place: a phrase after
+// a comma belongs to the clause above; coordinated subordinate clauses share
+// their bracket; one link may open two coordinated clauses before the main
+// verb, but after it a coordinated clause is a member of the sentence; a
+// second verb is the verb of the clause above.
+constexpr std::array<Preference, 6> kPreferences = {{
+    {Boundary::comma, true, true},
+    {Boundary::comma, false, true},
+    {Boundary::coordinatorAlike, true, false},
+    {Boundary::coordinatorAlike, false, false},
+    {Boundary::coordinator, true, false},
+    {Boundary::coordinator, false, true},
+}};
+
+bool endsAt(Boundary at, bool fronted) {
+  if (at == Boundary::secondVerb) return true;
+  for (const auto& preference : kPreferences)
+    if (preference.at == at && preference.fronted == fronted) return preference.ends;
+  return true;
+}
+
+// A subordinate clause found at a piece: where its Nexo begins, where its
+// body begins, and what kind of clause it is.
+struct Opening {
+  std::size_t first = 0, body = 0;
+  std::string kind;  // "PSSust", "PSAdjSust", "PSAdv-tiempo"...
+  bool nonFinite = false;
+  bool animate = false;
+  std::uint8_t number = kAnyNumber;
+};
+
+std::string quoted(const std::vector<std::string>& words) {
+  std::string text;
+  for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
+  return std::string("«") + text + std::string("»");
+}
+
+class ClauseGrammar {
+ public:
+  ClauseGrammar(const Chunking& chunking, const SchoolKnowledge::Facts& facts) : chunking_(chunking), facts_(facts) {}
+
+  SchoolNode sentence() {
+    const auto& chunks = chunking_.chunks;
+    return sentence({0, chunks.size()}, false);
+  }
+
+ private:
+  // sentence := [Nexo] member ((Nexo | punctuation) member)*. `nonFinite`:
+  // the members' own verbs are the non-finite verbs that begin them.
+  SchoolNode sentence(Span span, bool nonFinite) {
+    const auto links = memberLinks(span, nonFinite);
+    SchoolNode node;
+    node.label = "O";
+    if (links.empty()) {
+      clause(span, nonFinite, node);
+      return node;
+    }
+    std::size_t from = span.first;
+    if (chunk(from).kind == ChunkKind::coordinator) node.children.push_back(chunk(from++).node);
+    for (const auto link : links) {
+      node.children.push_back(sentence({from, link}, nonFinite));
+      from = link;
+      if (chunk(link).kind == ChunkKind::coordinator) node.children.push_back(chunk(from++).node);
+    }
+    node.children.push_back(sentence({from, span.last}, nonFinite));
+    return node;
+  }
+
+  // Where the members of a compound sentence meet: a coordinator, or a
+  // comma that begins a stretch with a verb of its own, once the member
+  // before has its verb.
+  std::vector<std::size_t> memberLinks(Span span, bool nonFinite) {
+    std::vector<std::size_t> links;
+    bool verb = false, relativePending = false;
+    std::size_t k = span.first;
+    if (k < span.last && chunk(k).kind == ChunkKind::coordinator) ++k;
+    while (k < span.last) {
+      const auto& c = chunk(k);
+      const bool ownVerb = nonFinite && k == span.first;
+      const bool coordinator = c.kind == ChunkKind::coordinator;
+      if (verb && (coordinator || (c.commaBefore && !opening(span, k, false))) &&
+          stretchHasVerb({coordinator ? k + 1 : k, span.last}) && !(nonFinite && !beginsNonFinite(span, k))) {
+        links.push_back(k);
+        verb = false;
+        ++k;
+        continue;
+      }
+      if (!ownVerb) {
+        if (const auto inner = opening(span, k, false)) {
+          k = clauseEnd(*inner, span, !verb);
+          continue;
+        }
+      }
+      if (c.kind == ChunkKind::relative) relativePending = true;
+      if (c.kind == ChunkKind::verbGroup) {
+        if (relativePending) relativePending = false;
+        else verb = true;
+      }
+      ++k;
+    }
+    return links;
+  }
+
+  // In a non-finite body, a member begins with its own non-finite verb
+  // after the link: "leer novelas y escuchar música".
+  bool beginsNonFinite(Span span, std::size_t link) const {
+    const auto next = chunk(link).kind == ChunkKind::coordinator ? link + 1 : link;
+    return next < span.last && chunk(next).kind == ChunkKind::verbGroup && chunk(next).nonFinite;
+  }
+
+  bool stretchHasVerb(Span span) const {
+    for (std::size_t k = span.first; k < span.last; ++k)
+      if (chunk(k).kind == ChunkKind::verbGroup) return true;
+    return false;
+  }
+
+  // clause := (piece | subordinate)*: each subordinate clause becomes one
+  // piece, then the clause analysis reads the pieces.
+  void clause(Span span, bool nonFinite, SchoolNode& into) {
+    Chunks pieces;
+    bool verb = false, relativePending = false;
+    for (std::size_t k = span.first; k < span.last;) {
+      const bool ownVerb = nonFinite && k == span.first;
+      if (!ownVerb) {
+        if (const auto inner = opening(span, k, true)) {
+          const auto end = clauseEnd(*inner, span, !verb);
+          pieces.push_back(subordinate(*inner, {inner->first, end}));
+          k = end;
+          continue;
+        }
+      }
+      const auto& c = chunk(k);
+      if (c.kind == ChunkKind::relative) relativePending = true;
+      if (c.kind == ChunkKind::verbGroup) {
+        if (relativePending) relativePending = false;
+        else verb = true;
+      }
+      pieces.push_back(c);
+      ++k;
+    }
+    analyseClause(std::move(pieces), into, chunking_, facts_);
+  }
+
+  // subordinate := [Nexo] body; a body of coordinated clauses under one
+  // Nexo keeps its members as bare "O"s, clauses coordinated each with its
+  // own Nexo are bare members of the kind inside one bracket.
+  Chunk subordinate(const Opening& opening, Span span) {
+    Chunk piece;
+    piece.kind = ChunkKind::clause;
+    piece.first = chunk(span.first).first;
+    piece.last = chunk(span.last - 1).last;
+    piece.commaBefore = chunk(span.first).commaBefore;
+    piece.animate = opening.animate;
+    piece.number = opening.number;
+    piece.node.label = opening.kind;
+    const auto alike = alikeMembers(opening, span);
+    if (alike.size() > 1) {
+      for (std::size_t m = 0; m < alike.size(); ++m) {
+        const auto end = m + 1 < alike.size() ? alike[m + 1] - 1 : span.last;
+        const auto member = m == 0 ? opening : *this->opening(span, alike[m], true);
+        piece.node.children.push_back(subordinate(member, {alike[m], end}).node);
+        if (m + 1 < alike.size()) piece.node.children.push_back(chunk(alike[m + 1] - 1).node);
+      }
+      return piece;
+    }
+    if (opening.body > opening.first) piece.node.children.push_back(nexo(opening));
+    auto body = sentence({opening.body, span.last}, opening.nonFinite);
+    for (auto& part : body.children) piece.node.children.push_back(std::move(part));
+    return piece;
+  }
+
+  // The starts of the members of clauses coordinated each with its own
+  // Nexo ("que está cansado y que no vendrá"): the opening's own first.
+  std::vector<std::size_t> alikeMembers(const Opening& opening, Span span) {
+    std::vector<std::size_t> starts{opening.first};
+    for (std::size_t k = opening.body + 1; k + 1 < span.last; ++k) {
+      if (chunk(k).kind != ChunkKind::coordinator) continue;
+      const auto next = this->opening(span, k + 1, true);
+      if (next && next->kind == opening.kind && next->first == k + 1 &&
+          (next->body > next->first) == (opening.body > opening.first))
+        starts.push_back(k + 1);
+    }
+    return starts;
+  }
+
+  SchoolNode nexo(const Opening& opening) const {
+    if (opening.body == opening.first + 1) return chunk(opening.first).node;
+    SchoolNode link;
+    link.label = "Nexo";
+    for (std::size_t k = opening.first; k < opening.body; ++k) {
+      const auto& words = chunk(k).node.words;
+      const auto& guessed = chunk(k).node.guessed;
+      for (std::size_t w = 0; w < words.size(); ++w) {
+        link.words.push_back(words[w]);
+        link.guessed.push_back(w < guessed.size() && guessed[w]);
+      }
+      for (const auto& child : chunk(k).node.children)
+        for (const auto& word : child.words) {
+          link.words.push_back(word);
+          link.guessed.push_back(false);
+        }
+    }
+    return link;
+  }
+
+  // Where the clause that opens at `opening` ends, read left to right with
+  // the preferences of kPreferences; clauses inside it are skipped whole.
+  std::size_t clauseEnd(const Opening& opening, Span span, bool fronted) {
+    int verbs = 0;
+    bool relativePending = false;
+    std::size_t k = opening.body;
+    while (k < span.last) {
+      const auto& c = chunk(k);
+      const bool ownVerb = opening.nonFinite && k == opening.body;
+      if (k > opening.body && verbs > 0) {
+        if (c.commaBefore && endsAt(Boundary::comma, fronted)) return k;
+        if (c.kind == ChunkKind::coordinator) {
+          const auto next = k + 1 < span.last ? this->opening(span, k + 1, true) : std::nullopt;
+          const bool alike = next && next->kind == opening.kind;
+          if (endsAt(alike ? Boundary::coordinatorAlike : Boundary::coordinator, fronted)) return k;
+          if (alike) {
+            k = clauseEnd(*next, span, fronted);
+            continue;
+          }
+        }
+      }
+      if (!ownVerb) {
+        if (const auto inner = this->opening(span, k, true)) {
+          k = clauseEnd(*inner, span, verbs == 0);
+          continue;
+        }
+      }
+      if (c.kind == ChunkKind::relative) relativePending = true;
+      if (c.kind == ChunkKind::verbGroup) {
+        if (relativePending) relativePending = false;
+        else if (++verbs == 2 && endsAt(Boundary::secondVerb, fronted)) return backOverPreverbal(opening.body, k);
+      }
+      ++k;
+    }
+    return span.last;
+  }
+
+  // The clitics and the adverbs of negation before a verb go with it.
+  std::size_t backOverPreverbal(std::size_t from, std::size_t verb) const {
+    while (verb > from + 1 && (chunk(verb - 1).kind == ChunkKind::clitic || negation(chunk(verb - 1)))) --verb;
+    return verb;
+  }
+
+  bool negation(const Chunk& c) const {
+    return c.kind == ChunkKind::adverbial && facts_.has(WordList::negation, c.adverb);
+  }
+
+  // Whether a subordinate clause opens at the piece. `anywhere`: also a
+  // non-finite clause with no link of its own.
+  std::optional<Opening> opening(Span span, std::size_t k, bool anywhere) const {
+    const auto& c = chunk(k);
+    switch (c.kind) {
+      case ChunkKind::subordinator: return linked(c, k);
+      case ChunkKind::relative: return relativeOpening(span, k);
+      case ChunkKind::nounPhrase:
+        if (k + 1 < span.last && chunk(k + 1).kind == ChunkKind::relative && articleAlone(c)) {
+          auto found = freeRelative(k, k + 2, chunk(k + 1));
+          if (found) found->number = c.number;
+          return found;
+        }
+        return std::nullopt;
+      case ChunkKind::verbGroup:
+        if (!c.nonFinite || (k > 0 && chunk(k - 1).kind == ChunkKind::subordinator && chunk(k - 1).infinitiveLink))
+          return std::nullopt;
+        return nonFiniteOpening(c, k, anywhere);
+      default: return std::nullopt;
+    }
+  }
+
+  std::optional<Opening> linked(const Chunk& c, std::size_t k) const {
+    if (c.linkClass.empty())
+      throw SchoolRefusal{std::string("no sé qué proposición introduce ") + quoted(c.node.words)};
+    Opening found{k, k + 1, kindOf(c.linkClass)};
+    found.nonFinite = c.infinitiveLink;
+    return found;
+  }
+
+  static std::string kindOf(const std::string& linkClass) {
+    return linkClass == kNounClause ? std::string("PSSust") : std::string("PSAdv-") + linkClass;
+  }
+
+  static std::optional<Opening> nonFiniteOpening(const Chunk& c, std::size_t k, bool anywhere) {
+    if (!anywhere) return std::nullopt;
+    const bool gerund = std::all_of(c.finite.begin(), c.finite.end(),
+                                    [](const VerbReading& r) { return r.inflection.form == VerbForm::gerund; });
+    Opening found{k, k, gerund ? std::string("PSAdv-modo") : std::string("PSSust")};
+    found.nonFinite = true;
+    return found;
+  }
+
+  // A relative word with no noun before it: a conjunction (a noun clause),
+  // an adverbial link, or a relative without antecedent.
+  std::optional<Opening> relativeOpening(Span span, std::size_t k) const {
+    const auto& c = chunk(k);
+    if (c.node.words.size() != 1) return std::nullopt;
+    if (k > span.first && chunk(k - 1).kind == ChunkKind::nounPhrase) return std::nullopt;
+    const auto link = chunking_.words[c.first].lower;
+    if (const auto pronoun = facts_.linkPronouns.find(link); pronoun != facts_.linkPronouns.end() && pronoun->second)
+      return freeRelative(k, k + 1, c);
+    const auto found = facts_.clauseLinks.find(link);
+    if (found == facts_.clauseLinks.end()) return std::nullopt;
+    return Opening{k, k + 1, kindOf(found->second)};
+  }
+
+  std::optional<Opening> freeRelative(std::size_t first, std::size_t body, const Chunk& link) const {
+    Opening found{first, body, std::string("PSAdjSust")};
+    const auto pronoun = facts_.linkPronouns.find(chunking_.words[link.first].lower);
+    found.animate = pronoun != facts_.linkPronouns.end() && pronoun->second;
+    return found;
+  }
+
+  // An article standing alone before a relative: "lo que", "los que".
+  bool articleAlone(const Chunk& c) const {
+    if (c.first != c.last) return false;
+    const auto& word = chunking_.words[c.first];
+    return word.determiner && !word.noun && !word.pronoun && !word.subjectPronoun;
+  }
+
+  const Chunk& chunk(std::size_t k) const { return chunking_.chunks[k]; }
+
+  static constexpr std::string_view kNounClause = "sustantiva";
+
+  const Chunking& chunking_;
+  const SchoolKnowledge::Facts& facts_;
+};
+
+}  // namespace
+
+ClauseOutcome analyseClauses(const Chunking& chunking, const SchoolKnowledge::Facts& facts) {
+  try {
+    return {ClauseGrammar(chunking, facts).sentence(), {}};
+  } catch (const SchoolRefusal& refusal) {
+    return {std::nullopt, refusal.reason};
+  }
+}
+
+}  // namespace querval::school
