@@ -58,6 +58,7 @@ struct Opening {
   std::size_t first = 0, body = 0;
   std::string kind;  // "PSSust", "PSAdjSust", "PSAdv-tiempo"...
   bool nonFinite = false;
+  bool pronounLink = false;  // the link stands for a part of the clause: it has no SO
   bool animate = false;
   std::uint8_t number = kAnyNumber;
 };
@@ -111,15 +112,16 @@ class ClauseGrammar {
       const auto& c = chunk(k);
       const bool ownVerb = nonFinite && k == span.first;
       const bool coordinator = c.kind == ChunkKind::coordinator;
-      if (verb && (coordinator || (c.commaBefore && !opening(span, k, false))) &&
-          stretchHasVerb({coordinator ? k + 1 : k, span.last}) && !(nonFinite && !beginsNonFinite(span, k))) {
+      if (verb && (coordinator || (c.commaBefore && !opening(span, k, true))) &&
+          stretchHasVerb({coordinator ? k + 1 : k, span.last}, nonFinite) &&
+          !(nonFinite && !beginsNonFinite(span, k))) {
         links.push_back(k);
         verb = false;
         ++k;
         continue;
       }
       if (!ownVerb) {
-        if (const auto inner = opening(span, k, false)) {
+        if (const auto inner = opening(span, k, true)) {
           k = clauseEnd(*inner, span, !verb);
           continue;
         }
@@ -141,15 +143,15 @@ class ClauseGrammar {
     return next < span.last && chunk(next).kind == ChunkKind::verbGroup && chunk(next).nonFinite;
   }
 
-  bool stretchHasVerb(Span span) const {
+  bool stretchHasVerb(Span span, bool nonFinite) const {
     for (std::size_t k = span.first; k < span.last; ++k)
-      if (chunk(k).kind == ChunkKind::verbGroup) return true;
+      if (chunk(k).kind == ChunkKind::verbGroup && (nonFinite || !chunk(k).nonFinite)) return true;
     return false;
   }
 
   // clause := (piece | subordinate)*: each subordinate clause becomes one
   // piece, then the clause analysis reads the pieces.
-  void clause(Span span, bool nonFinite, SchoolNode& into) {
+  void clause(Span span, bool nonFinite, SchoolNode& into, ClauseRole role = ClauseRole::clause) {
     Chunks pieces;
     bool verb = false, relativePending = false;
     for (std::size_t k = span.first; k < span.last;) {
@@ -171,7 +173,10 @@ class ClauseGrammar {
       pieces.push_back(c);
       ++k;
     }
-    analyseClause(std::move(pieces), into, chunking_, facts_);
+    if (!verb && !pieces.empty() && pieces.front().kind == ChunkKind::clause)
+      throw SchoolRefusal{std::string("no hay oración principal: ") + quoted(pieces.front().node.children.front().words) +
+                          std::string(" introduce una subordinada")};
+    analyseClause(std::move(pieces), into, role, chunking_, facts_);
   }
 
   // subordinate := [Nexo] body; a body of coordinated clauses under one
@@ -197,7 +202,10 @@ class ClauseGrammar {
       return piece;
     }
     if (opening.body > opening.first) piece.node.children.push_back(nexo(opening));
-    auto body = sentence({opening.body, span.last}, opening.nonFinite);
+    SchoolNode body;
+    if (opening.pronounLink)
+      clause({opening.body, span.last}, opening.nonFinite, body, ClauseRole::pronounLink);
+    else body = sentence({opening.body, span.last}, opening.nonFinite);
     for (auto& part : body.children) piece.node.children.push_back(std::move(part));
     return piece;
   }
@@ -217,7 +225,7 @@ class ClauseGrammar {
   }
 
   SchoolNode nexo(const Opening& opening) const {
-    if (opening.body == opening.first + 1) return chunk(opening.first).node;
+    if (opening.body == opening.first + 1 && chunk(opening.first).node.label == "Nexo") return chunk(opening.first).node;
     SchoolNode link;
     link.label = "Nexo";
     for (std::size_t k = opening.first; k < opening.body; ++k) {
@@ -255,6 +263,9 @@ class ClauseGrammar {
             k = clauseEnd(*next, span, fronted);
             continue;
           }
+          verbs = 0;  // the next member's verb is its own
+          ++k;
+          continue;
         }
       }
       if (!ownVerb) {
@@ -288,9 +299,16 @@ class ClauseGrammar {
   std::optional<Opening> opening(Span span, std::size_t k, bool anywhere) const {
     const auto& c = chunk(k);
     switch (c.kind) {
-      case ChunkKind::subordinator: return linked(c, k);
+      case ChunkKind::subordinator: return linked(span, c, k);
       case ChunkKind::relative: return relativeOpening(span, k);
+      case ChunkKind::adverbial:
+        if (!c.questionWord) return std::nullopt;
+        return indirectQuestion(span, k, k);
+      case ChunkKind::prepositional:
+        if (completeSP(c) || k + 1 >= span.last || !questionWord(chunk(k + 1))) return std::nullopt;
+        return indirectQuestion(span, k, k + 1);
       case ChunkKind::nounPhrase:
+        if (questionWord(c)) return indirectQuestion(span, k, k);
         if (k + 1 < span.last && chunk(k + 1).kind == ChunkKind::relative && articleAlone(c)) {
           auto found = freeRelative(k, k + 2, chunk(k + 1));
           if (found) found->number = c.number;
@@ -305,9 +323,44 @@ class ClauseGrammar {
     }
   }
 
-  std::optional<Opening> linked(const Chunk& c, std::size_t k) const {
+  // A question word after a verb, with the preposition before it: the
+  // link of an indirect question ("no sé qué le pasa", "por qué").
+  std::optional<Opening> indirectQuestion(Span span, std::size_t first, std::size_t word) const {
+    if (!verbBefore(span, first)) return std::nullopt;
+    Opening found{first, word + 1, std::string(kindOf(std::string(kNounClause)))};
+    found.nonFinite = word + 1 < span.last && chunk(word + 1).kind == ChunkKind::verbGroup && chunk(word + 1).nonFinite;
+    found.pronounLink = chunk(word).kind == ChunkKind::nounPhrase && chunk(word).rank == SubjectRank::questionWho;
+    return found;
+  }
+
+  static bool questionWord(const Chunk& c) {
+    if (c.kind == ChunkKind::adverbial) return c.questionWord;
+    return c.kind == ChunkKind::nounPhrase && c.first == c.last &&
+           (c.rank == SubjectRank::questionWho || c.rank == SubjectRank::questionWhat);
+  }
+
+  static bool completeSP(const Chunk& c) { return c.node.children.size() > 1 || c.node.children.front().label == "N"; }
+
+  // The nearest finite verb before the piece, in its span.
+  const Chunk* verbBefore(Span span, std::size_t k) const {
+    for (std::size_t i = k; i-- > span.first;)
+      if (chunk(i).kind == ChunkKind::verbGroup && !chunk(i).nonFinite) return &chunk(i);
+    return nullptr;
+  }
+
+  bool asksAQuestion(const Chunk& verb) const {
+    if (facts_.has(WordList::questionVerb, verb.lemma)) return true;
+    return std::any_of(verb.finite.begin(), verb.finite.end(),
+                       [&](const VerbReading& r) { return facts_.has(WordList::questionVerb, r.lemma); });
+  }
+
+  std::optional<Opening> linked(Span span, const Chunk& c, std::size_t k) const {
     if (c.linkClass.empty())
       throw SchoolRefusal{std::string("no sé qué proposición introduce ") + quoted(c.node.words)};
+    const auto* verb = verbBefore(span, k);
+    if (c.node.words.size() == 1 && facts_.has(WordList::questionLink, chunking_.words[c.first].lower) && verb &&
+        asksAQuestion(*verb))
+      return Opening{k, k + 1, std::string(kindOf(std::string(kNounClause)))};
     Opening found{k, k + 1, kindOf(c.linkClass)};
     found.nonFinite = c.infinitiveLink;
     return found;
@@ -341,7 +394,8 @@ class ClauseGrammar {
   }
 
   std::optional<Opening> freeRelative(std::size_t first, std::size_t body, const Chunk& link) const {
-    Opening found{first, body, std::string("PSAdjSust")};
+    Opening found{first, body, std::string(kRelativeWithoutAntecedent)};
+    found.pronounLink = true;
     const auto pronoun = facts_.linkPronouns.find(chunking_.words[link.first].lower);
     found.animate = pronoun != facts_.linkPronouns.end() && pronoun->second;
     return found;
@@ -357,6 +411,7 @@ class ClauseGrammar {
   const Chunk& chunk(std::size_t k) const { return chunking_.chunks[k]; }
 
   static constexpr std::string_view kNounClause = "sustantiva";
+  static constexpr std::string_view kRelativeWithoutAntecedent = "PSAdjSust";
 
   const Chunking& chunking_;
   const SchoolKnowledge::Facts& facts_;

@@ -97,13 +97,16 @@ enum class WordList : std::uint8_t {
   passiveAuxiliary,      // auxpasiva("ser"): with a participle, the passive
   transitive,            // transitivo("terminar"): takes a direct object, although intrans lists it
   objectPreposition,     // prepcd("a"): may stand before a direct object
+  nounClausePreposition,  // prepsust("de"): before a link of a noun clause after a noun, its complement
+  questionVerb,           // pregunta("saber"): a link of pregunta() after it opens an indirect question
+  questionLink,           // nexopregunta("si"): after a verb of pregunta(), the link of a noun clause
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
     "copul",  "pronominal", "anticaus",  "meteo", "meteonom",  "movim",      "dativo", "intrans",   "adjpart",
     "tiempo", "persona",    "curso",     "cuant", "coord",     "subord",     "det",    "interradv", "interrpron",
-    "duda",   "negacion",   "reciproco", "mutuo", "auxpasiva", "transitivo", "prepcd"};
+    "duda",   "negacion",   "reciproco", "mutuo", "auxpasiva", "transitivo", "prepcd", "prepsust", "pregunta", "nexopregunta"};
 
 // The tenses the classification tells apart; "presente" is the third person
 // singular present, which is also the tú imperative.

@@ -143,7 +143,10 @@ class RoleReader {
   void chooseVerbs() {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= words_.size(); ++i) {
-      if (i < words_.size() && !isLink(roles_[i])) continue;
+      // A question word inside the sentence opens an indirect question: its
+      // own stretch ("pregunta dónde vives").
+      const bool question = i > 0 && i < words_.size() && (words_[i].questionAdverb || words_[i].questionPronoun);
+      if (i < words_.size() && !isLink(roles_[i]) && !question) continue;
       chooseVerbIn(start, i);
       start = i + 1;
     }
@@ -179,8 +182,9 @@ class RoleReader {
   }
 
   void chooseVerbIn(std::size_t from, std::size_t to) {
-    // After a relative the verb comes first, or after its pronouns.
-    if (from > 0 && roles_[from - 1] == Role::relative) {
+    // After a relative or a subordinating link the verb comes first, or
+    // after its pronouns.
+    if (from > 0 && (roles_[from - 1] == Role::relative || roles_[from - 1] == Role::subordinator)) {
       std::size_t i = from;
       while (i < to && (roles_[i] == Role::clitic || words_[i].lower == "no")) ++i;
       if (i < to && words_[i].finiteVerb()) {
@@ -260,7 +264,7 @@ class Chunker {
         found = k;
     }
     if (!found && roles_[i] == Role::preposition && i + 1 < words_.size() &&
-        words_[i + 1].verbOf(VerbForm::infinitive) && facts_.infinitiveLinks.contains(text))
+        words_[i + 1].verbOf(VerbForm::infinitive) && facts_.infinitiveLinks.contains(words_[i].lower))
       found = i;
     if (!found) return std::nullopt;
     std::string link = words_[i].lower;
@@ -323,7 +327,10 @@ class Chunker {
       --first;
     }
     const auto count = out_.chunks.size();
-    if (count >= 2 && out_.chunks.back().kind == ChunkKind::prepositional && out_.chunks.back().last + 1 == first &&
+    const bool nounClause = first == i && i > 0 && facts_.has(WordList::nounClausePreposition, words_[i - 1].lower) &&
+                            facts_.clauseLinks.contains(words_[i].lower);
+    if (count >= 2 && !nounClause && out_.chunks.back().kind == ChunkKind::prepositional &&
+        out_.chunks.back().last + 1 == first &&
         out_.chunks.back().node.children.size() == 1 && out_.chunks[count - 2].kind == ChunkKind::nounPhrase) {
       first = out_.chunks.back().first;
       out_.chunks.pop_back();

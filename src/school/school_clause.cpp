@@ -64,7 +64,7 @@ class ClauseAnalyser {
  public:
   ClauseAnalyser(const Chunking& chunking, const SchoolKnowledge::Facts& facts) : chunking_(chunking), facts_(facts) {}
 
-  void analyse(Chunks chunks, SchoolNode& into) {
+  void analyse(Chunks chunks, SchoolNode& into, ClauseRole role) {
     auto spans = relativeSpans(chunks);
     std::vector<std::size_t> verbs;
     for (std::size_t i = 0; i < chunks.size(); ++i)
@@ -75,7 +75,9 @@ class ClauseAnalyser {
                     quoted(wordsOf(chunks[verbs[1]].node)) + " sin nexo"};
     chunks = withRelatives(std::move(chunks), spans);
     joinPhrases(chunks);
-    clause(chunks, into, std::nullopt);
+    std::optional<Antecedent> antecedent;
+    if (role == ClauseRole::pronounLink) antecedent = Antecedent{false, {}, kAnyNumber, true};
+    clause(chunks, into, antecedent);
   }
 
  private:
@@ -699,9 +701,9 @@ class ClauseAnalyser {
 
 }  // namespace
 
-void analyseClause(std::vector<Chunk> chunks, SchoolNode& into, const Chunking& chunking,
+void analyseClause(std::vector<Chunk> chunks, SchoolNode& into, ClauseRole role, const Chunking& chunking,
                    const SchoolKnowledge::Facts& facts) {
-  ClauseAnalyser(chunking, facts).analyse(std::move(chunks), into);
+  ClauseAnalyser(chunking, facts).analyse(std::move(chunks), into, role);
 }
 
 }  // namespace querval::school

@@ -5,6 +5,7 @@
 // phrase decided, and the clause's parts added to the node that holds it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "school/school_chunks.h"
@@ -12,8 +13,13 @@
 
 namespace querval::school {
 
+// What the clause is: one whose link is a pronoun standing for one of its
+// parts (a relative without antecedent, "quién" in an indirect question)
+// has no SO.
+enum class ClauseRole : std::uint8_t { clause, pronounLink };
+
 // Throws SchoolRefusal (school_refusal.h) when the clause has no reading.
-void analyseClause(std::vector<Chunk> chunks, SchoolNode& into, const Chunking& chunking,
+void analyseClause(std::vector<Chunk> chunks, SchoolNode& into, ClauseRole role, const Chunking& chunking,
                    const SchoolKnowledge::Facts& facts);
 
 }  // namespace querval::school

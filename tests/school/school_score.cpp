@@ -1,10 +1,11 @@
-// school_score FILE... [--share FOLDER] [--floor SHARE] [--list]
+// school_score FILE... [--share FOLDER] [--floor SHARE] [--keys FILE] [--list]
 // Runs the school analysis over files of the conventions' form and prints
 // the share of exact analyses and the labelled bracket precision and
 // recall; over files of classification lines, the share of exact lines, the
 // agreement of each field, the precision and recall of the clause entries
 // and the agreement of each slot of their properties. --list prints every sentence the analysis misses. Ends with
-// status 1 when the exact share is below the floor.
+// status 1 when the exact share is below the floor. --keys FILE: where FILE keys a sentence
+// of the files too, its line holds.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,11 +47,18 @@ int main(int argc, char** argv) {
   bool list = false;
   bool showRoles = false;
   std::vector<std::string> files;
+  std::string keys;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--share" && i + 1 < argc) share = argv[++i];
     else if (argument == "--floor" && i + 1 < argc) floor = std::strtod(argv[++i], nullptr);
     else if (argument == "--list") list = true;
+    else if (argument == "--keys" && i + 1 < argc) {
+      std::ifstream in(argv[++i], std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      keys = text.str();
+    }
     else if (argument == "--roles") showRoles = true;
     else files.push_back(argument);
   }
@@ -70,7 +78,7 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << in.rdbuf();
     std::vector<ScoredLine> lines;
-    const auto score = scoreLines(text.str(), starter.vocabulary, *starter.knowledge, &lines);
+    const auto score = scoreLines(keyedBy(text.str(), keys), starter.vocabulary, *starter.knowledge, &lines);
     if (list)
       for (const auto& line : lines)
         if (!line.exact) {

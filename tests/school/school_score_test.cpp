@@ -20,13 +20,13 @@ std::string fileText(const std::string& name) {
   return text.str();
 }
 
-Score scoreOf(const std::string& name) {
+Score scoreOf(const std::string& name, const std::string& keys = {}) {
   StarterFiles starter;
   loadStarterFiles(starter, QUERVAL_SHARE_DIR);
   EXPECT_TRUE(starter.knowledge) << starter.problem;
   if (!starter.knowledge) return {};
   std::vector<ScoredLine> lines;
-  const auto score = scoreLines(fileText(name), starter.vocabulary, *starter.knowledge, &lines);
+  const auto score = scoreLines(keyedBy(fileText(name), keys), starter.vocabulary, *starter.knowledge, &lines);
   for (const auto& line : lines)
     if (!line.exact) std::cout << line.sentence << "\n  want " << line.expected << "\n  got  " << line.answer << "\n";
   return score;
@@ -41,14 +41,27 @@ std::string conventionsFile(const char* name) {
   return {};
 }
 
+// Where dev-compound.tsv keys a sentence of dev.tsv too, its line holds.
 TEST(SchoolScore, DevSentencesStayAboveTheFloor) {
   const std::string dev = conventionsFile("dev.tsv");
-  if (dev.empty()) GTEST_SKIP() << "dev.tsv is missing: the conventions' folder is not beside the project";
-  const auto score = scoreOf(dev);
+  const std::string compound = conventionsFile("dev-compound.tsv");
+  if (dev.empty() || compound.empty())
+    GTEST_SKIP() << "dev.tsv is missing: the conventions' folder is not beside the project";
+  const auto score = scoreOf(dev, fileText(compound));
   EXPECT_GE(score.sentences, 100);
   EXPECT_GE(score.exactShare(), 0.98);
   EXPECT_GE(score.precision(), 0.98);
   EXPECT_GE(score.recall(), 0.98);
+}
+
+TEST(SchoolScore, CompoundDevSentencesStayAboveTheFloor) {
+  const std::string compound = conventionsFile("dev-compound.tsv");
+  if (compound.empty()) GTEST_SKIP() << "dev-compound.tsv is missing: the conventions' folder is not beside the project";
+  const auto score = scoreOf(compound);
+  EXPECT_GE(score.sentences, 150);
+  EXPECT_GE(score.exactShare(), 0.48);
+  EXPECT_GE(score.precision(), 0.90);
+  EXPECT_GE(score.recall(), 0.73);
 }
 
 TEST(SchoolScore, OwnSentencesStayAboveTheFloor) {
