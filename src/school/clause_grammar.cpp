@@ -174,7 +174,8 @@ class ClauseGrammar {
       ++k;
     }
     if (!verb && !pieces.empty() && pieces.front().kind == ChunkKind::clause)
-      throw SchoolRefusal{std::string("no hay oración principal: ") + quoted(pieces.front().node.children.front().words) +
+      throw SchoolRefusal{std::string("no hay oración principal: ") +
+                          quoted(pieces.front().node.children.front().words) +
                           std::string(" introduce una subordinada")};
     analyseClause(std::move(pieces), into, role, chunking_, facts_);
   }
@@ -203,11 +204,17 @@ class ClauseGrammar {
     }
     if (opening.body > opening.first) piece.node.children.push_back(nexo(opening));
     SchoolNode body;
-    if (opening.pronounLink)
-      clause({opening.body, span.last}, opening.nonFinite, body, ClauseRole::pronounLink);
-    else body = sentence({opening.body, span.last}, opening.nonFinite);
+    if (opening.pronounLink) clause({opening.body, span.last}, opening.nonFinite, body, ClauseRole::pronounLink);
+    else body = sentence({opening.body, span.last}, opening.nonFinite || beginsWithNonFinite(opening, span));
     for (auto& part : body.children) piece.node.children.push_back(std::move(part));
     return piece;
+  }
+
+  // "que regar las plantas", "qué hacer": a link before an infinitive,
+  // which is the body's own verb.
+  bool beginsWithNonFinite(const Opening& opening, Span span) const {
+    return opening.body < span.last && chunk(opening.body).kind == ChunkKind::verbGroup &&
+           chunk(opening.body).nonFinite;
   }
 
   // The starts of the members of clauses coordinated each with its own
@@ -225,7 +232,8 @@ class ClauseGrammar {
   }
 
   SchoolNode nexo(const Opening& opening) const {
-    if (opening.body == opening.first + 1 && chunk(opening.first).node.label == "Nexo") return chunk(opening.first).node;
+    if (opening.body == opening.first + 1 && chunk(opening.first).node.label == "Nexo")
+      return chunk(opening.first).node;
     SchoolNode link;
     link.label = "Nexo";
     for (std::size_t k = opening.first; k < opening.body; ++k) {

@@ -49,6 +49,7 @@ struct Periphrasis {
   std::string verb;
   std::string link;
   VerbForm form;
+  bool impersonal = false;  // perif("haber","que","infinitivo","impersonal"): the group has no subject
 };
 
 struct Contraction {
@@ -72,31 +73,31 @@ struct Person {
 
 // The lists of single words, each a record name of the file.
 enum class WordList : std::uint8_t {
-  copulative,            // copul("ser"): takes an attribute
-  pronominal,            // pronominal("quejarse"): used only with its pronoun
-  anticausative,         // anticaus("romperse"): its se belongs to the verb
-  weather,               // meteo("llover"): impersonal, no subject
-  weatherNoun,           // meteonom("calor"): hace + this noun is impersonal
-  movement,              // movim("ir"): a place after it is a circumstance
-  dative,                // dativo("gustar"): a + person is its indirect object
-  intransitive,          // intrans("llegar"): takes no direct object; its subject may follow it
-  adjectivalParticiple,  // adjpart("divertido"): with ser an attribute, not a passive
-  timeNoun,              // tiempo("lunes"): a phrase of it needs no preposition
-  personNoun,            // persona("hermano"): persons, collectives and animals
-  course,                // curso("quinto"): names of school years
-  quantifier,            // cuant("muy"): a quantifier adverb
-  coordinator,           // coord("y")
-  subordinator,          // subord("cuando"): introduces a subordinate clause
-  determiner,            // det("veinticinco"): a determiner before a noun, beside the vocabulary's
-  questionAdverb,        // interradv("dónde")
-  questionPronoun,       // interrpron("qué")
-  doubt,                 // duda("tal vez"): makes a main clause dubitativa
-  negation,              // negacion("nunca"): makes a main clause negativa
-  reciprocal,            // reciproco("abrazar"): its plural clitic means "each other"
-  mutual,                // mutuo("entre sí"): says "each other"
-  passiveAuxiliary,      // auxpasiva("ser"): with a participle, the passive
-  transitive,            // transitivo("terminar"): takes a direct object, although intrans lists it
-  objectPreposition,     // prepcd("a"): may stand before a direct object
+  copulative,             // copul("ser"): takes an attribute
+  pronominal,             // pronominal("quejarse"): used only with its pronoun
+  anticausative,          // anticaus("romperse"): its se belongs to the verb
+  weather,                // meteo("llover"): impersonal, no subject
+  weatherNoun,            // meteonom("calor"): hace + this noun is impersonal
+  movement,               // movim("ir"): a place after it is a circumstance
+  dative,                 // dativo("gustar"): a + person is its indirect object
+  intransitive,           // intrans("llegar"): takes no direct object; its subject may follow it
+  adjectivalParticiple,   // adjpart("divertido"): with ser an attribute, not a passive
+  timeNoun,               // tiempo("lunes"): a phrase of it needs no preposition
+  personNoun,             // persona("hermano"): persons, collectives and animals
+  course,                 // curso("quinto"): names of school years
+  quantifier,             // cuant("muy"): a quantifier adverb
+  coordinator,            // coord("y")
+  subordinator,           // subord("cuando"): introduces a subordinate clause
+  determiner,             // det("veinticinco"): a determiner before a noun, beside the vocabulary's
+  questionAdverb,         // interradv("dónde")
+  questionPronoun,        // interrpron("qué")
+  doubt,                  // duda("tal vez"): makes a main clause dubitativa
+  negation,               // negacion("nunca"): makes a main clause negativa
+  reciprocal,             // reciproco("abrazar"): its plural clitic means "each other"
+  mutual,                 // mutuo("entre sí"): says "each other"
+  passiveAuxiliary,       // auxpasiva("ser"): with a participle, the passive
+  transitive,             // transitivo("terminar"): takes a direct object, although intrans lists it
+  objectPreposition,      // prepcd("a"): may stand before a direct object
   nounClausePreposition,  // prepsust("de"): before a link of a noun clause after a noun, its complement
   questionVerb,           // pregunta("saber"): a link of pregunta() after it opens an indirect question
   questionLink,           // nexopregunta("si"): after a verb of pregunta(), the link of a noun clause
@@ -104,9 +105,10 @@ enum class WordList : std::uint8_t {
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul",  "pronominal", "anticaus",  "meteo", "meteonom",  "movim",      "dativo", "intrans",   "adjpart",
-    "tiempo", "persona",    "curso",     "cuant", "coord",     "subord",     "det",    "interradv", "interrpron",
-    "duda",   "negacion",   "reciproco", "mutuo", "auxpasiva", "transitivo", "prepcd", "prepsust", "pregunta", "nexopregunta"};
+    "copul",   "pronominal", "anticaus",   "meteo",      "meteonom", "movim",    "dativo",
+    "intrans", "adjpart",    "tiempo",     "persona",    "curso",    "cuant",    "coord",
+    "subord",  "det",        "interradv",  "interrpron", "duda",     "negacion", "reciproco",
+    "mutuo",   "auxpasiva",  "transitivo", "prepcd",     "prepsust", "pregunta", "nexopregunta"};
 
 // The tenses the classification tells apart; "presente" is the third person
 // singular present, which is also the tú imperative.

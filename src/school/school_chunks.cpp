@@ -330,8 +330,8 @@ class Chunker {
     const bool nounClause = first == i && i > 0 && facts_.has(WordList::nounClausePreposition, words_[i - 1].lower) &&
                             facts_.clauseLinks.contains(words_[i].lower);
     if (count >= 2 && !nounClause && out_.chunks.back().kind == ChunkKind::prepositional &&
-        out_.chunks.back().last + 1 == first &&
-        out_.chunks.back().node.children.size() == 1 && out_.chunks[count - 2].kind == ChunkKind::nounPhrase) {
+        out_.chunks.back().last + 1 == first && out_.chunks.back().node.children.size() == 1 &&
+        out_.chunks[count - 2].kind == ChunkKind::nounPhrase) {
       first = out_.chunks.back().first;
       out_.chunks.pop_back();
     }
@@ -523,8 +523,9 @@ class Chunker {
     std::size_t current = i;
     std::vector<std::string> lemmas;
     for (const auto& r : finite) lemmas.push_back(r.lemma);
+    bool impersonal = false;
     while (true) {
-      const auto step = extend(current, lemmas);
+      const auto step = extend(current, lemmas, impersonal);
       if (!step) break;
       for (std::size_t k = current + 1; k <= step->first; ++k) {
         members.push_back(k);
@@ -557,6 +558,7 @@ class Chunker {
     auto& chunk = out_.chunks.back();
     chunk.finite = finite;
     chunk.nonFinite = nonFinite;
+    chunk.impersonal = impersonal;
     chunk.lemma = single && !pronominal && !nonFinite ? std::string() : lemma + (pronominal ? "se" : "");
     chunk.pronominal = pronominal;
     chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(),
@@ -590,8 +592,8 @@ class Chunker {
 
   // The next verb of a periphrasis after the verb at `current`: its index
   // and its infinitive.
-  std::optional<std::pair<std::size_t, std::string>> extend(std::size_t current,
-                                                            const std::vector<std::string>& lemmas) {
+  std::optional<std::pair<std::size_t, std::string>> extend(std::size_t current, const std::vector<std::string>& lemmas,
+                                                            bool& impersonal) {
     for (const auto& periphrasis : facts_.periphrases) {
       if (std::find(lemmas.begin(), lemmas.end(), periphrasis.verb) == lemmas.end()) continue;
       std::size_t k = current + 1;
@@ -601,7 +603,10 @@ class Chunker {
       }
       if (k >= words_.size()) continue;
       for (const auto& reading : words_[k].verbs)
-        if (reading.inflection.form == periphrasis.form) return std::pair{k, reading.lemma};
+        if (reading.inflection.form == periphrasis.form) {
+          impersonal = impersonal || periphrasis.impersonal;
+          return std::pair{k, reading.lemma};
+        }
     }
     return std::nullopt;
   }

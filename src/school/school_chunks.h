@@ -77,7 +77,8 @@ struct Chunk {
   bool nonFinite = false;           // an infinitive or gerund: the verb of a non-finite clause
   std::string lemma;                // the last verb's infinitive, with "se" when the pronoun is in the group
   bool pronominal = false;
-  bool causative = false;  // hacer + infinitive: "hace reír al público"
+  bool causative = false;   // hacer + infinitive: "hace reír al público"
+  bool impersonal = false;  // a verb group without subject: "hay que estudiar"
 
   // Clitics.
   Clitic clitic;

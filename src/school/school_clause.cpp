@@ -348,7 +348,7 @@ class ClauseAnalyser {
 
   bool isImpersonal(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
     const auto& lemma = reading.lemma;
-    if (facts_.has(WordList::weather, lemma)) return true;
+    if (chunks[verb].impersonal || facts_.has(WordList::weather, lemma)) return true;
     if (lemma == "haber") return true;
     if (lemma == "hacer")
       return std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(),
@@ -405,7 +405,11 @@ class ClauseAnalyser {
     if (verb == chunks.size()) throw Refusal{std::string("no encuentro el verbo de la oración")};
     auto reading = chooseReading(chunks, verb, antecedent);
     const bool impersonal = isImpersonal(chunks, verb, reading);
-    if (!reading.subject && !impersonal) reading.subject = subjectClause(chunks, verb, reading);
+    // A clause before ser is its subject, the phrase after it the attribute.
+    if (const auto clause = impersonal ? std::nullopt : subjectClause(chunks, verb, reading))
+      if (!reading.subject ||
+          (facts_.has(WordList::copulative, reading.lemma) && *clause<verb&& * reading.subject> verb))
+        reading.subject = clause;
     const bool passive = joinPassive(chunks, verb, reading);
     std::vector<std::string> labels(chunks.size());
     assignFunctions(chunks, verb, reading, impersonal, antecedent, labels);

@@ -129,10 +129,10 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.stems[a[0]].push_back({a[1], a.size() == 3 ? a[2] : infinitiveEnding(a[1])});
     return true;
   }
-  if (record.name == "perif" && a.size() == 3) {
+  if (record.name == "perif" && (a.size() == 3 || (a.size() == 4 && a[3] == "impersonal"))) {
     const auto form = nonFiniteForm(a[2]);
     if (!form) return false;
-    facts.periphrases.push_back({a[0], a[1], *form});
+    facts.periphrases.push_back({a[0], a[1], *form, a.size() == 4});
     return true;
   }
   if (record.name == "regimen" && a.size() == 2) {

@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
       std::ostringstream text;
       text << in.rdbuf();
       keys = text.str();
-    }
-    else if (argument == "--roles") showRoles = true;
+    } else if (argument == "--roles") showRoles = true;
     else files.push_back(argument);
   }
   StarterFiles starter;

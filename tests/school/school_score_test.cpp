@@ -56,7 +56,8 @@ TEST(SchoolScore, DevSentencesStayAboveTheFloor) {
 
 TEST(SchoolScore, CompoundDevSentencesStayAboveTheFloor) {
   const std::string compound = conventionsFile("dev-compound.tsv");
-  if (compound.empty()) GTEST_SKIP() << "dev-compound.tsv is missing: the conventions' folder is not beside the project";
+  if (compound.empty())
+    GTEST_SKIP() << "dev-compound.tsv is missing: the conventions' folder is not beside the project";
   const auto score = scoreOf(compound);
   EXPECT_GE(score.sentences, 150);
   EXPECT_GE(score.exactShare(), 0.48);
