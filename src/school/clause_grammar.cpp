@@ -5,6 +5,7 @@
 
 #include "school/school_clause.h"
 #include "school/school_refusal.h"
+#include "school/verb_tense.h"
 
 namespace querval::school {
 
@@ -59,6 +60,8 @@ struct Opening {
   std::string kind;  // "PSSust", "PSAdjSust", "PSAdv-tiempo"...
   bool nonFinite = false;
   bool pronounLink = false;  // the link stands for a part of the clause: it has no SO
+  bool gerund = false;
+  bool apposition = false;  // after a colon: what the noun before it is
   bool animate = false;
   std::uint8_t number = kAnyNumber;
 };
@@ -157,8 +160,9 @@ class ClauseGrammar {
     for (std::size_t k = span.first; k < span.last;) {
       const bool ownVerb = nonFinite && k == span.first;
       if (!ownVerb) {
-        if (const auto inner = opening(span, k, true)) {
+        if (auto inner = opening(span, k, true)) {
           const auto end = clauseEnd(*inner, span, !verb);
+          if (inner->gerund && !verb) inner->kind = openingGerundKind(span, end);
           pieces.push_back(subordinate(*inner, {inner->first, end}));
           k = end;
           continue;
@@ -192,6 +196,7 @@ class ClauseGrammar {
     piece.animate = opening.animate;
     piece.number = opening.number;
     piece.node.label = opening.kind;
+    piece.apposition = opening.apposition;
     const auto alike = alikeMembers(opening, span);
     if (alike.size() > 1) {
       for (std::size_t m = 0; m < alike.size(); ++m) {
@@ -378,13 +383,34 @@ class ClauseGrammar {
     return linkClass == kNounClause ? std::string("PSSust") : std::string("PSAdv-") + linkClass;
   }
 
+  // A non-finite verb with no link: an infinitive is a noun clause, a
+  // gerund after the main verb one of manner, a participle with its own
+  // subject one of time (a gerund before the main verb: clause()).
   static std::optional<Opening> nonFiniteOpening(const Chunk& c, std::size_t k, bool anywhere) {
     if (!anywhere) return std::nullopt;
-    const bool gerund = std::all_of(c.finite.begin(), c.finite.end(),
-                                    [](const VerbReading& r) { return r.inflection.form == VerbForm::gerund; });
-    Opening found{k, k, gerund ? std::string("PSAdv-modo") : std::string("PSSust")};
+    const auto form = c.finite.front().inflection.form;
+    Opening found{k, k,
+                  form == VerbForm::gerund       ? std::string("PSAdv-modo")
+                  : form == VerbForm::participle ? std::string("PSAdv-tiempo")
+                                                 : std::string("PSSust")};
     found.nonFinite = true;
+    found.gerund = form == VerbForm::gerund;
     return found;
+  }
+
+  // A gerund before the main verb is one of condition before a future,
+  // conditional or imperative, one of time otherwise.
+  std::string openingGerundKind(Span span, std::size_t end) const {
+    for (std::size_t k = end; k < span.last; ++k) {
+      const auto& c = chunk(k);
+      if (c.kind != ChunkKind::verbGroup || c.nonFinite) continue;
+      const auto& word = chunking_.words[c.first];
+      const auto tenses = tensesOf(word.lower, word.verbs, facts_);
+      const bool condition = hasTense(tenses, Tense::future) || hasTense(tenses, Tense::conditional) ||
+                             hasTense(tenses, Tense::imperative);
+      return condition ? "PSAdv-condición" : "PSAdv-tiempo";
+    }
+    return "PSAdv-tiempo";
   }
 
   // A relative word with no noun before it: a conjunction (a noun clause),
@@ -392,8 +418,16 @@ class ClauseGrammar {
   std::optional<Opening> relativeOpening(Span span, std::size_t k) const {
     const auto& c = chunk(k);
     if (c.node.words.size() != 1) return std::nullopt;
-    if (k > span.first && chunk(k - 1).kind == ChunkKind::nounPhrase) return std::nullopt;
     const auto link = chunking_.words[c.first].lower;
+    const bool afterNoun = k > span.first && chunk(k - 1).kind == ChunkKind::nounPhrase;
+    if (afterNoun && c.colonBefore) {
+      const auto found = facts_.clauseLinks.find(link);
+      if (found == facts_.clauseLinks.end() || found->second != kNounClause) return std::nullopt;
+      Opening apposition{k, k + 1, kindOf(found->second)};
+      apposition.apposition = true;
+      return apposition;
+    }
+    if (afterNoun) return std::nullopt;
     if (const auto pronoun = facts_.linkPronouns.find(link); pronoun != facts_.linkPronouns.end() && pronoun->second)
       return freeRelative(k, k + 1, c);
     const auto found = facts_.clauseLinks.find(link);

@@ -162,6 +162,9 @@ struct SchoolKnowledge::Facts {
   // infinitive. A link of several words is one Nexo.
   std::unordered_map<std::string, std::string> clauseLinks;
   std::unordered_map<std::string, std::string> infinitiveLinks;
+  // nexo("a","finalidad","infinitivo","movim"): the link before an
+  // infinitive only after a verb of that list.
+  std::unordered_map<std::string, WordList> infinitiveLinkVerbs;
 
   bool has(WordList list, std::string_view word) const {
     return lists[static_cast<std::size_t>(list)].contains(std::string(word));

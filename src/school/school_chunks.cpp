@@ -238,6 +238,7 @@ class Chunker {
       case Role::quantifier:
       case Role::adverb: return adverbAt(i);
       case Role::adjective:
+        if (absoluteParticiple(i)) return participleGroupAt(i);
         if (i + 1 < words_.size() && (roles_[i + 1] == Role::noun || roles_[i + 1] == Role::adjective) &&
             words_[i + 1].noun)
           return nounPhraseAt(i);
@@ -264,7 +265,8 @@ class Chunker {
         found = k;
     }
     if (!found && roles_[i] == Role::preposition && i + 1 < words_.size() &&
-        words_[i + 1].verbOf(VerbForm::infinitive) && facts_.infinitiveLinks.contains(words_[i].lower))
+        words_[i + 1].verbOf(VerbForm::infinitive) && facts_.infinitiveLinks.contains(words_[i].lower) &&
+        afterItsVerb(words_[i].lower))
       found = i;
     if (!found) return std::nullopt;
     std::string link = words_[i].lower;
@@ -278,6 +280,39 @@ class Chunker {
   }
 
   static constexpr std::size_t kLongestLink = 5;
+
+  // Whether a link of infinitives that needs a verb of a list before it
+  // ("vinieron a ver") has one.
+  bool afterItsVerb(const std::string& link) const {
+    const auto needed = facts_.infinitiveLinkVerbs.find(link);
+    if (needed == facts_.infinitiveLinkVerbs.end()) return true;
+    for (auto chunk = out_.chunks.rbegin(); chunk != out_.chunks.rend(); ++chunk) {
+      if (chunk->kind != ChunkKind::verbGroup) continue;
+      if (facts_.has(needed->second, chunk->lemma)) return true;
+      return std::any_of(chunk->finite.begin(), chunk->finite.end(),
+                         [&](const VerbReading& r) { return facts_.has(needed->second, r.lemma); });
+    }
+    return false;
+  }
+
+  // A participle that opens the sentence or follows a comma, before a
+  // determiner: the verb of a clause with its own subject ("terminada la
+  // clase").
+  bool absoluteParticiple(std::size_t i) const {
+    return (i == 0 || commaBefore(i)) && words_[i].verbOf(VerbForm::participle) && i + 1 < words_.size() &&
+           roles_[i + 1] == Role::determiner;
+  }
+
+  std::size_t participleGroupAt(std::size_t i) {
+    const auto end = push(ChunkKind::verbGroup, i, i, wordLeaf("N", i));
+    auto& chunk = out_.chunks.back();
+    for (const auto& reading : words_[i].verbs)
+      if (reading.inflection.form == VerbForm::participle) chunk.finite.push_back(reading);
+    chunk.nonFinite = true;
+    chunk.lemma = chunk.finite.front().lemma;
+    roles_[i] = Role::verb;
+    return end;
+  }
 
   std::size_t subordinatorAt(std::size_t first, std::size_t last, const std::string& link) {
     std::vector<std::string> written;
@@ -303,6 +338,9 @@ class Chunker {
     chunk.last = last;
     chunk.node = std::move(node);
     chunk.commaBefore = commaBefore(first);
+    chunk.colonBefore = std::any_of(sentence_.marks.begin(), sentence_.marks.end(), [&](const SchoolSentence::Mark& m) {
+      return m.beforeWord == first && m.mark == ':';
+    });
     out_.chunks.push_back(std::move(chunk));
     return last + 1;
   }

@@ -50,6 +50,7 @@ struct Chunk {
   std::size_t first = 0, last = 0;  // the words it covers
   SchoolNode node;  // the phrase without its function ("SN", "SP", "SAdj", "SAdv"), the N of a verb group
   bool commaBefore = false;
+  bool colonBefore = false;
 
   // Noun phrases, and the term of a prepositional phrase.
   Person person;
@@ -71,6 +72,9 @@ struct Chunk {
   // clauseLinks), and whether an infinitive follows.
   std::string linkClass;
   bool infinitiveLink = false;
+
+  // Subordinate clauses: one after a colon that says what the noun before it is.
+  bool apposition = false;
 
   // Verb groups.
   std::vector<VerbReading> finite;  // the readings of its first verb (its non-finite ones when `nonFinite`)

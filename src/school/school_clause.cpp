@@ -166,6 +166,12 @@ class ClauseAnalyser {
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         continue;
       }
+      if (here.kind == ChunkKind::nounPhrase && next.kind == ChunkKind::clause && next.apposition) {
+        here.node.children.push_back(labelled(next.node, "Apos:" + next.node.label));
+        here.last = next.last;
+        chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
+        continue;
+      }
       if (next.commaBefore && next.kind != ChunkKind::relative) continue;
       const bool deComplement = completeSP(next) && next.preposition == "de";
       if (here.kind == ChunkKind::nounPhrase && (deComplement || next.kind == ChunkKind::relative)) {
@@ -405,6 +411,7 @@ class ClauseAnalyser {
     if (verb == chunks.size()) throw Refusal{std::string("no encuentro el verbo de la oración")};
     auto reading = chooseReading(chunks, verb, antecedent);
     const bool impersonal = isImpersonal(chunks, verb, reading);
+    if (reading.verb.inflection.form == VerbForm::participle) reading.subject = participleSubject(chunks, verb);
     // A clause before ser is its subject, the phrase after it the attribute.
     if (const auto clause = impersonal ? std::nullopt : subjectClause(chunks, verb, reading))
       if (!reading.subject ||
@@ -478,6 +485,12 @@ class ClauseAnalyser {
     const auto tenses = tensesOf(word.lower, word.verbs, facts_);
     return hasTense(tenses, Tense::preterite) || hasTense(tenses, Tense::future) ||
            hasTense(tenses, Tense::conditional);
+  }
+
+  // A participle's own subject is the noun phrase after it.
+  static std::optional<std::size_t> participleSubject(const Chunks& chunks, std::size_t verb) {
+    if (verb + 1 < chunks.size() && chunks[verb + 1].kind == ChunkKind::nounPhrase) return verb + 1;
+    return std::nullopt;
   }
 
   // A noun clause, or a relative one without antecedent, is the subject of a

@@ -190,8 +190,13 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.linkPronouns[a[0]] = a.size() == 2;
     return true;
   }
-  if (record.name == "nexo" && (a.size() == 2 || (a.size() == 3 && a[2] == "infinitivo"))) {
-    (a.size() == 3 ? facts.infinitiveLinks : facts.clauseLinks)[a[0]] = a[1];
+  if (record.name == "nexo" && (a.size() == 2 || ((a.size() == 3 || a.size() == 4) && a[2] == "infinitivo"))) {
+    if (a.size() == 4) {
+      const auto list = std::find(kWordListRecords.begin(), kWordListRecords.end(), a[3]);
+      if (list == kWordListRecords.end()) return false;
+      facts.infinitiveLinkVerbs[a[0]] = static_cast<WordList>(list - kWordListRecords.begin());
+    }
+    (a.size() == 2 ? facts.clauseLinks : facts.infinitiveLinks)[a[0]] = a[1];
     return true;
   }
   if (record.name == "sujeto" && a.size() == 3) {
