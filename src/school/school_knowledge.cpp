@@ -192,9 +192,9 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
   }
   if (record.name == "nexo" && (a.size() == 2 || ((a.size() == 3 || a.size() == 4) && a[2] == "infinitivo"))) {
     if (a.size() == 4) {
-      const auto list = std::find(kWordListRecords.begin(), kWordListRecords.end(), a[3]);
-      if (list == kWordListRecords.end()) return false;
-      facts.infinitiveLinkVerbs[a[0]] = static_cast<WordList>(list - kWordListRecords.begin());
+      const auto verbs = std::find(kWordListRecords.begin(), kWordListRecords.end(), a[3]);
+      if (verbs == kWordListRecords.end()) return false;
+      facts.infinitiveLinkVerbs[a[0]] = static_cast<WordList>(verbs - kWordListRecords.begin());
     }
     (a.size() == 2 ? facts.clauseLinks : facts.infinitiveLinks)[a[0]] = a[1];
     return true;
