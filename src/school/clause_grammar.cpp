@@ -61,7 +61,8 @@ struct Opening {
   bool nonFinite = false;
   bool pronounLink = false;  // the link stands for a part of the clause: it has no SO
   bool gerund = false;
-  bool apposition = false;  // after a colon: what the noun before it is
+  bool apposition = false;                  // after a colon: what the noun before it is
+  std::optional<std::size_t> quantifier{};  // a comparison's: the word of más, tan...
   bool animate = false;
   std::uint8_t number = kAnyNumber;
 };
@@ -197,6 +198,7 @@ class ClauseGrammar {
     piece.number = opening.number;
     piece.node.label = opening.kind;
     piece.apposition = opening.apposition;
+    piece.quantifier = opening.quantifier;
     const auto alike = alikeMembers(opening, span);
     if (alike.size() > 1) {
       for (std::size_t m = 0; m < alike.size(); ++m) {
@@ -209,7 +211,9 @@ class ClauseGrammar {
     }
     if (opening.body > opening.first) piece.node.children.push_back(nexo(opening));
     SchoolNode body;
-    if (opening.pronounLink) clause({opening.body, span.last}, opening.nonFinite, body, ClauseRole::pronounLink);
+    if (opening.pronounLink || opening.quantifier)
+      clause({opening.body, span.last}, opening.nonFinite || beginsWithNonFinite(opening, span), body,
+             opening.quantifier ? ClauseRole::comparison : ClauseRole::pronounLink);
     else body = sentence({opening.body, span.last}, opening.nonFinite || beginsWithNonFinite(opening, span));
     for (auto& part : body.children) piece.node.children.push_back(std::move(part));
     return piece;
@@ -266,7 +270,7 @@ class ClauseGrammar {
     while (k < span.last) {
       const auto& c = chunk(k);
       const bool ownVerb = opening.nonFinite && k == opening.body;
-      if (k > opening.body && verbs > 0) {
+      if (k > opening.body && (verbs > 0 || opening.quantifier)) {
         if (c.commaBefore && endsAt(Boundary::comma, fronted)) return k;
         if (c.kind == ChunkKind::coordinator) {
           const auto next = k + 1 < span.last ? this->opening(span, k + 1, true) : std::nullopt;
@@ -311,6 +315,7 @@ class ClauseGrammar {
   // non-finite clause with no link of its own.
   std::optional<Opening> opening(Span span, std::size_t k, bool anywhere) const {
     const auto& c = chunk(k);
+    if (auto found = comparison(span, k)) return found;
     switch (c.kind) {
       case ChunkKind::subordinator: return linked(span, c, k);
       case ChunkKind::relative: return relativeOpening(span, k);
@@ -334,6 +339,37 @@ class ClauseGrammar {
         return nonFiniteOpening(c, k, anywhere);
       default: return std::nullopt;
     }
+  }
+
+  // "más alta que", "tanto calor que", "más fácil de lo que": a link after a
+  // quantifier of its clause that the knowledge file pairs with it.
+  std::optional<Opening> comparison(Span span, std::size_t k) const {
+    const auto& c = chunk(k);
+    if ((c.kind != ChunkKind::relative && c.kind != ChunkKind::subordinator) || c.commaBefore) return std::nullopt;
+    const auto link = lowerWords(k);
+    const bool prefixed = k > span.first && chunk(k - 1).kind == ChunkKind::prepositional && !completeSP(chunk(k - 1));
+    const auto longer = prefixed ? lowerWords(k - 1) + " " + link : std::string();
+    for (std::size_t j = prefixed ? k - 1 : k; j-- > span.first;) {
+      if (chunk(j).kind == ChunkKind::verbGroup) break;
+      for (std::size_t w = chunk(j).first; w <= chunk(j).last; ++w) {
+        const auto [first, last] = facts_.comparatives.equal_range(chunking_.words[w].lower);
+        for (auto entry = first; entry != last; ++entry) {
+          const auto& [pairedLink, linkClass] = entry->second;
+          if (pairedLink != link && pairedLink != longer) continue;
+          Opening found{pairedLink == link ? k : k - 1, k + 1, "PSAdv-" + linkClass};
+          found.quantifier = w;
+          return found;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::string lowerWords(std::size_t k) const {
+    std::string text;
+    for (std::size_t w = chunk(k).first; w <= chunk(k).last; ++w)
+      text += (text.empty() ? "" : " ") + chunking_.words[w].lower;
+    return text;
   }
 
   // A question word after a verb, with the preposition before it: the
@@ -374,9 +410,33 @@ class ClauseGrammar {
     if (c.node.words.size() == 1 && facts_.has(WordList::questionLink, chunking_.words[c.first].lower) && verb &&
         asksAQuestion(*verb))
       return Opening{k, k + 1, std::string(kindOf(std::string(kNounClause)))};
-    Opening found{k, k + 1, kindOf(c.linkClass)};
+    Opening found{k, k + 1, kindOf(classOf(c, k))};
     found.nonFinite = c.infinitiveLink;
     return found;
+  }
+
+  // The class of a link whose class the mood of its verb or its place
+  // changes: "siempre que" + subjunctive, "como" opening the sentence.
+  std::string classOf(const Chunk& link, std::size_t k) const {
+    if (link.infinitiveLink) return link.linkClass;
+    const auto text = lowerWords(k);
+    if (const auto subjunctive = facts_.subjunctiveLinks.find(text);
+        subjunctive != facts_.subjunctiveLinks.end() && subjunctiveAfter(k))
+      return subjunctive->second;
+    if (const auto opening = facts_.openingLinks.find(text); opening != facts_.openingLinks.end() && k == 0)
+      return opening->second;
+    return link.linkClass;
+  }
+
+  bool subjunctiveAfter(std::size_t k) const {
+    for (std::size_t i = k + 1; i < chunking_.chunks.size(); ++i) {
+      const auto& c = chunk(i);
+      if (c.kind != ChunkKind::verbGroup) continue;
+      const auto& word = chunking_.words[c.first];
+      const auto tenses = tensesOf(word.lower, word.verbs, facts_);
+      return hasTense(tenses, Tense::presentSubjunctive) || hasTense(tenses, Tense::pastSubjunctive);
+    }
+    return false;
   }
 
   static std::string kindOf(const std::string& linkClass) {

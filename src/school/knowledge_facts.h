@@ -165,6 +165,14 @@ struct SchoolKnowledge::Facts {
   // nexo("a","finalidad","infinitivo","movim"): the link before an
   // infinitive only after a verb of that list.
   std::unordered_map<std::string, WordList> infinitiveLinkVerbs;
+  // nexo("siempre que","condición","subjuntivo"): the class of the link's
+  // clause when its verb is a subjunctive; nexo("como","causa","inicio"):
+  // when the link opens the sentence (and its verb is no subjunctive).
+  std::unordered_map<std::string, std::string> subjunctiveLinks;
+  std::unordered_map<std::string, std::string> openingLinks;
+  // comparativo("más","que","comparación"): a quantifier, the link that opens
+  // its clause and the clause's class (comparación or consecuencia).
+  std::unordered_multimap<std::string, std::pair<std::string, std::string>> comparatives;
 
   bool has(WordList list, std::string_view word) const {
     return lists[static_cast<std::size_t>(list)].contains(std::string(word));

@@ -33,24 +33,6 @@ std::string categoryName(const SchoolWordReading& word, Role role) {
   return std::string("sustantivo");
 }
 
-// más ... que, tan ... como: a comparison, beyond a simple sentence.
-std::string comparison(const std::vector<SchoolWordReading>& words) {
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const auto& word = words[i].lower;
-    const bool unequal =
-        word == "más" || word == "menos" || word == "mejor" || word == "peor" || word == "mayor" || word == "menor";
-    const bool equal = word == "tan" || word.starts_with("tant");
-    if (!unequal && !equal) continue;
-    for (std::size_t k = i + 1; k < words.size(); ++k) {
-      const bool consecutive = equal && words[k].lower == "que";
-      if ((unequal && words[k].lower == "que") || (equal && words[k].lower == "como") || consecutive)
-        return std::string("no es una oración simple: «") + words[i].written + " ... " + words[k].written +
-               std::string(consecutive ? "» introduce una consecutiva" : "» es una comparación");
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
 SchoolAnalysis analyseSchool(const SchoolSentence& sentence, const Vocabulary& vocabulary,
@@ -64,8 +46,7 @@ SchoolAnalysis analyseSchool(const SchoolSentence& sentence, const Vocabulary& v
   for (std::size_t i = 0; i < chunking.words.size(); ++i)
     analysis.words.push_back(
         {chunking.words[i].written, categoryName(chunking.words[i], chunking.roles[i]), chunking.words[i].guessed});
-  analysis.refusal = comparison(chunking.words);
-  if (analysis.refusal.empty()) analysis.refusal = chunking.refusal;
+  analysis.refusal = chunking.refusal;
   if (!analysis.refusal.empty()) return analysis;
   auto outcome = analyseClauses(chunking, knowledge.facts());
   analysis.tree = std::move(outcome.tree);

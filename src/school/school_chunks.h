@@ -75,6 +75,8 @@ struct Chunk {
 
   // Subordinate clauses: one after a colon that says what the noun before it is.
   bool apposition = false;
+  // A comparison's or consequence's: the word of its quantifier (más, tan...).
+  std::optional<std::size_t> quantifier;
 
   // Verb groups.
   std::vector<VerbReading> finite;  // the readings of its first verb (its non-finite ones when `nonFinite`)

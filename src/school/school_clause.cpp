@@ -69,12 +69,18 @@ class ClauseAnalyser {
     std::vector<std::size_t> verbs;
     for (std::size_t i = 0; i < chunks.size(); ++i)
       if (chunks[i].kind == ChunkKind::verbGroup && !insideSpan(spans, i)) verbs.push_back(i);
+    if (verbs.empty() && role == ClauseRole::comparison) {
+      joinPhrases(chunks);
+      verbless(chunks, into);
+      return;
+    }
     if (verbs.empty()) throw Refusal{std::string("no encuentro el verbo de la oración")};
     if (verbs.size() > 1)
       throw Refusal{std::string("no es una oración simple: ") + quoted(wordsOf(chunks[verbs[0]].node)) + " y " +
                     quoted(wordsOf(chunks[verbs[1]].node)) + " sin nexo"};
     chunks = withRelatives(std::move(chunks), spans);
     joinPhrases(chunks);
+    joinComparisons(chunks);
     std::optional<Antecedent> antecedent;
     if (role == ClauseRole::pronounLink) antecedent = Antecedent{false, {}, kAnyNumber, true};
     clause(chunks, into, antecedent);
@@ -84,6 +90,36 @@ class ClauseAnalyser {
   struct Span {
     std::size_t first, last;
   };
+
+  // The phrases of a comparison without its verb: a noun phrase is the
+  // compared subject, or a circumstance when it names a time, and every
+  // other phrase a circumstance.
+  static void verbless(const Chunks& chunks, SchoolNode& into) {
+    for (const auto& c : chunks) {
+      SchoolNode node = c.node;
+      if (c.kind == ChunkKind::nounPhrase) node.label = c.timePhrase ? "CC:SN" : "Suj:SN";
+      else if (c.kind == ChunkKind::adverbial || c.kind == ChunkKind::prepositional) node.label = "CC:" + node.label;
+      else if (c.kind != ChunkKind::clitic)
+        throw Refusal{std::string("no sé qué función tiene ") + quoted(wordsOf(c.node))};
+      into.children.push_back(std::move(node));
+    }
+  }
+
+  // A comparison or an intensive consequence right after the phrase of its
+  // quantifier is that phrase's last part; after another phrase it stands
+  // at its place as a circumstance.
+  static void joinComparisons(Chunks& chunks) {
+    for (std::size_t i = 1; i < chunks.size(); ++i) {
+      auto& c = chunks[i];
+      if (c.kind != ChunkKind::clause || !c.quantifier) continue;
+      auto& host = chunks[i - 1];
+      if (*c.quantifier < host.first || *c.quantifier > host.last) continue;
+      host.node.children.push_back(c.node);
+      host.last = c.last;
+      chunks.erase(chunks.begin() + static_cast<long>(i));
+      --i;
+    }
+  }
 
   static bool insideSpan(const std::vector<Span>& spans, std::size_t i) {
     return std::any_of(spans.begin(), spans.end(), [&](const Span& s) { return i >= s.first && i <= s.last; });

@@ -16,7 +16,9 @@ namespace querval::school {
 // What the clause is: one whose link is a pronoun standing for one of its
 // parts (a relative without antecedent, "quién" in an indirect question)
 // has no SO.
-enum class ClauseRole : std::uint8_t { clause, pronounLink };
+// A comparison whose verb is left out ("que yo") keeps its phrases, each
+// with the function it would have with the verb above.
+enum class ClauseRole : std::uint8_t { clause, pronounLink, comparison };
 
 // Throws SchoolRefusal (school_refusal.h) when the clause has no reading.
 void analyseClause(std::vector<Chunk> chunks, SchoolNode& into, ClauseRole role, const Chunking& chunking,

@@ -190,6 +190,10 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.linkPronouns[a[0]] = a.size() == 2;
     return true;
   }
+  if (record.name == "nexo" && a.size() == 3 && (a[2] == "subjuntivo" || a[2] == "inicio")) {
+    (a[2] == "subjuntivo" ? facts.subjunctiveLinks : facts.openingLinks)[a[0]] = a[1];
+    return true;
+  }
   if (record.name == "nexo" && (a.size() == 2 || ((a.size() == 3 || a.size() == 4) && a[2] == "infinitivo"))) {
     if (a.size() == 4) {
       const auto verbs = std::find(kWordListRecords.begin(), kWordListRecords.end(), a[3]);
@@ -197,6 +201,10 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
       facts.infinitiveLinkVerbs[a[0]] = static_cast<WordList>(verbs - kWordListRecords.begin());
     }
     (a.size() == 2 ? facts.clauseLinks : facts.infinitiveLinks)[a[0]] = a[1];
+    return true;
+  }
+  if (record.name == "comparativo" && a.size() == 3) {
+    facts.comparatives.emplace(a[0], std::pair{a[1], a[2]});
     return true;
   }
   if (record.name == "sujeto" && a.size() == 3) {

@@ -118,8 +118,6 @@ TEST_P(SchoolRefusal, NamesWhatTheSentenceHasBeyondASimpleOne) {
 }
 
 const RefusalCase kRefusals[] = {
-    {"Mi mochila pesa más que la tuya.", "no es una oración simple: «más ... que» es una comparación"},
-    {"Luis corre tan rápido como su hermano.", "no es una oración simple: «tan ... como» es una comparación"},
     {"El perro de mi vecino.", "no encuentro el verbo de la oración"},
     {"Se me ha caído el helado.", "«Se me» separa el pronombre de su verbo: queda fuera del análisis escolar"},
     {"Los niños come pan.", "«Los niños» no concuerda con «come»"},

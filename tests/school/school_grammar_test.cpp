@@ -127,6 +127,19 @@ const Case kAdverbialClauses[] = {
 };
 INSTANTIATE_TEST_SUITE_P(AdverbialClauses, CompoundSentence, testing::ValuesIn(kAdverbialClauses));
 
+const Case kComparisons[] = {
+    {"87, 88: inside the phrase of its quantifier, the verb left out", "Mi gato es más listo que tu perro.",
+     "[O [Suj:SN [Det Mi] [N gato]] [PN:SV [N es] [Atrib:SAdj [Cuant más] [N listo] [PSAdv-comparación [Nexo que] "
+     "[Suj:SN [Det tu] [N perro]]]]]]"},
+    {"87: tan ... como", "Luis corre tan rápido como su hermano.",
+     "[O [Suj:SN [N Luis]] [PV:SV [N corre] [CPvo:SAdj [Cuant tan] [N rápido] [PSAdv-comparación [Nexo como] "
+     "[Suj:SN [Det su] [N hermano]]]]]]"},
+    {"87: an intensive consequence with its own verb", "Habla tan bajo que nadie lo oye.",
+     "[O [SO (él)] [PV:SV [N Habla] [CPvo:SAdj [Cuant tan] [N bajo] [PSAdv-consecuencia [Nexo que] [Suj:SN "
+     "[N nadie]] [PV:SV [CD lo] [N oye]]]]]]"},
+};
+INSTANTIATE_TEST_SUITE_P(Comparisons, CompoundSentence, testing::ValuesIn(kComparisons));
+
 const Case kPassiveAndSe[] = {
     {"97: ser + participle with its agent", "El libro fue escrito por mi abuelo.",
      "[O [Suj:SN [Det El] [N libro]] [PV:SV [N fue escrito] [CAg:SP [E por] [Térm:SN [Det mi] [N abuelo]]]]]"},

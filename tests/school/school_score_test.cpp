@@ -60,9 +60,9 @@ TEST(SchoolScore, CompoundDevSentencesStayAboveTheFloor) {
     GTEST_SKIP() << "dev-compound.tsv is missing: the conventions' folder is not beside the project";
   const auto score = scoreOf(compound);
   EXPECT_GE(score.sentences, 150);
-  EXPECT_GE(score.exactShare(), 0.48);
-  EXPECT_GE(score.precision(), 0.90);
-  EXPECT_GE(score.recall(), 0.73);
+  EXPECT_GE(score.exactShare(), 0.61);
+  EXPECT_GE(score.precision(), 0.91);
+  EXPECT_GE(score.recall(), 0.86);
 }
 
 TEST(SchoolScore, OwnSentencesStayAboveTheFloor) {
