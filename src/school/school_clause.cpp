@@ -198,12 +198,13 @@ class ClauseAnalyser {
         const bool bareAdverb = next.kind == ChunkKind::adverbial && next.node.children.size() == 1;
         const bool clauseTerm = next.kind == ChunkKind::clause && !next.node.label.starts_with("PSAdv");
         if (next.kind != ChunkKind::nounPhrase && !bareAdverb && !clauseTerm) refuseTermless(here);
-        takeTerm(here, next);
+        takeTerm(here, std::move(next));
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         continue;
       }
       if (here.kind == ChunkKind::nounPhrase && next.kind == ChunkKind::clause && next.apposition) {
-        here.node.children.push_back(labelled(next.node, "Apos:" + next.node.label));
+        const auto label = "Apos:" + next.node.label;
+        here.node.children.push_back(labelled(std::move(next.node), label));
         here.last = next.last;
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         continue;
@@ -211,7 +212,8 @@ class ClauseAnalyser {
       if (next.commaBefore && next.kind != ChunkKind::relative) continue;
       const bool deComplement = completeSP(next) && next.preposition == "de";
       if (here.kind == ChunkKind::nounPhrase && (deComplement || next.kind == ChunkKind::relative)) {
-        here.node.children.push_back(next.kind == ChunkKind::relative ? next.node : labelled(next.node, "CN:SP"));
+        if (next.kind == ChunkKind::relative) here.node.children.push_back(std::move(next.node));
+        else here.node.children.push_back(labelled(std::move(next.node), "CN:SP"));
         here.last = next.last;
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         if (i + 1 < chunks.size()) ++i;  // the noun may take another complement
@@ -219,7 +221,7 @@ class ClauseAnalyser {
       }
       if ((here.kind == ChunkKind::adverbial || here.kind == ChunkKind::adjectival) && deComplement &&
           !here.questionWord) {
-        here.node.children.push_back(next.node);
+        here.node.children.push_back(std::move(next.node));
         here.last = next.last;
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
       }
@@ -252,11 +254,11 @@ class ClauseAnalyser {
                   std::string(" no tiene término")};
   }
 
-  void takeTerm(Chunk& preposition, const Chunk& term) const {
-    SchoolNode termNode = term.node;
+  void takeTerm(Chunk& preposition, Chunk&& term) const {
+    SchoolNode termNode = std::move(term.node);
     if (term.kind == ChunkKind::adverbial) {
       termNode.label = "SN";
-      termNode.children = {leaf("N", {wordsOf(term.node)}, {false})};
+      termNode.children = {leaf("N", {wordsOf(termNode)}, {false})};
     }
     const auto kind = term.kind == ChunkKind::clause ? termNode.label : std::string("SN");
     preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:") + kind));
