@@ -88,7 +88,7 @@ class ClauseGrammar {
   SchoolNode sentence(Span span, bool nonFinite) {
     const auto links = memberLinks(span, nonFinite);
     SchoolNode node;
-    node.label = "O";
+    node.label = std::string("O");
     if (links.empty()) {
       clause(span, nonFinite, node);
       return node;
@@ -244,7 +244,7 @@ class ClauseGrammar {
     if (opening.body == opening.first + 1 && chunk(opening.first).node.label == "Nexo")
       return chunk(opening.first).node;
     SchoolNode link;
-    link.label = "Nexo";
+    link.label = std::string("Nexo");
     for (std::size_t k = opening.first; k < opening.body; ++k) {
       const auto& words = chunk(k).node.words;
       const auto& guessed = chunk(k).node.guessed;
@@ -344,19 +344,23 @@ class ClauseGrammar {
   // "más alta que", "tanto calor que", "más fácil de lo que": a link after a
   // quantifier of its clause that the knowledge file pairs with it.
   std::optional<Opening> comparison(Span span, std::size_t k) const {
-    const auto& c = chunk(k);
-    if ((c.kind != ChunkKind::relative && c.kind != ChunkKind::subordinator) || c.commaBefore) return std::nullopt;
-    const auto link = lowerWords(k);
-    const bool prefixed = k > span.first && chunk(k - 1).kind == ChunkKind::prepositional && !completeSP(chunk(k - 1));
-    const auto longer = prefixed ? lowerWords(k - 1) + " " + link : std::string();
-    for (std::size_t j = prefixed ? k - 1 : k; j-- > span.first;) {
+    const auto isLink = [&](std::size_t i) {
+      const auto& c = chunk(i);
+      return (c.kind == ChunkKind::relative || c.kind == ChunkKind::subordinator) && !c.commaBefore;
+    };
+    // A preposition before the link is part of it: "de lo que".
+    const bool prefixed = k + 1 < span.last && chunk(k).kind == ChunkKind::prepositional && !completeSP(chunk(k)) &&
+                          isLink(k + 1) && !chunk(k).commaBefore;
+    if (!prefixed && !isLink(k)) return std::nullopt;
+    const auto link = prefixed ? lowerWords(k) + " " + lowerWords(k + 1) : lowerWords(k);
+    for (std::size_t j = k; j-- > span.first;) {
       if (chunk(j).kind == ChunkKind::verbGroup) break;
       for (std::size_t w = chunk(j).first; w <= chunk(j).last; ++w) {
         const auto [first, last] = facts_.comparatives.equal_range(chunking_.words[w].lower);
         for (auto entry = first; entry != last; ++entry) {
           const auto& [pairedLink, linkClass] = entry->second;
-          if (pairedLink != link && pairedLink != longer) continue;
-          Opening found{pairedLink == link ? k : k - 1, k + 1, "PSAdv-" + linkClass};
+          if (pairedLink != link) continue;
+          Opening found{k, prefixed ? k + 2 : k + 1, "PSAdv-" + linkClass};
           found.quantifier = w;
           return found;
         }
@@ -378,8 +382,24 @@ class ClauseGrammar {
     if (!verbBefore(span, first)) return std::nullopt;
     Opening found{first, word + 1, std::string(kindOf(std::string(kNounClause)))};
     found.nonFinite = word + 1 < span.last && chunk(word + 1).kind == ChunkKind::verbGroup && chunk(word + 1).nonFinite;
-    found.pronounLink = chunk(word).kind == ChunkKind::nounPhrase && chunk(word).rank == SubjectRank::questionWho;
+    found.pronounLink = standsForTheSubject(chunk(word), span, word + 1);
     return found;
+  }
+
+  // quién, or qué before a verb that takes no direct object ("qué le
+  // pasa"): the question word is the clause's subject.
+  bool standsForTheSubject(const Chunk& word, Span span, std::size_t from) const {
+    if (word.kind != ChunkKind::nounPhrase) return false;
+    if (word.rank == SubjectRank::questionWho) return true;
+    if (word.rank != SubjectRank::questionWhat) return false;
+    for (std::size_t k = from; k < span.last; ++k) {
+      const auto& c = chunk(k);
+      if (c.kind != ChunkKind::verbGroup) continue;
+      return std::any_of(c.finite.begin(), c.finite.end(), [&](const VerbReading& r) {
+        return facts_.has(WordList::intransitive, r.lemma) || facts_.has(WordList::dative, r.lemma);
+      });
+    }
+    return false;
   }
 
   static bool questionWord(const Chunk& c) {

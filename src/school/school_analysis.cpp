@@ -33,6 +33,13 @@ std::string categoryName(const SchoolWordReading& word, Role role) {
   return std::string("sustantivo");
 }
 
+// Words quoted as someone said them: a sentence inside the sentence.
+bool directSpeech(const SchoolSentence& sentence) {
+  return std::any_of(sentence.marks.begin(), sentence.marks.end(), [](const SchoolSentence::Mark& mark) {
+    return mark.mark == U'"' || mark.mark == U'«' || mark.mark == U'“';
+  });
+}
+
 }  // namespace
 
 SchoolAnalysis analyseSchool(const SchoolSentence& sentence, const Vocabulary& vocabulary,
@@ -46,7 +53,8 @@ SchoolAnalysis analyseSchool(const SchoolSentence& sentence, const Vocabulary& v
   for (std::size_t i = 0; i < chunking.words.size(); ++i)
     analysis.words.push_back(
         {chunking.words[i].written, categoryName(chunking.words[i], chunking.roles[i]), chunking.words[i].guessed});
-  analysis.refusal = chunking.refusal;
+  analysis.refusal =
+      directSpeech(sentence) ? std::string("el estilo directo queda fuera del análisis escolar") : chunking.refusal;
   if (!analysis.refusal.empty()) return analysis;
   auto outcome = analyseClauses(chunking, knowledge.facts());
   analysis.tree = std::move(outcome.tree);

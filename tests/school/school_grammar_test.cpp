@@ -74,6 +74,8 @@ const Case kNounClauses[] = {
      "[O [SO (él)] [PV:SV [N Pregunta] [CD:PSSust [Nexo dónde] [SO (tú)] [PV:SV [N vives]]]]]"},
     {"67: quién with a third person verb is the subject, no SO", "Ignoro quién llamó.",
      "[O [SO (yo)] [PV:SV [N Ignoro] [CD:PSSust [Nexo quién] [PV:SV [N llamó]]]]]"},
+    {"67: qué before a verb of the gustar kind is the subject, no SO", "No sé qué te preocupa.",
+     "[O [SO (yo)] [PV:SV [CC:SAdv [N No]] [N sé] [CD:PSSust [Nexo qué] [PV:SV [CI te] [N preocupa]]]]]"},
     {"78: coordinated noun clauses, each with its Nexo", "Dice que está cansado y que se irá pronto.",
      "[O [SO (él)] [PV:SV [N Dice] [CD:PSSust [PSSust [Nexo que] [SO (él)] [PN:SV [N está] [Atrib:SAdj "
      "[N cansado]]]] [Nexo y] [PSSust [Nexo que] [SO (él)] [PV:SV [N se irá] [CC:SAdv [N pronto]]]]]]]"},
@@ -177,6 +179,12 @@ const RefusalCase kRefusals[] = {
     {"Si puedes.", "no hay oración principal: «Si» introduce una subordinada"},
 };
 INSTANTIATE_TEST_SUITE_P(NoMainClause, CompoundRefusal, testing::ValuesIn(kRefusals));
+
+const RefusalCase kDirectSpeech[] = {
+    {"Mi tío dijo: \"Hoy llueve\".", "el estilo directo queda fuera del análisis escolar"},
+    {"Ana preguntó: «¿Vienes?».", "el estilo directo queda fuera del análisis escolar"},
+};
+INSTANTIATE_TEST_SUITE_P(DirectSpeech, CompoundRefusal, testing::ValuesIn(kDirectSpeech));
 
 // Every word of the sentence stands once, in order, in the tree of a complex sentence.
 TEST(CompoundSentence, KeepsEveryWordOnceInOrder) {

@@ -60,9 +60,9 @@ TEST(SchoolScore, CompoundDevSentencesStayAboveTheFloor) {
     GTEST_SKIP() << "dev-compound.tsv is missing: the conventions' folder is not beside the project";
   const auto score = scoreOf(compound);
   EXPECT_GE(score.sentences, 150);
-  EXPECT_GE(score.exactShare(), 0.63);
-  EXPECT_GE(score.precision(), 0.91);
-  EXPECT_GE(score.recall(), 0.86);
+  EXPECT_GE(score.exactShare(), 0.64);
+  EXPECT_GE(score.precision(), 0.92);
+  EXPECT_GE(score.recall(), 0.87);
 }
 
 TEST(SchoolScore, OwnSentencesStayAboveTheFloor) {
@@ -88,12 +88,12 @@ TEST(SchoolScore, ClassifiedSentencesStayAboveTheFloor) {
   const auto score = scoreOf(dev);
   EXPECT_EQ(score.form, ScoredForm::classification);
   EXPECT_GE(score.sentences, 100);
-  EXPECT_GE(score.exactShare(), 0.42);
-  EXPECT_GE(score.agreement(0), 0.48);
+  EXPECT_GE(score.exactShare(), 0.80);
+  EXPECT_GE(score.agreement(0), 0.93);
   EXPECT_GE(score.precision(), 0.90);
   const auto own = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + "/classification-own.tsv");
   EXPECT_GE(own.sentences, 30);
-  EXPECT_GE(own.exactShare(), 0.73);
+  EXPECT_GE(own.exactShare(), 0.93);
 }
 
 // A file's form is told by its first line that is not "-".
