@@ -60,7 +60,7 @@ TEST(SchoolScore, CompoundDevSentencesStayAboveTheFloor) {
     GTEST_SKIP() << "dev-compound.tsv is missing: the conventions' folder is not beside the project";
   const auto score = scoreOf(compound);
   EXPECT_GE(score.sentences, 150);
-  EXPECT_GE(score.exactShare(), 0.64);
+  EXPECT_GE(score.exactShare(), 0.65);
   EXPECT_GE(score.precision(), 0.92);
   EXPECT_GE(score.recall(), 0.87);
 }
