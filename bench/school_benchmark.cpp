@@ -1,6 +1,7 @@
 // The school analysis beside the program's grammar on the same sentences,
 // over the starter vocabulary: a 12-word sentence, a set of school
-// sentences, and a line of 300 words (the most the command line takes).
+// sentences, a complex sentence of 25 words, and a line of 300 words (the
+// most the command line takes).
 // Each school row reads the line as written and analyses it.
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,12 @@ const std::vector<std::string> kSchoolSentences = {
     "mañana vamos a visitar el museo del ferrocarril",
     "en verano se comen muchos helados",
 };
+
+// 25 words, four clauses: one of time before the main verb, a noun clause
+// with a relative clause and a clause of cause inside it.
+const std::string kComplexSentence =
+    "Cuando llegamos a la estación, mi padre nos dijo que el tren en el que teníamos que viajar ya había salido "
+    "porque llovía mucho hoy.";
 
 // 59 times "el niño come pan y", then "el niño ríe mucho hoy": 300 words,
 // 60 coordinated sentences.
@@ -100,6 +107,13 @@ void programGrammarPerSchoolSentence(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(kSchoolSentences.size()));
 }
 BENCHMARK(programGrammarPerSchoolSentence)->Unit(benchmark::kMicrosecond);
+
+void schoolAnalysisComplexSentence(benchmark::State& state) {
+  bool drawn = false;
+  for (auto _ : state) drawn = schoolAnalyses(kComplexSentence);
+  state.counters["analysed"] = drawn;
+}
+BENCHMARK(schoolAnalysisComplexSentence)->Unit(benchmark::kMicrosecond);
 
 void schoolAnalysis300Words(benchmark::State& state) {
   const auto line = threeHundredWords();

@@ -146,10 +146,10 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.stems[a[0]].push_back({a[1], a.size() == 3 ? a[2] : infinitiveEnding(a[1])});
     return true;
   }
-  if (record.name == "perif" && a.size() == 3) {
+  if (record.name == "perif" && (a.size() == 3 || (a.size() == 4 && a[3] == "impersonal"))) {
     const auto form = nonFiniteForm(a[2]);
     if (!form) return false;
-    facts.periphrases.push_back({a[0], a[1], *form});
+    facts.periphrases.push_back({a[0], a[1], *form, a.size() == 4});
     return true;
   }
   if (record.name == "regimen" && a.size() == 2) {
@@ -216,8 +216,21 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.feminineEndings.emplace_back(a[0], a[1]);
     return true;
   }
-  if ((record.name == "comparativo" || record.name == "consecutivo") && a.size() == 2) {
-    facts.correlations.push_back({a[0], a[1], record.name == "consecutivo"});
+  if (record.name == "nexo" && a.size() == 3 && (a[2] == "subjuntivo" || a[2] == "inicio")) {
+    (a[2] == "subjuntivo" ? facts.subjunctiveLinks : facts.openingLinks)[a[0]] = a[1];
+    return true;
+  }
+  if (record.name == "nexo" && (a.size() == 2 || ((a.size() == 3 || a.size() == 4) && a[2] == "infinitivo"))) {
+    if (a.size() == 4) {
+      const auto verbs = std::find(kWordListRecords.begin(), kWordListRecords.end(), a[3]);
+      if (verbs == kWordListRecords.end()) return false;
+      facts.infinitiveLinkVerbs[a[0]] = static_cast<WordList>(verbs - kWordListRecords.begin());
+    }
+    (a.size() == 2 ? facts.clauseLinks : facts.infinitiveLinks)[a[0]] = a[1];
+    return true;
+  }
+  if (record.name == "comparativo" && a.size() == 3) {
+    facts.comparatives.emplace(a[0], std::pair{a[1], a[2]});
     return true;
   }
   if (record.name == "sujeto" && a.size() == 3) {
