@@ -60,9 +60,9 @@ TEST(SchoolScore, CompoundDevSentencesStayAboveTheFloor) {
     GTEST_SKIP() << "dev-compound.tsv is missing: the conventions' folder is not beside the project";
   const auto score = scoreOf(compound);
   EXPECT_GE(score.sentences, 150);
-  EXPECT_GE(score.exactShare(), 0.65);
+  EXPECT_GE(score.exactShare(), 0.66);
   EXPECT_GE(score.precision(), 0.92);
-  EXPECT_GE(score.recall(), 0.87);
+  EXPECT_GE(score.recall(), 0.88);
 }
 
 // The team's sets key their compound and complex lines too: the floors are
@@ -70,11 +70,11 @@ TEST(SchoolScore, CompoundDevSentencesStayAboveTheFloor) {
 TEST(SchoolScore, OwnSentencesStayAboveTheFloor) {
   const auto score = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + "/own.tsv");
   EXPECT_GE(score.sentences, 50);
-  EXPECT_GE(score.exactShare(), 0.872);
+  EXPECT_GE(score.exactShare(), 0.98);
 }
 
 TEST(SchoolScore, HeldOutSentencesStayAboveTheFloor) {
-  const std::pair<const char*, double> floors[] = {{"/heldout.tsv", 0.73}, {"/heldout2.tsv", 0.76}};
+  const std::pair<const char*, double> floors[] = {{"/heldout.tsv", 0.97}, {"/heldout2.tsv", 0.97}};
   for (const auto& [name, floor] : floors) {
     const auto score = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + name);
     EXPECT_GE(score.sentences, 40) << name;
@@ -91,9 +91,9 @@ TEST(SchoolScore, ClassifiedSentencesStayAboveTheFloor) {
   const auto score = scoreOf(dev);
   EXPECT_EQ(score.form, ScoredForm::classification);
   EXPECT_GE(score.sentences, 100);
-  EXPECT_GE(score.exactShare(), 0.80);
-  EXPECT_GE(score.agreement(0), 0.93);
-  EXPECT_GE(score.precision(), 0.90);
+  EXPECT_GE(score.exactShare(), 0.85);
+  EXPECT_GE(score.agreement(0), 0.95);
+  EXPECT_GE(score.precision(), 0.92);
   const auto own = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + "/classification-own.tsv");
   EXPECT_GE(own.sentences, 30);
   EXPECT_GE(own.exactShare(), 0.93);
