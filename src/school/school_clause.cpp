@@ -91,13 +91,13 @@ class ClauseAnalyser {
   // The phrases of a comparison without its verb: a noun phrase is the
   // compared subject, or a circumstance when it names a time, and every
   // other phrase a circumstance.
-  static void verbless(const Chunks& chunks, SchoolNode& into) {
-    for (const auto& c : chunks) {
-      SchoolNode node = c.node;
+  static void verbless(Chunks& chunks, SchoolNode& into) {
+    for (auto& c : chunks) {
+      SchoolNode node = std::move(c.node);
       if (c.kind == ChunkKind::nounPhrase) node.label = c.timePhrase ? "CC:SN" : "Suj:SN";
       else if (c.kind == ChunkKind::adverbial || c.kind == ChunkKind::prepositional) node.label = "CC:" + node.label;
       else if (c.kind != ChunkKind::clitic)
-        throw Refusal{std::string("no sé qué función tiene ") + quoted(wordsOf(c.node))};
+        throw Refusal{std::string("no sé qué función tiene ") + quoted(wordsOf(node))};
       into.children.push_back(std::move(node));
     }
   }
@@ -111,7 +111,7 @@ class ClauseAnalyser {
       if (c.kind != ChunkKind::clause || !c.quantifier) continue;
       auto& host = chunks[i - 1];
       if (*c.quantifier < host.first || *c.quantifier > host.last) continue;
-      host.node.children.push_back(c.node);
+      host.node.children.push_back(std::move(c.node));
       host.last = c.last;
       chunks.erase(chunks.begin() + static_cast<long>(i));
       --i;
