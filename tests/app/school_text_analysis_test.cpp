@@ -324,7 +324,7 @@ TEST_F(StarterSchoolCommandLine, TheBoxesAreDrawnAsPngAndPdfWithTheClassificatio
 TEST_F(StarterSchoolCommandLine, ASheetAndItsKeyNumberTheSentencesOfAFileAlike) {
   folder.write(
       "frases.txt",
-      "Los patos nadan en el estanque.\nSi llueve, jugamos.\nMi hermana es muy alta.\nMe gustan las fresas.\n");
+      "Los patos nadan en el estanque.\nSe me olvidó el libro.\nMi hermana es muy alta.\nMe gustan las fresas.\n");
   const auto result = run({"-f", "frases.txt", "--hoja=hoja.pdf", "--clave-hoja=clave.tex"});
   EXPECT_EQ(result.status, 1) << "one sentence is refused\n" << result.err;
   ASSERT_EQ(test_support::shellStatus("cd " + test_support::shellQuoted(folder.path()) +
@@ -336,7 +336,7 @@ TEST_F(StarterSchoolCommandLine, ASheetAndItsKeyNumberTheSentencesOfAFileAlike) 
   for (const std::string& text : {sheet, key}) {
     const auto first = text.find("\n1.\nLos\n"), second = text.find("\n2.\nMi\n"), third = text.find("\n3.\nMe\n");
     EXPECT_TRUE(first < second && second < third && third != std::string::npos) << text;
-    EXPECT_EQ(text.find("llueve"), std::string::npos) << text;
+    EXPECT_EQ(text.find("olvidó"), std::string::npos) << text;
   }
   EXPECT_EQ(sheet.find("\nSuj:\n"), std::string::npos) << "the sheet gives no answer" << sheet;
   EXPECT_NE(key.find("\nSuj:\n"), std::string::npos) << key;

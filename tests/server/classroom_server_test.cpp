@@ -307,7 +307,7 @@ TEST_F(ClassroomServer, BadCorrectionsGetASpanishErrorThatSaysWhatIsWrong) {
       {"two sentences", "/api/corregir", json{{"frase", "El perro ladra. Juan come."}, {"analisis", "[O]"}}.dump(), 422,
        "una sola frase"},
       {"a refused sentence", "/api/corregir",
-       json{{"frase", "Cuando llueve, me mojo."}, {"analisis", "[O [N llueve]]"}}.dump(), 422,
+       json{{"frase", "Se me olvidó el libro."}, {"analisis", "[O [N olvidó]]"}}.dump(), 422,
        "no tiene un análisis con el que comparar"},
       {"past the bounds", "/api/corregir", json{{"frase", std::string(5000, 'a')}, {"analisis", "[O]"}}.dump(), 422,
        "4000 caracteres"},
