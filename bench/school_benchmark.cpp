@@ -50,6 +50,12 @@ const std::vector<std::string> kSchoolSentences = {
     "en verano se comen muchos helados",
 };
 
+// 25 words, four clauses: one of time before the main verb, a noun clause
+// with a relative clause and a clause of cause inside it.
+const std::string kComplexSentence =
+    "Cuando llegamos a la estación, mi padre nos dijo que el tren en el que teníamos que viajar ya había salido "
+    "porque llovía mucho hoy.";
+
 // 59 times "el niño come pan y", then "el niño ríe mucho hoy": 300 words,
 // 60 coordinated sentences.
 std::string threeHundredWords() {
@@ -72,12 +78,6 @@ void schoolAnalysis12Words(benchmark::State& state) {
   state.counters["analysed"] = drawn;
 }
 BENCHMARK(schoolAnalysis12Words)->Unit(benchmark::kMicrosecond);
-
-// A complex sentence as exams set them: an adverbial clause, a relative
-// clause, two coordinated clauses and a periphrasis with a gerund.
-const std::string kComplexSentence =
-    "Cuando llegamos a la estación, el tren que esperábamos ya había salido y tuvimos que volver a casa andando bajo "
-    "la lluvia fría de noviembre.";
 
 void schoolAnalysis25WordComplexSentence(benchmark::State& state) {
   bool drawn = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "system/unicode_text.h"
 
@@ -16,7 +17,7 @@ struct LabelName {
 
 // A label with a function ("Suj:SN") is named by its function, a bare
 // phrase label ("SN") by its kind.
-constexpr std::array<LabelName, 27> kLabelNames = {{
+constexpr std::array<LabelName, 28> kLabelNames = {{
     {"O", "oración"},
     {"Suj", "sujeto"},
     {"SO", "sujeto omitido"},
@@ -37,14 +38,42 @@ constexpr std::array<LabelName, 27> kLabelNames = {{
     {"CRég", "complemento de régimen"},
     {"CPvo", "complemento predicativo"},
     {"MP", "marca de pasiva refleja"},
+    {"MI", "marca de impersonalidad"},
+    {"CAg", "complemento agente"},
     {"Nexo", "nexo"},
     {"SN", "sintagma nominal"},
     {"SV", "sintagma verbal"},
     {"SP", "sintagma preposicional"},
     {"SAdj", "sintagma adjetival"},
     {"SAdv", "sintagma adverbial"},
-    {"PSAdj", "proposición adjetiva"},
 }};
+
+// A clause is named in full, by its kind and the function it has:
+// "proposición subordinada sustantiva de CD".
+constexpr std::array<LabelName, 4> kClauseNames = {{
+    {"PSSust", "proposición subordinada sustantiva"},
+    {"PSAdjSust", "proposición subordinada adjetiva sustantivada"},
+    {"PSAdj", "proposición subordinada adjetiva"},
+    {"PSAdv-", "proposición subordinada adverbial de "},
+}};
+
+// The full name of a clause label, or nothing for any other label.
+std::optional<std::string> clauseName(std::string_view label) {
+  const auto colon = label.find(':');
+  const auto function = colon == std::string_view::npos ? std::string_view() : label.substr(0, colon);
+  const auto kind = colon == std::string_view::npos ? label : label.substr(colon + 1);
+  for (const auto& [prefix, name] : kClauseNames) {
+    const bool adverbial = prefix.ends_with('-');
+    if (adverbial ? !kind.starts_with(prefix) : kind != prefix) continue;
+    std::string full(name);
+    if (adverbial) full += kind.substr(prefix.size());
+    // A relative clause with an antecedent is always its noun's adyacente;
+    // an adverbial one names its class instead of its function.
+    else if (!function.empty() && prefix != "PSAdj") full += std::string(" de ") + std::string(function);
+    return full;
+  }
+  return std::nullopt;
+}
 
 constexpr std::string_view kOmittedSubject = "SO";
 constexpr std::string_view kClassificationHeading = "Clasificación: ";
@@ -53,7 +82,7 @@ constexpr std::size_t kColumnGap = 2;
 
 struct OutlineLine {
   std::size_t depth;
-  std::string_view name;
+  std::string name;
   std::string_view label;
   std::string words;
 };
@@ -85,13 +114,14 @@ void padTo(std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::string_view schoolLabelName(std::string_view label) {
+std::string schoolLabelName(std::string_view label) {
+  if (auto clause = clauseName(label)) return std::move(*clause);
   for (const std::string_view key : {label, label.substr(0, label.find(':'))}) {
     const auto known = std::find_if(kLabelNames.begin(), kLabelNames.end(),
                                     [key](const LabelName& entry) { return entry.label == key; });
-    if (known != kLabelNames.end()) return known->name;
+    if (known != kLabelNames.end()) return std::string(known->name);
   }
-  return label;
+  return std::string(label);
 }
 
 std::string classificationLine(std::string_view classification) {

@@ -37,9 +37,10 @@ std::vector<std::string> schoolOutline(const school::SchoolNode& root);
 // The line that states a sentence's classification, "Clasificación: modalidad=...".
 std::string classificationLine(std::string_view classification);
 
-// What a label is, in words: "sujeto" for "Suj:SN", "núcleo" for "N"; the
-// label itself when it is none of the conventions' labels.
-std::string_view schoolLabelName(std::string_view label);
+// What a label is, in words: "sujeto" for "Suj:SN", "núcleo" for "N", a
+// clause in full ("proposición subordinada sustantiva de CD"); the label
+// itself when it is none of the conventions' labels.
+std::string schoolLabelName(std::string_view label);
 
 // The word report's mark of a guessed category: "verbo (supuesto)".
 inline constexpr std::string_view kGuessedMark = "(supuesto)";

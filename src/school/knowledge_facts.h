@@ -49,6 +49,7 @@ struct Periphrasis {
   std::string verb;
   std::string link;
   VerbForm form;
+  bool impersonal = false;  // perif("haber","que","infinitivo","impersonal"): the group has no subject
 };
 
 struct Contraction {
@@ -72,59 +73,63 @@ struct Person {
 
 // The lists of single words, each a record name of the file.
 enum class WordList : std::uint8_t {
-  copulative,            // copul("ser"): takes an attribute
-  pronominal,            // pronominal("quejarse"): used only with its pronoun
-  anticausative,         // anticaus("romperse"): its se belongs to the verb
-  weather,               // meteo("llover"): impersonal, no subject
-  weatherNoun,           // meteonom("calor"): hace + this noun is impersonal
-  movement,              // movim("ir"): a place after it is a circumstance
-  dative,                // dativo("gustar"): a + person is its indirect object
-  intransitive,          // intrans("llegar"): takes no direct object; its subject may follow it
-  adjectivalParticiple,  // adjpart("divertido"): with ser an attribute, not a passive
-  timeNoun,              // tiempo("lunes"): a phrase of it needs no preposition
-  personNoun,            // persona("hermano"): persons, collectives and animals
-  course,                // curso("quinto"): names of school years
-  quantifier,            // cuant("muy"): a quantifier adverb
-  coordinator,           // coord("y")
-  subordinator,          // subord("cuando"): introduces a subordinate clause
-  determiner,            // det("veinticinco"): a determiner before a noun, beside the vocabulary's
-  questionAdverb,        // interradv("dónde")
-  questionPronoun,       // interrpron("qué")
-  doubt,                 // duda("tal vez"): makes a main clause dubitativa
-  negation,              // negacion("nunca"): makes a main clause negativa
-  reciprocal,            // reciproco("abrazar"): its plural clitic means "each other"
-  mutual,                // mutuo("entre sí"): says "each other"
-  passiveAuxiliary,      // auxpasiva("ser"): with a participle, the passive
-  transitive,            // transitivo("terminar"): takes a direct object, although intrans lists it
-  objectPreposition,     // prepcd("a"): may stand before a direct object
-  preverbal,             // preverbal("nunca"): an adverb that may stand before its verb and takes no quantifier
-  verbNegation,          // negverbo("no"): stands only right before its verb (or the verb's pronouns)
-  nounPreposition,       // prepnombre("sobre"): a preposition only before a noun phrase, being another word too
-  article,               // articulo("el"): an article, which may open a relative link ("a la que")
-  causative,             // causativo("hacer"): with an infinitive, one causative verb group
-  nounAttribute,         // atribnominal("ser"): its noun phrase is an attribute ("llamarse" too)
-  timeObject,            // objtiempo("tener"): its phrase of time is its direct object when it has no other
-  agentPreposition,      // prepagente("por"): opens the agent of a passive
-  nounComplement,        // prepcn("de"): opens the complement of a noun, adjective or adverb
-  attributePreposition,  // prepatrib("de"): opens an attribute of a verb of atribnominal
-  recipientPreposition,  // prepci("para"): before a person, an indirect object
-  directionPreposition,  // prepdestino("hacia"): after a form of a verb of movement too, it reads as movement
-  attributeQuestion,     // interratrib("cómo"): a question word that is an attribute
-  adverbEnding,          // finaladv("mente"): the ending of adverbs
-  singularEnding,        // finalsing("ás"): a noun ending in it stays singular although it ends in s
-  adjectiveEnding,       // finaladj("ísimo"): the ending of adjectives
-  personObject,          // cdpersona("atender"): takes a person as its direct object (a los pacientes, me)
-  personEnding,          // finalpersona("nte"): the ending of many nouns of persons (paciente, dueña)
+  copulative,             // copul("ser"): takes an attribute
+  pronominal,             // pronominal("quejarse"): used only with its pronoun
+  anticausative,          // anticaus("romperse"): its se belongs to the verb
+  weather,                // meteo("llover"): impersonal, no subject
+  weatherNoun,            // meteonom("calor"): hace + this noun is impersonal
+  movement,               // movim("ir"): a place after it is a circumstance
+  dative,                 // dativo("gustar"): a + person is its indirect object
+  intransitive,           // intrans("llegar"): takes no direct object; its subject may follow it
+  adjectivalParticiple,   // adjpart("divertido"): with ser an attribute, not a passive
+  timeNoun,               // tiempo("lunes"): a phrase of it needs no preposition
+  personNoun,             // persona("hermano"): persons, collectives and animals
+  course,                 // curso("quinto"): names of school years
+  quantifier,             // cuant("muy"): a quantifier adverb
+  coordinator,            // coord("y")
+  subordinator,           // subord("cuando"): introduces a subordinate clause
+  determiner,             // det("veinticinco"): a determiner before a noun, beside the vocabulary's
+  questionAdverb,         // interradv("dónde")
+  questionPronoun,        // interrpron("qué")
+  doubt,                  // duda("tal vez"): makes a main clause dubitativa
+  negation,               // negacion("nunca"): makes a main clause negativa
+  reciprocal,             // reciproco("abrazar"): its plural clitic means "each other"
+  mutual,                 // mutuo("entre sí"): says "each other"
+  passiveAuxiliary,       // auxpasiva("ser"): with a participle, the passive
+  transitive,             // transitivo("terminar"): takes a direct object, although intrans lists it
+  objectPreposition,      // prepcd("a"): may stand before a direct object
+  preverbal,              // preverbal("nunca"): an adverb that may stand before its verb and takes no quantifier
+  verbNegation,           // negverbo("no"): stands only right before its verb (or the verb's pronouns)
+  nounPreposition,        // prepnombre("sobre"): a preposition only before a noun phrase, being another word too
+  article,                // articulo("el"): an article, which may open a relative link ("a la que")
+  causative,              // causativo("hacer"): with an infinitive, one causative verb group
+  nounAttribute,          // atribnominal("ser"): its noun phrase is an attribute ("llamarse" too)
+  timeObject,             // objtiempo("tener"): its phrase of time is its direct object when it has no other
+  agentPreposition,       // prepagente("por"): opens the agent of a passive
+  nounComplement,         // prepcn("de"): opens the complement of a noun, adjective or adverb
+  attributePreposition,   // prepatrib("de"): opens an attribute of a verb of atribnominal
+  recipientPreposition,   // prepci("para"): before a person, an indirect object
+  directionPreposition,   // prepdestino("hacia"): after a form of a verb of movement too, it reads as movement
+  attributeQuestion,      // interratrib("cómo"): a question word that is an attribute
+  adverbEnding,           // finaladv("mente"): the ending of adverbs
+  singularEnding,         // finalsing("ás"): a noun ending in it stays singular although it ends in s
+  adjectiveEnding,        // finaladj("ísimo"): the ending of adjectives
+  personObject,           // cdpersona("atender"): takes a person as its direct object (a los pacientes, me)
+  personEnding,           // finalpersona("nte"): the ending of many nouns of persons (paciente, dueña)
+  nounClausePreposition,  // prepsust("de"): before a link of a noun clause after a noun, its complement
+  questionVerb,           // pregunta("saber"): a link of pregunta() after it opens an indirect question
+  questionLink,           // nexopregunta("si"): after a verb of pregunta(), the link of a noun clause
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul",      "pronominal", "anticaus",    "meteo",      "meteonom",    "movim",       "dativo",       "intrans",
-    "adjpart",    "tiempo",     "persona",     "curso",      "cuant",       "coord",       "subord",       "det",
-    "interradv",  "interrpron", "duda",        "negacion",   "reciproco",   "mutuo",       "auxpasiva",    "transitivo",
-    "prepcd",     "preverbal",  "negverbo",    "prepnombre", "articulo",    "causativo",   "atribnominal", "objtiempo",
-    "prepagente", "prepcn",     "prepatrib",   "prepci",     "prepdestino", "interratrib", "finaladv",     "finalsing",
-    "finaladj",   "cdpersona",  "finalpersona"};
+    "copul",        "pronominal",  "anticaus",     "meteo",       "meteonom",   "movim",    "dativo",
+    "intrans",      "adjpart",     "tiempo",       "persona",     "curso",      "cuant",    "coord",
+    "subord",       "det",         "interradv",    "interrpron",  "duda",       "negacion", "reciproco",
+    "mutuo",        "auxpasiva",   "transitivo",   "prepcd",      "preverbal",  "negverbo", "prepnombre",
+    "articulo",     "causativo",   "atribnominal", "objtiempo",   "prepagente", "prepcn",   "prepatrib",
+    "prepci",       "prepdestino", "interratrib",  "finaladv",    "finalsing",  "finaladj", "cdpersona",
+    "finalpersona", "prepsust",    "pregunta",     "nexopregunta"};
 
 // The tenses the classification tells apart; "presente" is the third person
 // singular present, which is also the tú imperative.
@@ -162,14 +167,6 @@ struct GenderMark {
   std::uint8_t gender = kAnyGender;
 };
 
-// A comparison or an intensive consecutive: the quantifier word and the
-// link of the clause that completes it.
-struct Correlation {
-  std::string word;
-  std::string link;
-  bool consecutive = false;
-};
-
 struct SchoolKnowledge::Facts {
   std::array<std::unordered_set<std::string>, static_cast<std::size_t>(WordList::count)> lists;
   std::unordered_map<std::string, std::vector<VerbReading>> forms;  // forma("fuimos","ir","1","pl")
@@ -194,7 +191,23 @@ struct SchoolKnowledge::Facts {
   std::vector<GenderMark> genderEndings;                             // genero("ión","f","final"), longest first
   std::unordered_map<std::string, std::uint8_t> genderWords;         // genero("el","m","palabra")
   std::vector<std::pair<std::string, std::string>> feminineEndings;  // femenino("a","o"): abuela, abuelo
-  std::vector<Correlation> correlations;  // comparativo("más","que"), consecutivo("tan","que")
+  // nexo("para que","finalidad"): a link that opens a subordinate clause of
+  // a finite verb and the clause's class ("sustantiva", or the class of an
+  // adverbial clause); nexo("al","tiempo","infinitivo"): the same before an
+  // infinitive. A link of several words is one Nexo.
+  std::unordered_map<std::string, std::string> clauseLinks;
+  std::unordered_map<std::string, std::string> infinitiveLinks;
+  // nexo("a","finalidad","infinitivo","movim"): the link before an
+  // infinitive only after a verb of that list.
+  std::unordered_map<std::string, WordList> infinitiveLinkVerbs;
+  // nexo("siempre que","condición","subjuntivo"): the class of the link's
+  // clause when its verb is a subjunctive; nexo("como","causa","inicio"):
+  // when the link opens the sentence (and its verb is no subjunctive).
+  std::unordered_map<std::string, std::string> subjunctiveLinks;
+  std::unordered_map<std::string, std::string> openingLinks;
+  // comparativo("más","que","comparación"): a quantifier, the link that opens
+  // its clause and the clause's class (comparación or consecuencia).
+  std::unordered_multimap<std::string, std::pair<std::string, std::string>> comparatives;
 
   bool has(WordList list, std::string_view word) const {
     return lists[static_cast<std::size_t>(list)].contains(std::string(word));

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "school/knowledge_facts.h"
+#include "school/clause_grammar.h"
 #include "school/school_chunks.h"
-#include "school/school_clause.h"
 #include "school/school_knowledge.h"
 #include "school/sentence_classification.h"
 #include "vocabulary/vocabulary.h"
@@ -34,15 +33,11 @@ std::string categoryName(const SchoolWordReading& word, Role role) {
   return std::string("sustantivo");
 }
 
-// más ... que, tan ... como: a comparison, beyond a simple sentence.
-std::string comparison(const std::vector<SchoolWordReading>& words, const SchoolKnowledge::Facts& facts) {
-  for (std::size_t i = 0; i < words.size(); ++i)
-    for (std::size_t k = i + 1; k < words.size(); ++k)
-      for (const auto& correlation : facts.correlations)
-        if (correlation.word == words[i].lower && correlation.link == words[k].lower)
-          return std::string("no es una oración simple: «") + words[i].written + " ... " + words[k].written +
-                 std::string(correlation.consecutive ? "» introduce una consecutiva" : "» es una comparación");
-  return {};
+// Words quoted as someone said them: a sentence inside the sentence.
+bool directSpeech(const SchoolSentence& sentence) {
+  return std::any_of(sentence.marks.begin(), sentence.marks.end(), [](const SchoolSentence::Mark& mark) {
+    return mark.mark == U'"' || mark.mark == U'«' || mark.mark == U'“';
+  });
 }
 
 }  // namespace
@@ -58,8 +53,8 @@ SchoolAnalysis analyseSchool(const SchoolSentence& sentence, const Vocabulary& v
   for (std::size_t i = 0; i < chunking.words.size(); ++i)
     analysis.words.push_back(
         {chunking.words[i].written, categoryName(chunking.words[i], chunking.roles[i]), chunking.words[i].guessed});
-  analysis.refusal = comparison(chunking.words, knowledge.facts());
-  if (analysis.refusal.empty()) analysis.refusal = chunking.refusal;
+  analysis.refusal =
+      directSpeech(sentence) ? std::string("el estilo directo queda fuera del análisis escolar") : chunking.refusal;
   if (!analysis.refusal.empty()) return analysis;
   auto outcome = analyseClauses(chunking, knowledge.facts());
   analysis.tree = std::move(outcome.tree);

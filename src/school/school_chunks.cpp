@@ -136,7 +136,10 @@ class RoleReader {
   void chooseVerbs() {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= words_.size(); ++i) {
-      if (i < words_.size() && !isLink(roles_[i])) continue;
+      // A question word inside the sentence opens an indirect question: its
+      // own stretch ("pregunta dónde vives").
+      const bool question = i > 0 && i < words_.size() && (words_[i].questionAdverb || words_[i].questionPronoun);
+      if (i < words_.size() && !isLink(roles_[i]) && !question) continue;
       chooseVerbIn(start, i);
       start = i + 1;
     }
@@ -172,8 +175,9 @@ class RoleReader {
   }
 
   void chooseVerbIn(std::size_t from, std::size_t to) {
-    // After a relative the verb comes first, or after its pronouns.
-    if (from > 0 && roles_[from - 1] == Role::relative) {
+    // After a relative or a subordinating link the verb comes first, or
+    // after its pronouns.
+    if (from > 0 && (roles_[from - 1] == Role::relative || roles_[from - 1] == Role::subordinator)) {
       std::size_t i = from;
       while (i < to && (roles_[i] == Role::clitic || negatesVerb(words_[i]))) ++i;
       if (i < to && words_[i].finiteVerb()) {
@@ -215,6 +219,7 @@ class Chunker {
 
  private:
   std::size_t chunkAt(std::size_t i) {
+    if (const auto end = linkAt(i)) return *end;
     switch (roles_[i]) {
       case Role::verb: return verbGroupAt(i);
       case Role::clitic: return push(ChunkKind::clitic, i, i, leaf("", {words_[i].written}, {words_[i].guessed}));
@@ -222,13 +227,11 @@ class Chunker {
         return push(ChunkKind::coordinator, i, i, leaf("Nexo", {words_[i].written}, {words_[i].guessed}));
       case Role::relative: return relativeAt(i);
       case Role::preposition: return prepositionAt(i);
-      case Role::subordinator:
-        out_.refusal =
-            std::string("no es una oración simple: «") + words_[i].written + std::string("» introduce una subordinada");
-        return words_.size();
+      case Role::subordinator: return subordinatorAt(i, i, words_[i].lower);
       case Role::quantifier:
       case Role::adverb: return adverbAt(i);
       case Role::adjective:
+        if (absoluteParticiple(i)) return participleGroupAt(i);
         if (i + 1 < words_.size() && (roles_[i + 1] == Role::noun || roles_[i + 1] == Role::adjective) &&
             words_[i + 1].noun)
           return nounPhraseAt(i);
@@ -242,6 +245,86 @@ class Chunker {
     return i + 1;
   }
 
+  // The longest link of several words that starts at the word: a
+  // subordinating link before a finite verb, one before an infinitive, or a
+  // coordinating one ("sino que", "sin embargo").
+  std::optional<std::size_t> linkAt(std::size_t i) {
+    std::string text = words_[i].lower;
+    std::optional<std::size_t> found;
+    for (std::size_t k = i + 1; k < words_.size() && k < i + kLongestLink && !commaBefore(k); ++k) {
+      text += " " + words_[k].lower;
+      const bool beforeInfinitive = k + 1 < words_.size() && words_[k + 1].verbOf(VerbForm::infinitive);
+      if (facts_.clauseLinks.contains(text) || (beforeInfinitive && facts_.infinitiveLinks.contains(text)) ||
+          facts_.linkClasses.contains(text))
+        found = k;
+    }
+    if (!found && roles_[i] == Role::preposition && i + 1 < words_.size() &&
+        words_[i + 1].verbOf(VerbForm::infinitive) && facts_.infinitiveLinks.contains(words_[i].lower) &&
+        afterItsVerb(words_[i].lower))
+      found = i;
+    if (!found) return std::nullopt;
+    std::string link = words_[i].lower;
+    for (std::size_t k = i + 1; k <= *found; ++k) link += " " + words_[k].lower;
+    if (facts_.linkClasses.contains(link) && !facts_.clauseLinks.contains(link)) {
+      std::vector<std::string> written;
+      for (std::size_t k = i; k <= *found; ++k) written.push_back(words_[k].written);
+      return push(ChunkKind::coordinator, i, *found, leaf("Nexo", written, guessesOf(words_, i, *found)));
+    }
+    return subordinatorAt(i, *found, link);
+  }
+
+  static constexpr std::size_t kLongestLink = 5;
+
+  // Whether a link of infinitives that needs a verb of a list before it
+  // ("vinieron a ver") has one.
+  bool afterItsVerb(const std::string& link) const {
+    const auto needed = facts_.infinitiveLinkVerbs.find(link);
+    if (needed == facts_.infinitiveLinkVerbs.end()) return true;
+    for (auto chunk = out_.chunks.rbegin(); chunk != out_.chunks.rend(); ++chunk) {
+      if (chunk->kind != ChunkKind::verbGroup) continue;
+      if (facts_.has(needed->second, chunk->lemma)) return true;
+      return std::any_of(chunk->finite.begin(), chunk->finite.end(),
+                         [&](const VerbReading& r) { return facts_.has(needed->second, r.lemma); });
+    }
+    return false;
+  }
+
+  // A participle that opens the sentence or follows a comma, before a
+  // determiner: the verb of a clause with its own subject ("terminada la
+  // clase").
+  bool absoluteParticiple(std::size_t i) const {
+    return (i == 0 || commaBefore(i)) && words_[i].verbOf(VerbForm::participle) && i + 1 < words_.size() &&
+           roles_[i + 1] == Role::determiner;
+  }
+
+  std::size_t participleGroupAt(std::size_t i) {
+    const auto end = push(ChunkKind::verbGroup, i, i, wordLeaf("N", i));
+    auto& chunk = out_.chunks.back();
+    for (const auto& reading : words_[i].verbs)
+      if (reading.inflection.form == VerbForm::participle) chunk.finite.push_back(reading);
+    chunk.nonFinite = true;
+    chunk.lemma = chunk.finite.front().lemma;
+    roles_[i] = Role::verb;
+    return end;
+  }
+
+  std::size_t subordinatorAt(std::size_t first, std::size_t last, const std::string& link) {
+    std::vector<std::string> written;
+    for (std::size_t k = first; k <= last; ++k) {
+      written.push_back(words_[k].written);
+      roles_[k] = Role::subordinator;
+    }
+    const bool infinitive = last + 1 < words_.size() && words_[last + 1].verbOf(VerbForm::infinitive) &&
+                            facts_.infinitiveLinks.contains(link);
+    const auto end = push(ChunkKind::subordinator, first, last, leaf("Nexo", written, guessesOf(words_, first, last)));
+    auto& chunk = out_.chunks.back();
+    chunk.infinitiveLink = infinitive;
+    const auto& links = infinitive ? facts_.infinitiveLinks : facts_.clauseLinks;
+    const auto found = links.find(link);
+    chunk.linkClass = found == links.end() ? std::string() : found->second;
+    return end;
+  }
+
   std::size_t push(ChunkKind kind, std::size_t first, std::size_t last, SchoolNode node) {
     Chunk chunk;
     chunk.kind = kind;
@@ -249,6 +332,9 @@ class Chunker {
     chunk.last = last;
     chunk.node = std::move(node);
     chunk.commaBefore = commaBefore(first);
+    chunk.colonBefore = std::any_of(sentence_.marks.begin(), sentence_.marks.end(), [&](const SchoolSentence::Mark& m) {
+      return m.beforeWord == first && m.mark == ':';
+    });
     out_.chunks.push_back(std::move(chunk));
     return last + 1;
   }
@@ -273,8 +359,11 @@ class Chunker {
       --first;
     }
     const auto count = out_.chunks.size();
-    if (count >= 2 && out_.chunks.back().kind == ChunkKind::prepositional && out_.chunks.back().last + 1 == first &&
-        out_.chunks.back().node.children.size() == 1 && out_.chunks[count - 2].kind == ChunkKind::nounPhrase) {
+    const bool nounClause = first == i && i > 0 && facts_.has(WordList::nounClausePreposition, words_[i - 1].lower) &&
+                            facts_.clauseLinks.contains(words_[i].lower);
+    if (count >= 2 && !nounClause && out_.chunks.back().kind == ChunkKind::prepositional &&
+        out_.chunks.back().last + 1 == first && out_.chunks.back().node.children.size() == 1 &&
+        out_.chunks[count - 2].kind == ChunkKind::nounPhrase) {
       first = out_.chunks.back().first;
       out_.chunks.pop_back();
     }
@@ -453,15 +542,23 @@ class Chunker {
     std::vector<VerbReading> finite;
     for (const auto& reading : words_[i].verbs)
       if (reading.inflection.form == VerbForm::finite) finite.push_back(reading);
-    if (finite.empty()) {
-      refuseNonFinite(i);
-      return words_.size();
+    const bool nonFinite = finite.empty();
+    if (nonFinite) {
+      for (const auto& reading : words_[i].verbs)
+        if (reading.inflection.form == VerbForm::infinitive || reading.inflection.form == VerbForm::gerund)
+          finite.push_back(reading);
+      if (finite.empty()) {
+        out_.refusal = std::string("no sé analizar «") + words_[i].written + std::string("» sin su verbo");
+        return words_.size();
+      }
+      lemma = finite.front().lemma;
     }
     std::size_t current = i;
     std::vector<std::string> lemmas;
     for (const auto& r : finite) lemmas.push_back(r.lemma);
+    bool impersonal = false;
     while (true) {
-      const auto step = extend(current, lemmas);
+      const auto step = extend(current, lemmas, impersonal);
       if (!step) break;
       for (std::size_t k = current + 1; k <= step->first; ++k) {
         members.push_back(k);
@@ -493,7 +590,9 @@ class Chunker {
     const auto end = push(ChunkKind::verbGroup, first, current, leaf("N", written, guessesOf(words_, first, current)));
     auto& chunk = out_.chunks.back();
     chunk.finite = finite;
-    chunk.lemma = single && !pronominal ? std::string() : lemma + (pronominal ? "se" : "");
+    chunk.nonFinite = nonFinite;
+    chunk.impersonal = impersonal;
+    chunk.lemma = single && !pronominal && !nonFinite ? std::string() : lemma + (pronominal ? "se" : "");
     chunk.pronominal = pronominal;
     chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(), [&](const VerbReading& r) {
                         return facts_.has(WordList::causative, r.lemma);
@@ -527,8 +626,8 @@ class Chunker {
 
   // The next verb of a periphrasis after the verb at `current`: its index
   // and its infinitive.
-  std::optional<std::pair<std::size_t, std::string>> extend(std::size_t current,
-                                                            const std::vector<std::string>& lemmas) {
+  std::optional<std::pair<std::size_t, std::string>> extend(std::size_t current, const std::vector<std::string>& lemmas,
+                                                            bool& impersonal) {
     for (const auto& periphrasis : facts_.periphrases) {
       if (std::find(lemmas.begin(), lemmas.end(), periphrasis.verb) == lemmas.end()) continue;
       std::size_t k = current + 1;
@@ -538,20 +637,12 @@ class Chunker {
       }
       if (k >= words_.size()) continue;
       for (const auto& reading : words_[k].verbs)
-        if (reading.inflection.form == periphrasis.form) return std::pair{k, reading.lemma};
+        if (reading.inflection.form == periphrasis.form) {
+          impersonal = impersonal || periphrasis.impersonal;
+          return std::pair{k, reading.lemma};
+        }
     }
     return std::nullopt;
-  }
-
-  void refuseNonFinite(std::size_t i) {
-    const auto& word = words_[i];
-    if (word.verbOf(VerbForm::infinitive))
-      out_.refusal = std::string("no es una oración simple: el infinitivo «") + word.written +
-                     std::string("» forma una proposición");
-    else if (word.verbOf(VerbForm::gerund))
-      out_.refusal = std::string("no es una oración simple: el gerundio «") + word.written +
-                     std::string("» forma una proposición");
-    else out_.refusal = std::string("no sé analizar «") + word.written + std::string("» sin su verbo");
   }
 
   const SchoolSentence& sentence_;

@@ -37,7 +37,9 @@ enum class ChunkKind : std::uint8_t {
   verbGroup,
   clitic,
   coordinator,
-  relative
+  relative,
+  subordinator,  // the Nexo of a subordinate clause
+  clause         // a subordinate clause the grammar has built ("PSSust", "PSAdv-causa"...)
 };
 
 // How strongly a noun phrase's núcleo asks to be the subject (lower first).
@@ -48,6 +50,7 @@ struct Chunk {
   std::size_t first = 0, last = 0;  // the words it covers
   SchoolNode node;  // the phrase without its function ("SN", "SP", "SAdj", "SAdv"), the N of a verb group
   bool commaBefore = false;
+  bool colonBefore = false;
 
   // Noun phrases, and the term of a prepositional phrase.
   Person person;
@@ -65,11 +68,23 @@ struct Chunk {
   bool questionWord = false;
   std::string adverb;
 
+  // Subordinators: the class of the clause they open (knowledge_facts.h,
+  // clauseLinks), and whether an infinitive follows.
+  std::string linkClass;
+  bool infinitiveLink = false;
+
+  // Subordinate clauses: one after a colon that says what the noun before it is.
+  bool apposition = false;
+  // A comparison's or consequence's: the word of its quantifier (más, tan...).
+  std::optional<std::size_t> quantifier;
+
   // Verb groups.
-  std::vector<VerbReading> finite;  // the readings of its first verb
+  std::vector<VerbReading> finite;  // the readings of its first verb (its non-finite ones when `nonFinite`)
+  bool nonFinite = false;           // an infinitive or gerund: the verb of a non-finite clause
   std::string lemma;                // the last verb's infinitive, with "se" when the pronoun is in the group
   bool pronominal = false;
-  bool causative = false;  // hacer + infinitive: "hace reír al público"
+  bool causative = false;   // hacer + infinitive: "hace reír al público"
+  bool impersonal = false;  // a verb group without subject: "hay que estudiar"
 
   // Clitics.
   Clitic clitic;
@@ -79,7 +94,7 @@ struct Chunking {
   std::vector<SchoolWordReading> words;
   std::vector<Role> roles;
   std::vector<Chunk> chunks;
-  std::string refusal;  // set when a word already shows the sentence is not a simple one
+  std::string refusal;  // set when a word already shows the sentence has no analysis
 };
 
 Chunking chunkSentence(const SchoolSentence& sentence, const Vocabulary& vocabulary,

@@ -4,6 +4,8 @@
 #include <bit>
 #include <iterator>
 
+#include "school/school_refusal.h"
+#include "school/verb_tense.h"
 #include "system/unicode_text.h"
 
 namespace querval::school {
@@ -12,9 +14,7 @@ namespace {
 
 using Chunks = std::vector<Chunk>;
 
-struct Refusal {
-  std::string reason;
-};
+using Refusal = SchoolRefusal;
 
 std::string quoted(std::string_view text) { return std::string("«") + std::string(text) + std::string("»"); }
 
@@ -61,49 +61,62 @@ class ClauseAnalyser {
  public:
   ClauseAnalyser(const Chunking& chunking, const SchoolKnowledge::Facts& facts) : chunking_(chunking), facts_(facts) {}
 
-  SchoolNode sentence(Chunks chunks) {
+  void analyse(Chunks chunks, SchoolNode& into, ClauseRole role) {
     auto spans = relativeSpans(chunks);
-    std::vector<std::size_t> mainVerbs;
+    std::vector<std::size_t> verbs;
     for (std::size_t i = 0; i < chunks.size(); ++i)
-      if (chunks[i].kind == ChunkKind::verbGroup && !insideSpan(spans, i)) mainVerbs.push_back(i);
-    if (mainVerbs.empty()) throw Refusal{std::string("no encuentro el verbo de la oración")};
-    // Sentences joined by coordinators: one O each, side by side.
-    std::vector<std::size_t> links;
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-      if (chunks[i].kind != ChunkKind::coordinator || insideSpan(spans, i)) continue;
-      const auto verbsBefore = std::count_if(mainVerbs.begin(), mainVerbs.end(), [&](std::size_t v) {
-        return v < i && (links.empty() || v > links.back());
-      });
-      const bool verbAfter = mainVerbs.back() > i;
-      if (verbsBefore > 0 && verbAfter) links.push_back(i);
+      if (chunks[i].kind == ChunkKind::verbGroup && !insideSpan(spans, i)) verbs.push_back(i);
+    if (verbs.empty() && role == ClauseRole::comparison) {
+      joinPhrases(chunks);
+      verbless(chunks, into);
+      return;
     }
-    if (!links.empty()) {
-      SchoolNode node;
-      node.label = "O";
-      std::size_t from = 0;
-      for (const auto link : links) {
-        node.children.push_back(sentence(movedChunks(chunks, from, link)));
-        node.children.push_back(std::move(chunks[link].node));
-        from = link + 1;
-      }
-      node.children.push_back(sentence(movedChunks(chunks, from, chunks.size())));
-      return node;
-    }
-    if (mainVerbs.size() > 1)
-      throw Refusal{std::string("no es una oración simple: ") + quoted(wordsOf(chunks[mainVerbs[0]].node)) + " y " +
-                    quoted(wordsOf(chunks[mainVerbs[1]].node)) + " sin nexo"};
+    if (verbs.empty()) throw Refusal{std::string("no encuentro el verbo de la oración")};
+    if (verbs.size() > 1)
+      throw Refusal{std::string("no es una oración simple: ") + quoted(wordsOf(chunks[verbs[0]].node)) + " y " +
+                    quoted(wordsOf(chunks[verbs[1]].node)) + " sin nexo"};
     chunks = withRelatives(std::move(chunks), spans);
     joinPhrases(chunks);
-    SchoolNode node;
-    node.label = "O";
-    clause(std::move(chunks), node, std::nullopt);
-    return node;
+    joinComparisons(chunks);
+    std::optional<Antecedent> antecedent;
+    if (role == ClauseRole::pronounLink) antecedent = Antecedent{false, {}, kAnyNumber, true};
+    clause(chunks, into, antecedent);
   }
 
  private:
   struct Span {
     std::size_t first, last;
   };
+
+  // The phrases of a comparison without its verb: a noun phrase is the
+  // compared subject, or a circumstance when it names a time, and every
+  // other phrase a circumstance.
+  static void verbless(Chunks& chunks, SchoolNode& into) {
+    for (auto& c : chunks) {
+      SchoolNode node = std::move(c.node);
+      if (c.kind == ChunkKind::nounPhrase) node.label = c.timePhrase ? "CC:SN" : "Suj:SN";
+      else if (c.kind == ChunkKind::adverbial || c.kind == ChunkKind::prepositional) node.label = "CC:" + node.label;
+      else if (c.kind != ChunkKind::clitic)
+        throw Refusal{std::string("no sé qué función tiene ") + quoted(wordsOf(node))};
+      into.children.push_back(std::move(node));
+    }
+  }
+
+  // A comparison or an intensive consequence right after the phrase of its
+  // quantifier is that phrase's last part; after another phrase it stands
+  // at its place as a circumstance.
+  static void joinComparisons(Chunks& chunks) {
+    for (std::size_t i = 1; i < chunks.size(); ++i) {
+      auto& c = chunks[i];
+      if (c.kind != ChunkKind::clause || !c.quantifier) continue;
+      auto& host = chunks[i - 1];
+      if (*c.quantifier < host.first || *c.quantifier > host.last) continue;
+      host.node.children.push_back(std::move(c.node));
+      host.last = c.last;
+      chunks.erase(chunks.begin() + static_cast<long>(i));
+      --i;
+    }
+  }
 
   static bool insideSpan(const std::vector<Span>& spans, std::size_t i) {
     return std::any_of(spans.begin(), spans.end(), [&](const Span& s) { return i >= s.first && i <= s.last; });
@@ -185,8 +198,16 @@ class ClauseAnalyser {
       auto& next = chunks[i + 1];
       if (here.kind == ChunkKind::prepositional && !completeSP(here)) {
         const bool bareAdverb = next.kind == ChunkKind::adverbial && next.node.children.size() == 1;
-        if (next.kind != ChunkKind::nounPhrase && !bareAdverb) refuseTermless(here);
-        takeTerm(here, next);
+        const bool clauseTerm = next.kind == ChunkKind::clause && !next.node.label.starts_with("PSAdv");
+        if (next.kind != ChunkKind::nounPhrase && !bareAdverb && !clauseTerm) refuseTermless(here);
+        takeTerm(here, std::move(next));
+        chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
+        continue;
+      }
+      if (here.kind == ChunkKind::nounPhrase && next.kind == ChunkKind::clause && next.apposition) {
+        const auto label = "Apos:" + next.node.label;
+        here.node.children.push_back(labelled(std::move(next.node), label));
+        here.last = next.last;
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         continue;
       }
@@ -235,16 +256,14 @@ class ClauseAnalyser {
                   std::string(" no tiene término")};
   }
 
-  // The term's subtree moves into the preposition's, whose chunk then replaces both.
-  void takeTerm(Chunk& preposition, Chunk& term) const {
-    SchoolNode termNode;
+  void takeTerm(Chunk& preposition, Chunk&& term) const {
+    SchoolNode termNode = std::move(term.node);
     if (term.kind == ChunkKind::adverbial) {
       termNode.label = "SN";
-      termNode.children = {leaf("N", {wordsOf(term.node)}, {false})};
-    } else {
-      termNode = std::move(term.node);
+      termNode.children = {leaf("N", {wordsOf(termNode)}, {false})};
     }
-    preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:SN")));
+    const auto kind = term.kind == ChunkKind::clause ? termNode.label : std::string("SN");
+    preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:") + kind));
     preposition.last = term.last;
     preposition.animate = term.animate;
     preposition.rank = term.rank;
@@ -376,7 +395,7 @@ class ClauseAnalyser {
 
   bool isImpersonal(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
     const auto& lemma = reading.lemma;
-    if (facts_.has(WordList::weather, lemma)) return true;
+    if (chunks[verb].impersonal || facts_.has(WordList::weather, lemma)) return true;
     if (lemma == "haber") return true;
     if (lemma == "hacer")
       return std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(),
@@ -432,11 +451,24 @@ class ClauseAnalyser {
     std::size_t verb = 0;
     while (verb < chunks.size() && chunks[verb].kind != ChunkKind::verbGroup) ++verb;
     if (verb == chunks.size()) throw Refusal{std::string("no encuentro el verbo de la oración")};
-    const auto reading = chooseReading(chunks, verb, antecedent);
+    auto reading = chooseReading(chunks, verb, antecedent);
     const bool impersonal = isImpersonal(chunks, verb, reading);
-    refusePassive(chunks, verb, reading);
+    if (reading.verb.inflection.form == VerbForm::participle) reading.subject = participleSubject(chunks, verb);
+    // A clause before ser is its subject, the phrase after it the attribute.
+    if (const auto clause = impersonal ? std::nullopt : subjectClause(chunks, verb, reading))
+      if (!reading.subject ||
+          (facts_.has(WordList::copulative, reading.lemma) && (*clause < verb) && (*reading.subject > verb)))
+        reading.subject = clause;
+    const bool passive = joinPassive(chunks, verb, reading);
     std::vector<std::string> labels(chunks.size());
     assignFunctions(chunks, verb, reading, impersonal, antecedent, labels);
+    if (passive)
+      for (std::size_t i = verb + 1; i < chunks.size(); ++i)
+        if (completeSP(chunks[i]) && facts_.has(WordList::agentPreposition, chunks[i].preposition) &&
+            labels[i] == "CC:SP")
+          labels[i] = "CAg:SP";
+    const bool noSubject =
+        impersonal || chunks[verb].nonFinite || std::find(labels.begin(), labels.end(), "MI") != labels.end();
     const bool nominal =
         facts_.has(WordList::copulative, reading.lemma) &&
         std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("Atrib"); });
@@ -448,7 +480,7 @@ class ClauseAnalyser {
       return n;
     };
     if (!reading.subject) {
-      if (!antecedent && !impersonal)
+      if (!antecedent && !noSubject)
         into.children.push_back(leaf("SO", {omittedSubject(reading.verb.inflection)}, {false}));
       for (std::size_t i = 0; i < chunks.size(); ++i) predicate.children.push_back(node(i));
       into.children.push_back(std::move(predicate));
@@ -468,21 +500,62 @@ class ClauseAnalyser {
     for (std::size_t i = subject + 1; i < chunks.size(); ++i) into.children.push_back(node(i));
   }
 
-  // ser and a participle: "fue pintado (por los alumnos)".
-  void refusePassive(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
-    if (!facts_.has(WordList::passiveAuxiliary, reading.lemma) || chunks[verb].lemma.size() > 0) return;
+  // ser and a participle that agrees with the subject make one verb group,
+  // the passive, when an agent follows or ser is in a perfective or future
+  // tense; otherwise (or with a quantifier, or a participle also used as an
+  // adjective) the participle is the attribute.
+  bool joinPassive(Chunks& chunks, std::size_t verb, const Reading& reading) const {
+    if (!facts_.has(WordList::passiveAuxiliary, reading.lemma) || chunks[verb].pronominal) return false;
     const bool agent = std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(), [&](const Chunk& c) {
       return completeSP(c) && facts_.has(WordList::agentPreposition, c.preposition);
     });
-    for (std::size_t i = verb + 1; i < chunks.size(); ++i) {
+    const std::size_t i = verb + 1;
+    if (i >= chunks.size() || chunks[i].kind != ChunkKind::adjectival || chunks[i].node.children.size() != 1)
+      return false;
+    const auto& head = chunking_.words[chunks[i].last];
+    const auto singular = head.lower.ends_with("s") ? head.lower.substr(0, head.lower.size() - 1) : head.lower;
+    if (!head.verbOf(VerbForm::participle) || facts_.has(WordList::adjectivalParticiple, singular)) return false;
+    if (!agent && !perfectiveOrFuture(chunks[verb])) return false;
+    auto& group = chunks[verb].node;
+    group.words.push_back(head.written);
+    group.guessed.push_back(head.guessed);
+    chunks[verb].last = chunks[i].last;
+    chunks.erase(chunks.begin() + static_cast<long>(i));
+    return true;
+  }
+
+  bool perfectiveOrFuture(const Chunk& group) const {
+    if (group.node.words.size() > 1) return true;  // a compound tense: "ha sido"
+    const auto& word = chunking_.words[group.first];
+    const auto tenses = tensesOf(word.lower, word.verbs, facts_);
+    return hasTense(tenses, Tense::preterite) || hasTense(tenses, Tense::future) ||
+           hasTense(tenses, Tense::conditional);
+  }
+
+  // A participle's own subject is the noun phrase after it.
+  static std::optional<std::size_t> participleSubject(const Chunks& chunks, std::size_t verb) {
+    if (verb + 1 < chunks.size() && chunks[verb + 1].kind == ChunkKind::nounPhrase) return verb + 1;
+    return std::nullopt;
+  }
+
+  // A noun clause, or a relative one without antecedent, is the subject of a
+  // third person singular verb that has none: before the verb always, after
+  // it when the verb takes no direct object or has a passive se.
+  std::optional<std::size_t> subjectClause(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
+    const auto& inflection = reading.verb.inflection;
+    if (inflection.form != VerbForm::finite || (inflection.persons & (1u << 3)) == 0) return std::nullopt;
+    const bool objectless =
+        takesNoObject(reading.lemma) || chunks[verb].pronominal ||
+        std::any_of(chunks.begin(), chunks.end(), [&](const Chunk& c) {
+          return c.kind == ChunkKind::clitic && chunking_.words[c.first].cliticCase == CliticCase::se;
+        });
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
       const auto& c = chunks[i];
-      if (c.kind != ChunkKind::adjectival) continue;
-      const auto& head = chunking_.words[c.last];
-      const auto singular = head.lower.ends_with("s") ? head.lower.substr(0, head.lower.size() - 1) : head.lower;
-      if (head.verbOf(VerbForm::participle) && (agent || !facts_.has(WordList::adjectivalParticiple, singular)))
-        throw Refusal{std::string("la pasiva con ser (") + quoted(wordsOf(chunks[verb].node) + " " + head.written) +
-                      std::string(") queda fuera del análisis escolar")};
+      if (c.kind != ChunkKind::clause || c.node.label.starts_with("PSAdv")) continue;
+      if ((c.number & (inflection.plural ? kPlural : kSingular)) == 0) continue;
+      if (i < verb || objectless) return i;
     }
+    return std::nullopt;
   }
 
   static std::string omittedSubject(const Inflection& inflection) {
@@ -524,7 +597,11 @@ class ClauseAnalyser {
       const auto& c = chunks[i];
       if (i == verb) continue;
       if (subject && i == *subject) {
-        labels[i] = "Suj:SN";
+        labels[i] = "Suj:" + (c.kind == ChunkKind::clause ? c.node.label : std::string("SN"));
+        continue;
+      }
+      if (c.kind == ChunkKind::clause) {
+        labels[i] = clauseFunction(c, attributive && !impersonal && !takesAttributeAlready(labels), direct);
         continue;
       }
       if (c.kind == ChunkKind::nounPhrase) {
@@ -585,7 +662,9 @@ class ClauseAnalyser {
                           ? "Atrib:SAdj"
                           : "CC:SAdv";
           break;
-        case ChunkKind::clitic: break;
+        case ChunkKind::clitic:
+        case ChunkKind::clause: break;
+        case ChunkKind::subordinator:
         case ChunkKind::relative:
         case ChunkKind::coordinator:
         case ChunkKind::verbGroup:
@@ -597,6 +676,16 @@ class ClauseAnalyser {
         labels[i] = cliticFunction(chunks, i, reading, direct);
     refuseTwice(chunks, labels, "Atrib");
     refuseTwice(chunks, labels, "CPvo");
+  }
+
+  // An adverbial clause is a circumstance; a noun clause the attribute of
+  // ser, or else the direct object.
+  static std::string clauseFunction(const Chunk& clause, bool attributive, bool& direct) {
+    const auto& kind = clause.node.label;
+    if (kind.starts_with("PSAdv")) return "CC:" + kind;
+    if (attributive) return "Atrib:" + kind;
+    direct = true;
+    return "CD:" + kind;
   }
 
   // Two attributes, or two predicative complements, that no coordination
@@ -690,8 +779,7 @@ class ClauseAnalyser {
           chunking_.words[chunks[i + 1].first].cliticCase == CliticCase::direct)
         return "CI";
       if (reading.subject && !chunks[*reading.subject].animate && !direct) return "MP";
-      if (!reading.subject && !reading.verb.inflection.plural)
-        throw Refusal{std::string("la oración es impersonal con ") + quoted(word.written)};
+      if (!reading.subject && !reading.verb.inflection.plural) return "MI";
     }
     if (facts_.has(WordList::dative, reading.lemma)) return "CI";
     if (word.cliticCase == CliticCase::either && otherPerson(word, reading.verb.inflection))
@@ -705,12 +793,9 @@ class ClauseAnalyser {
 
 }  // namespace
 
-ClauseOutcome analyseClauses(const Chunking& chunking, const SchoolKnowledge::Facts& facts) {
-  try {
-    return {ClauseAnalyser(chunking, facts).sentence(chunking.chunks), {}};
-  } catch (const Refusal& refusal) {
-    return {std::nullopt, refusal.reason};
-  }
+void analyseClause(std::vector<Chunk> chunks, SchoolNode& into, ClauseRole role, const Chunking& chunking,
+                   const SchoolKnowledge::Facts& facts) {
+  ClauseAnalyser(chunking, facts).analyse(std::move(chunks), into, role);
 }
 
 }  // namespace querval::school

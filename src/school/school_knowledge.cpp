@@ -121,13 +121,19 @@ std::string infinitiveEnding(std::string_view infinitive) {
   return std::string(infinitive.substr(infinitive.size() < 2 ? 0 : infinitive.size() - 2));
 }
 
+// The list a record name names.
+std::optional<WordList> wordListNamed(std::string_view name) {
+  const auto list = std::find(kWordListRecords.begin(), kWordListRecords.end(), name);
+  if (list == kWordListRecords.end()) return std::nullopt;
+  return static_cast<WordList>(list - kWordListRecords.begin());
+}
+
 // Stores the record; false when it is not one the file may hold.
 bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
   const auto& a = record.texts;
-  const auto list = std::find(kWordListRecords.begin(), kWordListRecords.end(), record.name);
-  if (list != kWordListRecords.end()) {
+  if (const auto list = wordListNamed(record.name)) {
     if (a.size() != 1) return false;
-    facts.lists[static_cast<std::size_t>(list - kWordListRecords.begin())].insert(a[0]);
+    facts.lists[static_cast<std::size_t>(*list)].insert(a[0]);
     return true;
   }
   if (record.name == "forma" && (a.size() == 3 || a.size() == 4)) {
@@ -146,10 +152,10 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.stems[a[0]].push_back({a[1], a.size() == 3 ? a[2] : infinitiveEnding(a[1])});
     return true;
   }
-  if (record.name == "perif" && a.size() == 3) {
+  if (record.name == "perif" && (a.size() == 3 || (a.size() == 4 && a[3] == "impersonal"))) {
     const auto form = nonFiniteForm(a[2]);
     if (!form) return false;
-    facts.periphrases.push_back({a[0], a[1], *form});
+    facts.periphrases.push_back({a[0], a[1], *form, a.size() == 4});
     return true;
   }
   if (record.name == "regimen" && a.size() == 2) {
@@ -196,9 +202,8 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
   if (record.name == "impersonal" && (a.size() == 1 || a.size() == 2)) {
     std::optional<WordList> with;
     if (a.size() == 2) {
-      const auto named = std::find(kWordListRecords.begin(), kWordListRecords.end(), a[1]);
-      if (named == kWordListRecords.end()) return false;
-      with = static_cast<WordList>(named - kWordListRecords.begin());
+      with = wordListNamed(a[1]);
+      if (!with) return false;
     }
     facts.impersonals[a[0]] = with;
     return true;
@@ -216,8 +221,21 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.feminineEndings.emplace_back(a[0], a[1]);
     return true;
   }
-  if ((record.name == "comparativo" || record.name == "consecutivo") && a.size() == 2) {
-    facts.correlations.push_back({a[0], a[1], record.name == "consecutivo"});
+  if (record.name == "nexo" && a.size() == 3 && (a[2] == "subjuntivo" || a[2] == "inicio")) {
+    (a[2] == "subjuntivo" ? facts.subjunctiveLinks : facts.openingLinks)[a[0]] = a[1];
+    return true;
+  }
+  if (record.name == "nexo" && (a.size() == 2 || ((a.size() == 3 || a.size() == 4) && a[2] == "infinitivo"))) {
+    if (a.size() == 4) {
+      const auto verbs = wordListNamed(a[3]);
+      if (!verbs) return false;
+      facts.infinitiveLinkVerbs[a[0]] = *verbs;
+    }
+    (a.size() == 2 ? facts.clauseLinks : facts.infinitiveLinks)[a[0]] = a[1];
+    return true;
+  }
+  if (record.name == "comparativo" && a.size() == 3) {
+    facts.comparatives.emplace(a[0], std::pair{a[1], a[2]});
     return true;
   }
   if (record.name == "sujeto" && a.size() == 3) {

@@ -208,22 +208,21 @@ TEST_F(StarterSchoolCommandLine, ASentenceAnalysedGivesItsOutlineOneBracketLineI
 TEST_F(StarterSchoolCommandLine, EverySentenceGetsItsOwnLineAndARefusalMakesTheStatusOne) {
   folder.write("frases.txt",
                "Los patos nadan en el estanque. Ayer comimos paella con los abuelos.\n"
-               "Si llueve, jugamos dentro.\n");
+               "Porque llueve mucho.\n");
   const auto result = run({"--escolar", "-f", "frases.txt"});
   EXPECT_EQ(result.status, 1) << result.out << result.err;
   EXPECT_EQ(countOf(result.out, "\n[O "), 2) << result.out;
   EXPECT_NE(result.out.find("\n" + std::string(kPatos) + std::string(kIntransitive)), std::string::npos) << result.out;
-  EXPECT_NE(
-      result.out.find("\n" + std::string(kAyer) + std::string(kTransitive) + "\nFrase: Si llueve, jugamos dentro.\n"),
-      std::string::npos)
+  EXPECT_NE(result.out.find("\n" + std::string(kAyer) + std::string(kTransitive) + "\nFrase: Porque llueve mucho.\n"),
+            std::string::npos)
       << result.out;
   EXPECT_EQ(countOf(result.out, "\nClasificación: "), 2) << result.out;  // none for the refused sentence
-  EXPECT_TRUE(result.out.ends_with("\n\nno es una oración simple: «Si» introduce una subordinada\n")) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\nno hay oración principal: «Porque» introduce una subordinada\n")) << result.out;
 }
 
 TEST_F(StarterSchoolCommandLine, ThePicturesAreTheSchoolTreesNumberedBySentence) {
-  const auto result = run(
-      {"--escolar", "--svg=escolar.svg", "--latex=escolar.tex", "Los patos nadan en el estanque. Si llueve, jugamos."});
+  const auto result = run({"--escolar", "--svg=escolar.svg", "--latex=escolar.tex",
+                           "Los patos nadan en el estanque. Porque llueve mucho."});
   EXPECT_EQ(result.status, 1) << result.err;
   const std::string svg = folder.read("escolar-1.svg");
   EXPECT_NE(svg.find("<title>Los patos nadan en el estanque.</title>"), std::string::npos) << svg;
@@ -325,7 +324,7 @@ TEST_F(StarterSchoolCommandLine, TheBoxesAreDrawnAsPngAndPdfWithTheClassificatio
 TEST_F(StarterSchoolCommandLine, ASheetAndItsKeyNumberTheSentencesOfAFileAlike) {
   folder.write(
       "frases.txt",
-      "Los patos nadan en el estanque.\nSi llueve, jugamos.\nMi hermana es muy alta.\nMe gustan las fresas.\n");
+      "Los patos nadan en el estanque.\nSe me olvidó el libro.\nMi hermana es muy alta.\nMe gustan las fresas.\n");
   const auto result = run({"-f", "frases.txt", "--hoja=hoja.pdf", "--clave-hoja=clave.tex"});
   EXPECT_EQ(result.status, 1) << "one sentence is refused\n" << result.err;
   ASSERT_EQ(test_support::shellStatus("cd " + test_support::shellQuoted(folder.path()) +
@@ -337,7 +336,7 @@ TEST_F(StarterSchoolCommandLine, ASheetAndItsKeyNumberTheSentencesOfAFileAlike) 
   for (const std::string& text : {sheet, key}) {
     const auto first = text.find("\n1.\nLos\n"), second = text.find("\n2.\nMi\n"), third = text.find("\n3.\nMe\n");
     EXPECT_TRUE(first < second && second < third && third != std::string::npos) << text;
-    EXPECT_EQ(text.find("llueve"), std::string::npos) << text;
+    EXPECT_EQ(text.find("olvidó"), std::string::npos) << text;
   }
   EXPECT_EQ(sheet.find("\nSuj:\n"), std::string::npos) << "the sheet gives no answer" << sheet;
   EXPECT_NE(key.find("\nSuj:\n"), std::string::npos) << key;

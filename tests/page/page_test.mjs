@@ -168,7 +168,7 @@ try {
   assert.match(await guessed.first().textContent(), /Xilófonos \(supuesta\)/);
   await checkState(page, "guessed");
 
-  await analyse(page, "Cuando llueve, me mojo.");
+  await analyse(page, "Porque llueve mucho.");
   assert.match(await page.locator(".motivo").textContent(), /^No se analiza: /);
   assert.ok(!(await page.locator(".corchetes").isVisible()));
   await checkState(page, "refused");

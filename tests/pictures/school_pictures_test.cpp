@@ -258,9 +258,39 @@ TEST(SchoolLabelNames, NameTheFunctionOrTheKindOfPhrase) {
   EXPECT_EQ(std::string(schoolLabelName("Suj:SN")), "sujeto");
   EXPECT_EQ(std::string(schoolLabelName("CRég:SP")), "complemento de régimen");
   EXPECT_EQ(std::string(schoolLabelName("SN")), "sintagma nominal");  // a member of a coordination
-  EXPECT_EQ(std::string(schoolLabelName("Ady:PSAdj")), "adyacente");
+  EXPECT_EQ(std::string(schoolLabelName("Ady:PSAdj")), "proposición subordinada adjetiva");
   EXPECT_EQ(std::string(schoolLabelName("CI")), "complemento indirecto");  // a clitic
   EXPECT_EQ(std::string(schoolLabelName("XY:Z")), "XY:Z");
+}
+
+// A clause is named in full: its kind, and its function or class.
+TEST(SchoolLabelNames, NameAClauseInFull) {
+  EXPECT_EQ(schoolLabelName("CD:PSSust"), "proposición subordinada sustantiva de CD");
+  EXPECT_EQ(schoolLabelName("Suj:PSAdjSust"), "proposición subordinada adjetiva sustantivada de Suj");
+  EXPECT_EQ(schoolLabelName("CC:PSAdv-tiempo"), "proposición subordinada adverbial de tiempo");
+  EXPECT_EQ(schoolLabelName("PSAdv-comparación"), "proposición subordinada adverbial de comparación");
+  EXPECT_EQ(schoolLabelName("PSSust"), "proposición subordinada sustantiva");  // a coordinated member
+  EXPECT_EQ(schoolLabelName("CAg:SP"), "complemento agente");
+  EXPECT_EQ(schoolLabelName("MI"), "marca de impersonalidad");
+}
+
+TEST(SchoolOutline, NamesTheClausesOfAComplexSentence) {
+  const school::SchoolNode tree = schoolTree(
+      "[O [SO (yo)] [PV:SV [N Creo] [CD:PSSust [Nexo que] [SO (tú)] [PV:SV [N llegarás] [CC:SAdv [N pronto]]]]]]");
+  const std::vector<std::string> expected = {
+      "oración                                       O          Creo que llegarás pronto",
+      "  sujeto omitido                              SO         (yo)",
+      "  predicado verbal                            PV:SV      Creo que llegarás pronto",
+      "    núcleo                                    N          Creo",
+      "    proposición subordinada sustantiva de CD  CD:PSSust  que llegarás pronto",
+      "      nexo                                    Nexo       que",
+      "      sujeto omitido                          SO         (tú)",
+      "      predicado verbal                        PV:SV      llegarás pronto",
+      "        núcleo                                N          llegarás",
+      "        complemento circunstancial            CC:SAdv    pronto",
+      "          núcleo                              N          pronto",
+  };
+  EXPECT_EQ(schoolOutline(tree), expected);
 }
 
 }  // namespace

@@ -118,21 +118,8 @@ TEST_P(SchoolRefusal, NamesWhatTheSentenceHasBeyondASimpleOne) {
 }
 
 const RefusalCase kRefusals[] = {
-    {"Cuando suena el timbre, salimos al patio.", "no es una oración simple: «Cuando» introduce una subordinada"},
-    {"Si llueve, jugamos dentro.", "no es una oración simple: «Si» introduce una subordinada"},
-    {"No salimos porque llovía.", "no es una oración simple: «porque» introduce una subordinada"},
-    {"Aunque estaba cansada, Marta terminó la carrera.",
-     "no es una oración simple: «Aunque» introduce una subordinada"},
-    {"La profesora dice que mañana hay examen.", "no es una oración simple: «que» introduce una subordinada"},
-    {"Me gusta leer cómics.", "no es una oración simple: el infinitivo «leer» forma una proposición"},
-    {"Antes de cenar, nos lavamos las manos.", "no es una oración simple: el infinitivo «cenar» forma una proposición"},
-    {"Los cuadros fueron pintados ayer.", "la pasiva con ser («fueron pintados») queda fuera del análisis escolar"},
-    {"Mi mochila pesa más que la tuya.", "no es una oración simple: «más ... que» es una comparación"},
-    {"Luis corre tan rápido como su hermano.", "no es una oración simple: «tan ... como» es una comparación"},
-    {"Se vive bien en el campo.", "la oración es impersonal con «Se»"},
     {"El perro de mi vecino.", "no encuentro el verbo de la oración"},
     {"Se me ha caído el helado.", "«Se me» separa el pronombre de su verbo: queda fuera del análisis escolar"},
-    {"Lo que dices es verdad.", "no es una oración simple: «que» introduce una subordinada"},
     {"Los niños come pan.", "«Los niños» no concuerda con «come»"},
 };
 
@@ -161,8 +148,8 @@ TEST(SchoolWords, EveryWordIsReportedWithItsCategory) {
 }
 
 TEST(SchoolWords, ARefusedSentenceStillHasItsWordReport) {
-  const auto analysis = analyse("Si llueve, jugamos dentro.");
-  EXPECT_EQ(analysis.words.size(), 4u);
+  const auto analysis = analyse("Si llueve mucho.");
+  EXPECT_EQ(analysis.words.size(), 3u);
   EXPECT_FALSE(analysis.tree);
 }
 

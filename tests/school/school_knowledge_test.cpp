@@ -99,8 +99,13 @@ TEST(SchoolKnowledgeFile, ReadsTheWordFactRecords) {
       "genero(\"o\",\"m\",\"final\")\r\n"
       "genero(\"mi\",\"mf\",\"palabra\")\r\n"
       "femenino(\"a\",\"o\")\r\n"
-      "comparativo(\"menos\",\"que\")\r\n"
-      "consecutivo(\"tan\",\"que\")\r\n");
+      "comparativo(\"menos\",\"que\",\"comparaci\xA2n\")\r\n"
+      "comparativo(\"tan\",\"como\",\"comparaci\xA2n\")\r\n"
+      "comparativo(\"tan\",\"que\",\"consecuencia\")\r\n"
+      "nexo(\"porque\",\"causa\")\r\n"
+      "nexo(\"al\",\"tiempo\",\"infinitivo\")\r\n"
+      "nexo(\"a\",\"finalidad\",\"infinitivo\",\"movim\")\r\n"
+      "nexo(\"como\",\"condici\xA2n\",\"subjuntivo\")\r\n");
   ASSERT_TRUE(load.knowledge) << load.problem;
   const auto& facts = load.knowledge->facts();
   EXPECT_TRUE(facts.has(WordList::preverbal, "nunca"));
@@ -113,10 +118,13 @@ TEST(SchoolKnowledgeFile, ReadsTheWordFactRecords) {
   EXPECT_EQ(facts.genderWords.at("mi"), kAnyGender);
   ASSERT_EQ(facts.feminineEndings.size(), 1u);
   EXPECT_EQ(facts.feminineEndings[0].second, "o");
-  ASSERT_EQ(facts.correlations.size(), 2u);
-  EXPECT_FALSE(facts.correlations[0].consecutive);
-  EXPECT_EQ(facts.correlations[1].link, "que");
-  EXPECT_TRUE(facts.correlations[1].consecutive);
+  // One quantifier may open clauses of both classes, each with its link.
+  EXPECT_EQ(facts.comparatives.count("tan"), 2u);
+  EXPECT_EQ(facts.comparatives.find("menos")->second, (std::pair<std::string, std::string>{"que", "comparación"}));
+  EXPECT_EQ(facts.clauseLinks.at("porque"), "causa");
+  EXPECT_EQ(facts.infinitiveLinks.at("al"), "tiempo");
+  EXPECT_EQ(facts.infinitiveLinkVerbs.at("a"), WordList::movement);
+  EXPECT_EQ(facts.subjunctiveLinks.at("como"), "condición");
 }
 
 TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
@@ -148,6 +156,11 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
        "línea 1 del fichero del análisis escolar: no es un registro válido: prepfundida(\"conmigo\")"},
       {"comparativo(\"menos\")\r\n",
        "línea 1 del fichero del análisis escolar: no es un registro válido: comparativo(\"menos\")"},
+      {"comparativo(\"menos\",\"que\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: comparativo(\"menos\",\"que\")"},
+      {"nexo(\"a\",\"finalidad\",\"infinitivo\",\"volar\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: "
+       "nexo(\"a\",\"finalidad\",\"infinitivo\",\"volar\")"},
   };
   for (const auto& c : cases) {
     const auto load = readSchoolKnowledge(c.text);

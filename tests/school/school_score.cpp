@@ -1,4 +1,4 @@
-// school_score FILE... [--share FOLDER] [--floor SHARE] [--list] [--key-trees]
+// school_score FILE... [--share FOLDER] [--floor SHARE] [--keys FILE] [--list] [--key-trees]
 // Runs the school analysis over files of the conventions' form and prints
 // the share of exact analyses and the labelled bracket precision and
 // recall; over files of classification lines, the share of exact lines, the
@@ -6,7 +6,8 @@
 // and the agreement of each slot of their properties. With --key-trees the
 // files hold the sentence, the teacher's analysis and the classification,
 // and the classification is read off the teacher's analysis, so that its
-// figures do not depend on the analysis. --list prints every sentence
+// figures do not depend on the analysis. --keys FILE: where FILE keys a
+// sentence of the files too, its line holds. --list prints every sentence
 // missed. Ends with status 1 when the exact share is below the floor.
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   bool showRoles = false;
   bool keyTrees = false;
   std::vector<std::string> files;
+  std::string keys;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--share" && i + 1 < argc) share = argv[++i];
@@ -57,7 +59,12 @@ int main(int argc, char** argv) {
     else if (argument == "--list") list = true;
     else if (argument == "--roles") showRoles = true;
     else if (argument == "--key-trees") keyTrees = true;
-    else files.push_back(argument);
+    else if (argument == "--keys" && i + 1 < argc) {
+      std::ifstream in(argv[++i], std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      keys = text.str();
+    } else files.push_back(argument);
   }
   StarterFiles starter;
   loadStarterFiles(starter, share);
@@ -75,8 +82,9 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << in.rdbuf();
     std::vector<ScoredLine> lines;
-    const auto score = keyTrees ? scoreKeyTrees(text.str(), starter.vocabulary, *starter.knowledge, &lines)
-                                : scoreLines(text.str(), starter.vocabulary, *starter.knowledge, &lines);
+    const auto keyed = keyedBy(text.str(), keys);
+    const auto score = keyTrees ? scoreKeyTrees(keyed, starter.vocabulary, *starter.knowledge, &lines)
+                                : scoreLines(keyed, starter.vocabulary, *starter.knowledge, &lines);
     if (list)
       for (const auto& line : lines)
         if (!line.exact) {

@@ -20,13 +20,13 @@ std::string fileText(const std::string& name) {
   return text.str();
 }
 
-Score scoreOf(const std::string& name) {
+Score scoreOf(const std::string& name, const std::string& keys = {}) {
   StarterFiles starter;
   loadStarterFiles(starter, QUERVAL_SHARE_DIR);
   EXPECT_TRUE(starter.knowledge) << starter.problem;
   if (!starter.knowledge) return {};
   std::vector<ScoredLine> lines;
-  const auto score = scoreLines(fileText(name), starter.vocabulary, *starter.knowledge, &lines);
+  const auto score = scoreLines(keyedBy(fileText(name), keys), starter.vocabulary, *starter.knowledge, &lines);
   for (const auto& line : lines)
     if (!line.exact) std::cout << line.sentence << "\n  want " << line.expected << "\n  got  " << line.answer << "\n";
   return score;
@@ -41,26 +41,40 @@ std::string conventionsFile(const char* name) {
   return {};
 }
 
+// Where dev-compound.tsv keys a sentence of dev.tsv too, its line holds.
 TEST(SchoolScore, DevSentencesStayAboveTheFloor) {
   const std::string dev = conventionsFile("dev.tsv");
-  if (dev.empty()) GTEST_SKIP() << "dev.tsv is missing: the conventions' folder is not beside the project";
-  const auto score = scoreOf(dev);
+  const std::string compound = conventionsFile("dev-compound.tsv");
+  if (dev.empty() || compound.empty())
+    GTEST_SKIP() << "dev.tsv is missing: the conventions' folder is not beside the project";
+  const auto score = scoreOf(dev, fileText(compound));
   EXPECT_GE(score.sentences, 100);
   EXPECT_GE(score.exactShare(), 0.98);
   EXPECT_GE(score.precision(), 0.98);
   EXPECT_GE(score.recall(), 0.98);
 }
 
-// The team's sets key their compound and complex lines too, which the
-// analysis still refuses: the floors are what it reaches on the rest.
+TEST(SchoolScore, CompoundDevSentencesStayAboveTheFloor) {
+  const std::string compound = conventionsFile("dev-compound.tsv");
+  if (compound.empty())
+    GTEST_SKIP() << "dev-compound.tsv is missing: the conventions' folder is not beside the project";
+  const auto score = scoreOf(compound);
+  EXPECT_GE(score.sentences, 150);
+  EXPECT_GE(score.exactShare(), 0.66);
+  EXPECT_GE(score.precision(), 0.92);
+  EXPECT_GE(score.recall(), 0.88);
+}
+
+// The team's sets key their compound and complex lines too: the floors are
+// what the analysis reaches on all of them.
 TEST(SchoolScore, OwnSentencesStayAboveTheFloor) {
   const auto score = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + "/own.tsv");
   EXPECT_GE(score.sentences, 50);
-  EXPECT_GE(score.exactShare(), 0.872);
+  EXPECT_GE(score.exactShare(), 0.98);
 }
 
 TEST(SchoolScore, HeldOutSentencesStayAboveTheFloor) {
-  const std::pair<const char*, double> floors[] = {{"/heldout.tsv", 0.73}, {"/heldout2.tsv", 0.76}};
+  const std::pair<const char*, double> floors[] = {{"/heldout.tsv", 0.97}, {"/heldout2.tsv", 0.97}};
   for (const auto& [name, floor] : floors) {
     const auto score = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + name);
     EXPECT_GE(score.sentences, 40) << name;
@@ -77,12 +91,12 @@ TEST(SchoolScore, ClassifiedSentencesStayAboveTheFloor) {
   const auto score = scoreOf(dev);
   EXPECT_EQ(score.form, ScoredForm::classification);
   EXPECT_GE(score.sentences, 100);
-  EXPECT_GE(score.exactShare(), 0.42);
-  EXPECT_GE(score.agreement(0), 0.48);
-  EXPECT_GE(score.precision(), 0.90);
+  EXPECT_GE(score.exactShare(), 0.85);
+  EXPECT_GE(score.agreement(0), 0.95);
+  EXPECT_GE(score.precision(), 0.92);
   const auto own = scoreOf(std::string(QUERVAL_SCHOOL_TESTS) + "/classification-own.tsv");
   EXPECT_GE(own.sentences, 30);
-  EXPECT_GE(own.exactShare(), 0.73);
+  EXPECT_GE(own.exactShare(), 0.93);
 }
 
 // On the teacher's own trees of the compound and complex sentences, the

@@ -230,6 +230,37 @@ SchoolSentence readSentence(std::string_view utf8, const Vocabulary& vocabulary)
   return whole;
 }
 
+namespace {
+
+// Each line of the text, without its line end.
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const auto feed = text.find('\n');
+    std::string line(text.substr(0, feed));
+    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    std::erase(line, '\r');
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string sentenceOf(const std::string& line) { return line.substr(0, line.find('\t')); }
+
+}  // namespace
+
+std::string keyedBy(std::string_view utf8Text, std::string_view preferred) {
+  std::map<std::string, std::string> keys;
+  for (auto& line : linesOf(preferred))
+    if (line.find('\t') != std::string::npos) keys[sentenceOf(line)] = line;
+  std::string out;
+  for (const auto& line : linesOf(utf8Text)) {
+    const auto key = keys.find(sentenceOf(line));
+    out += (key == keys.end() ? line : key->second) + "\n";
+  }
+  return out;
+}
+
 Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const SchoolKnowledge& knowledge,
                  std::vector<ScoredLine>* lines) {
   Score score;

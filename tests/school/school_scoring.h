@@ -65,6 +65,10 @@ Score scoreLines(std::string_view utf8Text, const Vocabulary& vocabulary, const 
 Score scoreKeyTrees(std::string_view utf8Text, const Vocabulary& vocabulary, const SchoolKnowledge& knowledge,
                     std::vector<ScoredLine>* lines = nullptr);
 
+// The text with every line whose sentence `preferred` keys too replaced by
+// that line of `preferred`: where two sets key one sentence, one of them holds.
+std::string keyedBy(std::string_view utf8Text, std::string_view preferred);
+
 // The starter vocabulary and knowledge of a folder (the files of share/).
 struct StarterFiles {
   Vocabulary vocabulary;

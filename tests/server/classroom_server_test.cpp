@@ -149,7 +149,7 @@ TEST_F(ClassroomServer, AnswersEachSentenceWithItsWordsAnalysisAndPictures) {
 }
 
 TEST_F(ClassroomServer, ARefusedSentenceHasItsReasonAndNoAnalysis) {
-  const json answers = analysis("Cuando llueve, me mojo.");
+  const json answers = analysis("Porque llueve mucho.");
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_TRUE(answers[0]["corchetes"].is_null());
   EXPECT_TRUE(answers[0]["svg"].is_null());
@@ -208,7 +208,7 @@ TEST_F(ClassroomServer, BadRequestsGetASpanishErrorAndTheServerGoesOn) {
       {"dots in the path", "GET", "/../share/analisis.len", "", 400, "'..'"},
       {"encoded dots", "GET", "/%2E%2E/etc/passwd", "", 400, "'..'"},
       {"unknown format", "GET", "/api/imagen?formato=gif&frase=Juan%20come", "", 400, "svg, png, pdf o latex"},
-      {"a refused picture", "GET", "/api/imagen?formato=svg&frase=Cuando%20llueve%2C%20me%20mojo", "", 422, ""},
+      {"a refused picture", "GET", "/api/imagen?formato=svg&frase=Porque%20llueve%20mucho", "", 422, ""},
       {"10 MB body", "POST", "/api/escolar", std::string(10 * 1024 * 1024, ' '), 413, "demasiado grande"},
       {"not HTTP", "", "", "", 400, "no se entiende"},
   };
@@ -307,7 +307,7 @@ TEST_F(ClassroomServer, BadCorrectionsGetASpanishErrorThatSaysWhatIsWrong) {
       {"two sentences", "/api/corregir", json{{"frase", "El perro ladra. Juan come."}, {"analisis", "[O]"}}.dump(), 422,
        "una sola frase"},
       {"a refused sentence", "/api/corregir",
-       json{{"frase", "Cuando llueve, me mojo."}, {"analisis", "[O [N llueve]]"}}.dump(), 422,
+       json{{"frase", "Se me olvidó el libro."}, {"analisis", "[O [N olvidó]]"}}.dump(), 422,
        "no tiene un análisis con el que comparar"},
       {"past the bounds", "/api/corregir", json{{"frase", std::string(5000, 'a')}, {"analisis", "[O]"}}.dump(), 422,
        "4000 caracteres"},
