@@ -7,21 +7,22 @@
 
 namespace querval {
 
-SchoolBoxes::SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written)
-    : tree_(tree), sentence_(written.text) {}
+SchoolBoxes::SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written,
+                         const school::SchoolTerms& terms)
+    : tree_(tree), sentence_(written.text), terms_(terms) {}
 
 std::string SchoolBoxes::text() const {
   std::string text;
-  for (const std::string& line : boxText(layOutBoxes(tree_, kBoxTextColumns))) text += line + "\n";
+  for (const std::string& line : boxText(layOutBoxes(tree_, kBoxTextColumns, terms_))) text += line + "\n";
   return text;
 }
 
 TreePictures SchoolBoxes::pictures(const TreePictureRequest& request) const {
   TreePictures pictures;
-  if (request.svgFile) pictures.svg = boxSvg(tree_, sentence_, request.style());
+  if (request.svgFile) pictures.svg = boxSvg(tree_, sentence_, request.style(), terms_);
   if (request.latexFile)
-    pictures.latex = request.latexStandalone ? boxLatexDocument(tree_, sentence_, request.worksheet)
-                                             : boxLatex(tree_, sentence_, request.worksheet);
+    pictures.latex = request.latexStandalone ? boxLatexDocument(tree_, sentence_, request.worksheet, terms_)
+                                             : boxLatex(tree_, sentence_, request.worksheet, terms_);
   return pictures;
 }
 

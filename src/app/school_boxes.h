@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pictures/tree_pictures.h"
+#include "school/school_terms.h"
 #include "school/written_line.h"
 
 namespace querval {
@@ -18,7 +19,7 @@ inline constexpr int kBoxTextColumns = 80;
 // The analysis' tree as boxes of its words as written.
 class SchoolBoxes {
  public:
-  SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written);
+  SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written, const school::SchoolTerms& terms);
 
   // The lines of the boxes, each ended by a line feed.
   std::string text() const;
@@ -27,6 +28,7 @@ class SchoolBoxes {
  private:
   school::SchoolNode tree_;
   std::string sentence_;  // UTF-8, as written
+  const school::SchoolTerms& terms_;
 };
 
 }  // namespace querval

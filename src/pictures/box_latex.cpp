@@ -48,8 +48,9 @@ std::string boxOf(const LaidOutBox& box, bool worksheet) {
 
 }  // namespace
 
-std::string boxLatex(const school::SchoolNode& root, std::string_view sentence, bool worksheet) {
-  const BoxLayout layout = layOutBoxes(root, kPageCells);
+std::string boxLatex(const school::SchoolNode& root, std::string_view sentence, bool worksheet,
+                     const school::SchoolTerms& terms) {
+  const BoxLayout layout = layOutBoxes(root, kPageCells, terms);
   std::string tex = "% " + std::string(sentence) + "\n";
   tex +=
       "\\begin{tikzpicture}[x=1pt, y=-1pt, every node/.style={font=\\small\\ttfamily, inner sep=0pt, text "
@@ -67,12 +68,13 @@ std::string boxLatex(const school::SchoolNode& root, std::string_view sentence, 
   return tex + "\\end{tikzpicture}\n";
 }
 
-std::string boxLatexDocument(const school::SchoolNode& root, std::string_view sentence, bool worksheet) {
+std::string boxLatexDocument(const school::SchoolNode& root, std::string_view sentence, bool worksheet,
+                             const school::SchoolTerms& terms) {
   return "\\documentclass[border=5mm]{standalone}\n"
          "\\usepackage[utf8]{inputenc}\n"
          "\\usepackage{tikz}\n"
          "\\begin{document}\n" +
-         boxLatex(root, sentence, worksheet) + "\\end{document}\n";
+         boxLatex(root, sentence, worksheet, terms) + "\\end{document}\n";
 }
 
 }  // namespace querval

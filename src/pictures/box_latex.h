@@ -12,15 +12,18 @@
 #include <string_view>
 
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
 // A `tikzpicture` of a school tree whose texts are UTF-8, to be \input into
 // a document that loads tikz.
-std::string boxLatex(const school::SchoolNode& root, std::string_view sentence, bool worksheet = false);
+std::string boxLatex(const school::SchoolNode& root, std::string_view sentence, bool worksheet = false,
+                     const school::SchoolTerms& terms = school::conventionsTerms());
 
 // A complete document around it, cropped to the picture, that pdflatex
 // compiles as it is.
-std::string boxLatexDocument(const school::SchoolNode& root, std::string_view sentence, bool worksheet = false);
+std::string boxLatexDocument(const school::SchoolNode& root, std::string_view sentence, bool worksheet = false,
+                             const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
@@ -48,8 +49,8 @@ struct LaidOutWord {
 struct LaidOutBox {
   std::size_t firstWord, endWord;  // the words it spans, [firstWord, endWord) of the sentence
   int row;                         // 0: the parts of the sentence
-  std::string function;            // "CD"; empty when the label has none
-  std::string phrase;              // "SN", "N", "PSSust"; for the omitted subject, "SO"
+  std::string function;            // "CD" (in the teacher's terms); empty when the label has none
+  std::string phrase;              // "SN", "N", "PSSust"; for the omitted subject, "SO" (in those terms)
   std::string text;                // the omitted subject's "(nosotros)"; empty for every other box
   BoxKind kind;
   int x, width;
@@ -75,8 +76,10 @@ inline constexpr int kBoxBorder = 1;  // the cells of a box's edge on either sid
 inline constexpr int kUnlimitedWidth = std::numeric_limits<int>::max();
 
 // The layout of a school tree whose texts are UTF-8, its lines at most
-// `pageWidth` cells wide where a line of whole first-row parts can be.
-BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth = kUnlimitedWidth);
+// `pageWidth` cells wide where a line of whole first-row parts can be, its
+// boxes labelled in the teacher's terms.
+BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth = kUnlimitedWidth,
+                      const school::SchoolTerms& terms = school::conventionsTerms());
 
 // The cells a UTF-8 text takes on a terminal, as the layout counts them.
 int cellsOf(std::string_view utf8);

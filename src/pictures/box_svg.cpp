@@ -70,8 +70,9 @@ std::string lineOf(const BoxLine& line, double top, const PageLook& page, const 
 
 }  // namespace
 
-std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, const PictureStyle& style) {
-  const BoxLayout layout = layOutBoxes(root, kBoxPageCells);
+std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, const PictureStyle& style,
+                   const school::SchoolTerms& terms) {
+  const BoxLayout layout = layOutBoxes(root, kBoxPageCells, terms);
   const PageLook page = pageLook(style.colours);
   double width = 0, height = kMargin;
   std::string lines;

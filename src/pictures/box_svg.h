@@ -14,6 +14,7 @@
 
 #include "pictures/picture_style.h"
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
@@ -23,6 +24,7 @@ inline constexpr int kBoxPageCells = 88;
 
 // The image of a school tree whose texts are UTF-8; the title is the
 // sentence (UTF-8).
-std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, const PictureStyle& style);
+std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, const PictureStyle& style,
+                   const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval

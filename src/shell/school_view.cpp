@@ -2,6 +2,7 @@
 
 #include "console/cp437.h"
 #include "pictures/school_outline.h"
+#include "system/files.h"
 #include "widgets/text_viewer.h"
 #include "widgets/window_snapshot.h"
 
@@ -52,10 +53,16 @@ school::KnowledgeLoad schoolKnowledgeNotLoaded() {
 }
 
 school::KnowledgeLoad loadSchoolKnowledgeFile() {
-  return school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile));
+  school::KnowledgeLoad load = school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile));
+  const std::string termsFile(kSchoolTermsFile);
+  if (!load.knowledge || !fileExists(termsFile)) return load;
+  school::TermsLoad terms = school::loadSchoolTerms(termsFile);
+  if (!terms.terms) return {std::nullopt, "Los términos del análisis escolar no se pueden usar: " + terms.problem, {}};
+  load.terms = std::move(*terms.terms);
+  return load;
 }
 
-std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
+std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses, const school::SchoolTerms& terms) {
   if (analyses.empty()) return headed(paragraph("La frase no tiene ninguna palabra."));
   std::string body;
   for (const school::WrittenAnalysis& written : analyses) {
@@ -66,7 +73,7 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
       body += paragraph(cp437Form(written.analysis.refusal));
       continue;
     }
-    for (const std::string& line : schoolOutline(*written.analysis.tree)) {
+    for (const std::string& line : schoolOutline(*written.analysis.tree, terms)) {
       body += kMargin;
       body += cp437Form(line) + "\n";
     }
@@ -83,7 +90,7 @@ void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const sc
     return;
   }
   const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);
-  showOverWindow(console, schoolViewText(analyses));
+  showOverWindow(console, schoolViewText(analyses, knowledge.terms));
 }
 
 void showOverWindow(Console& console, std::string_view text) {

@@ -112,6 +112,26 @@ TEST_F(SchoolViewTest, F2AfterTheTreeShowsTheSchoolAnalysisAndF2OrEscPutTheTreeB
   }
 }
 
+TEST_F(SchoolViewTest, TheViewNamesThePartsInTheTermsCargarRead) {
+  knowledge = school::loadSchoolKnowledge(QUERVAL_SHARE_DIR "/analisis.esc");
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  knowledge.terms = *school::readSchoolTerms("termino(\"CD\",\"OD\",\"objeto directo\")\n", "analisis.ter").terms;
+  typeLine(kSentence);
+  terminal.press({'x', keys::kF2, keys::kEsc, 'y'});
+  terminal.atKeys.clear();
+  runUntilTheKeysRunOut();
+  ASSERT_GE(terminal.atKeys.size(), 4u);
+  const Screen& view = terminal.atKeys[terminal.atKeys.size() - 3];  // after the tree, before the tree again
+  bool found = false;
+  for (int r = 0; r < 22; ++r) {
+    const std::string shown = row(view, r);
+    if (shown.find("objeto directo") == std::string::npos) continue;
+    found = true;
+    EXPECT_NE(shown.find(" OD:SN "), std::string::npos) << screenDump(view);
+  }
+  EXPECT_TRUE(found) << screenDump(view);
+}
+
 TEST_F(SchoolViewTest, OtherKeysAfterTheTreeGoOnAsBefore) {
   for (const Key key : {keys::character('y'), keys::kEnter, keys::kF8, keys::function(3), keys::kEsc}) {
     typeLine(kSentence);
