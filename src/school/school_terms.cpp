@@ -72,7 +72,7 @@ TermsLoad faultyLine(std::string_view fileName, std::size_t lineNumber, std::str
 
 SchoolTerms::SchoolTerms() {
   for (const auto& [label, name] : kConventionsTerms)
-    terms_.try_emplace(std::string(label), std::string(label), std::string(name));
+    terms_.try_emplace(std::string(label), SchoolTerm{std::string(label), std::string(name)});
 }
 
 const SchoolTerm* SchoolTerms::find(std::string_view part) const {
