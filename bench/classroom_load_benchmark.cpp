@@ -22,8 +22,6 @@
 #include <vector>
 
 #include "app/classroom_serving.h"
-#include "app/vocabulary_loading.h"
-#include "school/school_knowledge.h"
 #include "server/classroom_server.h"
 
 namespace {
@@ -108,16 +106,14 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 void BM_ClassOnTheServer(benchmark::State& state) {
-  Vocabulary vocabulary;
+  ClassroomFiles files;
+  files.vocabularyFile = QUERVAL_SHARE_DIR "/analisis.len";
   std::ostringstream errors;
-  if (!loadVocabularyForAnalysis(vocabulary, QUERVAL_SHARE_DIR "/analisis.len", errors))
+  if (!loadCheckerFiles(files.checker, files.vocabularyFile, QUERVAL_SHARE_DIR "/analisis.esc", errors))
     return state.SkipWithError(errors.str().c_str());
-  school::KnowledgeLoad knowledge = school::loadSchoolKnowledge(QUERVAL_SHARE_DIR "/analisis.esc");
   auto page = readClassroomPage(QUERVAL_SHARE_DIR "/pagina");
-  if (!knowledge.knowledge || !page) return state.SkipWithError("the share folder's files are missing");
-  const school::SchoolKnowledge& known = *knowledge.knowledge;
-  ClassroomServer server([&](std::string_view text) { return classroomReading(vocabulary, known, text); },
-                         std::move(*page));
+  if (!page) return state.SkipWithError("the share folder's page is missing");
+  ClassroomServer server(classroomProgram(files), std::move(*page), newTeacherCode());
   const auto port = server.bind({"127.0.0.1", 0});
   if (!port) return state.SkipWithError("no loopback port");
   std::thread serving([&server] { server.serve(); });

@@ -152,16 +152,16 @@ done
 # process of its own), and the median call of each is kept, so that the
 # other work of a shared machine weighs on both alike. The page faults are
 # the fewest of five calls.
-call_times() {  # file for the release's times, file for this tree's, library to preload, arguments...
-  local old_times=$1 new_times=$2 preload=$3 i t0 t1 t2
-  shift 3
+call_times() {  # file for the release's times, file for this tree's, arguments...
+  local old_times=$1 new_times=$2 i t0 t1 t2
+  shift 2
   : >"$old_times"
   : >"$new_times"
   for ((i = 0; i < calls; ++i)); do
     t0=$EPOCHREALTIME
     "$old" "$@" >/dev/null 2>&1 || true
     t1=$EPOCHREALTIME
-    LD_PRELOAD=$preload "$new" "$@" >/dev/null 2>&1 || true
+    "$new" "$@" >/dev/null 2>&1 || true
     t2=$EPOCHREALTIME
     echo "${t1/./} - ${t0/./}" >>"$old_times"
     echo "${t2/./} - ${t1/./}" >>"$new_times"
@@ -170,11 +170,10 @@ call_times() {  # file for the release's times, file for this tree's, library to
 median() {  # microseconds, from the differences in the file
   awk '{ print $1 - $3 }' "$1" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
 }
-fewest_faults() {  # library to preload, command...
-  local preload=$1 i
-  shift
+fewest_faults() {  # command...
+  local i
   for ((i = 0; i < 5; ++i)); do
-    LD_PRELOAD=$preload /usr/bin/time -f %R -o "$work/faults" "$@" >/dev/null 2>&1 || true
+    /usr/bin/time -f %R -o "$work/faults" "$@" >/dev/null 2>&1 || true
     tail -n 1 "$work/faults"
   done | sort -n | head -n 1
 }
@@ -183,27 +182,19 @@ timed "$work/one-old" "$old" "${sentence[@]}" >/dev/null
 timed "$work/one-ref" "$ref" "${sentence[@]}" >/dev/null
 timed "$work/one-new" "$new" "${sentence[@]}" >/dev/null
 same_run "one sentence" "$work/one-new" "$work/one-ref"
-# The text handling's Unicode library, counted before this program links
-# it: loaded as well, as it will be.
-unistring=$(ldconfig -p | awk '/libunistring\.so\./ { print $NF; exit }')
-ldd "$new" | grep -q libunistring && unistring=""
-short_row() {  # label, library to preload for this tree (or ""), arguments...
-  local label=$1 preload=$2
-  shift 2
-  call_times "$work/old.calls" "$work/new.calls" "$preload" "$@"
+short_row() {  # label, arguments...
+  local label=$1
+  shift
+  call_times "$work/old.calls" "$work/new.calls" "$@"
   local old_libraries new_libraries
   old_libraries=$(ldd "$old" | wc -l)
-  new_libraries=$(LD_PRELOAD=$preload ldd "$new" | wc -l)
+  new_libraries=$(ldd "$new" | wc -l)
   echo "$label|$(median "$work/old.calls")|$(median "$work/new.calls")|$old_libraries|$new_libraries|$(
-    fewest_faults "" "$old" "$@")|$(fewest_faults "$preload" "$new" "$@")"
+    fewest_faults "$old" "$@")|$(fewest_faults "$new" "$@")"
 }
 {
-  short_row "--help" "" --help
-  short_row "one sentence" "" "${sentence[@]}"
-  if [ -n "$unistring" ]; then
-    short_row "--help, libunistring loaded" "$unistring" --help
-    short_row "one sentence, libunistring loaded" "$unistring" "${sentence[@]}"
-  fi
+  short_row "--help" --help
+  short_row "one sentence" "${sentence[@]}"
 } >"$work/short.rows"
 
 echo

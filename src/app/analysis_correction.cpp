@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "analysis/written_text.h"
-#include "app/vocabulary_loading.h"
+#include "app/checker_files.h"
 #include "checker/analysis_check.h"
 #include "checker/inflected_forms.h"
 #include "checker/test_knowledge.h"
@@ -22,56 +22,6 @@ namespace querval {
 namespace {
 
 constexpr std::size_t kLongestLine = 64 * 1024;
-
-struct CheckerFiles {
-  Vocabulary vocabulary;
-  school::SchoolKnowledge knowledge;
-  checker::TestKnowledge tests;
-  checker::MarkCriteria criteria;
-};
-
-std::string besideVocabulary(const std::string& vocabularyFile, const std::string& name) {
-  const auto folderEnd = vocabularyFile.find_last_of('/');
-  return (folderEnd == std::string::npos ? "" : vocabularyFile.substr(0, folderEnd + 1)) + name;
-}
-
-std::optional<std::string> fileText(const std::string& name, std::ostream& errors) {
-  auto text = readFileText(name);
-  if (!text) {
-    errors << "querval: " << shownName(name) << ": " << text.error().reasonText() << "\n";
-    return std::nullopt;
-  }
-  return std::move(*text);
-}
-
-bool loadCheckerFiles(CheckerFiles& files, const std::string& vocabularyFile, std::ostream& errors) {
-  if (!loadVocabularyForAnalysis(files.vocabulary, vocabularyFile, errors)) return false;
-  school::KnowledgeLoad knowledge = school::loadSchoolKnowledge(besideVocabulary(vocabularyFile, "analisis.esc"));
-  if (!knowledge.knowledge) {
-    errors << "querval: " << cp437ToUtf8(knowledge.problem, false) << "\n";
-    return false;
-  }
-  files.knowledge = std::move(*knowledge.knowledge);
-  const std::string testsName = besideVocabulary(vocabularyFile, "analisis.pru");
-  const auto testsText = fileText(testsName, errors);
-  if (!testsText) return false;
-  auto tests = checker::readTestKnowledge(*testsText);
-  if (!tests.knowledge) {
-    errors << "querval: " << shownName(testsName) << ": " << tests.problem << "\n";
-    return false;
-  }
-  files.tests = std::move(*tests.knowledge);
-  const std::string markName = besideVocabulary(vocabularyFile, "analisis.nota");
-  const auto markText = fileText(markName, errors);
-  if (!markText) return false;
-  auto criteria = checker::readMarkCriteria(*markText);
-  if (auto* problem = std::get_if<std::string>(&criteria)) {
-    errors << "querval: " << shownName(markName) << ": " << *problem << "\n";
-    return false;
-  }
-  files.criteria = std::move(std::get<checker::MarkCriteria>(criteria));
-  return true;
-}
 
 std::size_t charactersOf(std::string_view utf8) {
   std::size_t count = 0;
@@ -99,7 +49,7 @@ using Keys = std::map<std::string, checker::AnalysisKey, std::less<>>;
 // The teacher's key file: a line for each accepted analysis of a sentence.
 // A sentence the teacher marks "-" has no analysis to check against.
 std::optional<Keys> readKeys(const std::string& name, std::ostream& errors) {
-  const auto text = fileText(name, errors);
+  const auto text = readFileTelling(name, errors);
   if (!text) return std::nullopt;
   Keys keys;
   std::size_t number = 0;
@@ -259,7 +209,9 @@ bool correctFile(const std::string& name, int standardInput, Corrector& correcto
 CorrectionOutcome runCorrection(const CorrectionRequest& request, int standardInput, std::ostream& out,
                                 std::ostream& errors) {
   CheckerFiles files;
-  if (!loadCheckerFiles(files, request.vocabularyFile, errors)) return CorrectionOutcome::badInput;
+  if (!loadCheckerFiles(files, request.vocabularyFile, besideVocabulary(request.vocabularyFile, "analisis.esc"),
+                        errors))
+    return CorrectionOutcome::badInput;
   std::optional<Keys> keys;
   if (request.keyFile) {
     keys = readKeys(*request.keyFile, errors);

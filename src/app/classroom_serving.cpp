@@ -3,13 +3,15 @@
 #include <pthread.h>
 
 #include <csignal>
+#include <mutex>
 #include <ostream>
 
 #include "app/command_line.h"
+#include "app/school_boxes.h"
+#include "app/teacher_words.h"
 #include "app/text_analysis.h"
 #include "app/text_analysis_run.h"
-#include "app/vocabulary_loading.h"
-#include "school/school_knowledge.h"
+#include "checker/inflected_forms.h"
 #include "server/classroom_server_module.h"
 #include "system/loaded_module.h"
 #include "system/program_files.h"
@@ -59,15 +61,34 @@ ClassroomReading classroomReading(const Vocabulary& vocabulary, const school::Sc
   return reading;
 }
 
-int serveClassroom(const TextAnalysisRequest& files, const ServerAddress& address, std::ostream& out,
+ClassroomProgram classroomProgram(ClassroomFiles& files) {
+  ClassroomProgram program;
+  program.analyse = [&files](std::string_view text) {
+    const std::shared_lock reading(files.words);
+    return classroomReading(files.checker.vocabulary, files.checker.knowledge, text);
+  };
+  program.drawBoxes = [](const school::WrittenAnalysis& sentence, const TreePictureRequest& request) {
+    return SchoolBoxes(*sentence.analysis.tree, sentence).pictures(request);
+  };
+  program.check = [&files](const checker::AnalysisTree& pupil, const checker::AnalysisKey& key) {
+    const std::shared_lock reading(files.words);
+    const CheckerFiles& checking = files.checker;
+    const checker::InflectedForms forms(checking.vocabulary, checking.knowledge, checking.tests);
+    return checker::checkAnalysis(pupil, key, forms, checking.criteria);
+  };
+  program.addWord = [&files](const TeacherWord& word) {
+    const std::unique_lock adding(files.words);
+    return saveTeacherWord(word, files.vocabularyFile, files.checker.vocabulary);
+  };
+  return program;
+}
+
+int serveClassroom(const TextAnalysisRequest& request, const ServerAddress& address, std::ostream& out,
                    std::ostream& errors) {
-  Vocabulary vocabulary;
-  if (!loadVocabularyForAnalysis(vocabulary, files.vocabularyFile, errors)) return kExitTrouble;
-  school::KnowledgeLoad knowledge = school::loadSchoolKnowledge(schoolKnowledgeFileOf(files));
-  if (!knowledge.knowledge) {
-    errors << "querval: " << knowledgeProblem(knowledge) << "\n";
+  ClassroomFiles files;
+  files.vocabularyFile = request.vocabularyFile;
+  if (!loadCheckerFiles(files.checker, request.vocabularyFile, schoolKnowledgeFileOf(request), errors))
     return kExitTrouble;
-  }
   const ModuleSymbol entry = loadModuleSymbol(programModuleFile(kClassroomServerModuleFile), kClassroomServerEntryName);
   const auto* table = entry.address ? reinterpret_cast<decltype(&querval_classroom_server)>(entry.address)() : nullptr;
   if (table == nullptr || table->version != kClassroomServerVersion) {
@@ -79,9 +100,7 @@ int serveClassroom(const TextAnalysisRequest& files, const ServerAddress& addres
   const sigset_t signals = stopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);  // a browser that goes away is that connection's end only
-  const school::SchoolKnowledge& known = *knowledge.knowledge;
-  const ClassroomAnalyser analyser = [&](std::string_view text) { return classroomReading(vocabulary, known, text); };
-  return table->serve(analyser, programFilesFolder() + "/pagina", address, out, errors);
+  return table->serve(classroomProgram(files), programFilesFolder() + "/pagina", address, out, errors);
 }
 
 }  // namespace querval

@@ -1,19 +1,17 @@
 // --servir: the classroom server run from the command line, with the
-// vocabulary and the knowledge file loaded as --escolar loads them, until
-// SIGINT or SIGTERM.
+// vocabulary, the knowledge file and the checker's files loaded as --escolar
+// and --corregir load them, until SIGINT or SIGTERM.
 #pragma once
 
 #include <iosfwd>
+#include <shared_mutex>
+#include <string>
 
+#include "app/checker_files.h"
 #include "server/classroom_analysis.h"
 #include "server/server_address.h"
-#include "vocabulary/vocabulary.h"
 
 namespace querval {
-
-namespace school {
-class SchoolKnowledge;
-}
 
 struct TextAnalysisRequest;
 
@@ -21,6 +19,18 @@ struct TextAnalysisRequest;
 // the same bounds, the same problems.
 ClassroomReading classroomReading(const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
                                   std::string_view utf8Text);
+
+// What the server works with. The teacher's words change the vocabulary
+// while pupils' requests read it: those hold `words` shared, an added word
+// holds it alone.
+struct ClassroomFiles {
+  std::string vocabularyFile;
+  CheckerFiles checker;
+  std::shared_mutex words;
+};
+
+// The server's functions on the files, which must outlive them.
+ClassroomProgram classroomProgram(ClassroomFiles& files);
 
 // Serves until a stop signal; the exit status: 0 after a stop, 2 when the
 // files could not be loaded or the address not listened on. The address to

@@ -1,5 +1,5 @@
 // The contents of the school analysis's knowledge file, as the analysis
-// consults them. Every text is code page 437, lower case.
+// consults them. Every text is UTF-8, lower case.
 #pragma once
 
 #include <array>
@@ -97,13 +97,34 @@ enum class WordList : std::uint8_t {
   passiveAuxiliary,      // auxpasiva("ser"): with a participle, the passive
   transitive,            // transitivo("terminar"): takes a direct object, although intrans lists it
   objectPreposition,     // prepcd("a"): may stand before a direct object
+  preverbal,             // preverbal("nunca"): an adverb that may stand before its verb and takes no quantifier
+  verbNegation,          // negverbo("no"): stands only right before its verb (or the verb's pronouns)
+  nounPreposition,       // prepnombre("sobre"): a preposition only before a noun phrase, being another word too
+  article,               // articulo("el"): an article, which may open a relative link ("a la que")
+  causative,             // causativo("hacer"): with an infinitive, one causative verb group
+  nounAttribute,         // atribnominal("ser"): its noun phrase is an attribute ("llamarse" too)
+  timeObject,            // objtiempo("tener"): its phrase of time is its direct object when it has no other
+  agentPreposition,      // prepagente("por"): opens the agent of a passive
+  nounComplement,        // prepcn("de"): opens the complement of a noun, adjective or adverb
+  attributePreposition,  // prepatrib("de"): opens an attribute of a verb of atribnominal
+  recipientPreposition,  // prepci("para"): before a person, an indirect object
+  directionPreposition,  // prepdestino("hacia"): after a form of a verb of movement too, it reads as movement
+  attributeQuestion,     // interratrib("cómo"): a question word that is an attribute
+  adverbEnding,          // finaladv("mente"): the ending of adverbs
+  singularEnding,        // finalsing("ás"): a noun ending in it stays singular although it ends in s
+  adjectiveEnding,       // finaladj("ísimo"): the ending of adjectives
+  personObject,          // cdpersona("atender"): takes a person as its direct object (a los pacientes, me)
+  personEnding,          // finalpersona("nte"): the ending of many nouns of persons (paciente, dueña)
   count
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(WordList::count)> kWordListRecords = {
-    "copul",  "pronominal", "anticaus",  "meteo", "meteonom",  "movim",      "dativo", "intrans",   "adjpart",
-    "tiempo", "persona",    "curso",     "cuant", "coord",     "subord",     "det",    "interradv", "interrpron",
-    "duda",   "negacion",   "reciproco", "mutuo", "auxpasiva", "transitivo", "prepcd"};
+    "copul",      "pronominal", "anticaus",    "meteo",      "meteonom",    "movim",       "dativo",       "intrans",
+    "adjpart",    "tiempo",     "persona",     "curso",      "cuant",       "coord",       "subord",       "det",
+    "interradv",  "interrpron", "duda",        "negacion",   "reciproco",   "mutuo",       "auxpasiva",    "transitivo",
+    "prepcd",     "preverbal",  "negverbo",    "prepnombre", "articulo",    "causativo",   "atribnominal", "objtiempo",
+    "prepagente", "prepcn",     "prepatrib",   "prepci",     "prepdestino", "interratrib", "finaladv",     "finalsing",
+    "finaladj",   "cdpersona",  "finalpersona"};
 
 // The tenses the classification tells apart; "presente" is the third person
 // singular present, which is also the tú imperative.
@@ -131,6 +152,24 @@ struct Wish {
   Tense tense = Tense::presentSubjunctive;
 };
 
+// Gender as bit sets: a word of unknown gender has both bits.
+inline constexpr std::uint8_t kMasculine = 1, kFeminine = 2, kAnyGender = 3;
+
+// genero("ión","f","final"), genero("el","m","palabra"): the gender a word's
+// ending, or a whole word, shows ("mf" for either).
+struct GenderMark {
+  std::string text;
+  std::uint8_t gender = kAnyGender;
+};
+
+// A comparison or an intensive consecutive: the quantifier word and the
+// link of the clause that completes it.
+struct Correlation {
+  std::string word;
+  std::string link;
+  bool consecutive = false;
+};
+
 struct SchoolKnowledge::Facts {
   std::array<std::unordered_set<std::string>, static_cast<std::size_t>(WordList::count)> lists;
   std::unordered_map<std::string, std::vector<VerbReading>> forms;  // forma("fuimos","ir","1","pl")
@@ -151,6 +190,11 @@ struct SchoolKnowledge::Facts {
   // grammaticalised impersonal, when given only with a word of that list.
   std::unordered_map<std::string, std::optional<WordList>> impersonals;
   std::unordered_map<std::string, bool> linkPronouns;  // pronexo("quien","persona"): true when it stands for a person
+  std::unordered_map<std::string, std::string> fusedPrepositions;    // prepfundida("conmigo","con")
+  std::vector<GenderMark> genderEndings;                             // genero("ión","f","final"), longest first
+  std::unordered_map<std::string, std::uint8_t> genderWords;         // genero("el","m","palabra")
+  std::vector<std::pair<std::string, std::string>> feminineEndings;  // femenino("a","o"): abuela, abuelo
+  std::vector<Correlation> correlations;  // comparativo("más","que"), consecutivo("tan","que")
 
   bool has(WordList list, std::string_view word) const {
     return lists[static_cast<std::size_t>(list)].contains(std::string(word));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "school/knowledge_facts.h"
 #include "school/school_chunks.h"
 #include "school/school_clause.h"
 #include "school/school_knowledge.h"
@@ -34,20 +35,13 @@ std::string categoryName(const SchoolWordReading& word, Role role) {
 }
 
 // más ... que, tan ... como: a comparison, beyond a simple sentence.
-std::string comparison(const std::vector<SchoolWordReading>& words) {
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const auto& word = words[i].lower;
-    const bool unequal =
-        word == "más" || word == "menos" || word == "mejor" || word == "peor" || word == "mayor" || word == "menor";
-    const bool equal = word == "tan" || word.starts_with("tant");
-    if (!unequal && !equal) continue;
-    for (std::size_t k = i + 1; k < words.size(); ++k) {
-      const bool consecutive = equal && words[k].lower == "que";
-      if ((unequal && words[k].lower == "que") || (equal && words[k].lower == "como") || consecutive)
-        return std::string("no es una oración simple: «") + words[i].written + " ... " + words[k].written +
-               std::string(consecutive ? "» introduce una consecutiva" : "» es una comparación");
-    }
-  }
+std::string comparison(const std::vector<SchoolWordReading>& words, const SchoolKnowledge::Facts& facts) {
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (std::size_t k = i + 1; k < words.size(); ++k)
+      for (const auto& correlation : facts.correlations)
+        if (correlation.word == words[i].lower && correlation.link == words[k].lower)
+          return std::string("no es una oración simple: «") + words[i].written + " ... " + words[k].written +
+                 std::string(correlation.consecutive ? "» introduce una consecutiva" : "» es una comparación");
   return {};
 }
 
@@ -64,7 +58,7 @@ SchoolAnalysis analyseSchool(const SchoolSentence& sentence, const Vocabulary& v
   for (std::size_t i = 0; i < chunking.words.size(); ++i)
     analysis.words.push_back(
         {chunking.words[i].written, categoryName(chunking.words[i], chunking.roles[i]), chunking.words[i].guessed});
-  analysis.refusal = comparison(chunking.words);
+  analysis.refusal = comparison(chunking.words, knowledge.facts());
   if (analysis.refusal.empty()) analysis.refusal = chunking.refusal;
   if (!analysis.refusal.empty()) return analysis;
   auto outcome = analyseClauses(chunking, knowledge.facts());

@@ -1,7 +1,6 @@
 #include "school/school_chunks.h"
 
 #include <algorithm>
-#include <array>
 
 namespace querval::school {
 
@@ -24,15 +23,6 @@ bool onlyVerb(const SchoolWordReading& w) {
 
 bool nounish(const SchoolWordReading& w) {
   return !onlyVerb(w) && (w.noun || w.properNoun || w.adjective || w.determiner || w.pronoun || w.subjectPronoun);
-}
-
-bool isOneOf(std::string_view word, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), word) != list.end();
-}
-
-// Adverbs that take no degree word before them.
-bool isBareAdverb(std::string_view word) {
-  return isOneOf(word, {"no", "nunca", "siempre", "ya", "también", "tampoco", "hoy", "ayer", "mañana"});
 }
 
 bool agrees(std::uint8_t genderA, std::uint8_t numberA, std::uint8_t genderB, std::uint8_t numberB) {
@@ -67,8 +57,8 @@ class RoleReader {
         !(w.determiner && (n->noun || n->adjective) && (!n->finiteVerb() || n->guessed || stretchHasVerb(i))))
       return Role::clitic;
     if (w.clitic && !w.determiner) return Role::clitic;
-    if (w.preposition &&
-        (facts_.contractions.contains(w.lower) || !isOneOf(w.lower, {"bajo", "sobre", "entre"}) || (n && nounish(*n))))
+    if (w.preposition && (facts_.contractions.contains(w.lower) || !facts_.has(WordList::nounPreposition, w.lower) ||
+                          (n && nounish(*n))))
       return Role::preposition;
     if (w.subordinator) return Role::subordinator;
     if (w.relative) return Role::relative;
@@ -80,7 +70,7 @@ class RoleReader {
         return v.inflection.form == VerbForm::participle;
       });
       if (participle && !w.nominal()) return before == Role::preposition ? Role::noun : Role::adjective;
-      if (onlyVerb(w) || before == Role::clitic || (i > 0 && words_[i - 1].lower == "no" && w.finiteVerb()))
+      if (onlyVerb(w) || before == Role::clitic || (i > 0 && negatesVerb(words_[i - 1]) && w.finiteVerb()))
         return Role::verb;
     }
     // A word that is a verb and something else is the other thing for now;
@@ -98,10 +88,13 @@ class RoleReader {
     return false;
   }
 
-  static Role questionRole(const SchoolWordReading& w, const SchoolWordReading* n) {
+  bool isPreverbal(const SchoolWordReading& w) const { return facts_.has(WordList::preverbal, w.lower); }
+  bool negatesVerb(const SchoolWordReading& w) const { return facts_.has(WordList::verbNegation, w.lower); }
+
+  Role questionRole(const SchoolWordReading& w, const SchoolWordReading* n) const {
     if (w.determiner && n && n->noun && !n->finiteVerb()) return Role::determiner;
     // Exclamative qué before a word of degree: "qué alta", "qué bien" (not "qué no").
-    if (w.determiner && n && (n->adjective || (n->adverb && !n->quantifier && !isBareAdverb(n->lower))) && !n->noun)
+    if (w.determiner && n && (n->adjective || (n->adverb && !n->quantifier && !isPreverbal(*n))) && !n->noun)
       return Role::quantifier;
     return w.questionAdverb ? Role::adverb : Role::noun;
   }
@@ -182,7 +175,7 @@ class RoleReader {
     // After a relative the verb comes first, or after its pronouns.
     if (from > 0 && roles_[from - 1] == Role::relative) {
       std::size_t i = from;
-      while (i < to && (roles_[i] == Role::clitic || words_[i].lower == "no")) ++i;
+      while (i < to && (roles_[i] == Role::clitic || negatesVerb(words_[i]))) ++i;
       if (i < to && words_[i].finiteVerb()) {
         roles_[i] = Role::verb;
         return;
@@ -242,7 +235,8 @@ class Chunker {
         return adjectiveAt(i);
       case Role::determiner:
       case Role::noun:
-        if (isOneOf(words_[i].lower, {"conmigo", "contigo", "consigo"})) return fusedPreposition(i);
+        if (const auto fused = facts_.fusedPrepositions.find(words_[i].lower); fused != facts_.fusedPrepositions.end())
+          return fusedPreposition(i, fused->second);
         return nounPhraseAt(i);
     }
     return i + 1;
@@ -273,7 +267,7 @@ class Chunker {
     // "a la que", "con quien": the preposition and the article belong to the link.
     std::size_t first = i;
     if (!out_.chunks.empty() && out_.chunks.back().kind == ChunkKind::nounPhrase && first > 0 &&
-        isOneOf(words_[first - 1].lower, {"el", "la", "los", "las", "lo"}) && out_.chunks.size() >= 2 &&
+        facts_.has(WordList::article, words_[first - 1].lower) && out_.chunks.size() >= 2 &&
         out_.chunks[out_.chunks.size() - 2].kind == ChunkKind::prepositional && out_.chunks.back().first == first - 1) {
       out_.chunks.pop_back();
       --first;
@@ -301,12 +295,12 @@ class Chunker {
   }
 
   // conmigo: a prepositional phrase of one word, the word its núcleo.
-  std::size_t fusedPreposition(std::size_t i) {
+  std::size_t fusedPreposition(std::size_t i, const std::string& preposition) {
     SchoolNode node;
     node.label = "SP";
     node.children.push_back(wordLeaf("N", i));
     const auto end = push(ChunkKind::prepositional, i, i, std::move(node));
-    out_.chunks.back().preposition = "con";
+    out_.chunks.back().preposition = preposition;
     return end;
   }
 
@@ -389,8 +383,11 @@ class Chunker {
 
   void describeHead(Chunk& features, const SchoolWordReading& head, std::uint8_t determinerGender,
                     std::uint8_t determinerNumber, bool questionDeterminer) const {
-    // "el agua": where the article and the noun disagree, the noun's gender counts.
-    features.gender = determinerGender & head.gender ? determinerGender & head.gender : head.gender;
+    // Where the determiner and the noun disagree, the determiner's gender
+    // counts ("los turistas"), unless the knowledge names the noun's ("el agua").
+    features.gender = determinerGender & head.gender ? determinerGender & head.gender
+                      : head.genderListed            ? head.gender
+                                                     : determinerGender;
     features.number = determinerNumber & head.number ? determinerNumber & head.number : determinerNumber;
     if (head.subjectPronoun || head.clitic) {
       features.person = head.person;
@@ -402,16 +399,14 @@ class Chunker {
     if (questionDeterminer) {
       features.rank = SubjectRank::questionWhat;
     } else if (head.questionPronoun) {
-      features.rank = isOneOf(head.lower, {"quién", "quiénes"}) ? SubjectRank::questionWho : SubjectRank::questionWhat;
-      if (head.lower == "quiénes") features.number = kPlural;
+      features.rank = isPerson(head.lower) ? SubjectRank::questionWho : SubjectRank::questionWhat;
     } else if (head.pronoun && !head.noun && !head.properNoun) {
       features.rank = SubjectRank::otherPronoun;
     }
     const auto lower = head.lower;
     features.timePhrase = features.hasDeterminer && listHoldsNoun(facts_, WordList::timeNoun, lower);
     features.weatherNoun = facts_.has(WordList::weatherNoun, lower);
-    features.animate = head.properNoun || head.subjectPronoun || isPerson(lower) ||
-                       isOneOf(lower, {"quién", "quiénes", "alguien", "nadie", "ti", "mí"});
+    features.animate = head.properNoun || head.subjectPronoun || isPerson(lower);
   }
 
   bool isPerson(const std::string& noun) const { return listHoldsNoun(facts_, WordList::personNoun, noun); }
@@ -500,8 +495,9 @@ class Chunker {
     chunk.finite = finite;
     chunk.lemma = single && !pronominal ? std::string() : lemma + (pronominal ? "se" : "");
     chunk.pronominal = pronominal;
-    chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(),
-                                                         [](const VerbReading& r) { return r.lemma == "hacer"; });
+    chunk.causative = members.size() == 2 && std::any_of(finite.begin(), finite.end(), [&](const VerbReading& r) {
+                        return facts_.has(WordList::causative, r.lemma);
+                      });
     return end;
   }
 
@@ -573,7 +569,7 @@ Chunking chunkSentence(const SchoolSentence& sentence, const Vocabulary& vocabul
   for (std::size_t i = 0; i < sentence.words.size(); ++i)
     out.words.push_back(readSchoolWord(sentence.words[i], i == 0, vocabulary, facts));
   for (std::size_t i = 1; i < out.words.size(); ++i)
-    if (out.words[i - 1].lower == "no") guessVerbReadings(out.words[i], facts);
+    if (facts.has(WordList::verbNegation, out.words[i - 1].lower)) guessVerbReadings(out.words[i], facts);
   out.roles = RoleReader(out.words, facts).read();
   if (std::none_of(out.roles.begin(), out.roles.end(), [](Role r) { return r == Role::verb; })) {
     // No word can be the verb: one that stands where a verb would ("la

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "system/unicode_text.h"
 
@@ -14,10 +15,6 @@ using Chunks = std::vector<Chunk>;
 struct Refusal {
   std::string reason;
 };
-
-bool isOneOf(std::string_view word, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), word) != list.end();
-}
 
 std::string quoted(std::string_view text) { return std::string("«") + std::string(text) + std::string("»"); }
 
@@ -85,12 +82,11 @@ class ClauseAnalyser {
       node.label = "O";
       std::size_t from = 0;
       for (const auto link : links) {
-        node.children.push_back(
-            sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.begin() + static_cast<long>(link))));
-        node.children.push_back(chunks[link].node);
+        node.children.push_back(sentence(movedChunks(chunks, from, link)));
+        node.children.push_back(std::move(chunks[link].node));
         from = link + 1;
       }
-      node.children.push_back(sentence(Chunks(chunks.begin() + static_cast<long>(from), chunks.end())));
+      node.children.push_back(sentence(movedChunks(chunks, from, chunks.size())));
       return node;
     }
     if (mainVerbs.size() > 1)
@@ -100,7 +96,7 @@ class ClauseAnalyser {
     joinPhrases(chunks);
     SchoolNode node;
     node.label = "O";
-    clause(chunks, node, std::nullopt);
+    clause(std::move(chunks), node, std::nullopt);
     return node;
   }
 
@@ -123,7 +119,7 @@ class ClauseAnalyser {
       // "lo que dices", "los que llegan": a relative without a noun is a noun clause.
       const bool articleAlone = afterNoun && chunks[r].first == chunks[r].last &&
                                 chunks[r - 1].first == chunks[r - 1].last &&
-                                isOneOf(chunking_.words[chunks[r - 1].first].lower, {"el", "la", "lo", "los", "las"});
+                                facts_.has(WordList::article, chunking_.words[chunks[r - 1].first].lower);
       if (!afterNoun || articleAlone)
         throw Refusal{std::string("no es una oración simple: ") + quoted(link.written) + " introduce una subordinada"};
       std::size_t verb = r + 1;
@@ -141,8 +137,14 @@ class ClauseAnalyser {
     return spans;
   }
 
-  static bool isPreverbalAdverb(const Chunk& chunk) {
-    return chunk.kind == ChunkKind::adverbial && isOneOf(chunk.adverb, {"no", "nunca", "siempre", "ya", "tampoco"});
+  bool isPreverbalAdverb(const Chunk& chunk) const {
+    return chunk.kind == ChunkKind::adverbial && facts_.has(WordList::preverbal, chunk.adverb);
+  }
+
+  // The chunks from `first` up to `end`, moved out of `chunks`, which keeps their places.
+  static Chunks movedChunks(Chunks& chunks, std::size_t first, std::size_t end) {
+    return Chunks(std::make_move_iterator(chunks.begin() + static_cast<long>(first)),
+                  std::make_move_iterator(chunks.begin() + static_cast<long>(end)));
   }
 
   Chunks withRelatives(Chunks chunks, const std::vector<Span>& spans) {
@@ -152,16 +154,15 @@ class ClauseAnalyser {
         const auto& noun = chunks[span->first - 1];
         const auto& link = chunks[span->first].node.words;
         antecedent = {noun.animate, noun.person, noun.number,
-                      link.size() == 1 && isOneOf(lowerCaseText(link.front()), {"que", "quien", "quienes"})};
+                      link.size() == 1 && facts_.linkPronouns.contains(lowerCaseText(link.front()))};
       }
-      Chunks inner(chunks.begin() + static_cast<long>(span->first) + 1,
-                   chunks.begin() + static_cast<long>(span->last) + 1);
+      Chunks inner = movedChunks(chunks, span->first + 1, span->last + 1);
       joinPhrases(inner);
       SchoolNode node;
       node.label = "Ady:PSAdj";
-      node.children.push_back(chunks[span->first].node);
-      clause(inner, node, antecedent);
-      Chunk relative = chunks[span->first];
+      node.children.push_back(std::move(chunks[span->first].node));
+      clause(std::move(inner), node, antecedent);
+      Chunk relative = std::move(chunks[span->first]);
       relative.last = chunks[span->last].last;
       relative.node = std::move(node);
       chunks.erase(chunks.begin() + static_cast<long>(span->first), chunks.begin() + static_cast<long>(span->last) + 1);
@@ -190,9 +191,10 @@ class ClauseAnalyser {
         continue;
       }
       if (next.commaBefore && next.kind != ChunkKind::relative) continue;
-      const bool deComplement = completeSP(next) && next.preposition == "de";
+      const bool deComplement = completeSP(next) && facts_.has(WordList::nounComplement, next.preposition);
       if (here.kind == ChunkKind::nounPhrase && (deComplement || next.kind == ChunkKind::relative)) {
-        here.node.children.push_back(next.kind == ChunkKind::relative ? next.node : labelled(next.node, "CN:SP"));
+        here.node.children.push_back(next.kind == ChunkKind::relative ? std::move(next.node)
+                                                                      : labelled(std::move(next.node), "CN:SP"));
         here.last = next.last;
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
         if (i + 1 < chunks.size()) ++i;  // the noun may take another complement
@@ -200,7 +202,7 @@ class ClauseAnalyser {
       }
       if ((here.kind == ChunkKind::adverbial || here.kind == ChunkKind::adjectival) && deComplement &&
           !here.questionWord) {
-        here.node.children.push_back(next.node);
+        here.node.children.push_back(std::move(next.node));
         here.last = next.last;
         chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
       }
@@ -221,7 +223,7 @@ class ClauseAnalyser {
         continue;
       SchoolNode whole;
       whole.label = "SAdj";
-      for (std::size_t k = i; k <= j + 1; ++k) whole.children.push_back(chunks[k].node);
+      for (std::size_t k = i; k <= j + 1; ++k) whole.children.push_back(std::move(chunks[k].node));
       chunks[i].node = std::move(whole);
       chunks[i].last = chunks[j + 1].last;
       chunks.erase(chunks.begin() + static_cast<long>(i) + 1, chunks.begin() + static_cast<long>(j) + 2);
@@ -233,11 +235,14 @@ class ClauseAnalyser {
                   std::string(" no tiene término")};
   }
 
-  void takeTerm(Chunk& preposition, const Chunk& term) const {
-    SchoolNode termNode = term.node;
+  // The term's subtree moves into the preposition's, whose chunk then replaces both.
+  void takeTerm(Chunk& preposition, Chunk& term) const {
+    SchoolNode termNode;
     if (term.kind == ChunkKind::adverbial) {
       termNode.label = "SN";
       termNode.children = {leaf("N", {wordsOf(term.node)}, {false})};
+    } else {
+      termNode = std::move(term.node);
     }
     preposition.node.children.push_back(labelled(std::move(termNode), std::string("Térm:SN")));
     preposition.last = term.last;
@@ -251,12 +256,12 @@ class ClauseAnalyser {
   void joinAppositions(Chunks& chunks) const {
     for (std::size_t i = 0; i + 2 < chunks.size(); ++i) {
       auto& noun = chunks[i];
-      const auto& apposition = chunks[i + 1];
+      auto& apposition = chunks[i + 1];
       const auto& after = chunks[i + 2];
       if (noun.kind != ChunkKind::nounPhrase || apposition.kind != ChunkKind::nounPhrase || !apposition.commaBefore ||
           !after.commaBefore || after.kind == ChunkKind::nounPhrase || after.kind == ChunkKind::coordinator)
         continue;
-      noun.node.children.push_back(labelled(apposition.node, "Apos:SN"));
+      noun.node.children.push_back(labelled(std::move(apposition.node), "Apos:SN"));
       noun.last = apposition.last;
       chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
       chunks[i + 1].commaBefore = false;
@@ -269,13 +274,13 @@ class ClauseAnalyser {
   void joinNounAppositions(Chunks& chunks) const {
     for (std::size_t i = 0; i + 1 < chunks.size(); ++i) {
       auto& noun = chunks[i];
-      const auto& apposition = chunks[i + 1];
+      auto& apposition = chunks[i + 1];
       if (noun.kind != ChunkKind::nounPhrase || apposition.kind != ChunkKind::nounPhrase || apposition.commaBefore ||
           noun.timePhrase || apposition.timePhrase || apposition.hasDeterminer || apposition.first != apposition.last ||
           noun.node.children.back().label != "N" || !commonNoun(chunking_.words[noun.last]) ||
           !commonNoun(chunking_.words[apposition.first]))
         continue;
-      noun.node.children.push_back(labelled(apposition.node, "Apos:SN"));
+      noun.node.children.push_back(labelled(std::move(apposition.node), "Apos:SN"));
       noun.last = apposition.last;
       chunks.erase(chunks.begin() + static_cast<long>(i) + 1);
     }
@@ -308,12 +313,12 @@ class ClauseAnalyser {
       SchoolNode whole;
       whole.label = "SN";
       Chunk& first = chunks[i];
-      SchoolNode firstMember = prepositional ? first.node.children.back() : first.node;
+      SchoolNode firstMember = std::move(prepositional ? first.node.children.back() : first.node);
       whole.children.push_back(labelled(std::move(firstMember), "SN"));
       int person = first.person.person;
       bool animate = first.animate;
       for (std::size_t k = i + 1; k <= j + 1; ++k) {
-        whole.children.push_back(k == j ? chunks[k].node : labelled(chunks[k].node, "SN"));
+        whole.children.push_back(k == j ? std::move(chunks[k].node) : labelled(std::move(chunks[k].node), "SN"));
         if (k != j) {
           person = std::min(person, chunks[k].person.person);
           animate = animate || chunks[k].animate;
@@ -362,10 +367,11 @@ class ClauseAnalyser {
 
   // "fue al parque": ir, not ser.
   bool prefersMovement(const Chunks& chunks, std::size_t verb, const Reading& candidate, const Reading& best) const {
-    if (candidate.lemma != "ir" || best.lemma != "ser" || candidate.subject.has_value() != best.subject.has_value())
+    if (!facts_.has(WordList::movement, candidate.lemma) || !facts_.has(WordList::copulative, best.lemma) ||
+        candidate.subject.has_value() != best.subject.has_value())
       return false;
     return verb + 1 < chunks.size() && completeSP(chunks[verb + 1]) &&
-           isOneOf(chunks[verb + 1].preposition, {"a", "de", "hacia", "hasta"});
+           facts_.has(WordList::directionPreposition, chunks[verb + 1].preposition);
   }
 
   bool isImpersonal(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
@@ -390,6 +396,7 @@ class ClauseAnalyser {
       // divertido", "ha llegado el verano", "me gusta el verano".
       if (c.timePhrase && (!takesNoObject(reading.lemma) || best)) continue;
       if (antecedent && i > verb && !relativeSubject(c, *antecedent, inflection)) continue;
+      if (i > verb && facts_.has(WordList::copulative, reading.lemma) && adjectiveAlone(c, reading.lemma)) continue;
       if (!antecedent && i > verb && !c.animate && !subjectMayFollow(chunks, verb, reading)) continue;
       if (!best || chunks[*best].timePhrase || c.rank < chunks[*best].rank) best = i;
     }
@@ -436,7 +443,7 @@ class ClauseAnalyser {
     SchoolNode predicate;
     predicate.label = nominal ? "PN:SV" : "PV:SV";
     auto node = [&](std::size_t i) {
-      SchoolNode n = chunks[i].node;
+      SchoolNode n = std::move(chunks[i].node);
       if (!labels[i].empty()) n.label = labels[i];
       return n;
     };
@@ -463,9 +470,10 @@ class ClauseAnalyser {
 
   // ser and a participle: "fue pintado (por los alumnos)".
   void refusePassive(const Chunks& chunks, std::size_t verb, const Reading& reading) const {
-    if (reading.lemma != "ser" || chunks[verb].lemma.size() > 0) return;
-    const bool agent = std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(),
-                                   [](const Chunk& c) { return completeSP(c) && c.preposition == "por"; });
+    if (!facts_.has(WordList::passiveAuxiliary, reading.lemma) || chunks[verb].lemma.size() > 0) return;
+    const bool agent = std::any_of(chunks.begin() + static_cast<long>(verb), chunks.end(), [&](const Chunk& c) {
+      return completeSP(c) && facts_.has(WordList::agentPreposition, c.preposition);
+    });
     for (std::size_t i = verb + 1; i < chunks.size(); ++i) {
       const auto& c = chunks[i];
       if (c.kind != ChunkKind::adjectival) continue;
@@ -506,8 +514,8 @@ class ClauseAnalyser {
                        const std::optional<Antecedent>& antecedent, std::vector<std::string>& labels) const {
     const auto& lemma = reading.lemma;
     const bool copulative = facts_.has(WordList::copulative, lemma);
-    const bool attributive = (copulative && lemma != "estar") || lemma == "llamarse";
-    const bool takesAttribute = copulative || lemma == "llamarse";
+    const bool attributive = facts_.has(WordList::nounAttribute, lemma);
+    const bool takesAttribute = copulative || attributive;
     bool direct = relativeObject(chunks, verb, reading, antecedent), regime = false;
     const auto subject = reading.subject;
     // Noun phrases and the clitics lo, la, los, las first: they decide
@@ -521,7 +529,8 @@ class ClauseAnalyser {
       }
       if (c.kind == ChunkKind::nounPhrase) {
         if (copulative && adjectiveAlone(c, lemma)) labels[i] = "Atrib:SAdj";
-        else if (c.timePhrase && !(lemma == "tener" && !otherObject(chunks, i, subject))) labels[i] = "CC:SN";
+        else if (c.timePhrase && !(facts_.has(WordList::timeObject, lemma) && !otherObject(chunks, i, subject)))
+          labels[i] = "CC:SN";
         else if (attributive && !impersonal) labels[i] = "Atrib:SN";
         else {
           // A noun phrase before the verb that does not agree with it, other
@@ -550,12 +559,14 @@ class ClauseAnalyser {
             regime = true;
           } else if (c.node.children.size() == 1) {
             labels[i] = "CC:SP";
-          } else if (c.preposition == "de" && attributive && !takesAttributeAlready(labels)) {
+          } else if (facts_.has(WordList::attributePreposition, c.preposition) && attributive &&
+                     !takesAttributeAlready(labels)) {
             labels[i] = "Atrib:SP";
-          } else if (c.preposition == "a" && c.animate) {
+          } else if (facts_.has(WordList::objectPreposition, c.preposition) &&
+                     (c.animate || (!direct && takesPersonObject(reading) && termNamesSomeone(c)))) {
             labels[i] = personalA(chunks[verb], reading, direct);
             direct = direct || labels[i] == "CD:SP";
-          } else if (c.preposition == "para" && c.animate) {
+          } else if (facts_.has(WordList::recipientPreposition, c.preposition) && c.animate) {
             labels[i] = "CI:SP";
           } else {
             labels[i] = "CC:SP";
@@ -570,7 +581,9 @@ class ClauseAnalyser {
           } else labels[i] = "CPvo:SAdj";
           break;
         case ChunkKind::adverbial:
-          labels[i] = c.questionWord && c.adverb == "cómo" && takesAttribute ? "Atrib:SAdj" : "CC:SAdv";
+          labels[i] = c.questionWord && facts_.has(WordList::attributeQuestion, c.adverb) && takesAttribute
+                          ? "Atrib:SAdj"
+                          : "CC:SAdv";
           break;
         case ChunkKind::clitic: break;
         case ChunkKind::relative:
@@ -619,13 +632,13 @@ class ClauseAnalyser {
   bool adjectiveAlone(const Chunk& phrase, const std::string& lemma) const {
     const auto& word = chunking_.words[phrase.first];
     if (phrase.first != phrase.last || !word.adjective || word.properNoun || word.subjectPronoun) return false;
-    if (!word.guessed) return !word.noun;
-    if (lemma != "ser") return true;
+    // "es frío": a word that is noun and adjective is the adjective, unless it names a person ("es médico").
+    if (!word.guessed) return !word.noun || !listHoldsNoun(facts_, WordList::personNoun, word.lower);
+    if (!facts_.has(WordList::nounAttribute, lemma)) return true;
     std::string_view singular = word.lower;
     if (singular.ends_with("s")) singular.remove_suffix(1);
-    for (const auto end : {"ísimo", "ísima", "oso", "osa", "ble", "nte", "ivo", "iva"})
-      if (singular.ends_with(end)) return true;
-    return false;
+    const auto& endings = facts_.lists[static_cast<std::size_t>(WordList::adjectiveEnding)];
+    return std::any_of(endings.begin(), endings.end(), [&](const std::string& end) { return singular.ends_with(end); });
   }
 
   // "tiene diez años": a phrase of time is the object of tener when it has no other.
@@ -646,6 +659,29 @@ class ClauseAnalyser {
     return direct ? "CI:SP" : "CD:SP";
   }
 
+  bool takesPersonObject(const Reading& reading) const { return facts_.has(WordList::personObject, reading.lemma); }
+
+  // "a los pacientes", "a su dueña": a noun with its determiner and an
+  // ending of nouns of persons, which the knowledge need not list.
+  bool termNamesSomeone(const Chunk& preposition) const {
+    const auto& term = preposition.node.children.back();
+    const auto childOf = [&](const char* label) {
+      return std::find_if(term.children.begin(), term.children.end(),
+                          [&](const SchoolNode& child) { return child.label == label; });
+    };
+    const auto noun = childOf("N");
+    if (childOf("Det") == term.children.end() || noun == term.children.end() || noun->words.size() != 1) return false;
+    std::string singular = lowerCaseText(noun->words.front());
+    if (singular.ends_with("s")) singular.pop_back();
+    const auto& endings = facts_.lists[static_cast<std::size_t>(WordList::personEnding)];
+    return std::any_of(endings.begin(), endings.end(), [&](const std::string& end) { return singular.ends_with(end); });
+  }
+
+  // me, te, nos, os standing for someone other than the subject.
+  static bool otherPerson(const SchoolWordReading& clitic, const Inflection& verb) {
+    return (verb.persons & (1u << clitic.person.person)) == 0 || verb.plural != clitic.person.plural;
+  }
+
   std::string cliticFunction(const Chunks& chunks, std::size_t i, const Reading& reading, bool direct) const {
     const auto& word = chunking_.words[chunks[i].first];
     if (word.cliticCase == CliticCase::indirect) return "CI";
@@ -658,6 +694,8 @@ class ClauseAnalyser {
         throw Refusal{std::string("la oración es impersonal con ") + quoted(word.written)};
     }
     if (facts_.has(WordList::dative, reading.lemma)) return "CI";
+    if (word.cliticCase == CliticCase::either && otherPerson(word, reading.verb.inflection))
+      return !direct && takesPersonObject(reading) ? "CD" : "CI";
     return direct ? "CI" : "CD";
   }
 

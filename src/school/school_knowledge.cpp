@@ -98,6 +98,23 @@ std::optional<Wish> wishOf(const std::vector<std::string>& arguments) {
   return Wish{false, false, *tense};
 }
 
+std::optional<std::uint8_t> genderOf(std::string_view text) {
+  if (text == "m") return kMasculine;
+  if (text == "f") return kFeminine;
+  if (text == "mf") return kAnyGender;
+  return std::nullopt;
+}
+
+// genero("ión","f","final") or genero("el","m","palabra").
+bool storeGender(SchoolKnowledge::Facts& facts, const std::vector<std::string>& a) {
+  const auto gender = genderOf(a[1]);
+  if (!gender) return false;
+  if (a[2] == "final") facts.genderEndings.push_back({a[0], *gender});
+  else if (a[2] == "palabra") facts.genderWords[a[0]] = *gender;
+  else return false;
+  return true;
+}
+
 // "ar", "er" or "ir" ("reír" takes the endings of "ir").
 std::string infinitiveEnding(std::string_view infinitive) {
   if (infinitive.ends_with("ír")) return "ir";
@@ -190,6 +207,19 @@ bool storeRecord(SchoolKnowledge::Facts& facts, const RecordLine& record) {
     facts.linkPronouns[a[0]] = a.size() == 2;
     return true;
   }
+  if (record.name == "prepfundida" && a.size() == 2) {
+    facts.fusedPrepositions[a[0]] = a[1];
+    return true;
+  }
+  if (record.name == "genero" && a.size() == 3) return storeGender(facts, a);
+  if (record.name == "femenino" && a.size() == 2) {
+    facts.feminineEndings.emplace_back(a[0], a[1]);
+    return true;
+  }
+  if ((record.name == "comparativo" || record.name == "consecutivo") && a.size() == 2) {
+    facts.correlations.push_back({a[0], a[1], record.name == "consecutivo"});
+    return true;
+  }
   if (record.name == "sujeto" && a.size() == 3) {
     const auto person = personOf(a, 1);
     if (!person) return false;
@@ -224,6 +254,8 @@ KnowledgeLoad readSchoolKnowledge(std::string_view text) {
   }
   std::stable_sort(facts.endings.begin(), facts.endings.end(),
                    [](const Ending& a, const Ending& b) { return a.text.size() > b.text.size(); });
+  std::stable_sort(facts.genderEndings.begin(), facts.genderEndings.end(),
+                   [](const GenderMark& a, const GenderMark& b) { return a.text.size() > b.text.size(); });
   return {std::move(knowledge), {}, std::nullopt};
 }
 

@@ -1,7 +1,6 @@
 #include "school/school_word.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 #include "analysis/plural_forms.h"
@@ -45,6 +44,7 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
     if (verbStem(infinitive) && holdsWrittenWord(vocabulary, WordCategory::verb, infinitive))
       addReading(readings, {infinitive, {VerbForm::infinitive, 0, false}});
   }
+  const bool storedForm = holdsWrittenWord(vocabulary, WordCategory::verb, word);
   for (const auto& ending : facts.endings) {
     if (!endsWith(word, ending.text) || word.size() == ending.text.size()) continue;
     const std::string stem = word.substr(0, word.size() - ending.text.size());
@@ -57,7 +57,10 @@ std::vector<VerbReading> verbReadings(const std::string& word, const Vocabulary&
         addReading(readings, {stem, ending.inflection});
       continue;
     }
-    if (ending.conjugation == "pret" || !holdsWrittenWord(vocabulary, WordCategory::verb, stem)) continue;
+    // The vocabulary holds a regular verb's stem, or, where a stem would
+    // read other words as verbs ("est" + "o"), each of its forms.
+    if (ending.conjugation == "pret" || !(holdsWrittenWord(vocabulary, WordCategory::verb, stem) || storedForm))
+      continue;
     std::vector<std::string> infinitives{stem + ending.conjugation};
     if (ending.conjugation == "ir") infinitives.push_back(stem + std::string("ír"));
     for (const auto& infinitive : infinitives)
@@ -96,33 +99,41 @@ bool isPluralOf(const std::string& word, const Vocabulary& vocabulary, WordCateg
                      [&](const std::string& form) { return holdsWrittenWord(vocabulary, category, form); });
 }
 
-std::uint8_t genderByEnding(std::string_view word) {
-  std::string_view singular = word;
-  if (endsWith(singular, "s")) singular.remove_suffix(1);
-  if (endsWith(singular, "a")) return kFeminine;
-  if (endsWith(singular, "o")) return kMasculine;
-  for (const auto end : {"ión", "dad", "tad", "tud", "umbre"})
-    if (endsWith(word, end) || endsWith(singular, end)) return kFeminine;
+bool endsWithOneOf(std::string_view word, const SchoolKnowledge::Facts& facts, WordList endings) {
+  const auto& list = facts.lists[static_cast<std::size_t>(endings)];
+  return std::any_of(list.begin(), list.end(), [&](const std::string& end) { return endsWith(word, end); });
+}
+
+// The plural's spelling, as the vocabulary's plurals have it.
+std::string_view withoutPluralMark(std::string_view word) {
+  return endsWith(word, "s") ? word.substr(0, word.size() - 1) : word;
+}
+
+std::uint8_t genderByEnding(std::string_view word, const SchoolKnowledge::Facts& facts) {
+  const std::string_view singular = withoutPluralMark(word);
+  for (const auto& mark : facts.genderEndings)
+    if (endsWith(word, mark.text) || endsWith(singular, mark.text)) return mark.gender;
   return kAnyGender;
 }
 
 // The gender and number the determiners and pronouns show by their form.
-void inflectByEnding(SchoolWordReading& word, bool storedSingular) {
+void inflectByEnding(SchoolWordReading& word, bool storedSingular, const SchoolKnowledge::Facts& facts) {
   const auto& lower = word.lower;
-  word.gender = genderByEnding(lower);
-  if (lower == "el" || lower == "un" || lower == "al" || lower == "del") word.gender = kMasculine;
-  if (!endsWith(lower, "s")) word.number = kSingular;
+  word.gender = genderByEnding(lower, facts);
+  for (const auto form : {std::string_view(lower), withoutPluralMark(lower)})
+    if (const auto listed = facts.genderWords.find(std::string(form)); listed != facts.genderWords.end()) {
+      word.gender = listed->second;
+      word.genderListed = true;
+      break;
+    }
+  if (withoutPluralMark(lower).size() == lower.size()) word.number = kSingular;
   else if (!storedSingular) word.number = kPlural;
-  else if (endsWith(lower, "ás") || endsWith(lower, "és") || endsWith(lower, "ís") || endsWith(lower, "ós") ||
-           endsWith(lower, "ús"))
-    word.number = kSingular;
+  else if (endsWithOneOf(lower, facts, WordList::singularEnding)) word.number = kSingular;
   else word.number = kAnyNumber;
-  static constexpr std::array kSingularDeterminers = {"mi", "tu", "su", "cada", "cualquier"};
-  if (std::find(kSingularDeterminers.begin(), kSingularDeterminers.end(), lower) != kSingularDeterminers.end())
-    word.gender = kAnyGender;
 }
 
-void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocabulary& vocabulary) {
+void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocabulary& vocabulary,
+                        const SchoolKnowledge::Facts& facts) {
   const auto& lower = word.lower;
   word.determiner = holdsWrittenWord(vocabulary, WordCategory::art, lower);
   const bool storedNoun = holdsWrittenWord(vocabulary, WordCategory::sust, lower);
@@ -136,7 +147,7 @@ void readFromVocabulary(SchoolWordReading& word, bool sentenceStart, const Vocab
   word.preposition = holdsWrittenWord(vocabulary, WordCategory::prepos, lower);
   word.relative = holdsWrittenWord(vocabulary, WordCategory::rel, lower);
   word.subordinator = holdsWrittenWord(vocabulary, WordCategory::conjunc, lower);
-  inflectByEnding(word, storedNoun && !isPluralOf(lower, vocabulary, WordCategory::sust));
+  inflectByEnding(word, storedNoun && !isPluralOf(lower, vocabulary, WordCategory::sust), facts);
   if (word.properNoun && !word.noun) word.number = kSingular;
 }
 
@@ -173,7 +184,7 @@ bool anyCategory(const SchoolWordReading& w) {
 
 void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnowledge::Facts& facts) {
   word.guessed = true;
-  if (endsWith(word.lower, "mente")) {
+  if (endsWithOneOf(word.lower, facts, WordList::adverbEnding)) {
     word.adverb = true;
     return;
   }
@@ -183,15 +194,15 @@ void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnow
   }
   word.verbs = guessedVerbReadings(word.lower, facts);
   // A participle is read as an adjective; the rest as a noun that may also be a verb.
-  for (const auto end : {"ado", "ada", "ados", "adas", "ido", "ida", "idos", "idas"})
-    if (endsWith(word.lower, end) && word.lower.size() > 5) {
+  for (const auto& ending : facts.endings)
+    if (ending.inflection.form == VerbForm::participle && endsWith(word.lower, ending.text) && word.lower.size() > 5) {
       word.adjective = true;
-      inflectByEnding(word, false);
+      inflectByEnding(word, false, facts);
       return;
     }
   word.noun = true;
   word.adjective = true;
-  inflectByEnding(word, false);
+  inflectByEnding(word, false, facts);
 }
 
 }  // namespace
@@ -199,7 +210,9 @@ void guessCategory(SchoolWordReading& word, bool sentenceStart, const SchoolKnow
 bool listHoldsNoun(const SchoolKnowledge::Facts& facts, WordList list, std::string_view noun) {
   for (const auto& form : singularForms(noun)) {
     if (facts.has(list, form)) return true;
-    if (endsWith(form, "a") && facts.has(list, form.substr(0, form.size() - 1) + "o")) return true;
+    for (const auto& [feminine, masculine] : facts.feminineEndings)
+      if (endsWith(form, feminine) && facts.has(list, form.substr(0, form.size() - feminine.size()) + masculine))
+        return true;
   }
   return false;
 }
@@ -217,7 +230,7 @@ SchoolWordReading readSchoolWord(const std::string& written, bool sentenceStart,
   SchoolWordReading word;
   word.written = written;
   word.lower = lowerCaseText(written);
-  readFromVocabulary(word, sentenceStart, vocabulary);
+  readFromVocabulary(word, sentenceStart, vocabulary, facts);
   word.verbs = verbReadings(word.lower, vocabulary, facts);
   readFromKnowledge(word, facts);
   // A number written in figures is a determiner, or the núcleo alone ("a las 8").

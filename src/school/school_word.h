@@ -15,8 +15,7 @@ class Vocabulary;
 
 namespace querval::school {
 
-// Bit sets: a word of unknown gender or number has both bits.
-inline constexpr std::uint8_t kMasculine = 1, kFeminine = 2, kAnyGender = 3;
+// Bit sets, as the genders: a word of unknown number has both bits.
 inline constexpr std::uint8_t kSingular = 1, kPlural = 2, kAnyNumber = 3;
 
 struct SchoolWordReading {
@@ -40,6 +39,7 @@ struct SchoolWordReading {
   bool questionPronoun = false;
   bool quantifier = false;
   std::uint8_t gender = kAnyGender;
+  bool genderListed = false;  // the knowledge names the word's gender, which its ending need not show
   std::uint8_t number = kAnyNumber;
   Person person;  // of a subject pronoun or a clitic
   CliticCase cliticCase = CliticCase::either;

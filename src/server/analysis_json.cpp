@@ -33,7 +33,7 @@ nlohmann::json outlineJson(const school::SchoolNode& tree) {
 
 }  // namespace
 
-nlohmann::json sentenceJson(const ClassroomSentence& sentence) {
+nlohmann::json sentenceJson(const ClassroomSentence& sentence, const BoxPictures& drawBoxes) {
   const school::WrittenAnalysis& written = sentence.school;
   const school::SchoolAnalysis& analysis = written.analysis;
   nlohmann::json answer = {{"frase", written.text},
@@ -43,12 +43,17 @@ nlohmann::json sentenceJson(const ClassroomSentence& sentence) {
                            {"clasificacion", analysis.classification},
                            {"esquema", nlohmann::json::array()},
                            {"svg", nullptr},
+                           {"arbol_escolar", nullptr},
                            {"arbol", nullptr}};
   if (analysis.tree) {
     answer["corchetes"] = school::bracketLine(*analysis.tree);
     answer["esquema"] = outlineJson(*analysis.tree);
     const SchoolLabelTree labels(*analysis.tree, written.text);
-    answer["svg"] = treeSvg(labels.root(), written.text, PictureStyle{});
+    answer["arbol_escolar"] = treeSvg(labels.root(), written.text, PictureStyle{});
+    TreePictureRequest boxes;
+    boxes.svgFile = "";
+    answer["svg"] = drawBoxes(written, boxes).svg;
+    answer["descargas"] = {{"cajas", kBoxFormats}, {"arbol", kTreeFormats}};
   } else {
     answer["motivo"] = analysis.refusal;
   }

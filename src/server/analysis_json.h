@@ -6,19 +6,28 @@
 //    "corchetes": "[O [Suj:SN ...]]" or null when refused,
 //    "motivo": null, or the reason the school analysis refuses the sentence,
 //    "clasificacion": "...", "esquema": ["O ...", ...] (empty when refused),
-//    "svg": the school tree as an SVG image, or null,
-//    "arbol": the program's own tree as an SVG image, or null}
+//    "svg": the boxes as an SVG image, or null,
+//    "arbol_escolar": the school tree as an SVG image, or null,
+//    "arbol": the program's own tree as an SVG image, or null,
+//    "descargas": {"cajas": ["svg", ...], "arbol": [...]}, the formats each
+//    drawing downloads in (absent when refused)}
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "server/classroom_analysis.h"
 
 namespace querval {
 
-struct ClassroomSentence;
+// The formats each drawing of the school analysis downloads in: the tree
+// in all, the boxes in those their pictures draw so far.
+inline const std::vector<std::string> kTreeFormats = {"svg", "png", "pdf", "latex"};
+inline const std::vector<std::string> kBoxFormats = {"svg", "latex"};
 
-nlohmann::json sentenceJson(const ClassroomSentence& sentence);
+nlohmann::json sentenceJson(const ClassroomSentence& sentence, const BoxPictures& drawBoxes);
 
 // {"error": message}
 nlohmann::json errorJson(std::string_view message);

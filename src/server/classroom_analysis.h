@@ -1,15 +1,20 @@
 // What the classroom server is given to answer with: the school analysis of
 // each sentence of a text, as the command line's --escolar reads it, and the
-// program's own tree where its grammar draws one. The command line's reading
-// (its bounds and problems) is made above this folder and handed in.
+// program's own tree where its grammar draws one; the boxes as --cajas draws
+// them; the checker with its files; the teacher's words saved to the
+// vocabulary. The command line's reading (its bounds and problems) and the
+// files are made above this folder and handed in.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "checker/analysis_check.h"
+#include "pictures/tree_pictures.h"
 #include "school/written_line.h"
 
 namespace querval {
@@ -27,5 +32,30 @@ struct ClassroomReading {
 
 // Thread-safe: the server calls it from several threads at once.
 using ClassroomAnalyser = std::function<ClassroomReading(std::string_view utf8Text)>;
+
+// The pictures of the boxes of an analysed sentence that the request asks
+// for, as the command line's --cajas draws them; those it cannot draw stay
+// empty.
+using BoxPictures = std::function<TreePictures(const school::WrittenAnalysis& sentence, const TreePictureRequest&)>;
+
+// The pupil's analysis against the key, or why its words are not the key's.
+using ClassroomChecker = std::function<std::variant<checker::CheckedAnalysis, std::string>(
+    const checker::AnalysisTree& pupil, const checker::AnalysisKey& key)>;
+
+// A word the teacher adds (UTF-8), with its category's record name ("sust").
+struct TeacherWord {
+  std::string word;
+  std::string category;
+};
+// Adds the word to the vocabulary the server analyses with and saves it as
+// "Grabar" does; empty when saved, otherwise why not (UTF-8).
+using TeacherWordSaver = std::function<std::string(const TeacherWord& word)>;
+
+struct ClassroomProgram {
+  ClassroomAnalyser analyse;
+  BoxPictures drawBoxes;
+  ClassroomChecker check;
+  TeacherWordSaver addWord;
+};
 
 }  // namespace querval

@@ -3,11 +3,16 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <random>
 
+#include "checker/hints.h"
 #include "pictures/school_labels.h"
 #include "pictures/tree_pictures.h"
 #include "server/analysis_json.h"
+#include "server/correction_json.h"
 #include "system/files.h"
 
 namespace querval {
@@ -19,6 +24,12 @@ constexpr const char* kJsonType = "application/json; charset=utf-8";
 void answerError(httplib::Response& response, int status, std::string_view message) {
   response.status = status;
   response.set_content(errorJson(message).dump(), kJsonType);
+}
+
+// The same, for a function that gives nothing then.
+std::nullopt_t answered(httplib::Response& response, int status, std::string_view message) {
+  answerError(response, status, message);
+  return std::nullopt;
 }
 
 // The message of an answer of the library's own (a request it could not
@@ -42,21 +53,34 @@ bool isUtf8(const std::string& text) {
   }
 }
 
+// The body of a POST as a JSON object, or the error already answered.
+std::optional<nlohmann::json> jsonBody(const httplib::Request& request, httplib::Response& response) {
+  nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  if (body.is_discarded()) return answered(response, 400, "el cuerpo de la petición no es JSON válido");
+  if (!body.is_object()) body = nlohmann::json::object();
+  return body;
+}
+
+// The body's text of that name, or the error already answered.
+std::optional<std::string> bodyText(const nlohmann::json& body, const char* name, std::string_view missing,
+                                    httplib::Response& response) {
+  const auto found = body.find(name);
+  if (found == body.end() || !found->is_string()) return answered(response, 400, missing);
+  return found->get<std::string>();
+}
+
+constexpr std::string_view kSentenceMissing = "falta la frase: {\"frase\": \"...\"}";
+
 // The text to analyse, from the query or the JSON body; or the error
 // already answered.
 std::optional<std::string> requestedText(const httplib::Request& request, httplib::Response& response) {
   std::string text;
   if (request.method == "POST") {
-    const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-    if (body.is_discarded()) {
-      answerError(response, 400, "el cuerpo de la petición no es JSON válido");
-      return std::nullopt;
-    }
-    if (!body.is_object() || !body.contains("frase") || !body["frase"].is_string()) {
-      answerError(response, 400, "falta la frase: {\"frase\": \"...\"}");
-      return std::nullopt;
-    }
-    text = body["frase"].get<std::string>();
+    const auto body = jsonBody(request, response);
+    if (!body) return std::nullopt;
+    auto posted = bodyText(*body, "frase", kSentenceMissing, response);
+    if (!posted) return std::nullopt;
+    text = std::move(*posted);
   } else {
     if (!request.has_param("frase")) {
       answerError(response, 400, "falta la frase: ?frase=...");
@@ -93,6 +117,104 @@ const PictureFormat* pictureFormat(std::string_view name) {
   return nullptr;
 }
 
+bool offers(const std::vector<std::string>& formats, std::string_view format) {
+  return std::find(formats.begin(), formats.end(), format) != formats.end();
+}
+
+// One bracket line of the request, read; or the error already answered,
+// naming the column where reading stopped.
+std::optional<checker::AnalysisTree> bracketLine(std::string_view line, std::string_view what,
+                                                 httplib::Response& response) {
+  auto tree = checker::readBracketLine(line);
+  if (auto* error = std::get_if<checker::BracketError>(&tree))
+    return answered(response, 400, std::string(what) + " no se puede leer: " + checker::describe(*error));
+  return std::move(std::get<checker::AnalysisTree>(tree));
+}
+
+constexpr std::string_view kKeyIsNoBrackets = "la clave es una línea de corchetes, o una lista de ellas";
+
+// The teacher's key of the body ("clave": one bracket line or several), or
+// nothing when it has none; the error answered otherwise.
+std::optional<std::optional<checker::AnalysisKey>> teacherKey(const nlohmann::json& body, httplib::Response& response) {
+  const auto found = body.find("clave");
+  if (found == body.end() || found->is_null()) return std::optional<checker::AnalysisKey>{};
+  const nlohmann::json lines = found->is_array() ? *found : nlohmann::json::array({*found});
+  if (lines.empty()) return answered(response, 400, kKeyIsNoBrackets);
+  checker::AnalysisKey key;
+  for (const nlohmann::json& line : lines) {
+    if (!line.is_string()) return answered(response, 400, kKeyIsNoBrackets);
+    auto tree = bracketLine(line.get<std::string>(), "la clave", response);
+    if (!tree) return std::nullopt;
+    key.accepted.push_back(std::move(*tree));
+  }
+  return std::optional<checker::AnalysisKey>(std::move(key));
+}
+
+// The sentence and the key to check it with: the teacher's, or else the
+// program's own school analysis of the sentence.
+struct KeyedSentence {
+  std::string sentence;
+  checker::AnalysisKey key;
+};
+
+std::optional<KeyedSentence> keyedSentence(const ClassroomAnalyser& analyse, const nlohmann::json& body,
+                                           httplib::Response& response) {
+  auto sentence = bodyText(body, "frase", kSentenceMissing, response);
+  if (!sentence) return std::nullopt;
+  auto teacher = teacherKey(body, response);
+  if (!teacher) return std::nullopt;
+  if (*teacher) return KeyedSentence{std::move(*sentence), std::move(**teacher)};
+  const ClassroomReading reading = analyse(*sentence);
+  if (!reading.problem.empty()) return answered(response, 422, reading.problem);
+  if (reading.sentences.size() != 1) return answered(response, 422, "escribe una sola frase");
+  const school::SchoolAnalysis& analysis = reading.sentences.front().school.analysis;
+  if (!analysis.tree)
+    return answered(response, 422, "QUERVAL no tiene un análisis con el que comparar: " + analysis.refusal);
+  return KeyedSentence{std::move(*sentence), checker::keyOfSchoolAnalysis(*analysis.tree)};
+}
+
+void answerCorrection(const ClassroomProgram& program, const httplib::Request& request, httplib::Response& response) {
+  const auto body = jsonBody(request, response);
+  if (!body) return;
+  const auto analysis =
+      bodyText(*body, "analisis", "falta el análisis: {\"frase\": \"...\", \"analisis\": \"[O ...]\"}", response);
+  if (!analysis) return;
+  const auto pupil = bracketLine(*analysis, "el análisis", response);
+  if (!pupil) return;
+  const auto keyed = keyedSentence(program.analyse, *body, response);
+  if (!keyed) return;
+  const auto checked = program.check(*pupil, keyed->key);
+  if (auto* wrongWords = std::get_if<std::string>(&checked)) return answerError(response, 422, *wrongWords);
+  const auto& result = std::get<checker::CheckedAnalysis>(checked);
+  const std::vector<std::string> hints = checker::hintsFor(keyed->key.accepted[result.keyUsed]);
+  response.set_content(correctionJson(keyed->sentence, result, !keyed->key.vouched, hints).dump(), kJsonType);
+}
+
+void answerHints(const ClassroomProgram& program, const httplib::Request& request, httplib::Response& response) {
+  const auto body = jsonBody(request, response);
+  if (!body) return;
+  const auto keyed = keyedSentence(program.analyse, *body, response);
+  if (!keyed) return;
+  const nlohmann::json hints = {{"frase", keyed->sentence}, {"pistas", checker::hintsFor(keyed->key.accepted.front())}};
+  response.set_content(hints.dump(), kJsonType);
+}
+
+void addTeachersWord(const ClassroomProgram& program, const std::string& teacherCode, const httplib::Request& request,
+                     httplib::Response& response) {
+  const auto body = jsonBody(request, response);
+  if (!body) return;
+  const auto code = bodyText(*body, "codigo", "falta el código del profesor", response);
+  if (!code) return;
+  if (*code != teacherCode) return answerError(response, 403, "ese no es el código del profesor");
+  auto word = bodyText(*body, "palabra", "falta la palabra", response);
+  if (!word) return;
+  auto category = bodyText(*body, "categoria", "falta la categoría", response);
+  if (!category) return;
+  const std::string problem = program.addWord({std::move(*word), std::move(*category)});
+  if (!problem.empty()) return answerError(response, 422, problem);
+  response.set_content(nlohmann::json{{"grabada", true}}.dump(), kJsonType);
+}
+
 }  // namespace
 
 std::optional<ClassroomPage> readClassroomPage(const std::string& folder) {
@@ -106,8 +228,19 @@ std::optional<ClassroomPage> readClassroomPage(const std::string& folder) {
   return page;
 }
 
-ClassroomServer::ClassroomServer(ClassroomAnalyser analyser, ClassroomPage page)
-    : analyser_(std::move(analyser)), page_(std::move(page)), http_(std::make_unique<httplib::Server>()) {
+std::string newTeacherCode() {
+  std::random_device entropy;
+  std::uniform_int_distribution<int> half(0, 9999);
+  char code[10];
+  std::snprintf(code, sizeof code, "%04d-%04d", half(entropy), half(entropy));
+  return code;
+}
+
+ClassroomServer::ClassroomServer(ClassroomProgram program, ClassroomPage page, std::string teacherCode)
+    : program_(std::move(program)),
+      page_(std::move(page)),
+      teacherCode_(std::move(teacherCode)),
+      http_(std::make_unique<httplib::Server>()) {
   http_->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
   http_->set_keep_alive_timeout(kKeepAliveSeconds);
   http_->set_keep_alive_max_count(1000);
@@ -164,10 +297,11 @@ void ClassroomServer::addRoutes() {
   const auto analysis = [this](const httplib::Request& request, httplib::Response& response) {
     const auto text = requestedText(request, response);
     if (!text) return;
-    const ClassroomReading reading = analyser_(*text);
+    const ClassroomReading reading = program_.analyse(*text);
     if (!reading.problem.empty()) return answerError(response, 422, reading.problem);
     nlohmann::json answers = nlohmann::json::array();
-    for (const ClassroomSentence& sentence : reading.sentences) answers.push_back(sentenceJson(sentence));
+    for (const ClassroomSentence& sentence : reading.sentences)
+      answers.push_back(sentenceJson(sentence, program_.drawBoxes));
     response.set_content(answers.dump(), kJsonType);
   };
   http_->Get("/api/escolar", analysis);
@@ -176,9 +310,14 @@ void ClassroomServer::addRoutes() {
   http_->Get("/api/imagen", [this](const httplib::Request& request, httplib::Response& response) {
     const PictureFormat* format = pictureFormat(request.get_param_value("formato"));
     if (!format) return answerError(response, 400, "el formato es svg, png, pdf o latex");
+    const std::string drawing = request.has_param("dibujo") ? request.get_param_value("dibujo") : "arbol";
+    if (drawing != "arbol" && drawing != "cajas") return answerError(response, 400, "el dibujo es cajas o arbol");
+    const bool boxes = drawing == "cajas";
+    if (!offers(boxes ? kBoxFormats : kTreeFormats, format->name))
+      return answerError(response, 422, std::string("las cajas aún no se dibujan en ") + format->name);
     const auto text = requestedText(request, response);
     if (!text) return;
-    const ClassroomReading reading = analyser_(*text);
+    const ClassroomReading reading = program_.analyse(*text);
     if (!reading.problem.empty()) return answerError(response, 422, reading.problem);
     const school::WrittenAnalysis& first = reading.sentences.front().school;
     if (!first.analysis.tree) return answerError(response, 422, first.analysis.refusal);
@@ -186,10 +325,24 @@ void ClassroomServer::addRoutes() {
     wanted.*format->file = "";
     wanted.latexStandalone = true;
     const SchoolLabelTree labels(*first.analysis.tree, first.text);
-    const TreePictures pictures = drawTreePictures(wanted, labels.root(), first.text);
+    const TreePictures pictures =
+        boxes ? program_.drawBoxes(first, wanted) : drawTreePictures(wanted, labels.root(), first.text);
     if (!pictures.drawingProblem.empty())
       return answerError(response, 503, "no puedo dibujar PNG ni PDF: " + pictures.drawingProblem);
     response.set_content(pictures.*format->picture, format->type);
+  });
+  addCorrectionRoutes();
+}
+
+void ClassroomServer::addCorrectionRoutes() {
+  http_->Post("/api/corregir", [this](const httplib::Request& request, httplib::Response& response) {
+    answerCorrection(program_, request, response);
+  });
+  http_->Post("/api/pistas", [this](const httplib::Request& request, httplib::Response& response) {
+    answerHints(program_, request, response);
+  });
+  http_->Post("/api/palabra", [this](const httplib::Request& request, httplib::Response& response) {
+    addTeachersWord(program_, teacherCode_, request, response);
   });
 }
 

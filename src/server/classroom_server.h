@@ -4,14 +4,24 @@
 //
 //   GET  /api/escolar?frase=TEXT         one answer a sentence (analysis_json.h)
 //   POST /api/escolar  {"frase": TEXT}   the same, for the page's longer texts
-//   GET  /api/imagen?frase=TEXT&formato=svg|png|pdf|latex
-//                                        the school tree of the text's first sentence
+//   GET  /api/imagen?frase=TEXT&formato=svg|png|pdf|latex&dibujo=cajas|arbol
+//                                        the boxes or the school tree of the text's first sentence
+//   POST /api/corregir {"frase": TEXT, "analisis": BRACKETS, "clave": BRACKETS or [BRACKETS, ...]}
+//                                        the pupil's analysis checked (correction_json.h)
+//   POST /api/pistas  {"frase": TEXT, "clave": ...}  the hints, step by step
+//   POST /api/palabra {"codigo": CODE, "palabra": WORD, "categoria": "sust"}
+//                                        the teacher's word added to the vocabulary
+//
+// The key is the teacher's when "clave" is given, otherwise the program's
+// own school analysis. The teacher's code is the one the server printed at
+// its start; nothing about a pupil is kept.
 //
 // A bad request gets a 4xx answer {"error": "..."} in Spanish and the
 // server goes on: a text that is not UTF-8 or missing (400), malformed
 // JSON (400), ".." in the path (400), an unknown path (404), a body past
 // kMaxRequestBytes (413), a text the command line would not analyse
-// either (422).
+// either (422), a bracket line that cannot be read (400, with its column),
+// a wrong teacher's code (403).
 //
 // cpp-httplib gives each connection one thread of its pool while the
 // connection is open, idle or not. The pool has kServerThreads threads, and
@@ -46,9 +56,12 @@ struct ClassroomPage {
 };
 std::optional<ClassroomPage> readClassroomPage(const std::string& folder);
 
+// A new code for the teacher, "1234-5678", for each start of the server.
+std::string newTeacherCode();
+
 class ClassroomServer {
  public:
-  ClassroomServer(ClassroomAnalyser analyser, ClassroomPage page);
+  ClassroomServer(ClassroomProgram program, ClassroomPage page, std::string teacherCode);
   ~ClassroomServer();
   ClassroomServer(const ClassroomServer&) = delete;
   ClassroomServer& operator=(const ClassroomServer&) = delete;
@@ -62,9 +75,11 @@ class ClassroomServer {
 
  private:
   void addRoutes();
+  void addCorrectionRoutes();
 
-  ClassroomAnalyser analyser_;
+  ClassroomProgram program_;
   ClassroomPage page_;
+  std::string teacherCode_;
   std::unique_ptr<httplib::Server> http_;
   int socket_ = -1;  // the listening socket
 };

@@ -16,14 +16,15 @@ namespace {
 constexpr int kServed = 0;
 constexpr int kTrouble = 2;
 
-int serveUntilStopped(const ClassroomAnalyser& analyser, const std::string& pageFolder, const ServerAddress& address,
+int serveUntilStopped(const ClassroomProgram& program, const std::string& pageFolder, const ServerAddress& address,
                       std::ostream& out, std::ostream& errors) {
   auto page = readClassroomPage(pageFolder);
   if (!page) {
     errors << "querval: no está la página de la clase en " << pageFolder << "\n";
     return kTrouble;
   }
-  ClassroomServer server(analyser, std::move(*page));
+  const std::string teacherCode = newTeacherCode();
+  ClassroomServer server(program, std::move(*page), teacherCode);
   const auto port = server.bind(address);
   if (!port) {
     errors << "querval: no puedo escuchar en " << address.host << ":" << address.port << "\n";
@@ -31,6 +32,7 @@ int serveUntilStopped(const ClassroomAnalyser& analyser, const std::string& page
   }
   std::thread serving([&server] { server.serve(); });
   out << "Abre " << serverUrl({address.host, *port}) << " en el navegador (Ctrl+C para terminar)\n";
+  out << "Código del profesor para añadir palabras desde la página: " << teacherCode << "\n";
   out.flush();
   sigset_t stops;
   sigemptyset(&stops);
@@ -44,10 +46,10 @@ int serveUntilStopped(const ClassroomAnalyser& analyser, const std::string& page
   return kServed;
 }
 
-int serve(const ClassroomAnalyser& analyser, const std::string& pageFolder, const ServerAddress& address,
+int serve(const ClassroomProgram& program, const std::string& pageFolder, const ServerAddress& address,
           std::ostream& out, std::ostream& errors) noexcept {
   try {
-    return serveUntilStopped(analyser, pageFolder, address, out, errors);
+    return serveUntilStopped(program, pageFolder, address, out, errors);
   } catch (const std::bad_alloc&) {
     errors << "querval: no hay memoria bastante\n";
   } catch (const std::exception& error) {

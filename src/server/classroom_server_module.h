@@ -19,7 +19,7 @@
 namespace querval {
 
 // Changes with the table and with any type it passes.
-inline constexpr int kClassroomServerVersion = 1;
+inline constexpr int kClassroomServerVersion = 2;
 inline constexpr const char* kClassroomServerModuleFile = "querval-servidor.so";
 inline constexpr const char* kClassroomServerEntryName = "querval_classroom_server";
 
@@ -27,8 +27,9 @@ struct ClassroomServerTable {
   int version;  // kClassroomServerVersion of the module's build
   // Serves the page of `pageFolder` and the API on `address` until SIGINT or
   // SIGTERM, which the caller has blocked in every thread; the address to
-  // open goes to `out`, problems to `errors`. The program's exit status.
-  int (*serve)(const ClassroomAnalyser& analyser, const std::string& pageFolder, const ServerAddress& address,
+  // open and the teacher's code go to `out`, problems to `errors`. The
+  // program's exit status.
+  int (*serve)(const ClassroomProgram& program, const std::string& pageFolder, const ServerAddress& address,
                std::ostream& out, std::ostream& errors) noexcept;
 };
 

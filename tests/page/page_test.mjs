@@ -3,15 +3,18 @@
 //
 //   node page_test.mjs QUERVAL_BINARY SHARE_FOLDER SCREENSHOT_FOLDER
 //
-// Typing a sentence with the keyboard alone shows its analysis and
-// classification, and the switch shows the tree and the outline; a guessed
-// word is marked; a refused sentence and a text
-// past the bounds say why; the downloads are read back; axe-core finds no
-// serious or critical violation (contrast among them) in any state; and the
-// page asks for nothing beyond the program. Each state is saved as a
+// Typing a sentence with the keyboard alone shows its boxes and
+// classification, and the choice of view shows the tree and the outline; a
+// guessed word is marked; a refused sentence and a text past the bounds say
+// why; the downloads of boxes and tree are read back; an exercise with one
+// mistake has it marked on its box with its test, and one done with the
+// keyboard alone is right; a teacher's word needs the code; axe-core finds
+// no serious or critical violation (contrast among them) in any state; and
+// the page asks for nothing beyond the program. Each state is saved as a
 // screenshot.
 import { spawn, execFileSync } from "node:child_process";
-import { readFileSync, mkdirSync } from "node:fs";
+import { readFileSync, mkdirSync, mkdtempSync, cpSync, rmSync } from "node:fs";
+import os from "node:os";
 import { createRequire } from "node:module";
 import path from "node:path";
 import assert from "node:assert/strict";
@@ -21,14 +24,16 @@ const require = createRequire(import.meta.url);
 const [querval, share, screenshots] = process.argv.slice(2);
 mkdirSync(screenshots, { recursive: true });
 
-function startServer() {
-  const server = spawn(querval, ["-C", share, "--servir=127.0.0.1:0"], { stdio: ["ignore", "pipe", "inherit"] });
+// On a copy of the files, since the teacher's word is saved into them.
+function startServer(folder) {
+  const server = spawn(querval, ["-C", folder, "--servir=127.0.0.1:0"], { stdio: ["ignore", "pipe", "inherit"] });
   return new Promise((resolve, reject) => {
     let seen = "";
     server.stdout.on("data", (chunk) => {
       seen += chunk;
       const found = seen.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-      if (found) resolve({ server, url: found[0] });
+      const code = seen.match(/(\d{4}-\d{4})\n/);
+      if (found && code) resolve({ server, url: found[0], code: code[1] });
     });
     server.on("exit", (status) => reject(new Error("querval --servir ended with " + status + ": " + seen)));
   });
@@ -69,8 +74,43 @@ async function analyse(page, text, typed = true) {
   await page.waitForFunction(() => !document.getElementById("estado").textContent.startsWith("Analizando"));
 }
 
+// The exercise's box over the words, chosen with the mouse or a finger.
+async function addBox(exercise, words, func, phrase) {
+  for (const word of words) await exercise.locator("button.palabra").nth(word).click();
+  await exercise.getByLabel("Función").selectOption(func);
+  await exercise.getByLabel("Sintagma o parte").selectOption(phrase);
+  await exercise.getByRole("button", { name: "Añadir la caja" }).click();
+}
+
+// What has the focus: a list's id, a radio button's value, or the text.
+async function focused(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    if (element?.tagName === "SELECT") return element.id;
+    if (element?.type === "radio") return "radio:" + element.value;
+    return element?.textContent.trim();
+  });
+}
+
+// Tab until the element named so has the focus.
+async function tabTo(page, wanted) {
+  for (let presses = 0; presses < 40; presses++) {
+    if ((await focused(page)) === wanted) return;
+    await page.keyboard.press("Tab");
+  }
+  assert.fail(wanted + " cannot be reached with Tab");
+}
+
+async function downloaded(page, link) {
+  await link.focus();
+  const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Enter")]);
+  return readFileSync(await download.path(), "latin1");
+}
+
 const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-const { server, url } = await startServer();
+const folder = mkdtempSync(path.join(os.tmpdir(), "querval-pagina-"));
+cpSync(share, folder, { recursive: true });
+const { server, url, code } = await startServer(folder);
 const browser = await chromium.launch({
   executablePath: chromiumPath,
   args: process.getuid() === 0 ? ["--no-sandbox"] : [],
@@ -93,26 +133,34 @@ try {
   assert.match(await sentence.locator(".clasificacion").textContent(), /^Clasificación: .*enunciativa afirmativa/);
   assert.equal(await sentence.locator(".corchetes").textContent(), "[O [Suj:SN [Det El] [N perro]] [PV:SV [N ladra]]]");
   assert.equal(await sentence.locator(".palabras tbody tr").count(), 3);
-  assert.match(await sentence.locator(".imagen-escolar").getAttribute("alt"), /^Análisis escolar: \[O/);
+  const boxes = sentence.locator(".imagen-cajas");
+  assert.match(await boxes.getAttribute("alt"), /^Análisis escolar en cajas: \[O/);
+  await page.waitForFunction(() => document.querySelector(".imagen-cajas").naturalWidth > 0);
+  assert.match(decodeURIComponent(await boxes.getAttribute("src")), />Suj: SN</);
   assert.ok(await sentence.locator(".imagen-programa").isVisible(), "the program's own tree");
-  assert.ok(!(await sentence.locator(".esquema").isVisible()), "the outline waits for the switch");
+  assert.ok(!(await sentence.locator(".esquema").isVisible()), "the outline waits for its view");
   await checkState(page, "analysed");
 
-  // The switch, with the keyboard: Tab from the button reaches it first.
-  await page.keyboard.press("Tab");
-  assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("role")), "switch");
+  for (const [format, start] of [["svg", "<?xml"], ["latex", "\\documentclass"]]) {
+    const bytes = await downloaded(page, sentence.locator(`.descargas a[data-formato="${format}"]`));
+    assert.ok(bytes.startsWith(start) && bytes.includes("Suj: SN"), "boxes' " + format + ": " + bytes.slice(0, 20));
+  }
+
+  // The views, with the keyboard: the arrows move among them.
+  await page.getByRole("button", { name: "Analizar" }).focus();
+  await tabTo(page, "radio:cajas");
+  await page.keyboard.press("ArrowRight");
+  await page.waitForFunction(() => document.querySelector(".imagen-arbol").naturalWidth > 0);
+  assert.ok(!(await boxes.isVisible()));
+  await checkState(page, "tree");
+  for (const [format, start] of [["svg", "<?xml"], ["png", "\x89PNG"], ["pdf", "%PDF-"], ["latex", "\\documentclass"]]) {
+    const bytes = await downloaded(page, sentence.locator(`.descargas a[data-formato="${format}"]`));
+    assert.ok(bytes.startsWith(start), "tree's " + format + ": " + bytes.slice(0, 20));
+  }
+  await sentence.getByRole("radio", { name: "Esquema" }).focus();
   await page.keyboard.press("Space");
   assert.match(await sentence.locator(".esquema").textContent(), /^oración +O +El perro ladra/);
-  await page.waitForFunction(() => document.querySelector(".imagen-arbol").naturalWidth > 0);
-  await checkState(page, "tree-and-outline");
-
-  for (const [format, start] of [["svg", "<?xml"], ["pdf", "%PDF-"], ["latex", "\\documentclass"]]) {
-    const link = sentence.locator(`.descargas a[data-formato="${format}"]`);
-    await link.focus();
-    const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Enter")]);
-    const bytes = readFileSync(await download.path(), "latin1");
-    assert.ok(bytes.startsWith(start), format + " download: " + bytes.slice(0, 20));
-  }
+  await checkState(page, "outline");
 
   await analyse(page, "Xilófonos pastan.");
   const guessed = page.locator("tr.supuesta");
@@ -134,6 +182,89 @@ try {
   await analyse(page, "Mi abuelo coge el abrigo.");
   await checkState(page, "projector");
 
+  // An exercise with one mistake: "en el estanque" as a CD.
+  await page.setViewportSize({ width: 820, height: 1100 });
+  await page.getByRole("textbox", { name: "Frase", exact: true }).fill("Los patos nadan en el estanque.");
+  await page.getByRole("button", { name: "Hacer el ejercicio" }).click();
+  const exercise = page.locator("section.ejercicio");
+  await exercise.waitFor();
+  await checkState(page, "exercise-empty");
+  // What the boxes cannot be is told before anything is sent.
+  const warning = exercise.locator(".aviso");
+  await addBox(exercise, [0, 1], "Suj", "SN");
+  await addBox(exercise, [0], "", "Det");
+  await exercise.getByRole("button", { name: "Corregir" }).click();
+  assert.equal(await warning.textContent(), "«patos» no está en ninguna de las cajas dentro de Suj:SN.");
+  await addBox(exercise, [1, 2], "", "SN");
+  assert.match(await warning.textContent(), /^Esa caja se cruza con la de «Los patos»/);
+  for (const word of [1, 2]) await exercise.locator("button.palabra").nth(word).click();  // chosen no more
+  await addBox(exercise, [0, 2], "CD", "SN");
+  assert.equal(await warning.textContent(), "Las palabras de una caja van seguidas.");
+  await exercise.locator("button.palabra").nth(0).click();
+  await exercise.locator("button.palabra").nth(2).click();
+  assert.equal(await exercise.getByRole("listitem").count(), 2);
+  for (const [words, func, phrase] of [
+    [[1], "", "N"], [[2, 3, 4, 5], "PV", "SV"], [[2], "", "N"],
+    [[3, 4, 5], "CD", "SP"], [[3], "", "E"], [[4, 5], "Térm", "SN"], [[4], "", "Det"], [[5], "", "N"]]) {
+    await addBox(exercise, words, func, phrase);
+  }
+  assert.equal(await exercise.getByRole("listitem").count(), 10);
+  await exercise.getByRole("button", { name: "Pista" }).click();
+  await exercise.locator(".pistas li").first().waitFor();
+  assert.match(await exercise.locator(".pistas li").first().textContent(), /nadan/);
+  await checkState(page, "exercise-built");
+  await exercise.getByRole("button", { name: "Corregir" }).click();
+  await exercise.locator(".correccion").waitFor();
+  assert.match(await exercise.locator(".nota").textContent(), /Nota: 9 de 10/);
+  const mistakes = exercise.locator(".errores > li");
+  assert.equal(await mistakes.count(), 1);
+  assert.match(await mistakes.first().textContent(), /CD: SP sobre «en el estanque»: función: has puesto CD:SP y QUERVAL pone CC:SP/);
+  assert.match(await mistakes.first().locator(".prueba").textContent(), /^Prueba: .*Los patos nadan allí/);
+  const marked = exercise.getByRole("listitem", { name: "Caja CD: SP sobre «en el estanque»" });
+  assert.ok((await marked.getAttribute("class")).includes("con-error"));
+  assert.equal(await marked.getAttribute("aria-describedby"), "error-1");
+  await checkState(page, "exercise-corrected");
+
+  // The same page on a tablet's width.
+  await page.setViewportSize({ width: 768, height: 1024 });
+  await checkState(page, "exercise-tablet");
+
+  // An exercise with the keyboard alone.
+  await page.getByRole("textbox", { name: "Frase", exact: true }).fill("Juan come.");
+  await page.getByRole("button", { name: "Hacer el ejercicio" }).focus();
+  await page.keyboard.press("Enter");
+  await page.locator("section.ejercicio").waitFor();
+  for (const [word, func, phrase] of [["Juan", "Suj", "SN"], ["come", "PV", "SV"], ["Juan", "", "N"], ["come", "", "N"]]) {
+    await tabTo(page, word);
+    await page.keyboard.press("Space");
+    await tabTo(page, "funcion");
+    await page.keyboard.press("Home");
+    if (func) await page.keyboard.type(func);
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Home");
+    if (phrase !== "SN") await page.keyboard.type(phrase);
+    await tabTo(page, "Añadir la caja");
+    await page.keyboard.press("Enter");
+  }
+  await tabTo(page, "Corregir");
+  await page.keyboard.press("Enter");
+  await page.locator("section.ejercicio .correccion").waitFor();
+  assert.match(await page.locator(".nota").textContent(), /^Sin errores\. Nota: 10 de 10/);
+  await checkState(page, "exercise-keyboard");
+
+  // The teacher's word: refused without the code, then saved and known.
+  await page.getByText("Añadir una palabra al vocabulario (profesor)").click();
+  await page.getByLabel("Código del profesor").fill("0000-0000");
+  await page.getByLabel("Palabra", { exact: true }).fill("zorrito");
+  await page.getByRole("button", { name: "Añadir la palabra" }).click();
+  await page.waitForFunction(() => document.getElementById("estado-palabra").textContent !== "");
+  assert.match(await page.locator("#estado-palabra").textContent(), /código del profesor/);
+  await page.getByLabel("Código del profesor").fill(code);
+  await page.getByRole("button", { name: "Añadir la palabra" }).click();
+  await page.waitForFunction(() => document.getElementById("estado-palabra").textContent.includes("grabado"));
+  assert.match(readFileSync(path.join(folder, "analisis.len"), "latin1"), /sust\("zorrito"\)/);
+  await checkState(page, "teachers-word");
+
   assert.deepEqual(outside, [], "requests beyond the program");
   console.log("the classroom page: every state checked; screenshots in " + screenshots);
 } finally {
@@ -141,4 +272,5 @@ try {
   const stopped = new Promise((resolve) => server.on("exit", resolve));
   server.kill("SIGTERM");
   assert.equal(await stopped, 0, "querval --servir after SIGTERM");
+  rmSync(folder, { recursive: true, force: true });
 }

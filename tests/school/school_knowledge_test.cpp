@@ -89,6 +89,36 @@ TEST(SchoolKnowledgeFile, ReadsTheClassificationRecords) {
   EXPECT_TRUE(facts.linkPronouns.at("quien"));
 }
 
+// The facts about words that the rules of the analysis consult.
+TEST(SchoolKnowledgeFile, ReadsTheWordFactRecords) {
+  const auto load = readSchoolKnowledge(
+      "preverbal(\"nunca\")\r\n"
+      "prepfundida(\"conmigo\",\"con\")\r\n"
+      "genero(\"a\",\"f\",\"final\")\r\n"
+      "genero(\"umbre\",\"f\",\"final\")\r\n"
+      "genero(\"o\",\"m\",\"final\")\r\n"
+      "genero(\"mi\",\"mf\",\"palabra\")\r\n"
+      "femenino(\"a\",\"o\")\r\n"
+      "comparativo(\"menos\",\"que\")\r\n"
+      "consecutivo(\"tan\",\"que\")\r\n");
+  ASSERT_TRUE(load.knowledge) << load.problem;
+  const auto& facts = load.knowledge->facts();
+  EXPECT_TRUE(facts.has(WordList::preverbal, "nunca"));
+  EXPECT_EQ(facts.fusedPrepositions.at("conmigo"), "con");
+  // The longest ending first, whatever the file's order.
+  ASSERT_EQ(facts.genderEndings.size(), 3u);
+  EXPECT_EQ(facts.genderEndings[0].text, "umbre");
+  EXPECT_EQ(facts.genderEndings[0].gender, kFeminine);
+  EXPECT_EQ(facts.genderEndings[2].gender, kMasculine);
+  EXPECT_EQ(facts.genderWords.at("mi"), kAnyGender);
+  ASSERT_EQ(facts.feminineEndings.size(), 1u);
+  EXPECT_EQ(facts.feminineEndings[0].second, "o");
+  ASSERT_EQ(facts.correlations.size(), 2u);
+  EXPECT_FALSE(facts.correlations[0].consecutive);
+  EXPECT_EQ(facts.correlations[1].link, "que");
+  EXPECT_TRUE(facts.correlations[1].consecutive);
+}
+
 TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
   struct Case {
     const char* text;
@@ -110,6 +140,14 @@ TEST(SchoolKnowledgeFile, AFaultyLineIsNamedWithItsNumber) {
        "línea 1 del fichero del análisis escolar: no es un registro válido: impersonal(\"ser\",\"horas\")"},
       {"pronexo(\"quien\",\"animal\")\r\n",
        "línea 1 del fichero del análisis escolar: no es un registro válido: pronexo(\"quien\",\"animal\")"},
+      {"genero(\"dad\",\"n\",\"final\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: genero(\"dad\",\"n\",\"final\")"},
+      {"genero(\"el\",\"m\",\"raiz\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: genero(\"el\",\"m\",\"raiz\")"},
+      {"prepfundida(\"conmigo\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: prepfundida(\"conmigo\")"},
+      {"comparativo(\"menos\")\r\n",
+       "línea 1 del fichero del análisis escolar: no es un registro válido: comparativo(\"menos\")"},
   };
   for (const auto& c : cases) {
     const auto load = readSchoolKnowledge(c.text);

@@ -1,6 +1,7 @@
 // The classroom server as the program runs it: the analysis API's answers,
-// every kind of bad request, the pictures, the page, a class's connections
-// and the stop signals.
+// the correction of a pupil's analysis, every kind of bad request, the
+// pictures, the page, the teacher's words beside the terminal program's
+// saves, a class's connections and the stop signals.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -8,19 +9,31 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "system/file_replacement.h"
+#include "system/files.h"
+#include "system/save_lock.h"
+#include "vocabulary/vocabulary_file.h"
+
 namespace {
 
 using nlohmann::json;
+using namespace querval;
 
-// `querval --servir` on a free loopback port, with the starter files.
+// `querval --servir` on a free loopback port, with the starter files or
+// those of another folder.
 class RunningServer {
  public:
-  explicit RunningServer(const char* locale = "C") {
+  explicit RunningServer(const char* locale = "C", const std::string& folder = SOURCE_FOLDER "/share") {
     int output[2];
     if (pipe(output) != 0) return;
     pid_ = fork();
@@ -29,17 +42,17 @@ class RunningServer {
       close(output[0]);
       close(output[1]);
       setenv("LC_ALL", locale, 1);
-      execl(QUERVAL_BINARY, QUERVAL_BINARY, "-C", SOURCE_FOLDER "/share", "--servir=127.0.0.1:0", nullptr);
+      execl(QUERVAL_BINARY, QUERVAL_BINARY, "-C", folder.c_str(), "--servir=127.0.0.1:0", nullptr);
       _exit(127);
     }
     close(output[1]);
-    std::string line;
-    char byte = 0;
-    while (read(output[0], &byte, 1) == 1 && byte != '\n') line += byte;
     out_ = output[0];
-    firstLine_ = line;
-    const auto start = line.find("127.0.0.1:");
-    if (start != std::string::npos) port_ = std::stoi(line.substr(start + 10));
+    firstLine_ = nextLine();
+    const auto start = firstLine_.find("127.0.0.1:");
+    if (start == std::string::npos) return;
+    port_ = std::stoi(firstLine_.substr(start + 10));
+    const std::string codeLine = nextLine();
+    teacherCode_ = codeLine.substr(codeLine.rfind(' ') + 1);
   }
   ~RunningServer() {
     if (pid_ > 0 && !stopped_) stop(SIGKILL);
@@ -48,6 +61,7 @@ class RunningServer {
 
   int port() const { return port_; }
   const std::string& firstLine() const { return firstLine_; }
+  const std::string& teacherCode() const { return teacherCode_; }
 
   // The exit status after the signal; -1 when it did not exit by itself.
   int stop(int signal) {
@@ -59,11 +73,18 @@ class RunningServer {
   }
 
  private:
+  std::string nextLine() const {
+    std::string line;
+    char byte = 0;
+    while (read(out_, &byte, 1) == 1 && byte != '\n') line += byte;
+    return line;
+  }
+
   pid_t pid_ = -1;
   int out_ = -1;
   int port_ = 0;
   bool stopped_ = false;
-  std::string firstLine_;
+  std::string firstLine_, teacherCode_;
 };
 
 class ClassroomServer : public testing::Test {
@@ -85,6 +106,13 @@ class ClassroomServer : public testing::Test {
     return json::parse(answer->body);
   }
 
+  static json posted(const std::string& path, const json& body, int expectedStatus) {
+    const auto answer = client().Post(path, body.dump(), "application/json");
+    if (!answer) return nullptr;
+    EXPECT_EQ(answer->status, expectedStatus) << path << " " << body << ": " << answer->body;
+    return json::parse(answer->body, nullptr, false);
+  }
+
   static std::unique_ptr<RunningServer> server_;
 };
 
@@ -104,8 +132,13 @@ TEST_F(ClassroomServer, AnswersEachSentenceWithItsWordsAnalysisAndPictures) {
   EXPECT_EQ(first["palabras"][0],
             (json{{"escrita", "El"}, {"leida", "el"}, {"categoria", "determinante"}, {"supuesta", false}}));
   EXPECT_TRUE(first["esquema"][0].get<std::string>().starts_with("oración "));
-  EXPECT_NE(first["svg"].get<std::string>().find("<svg"), std::string::npos);
+  // The boxes, a box a part, and the school tree beside them.
+  const std::string boxes = first["svg"].get<std::string>();
+  EXPECT_NE(boxes.find("<svg"), std::string::npos);
+  EXPECT_NE(boxes.find(">Suj: SN<"), std::string::npos) << boxes;
+  EXPECT_NE(first["arbol_escolar"].get<std::string>().find("<svg"), std::string::npos);
   EXPECT_NE(first["arbol"].get<std::string>().find("<svg"), std::string::npos);
+  EXPECT_EQ(first["descargas"]["arbol"], (json{"svg", "png", "pdf", "latex"}));
 
   // Unknown words: guessed, written as typed (UTF-8), the program's grammar draws nothing.
   const json& second = answers[1];
@@ -200,6 +233,113 @@ TEST_F(ClassroomServer, BadRequestsGetASpanishErrorAndTheServerGoesOn) {
   EXPECT_EQ(analysis("Juan come.").size(), 1u);
 }
 
+constexpr const char* kDucks = "Los patos nadan en el estanque.";
+constexpr const char* kDucksRight =
+    "[O [Suj:SN [Det Los] [N patos]] [PV:SV [N nadan] [CC:SP [E en] [Térm:SN [Det el] [N estanque]]]]]";
+constexpr const char* kDucksWithACd =
+    "[O [Suj:SN [Det Los] [N patos]] [PV:SV [N nadan] [CD:SP [E en] [Térm:SN [Det el] [N estanque]]]]]";
+
+TEST_F(ClassroomServer, ACorrectedAnalysisHasEachMistakeWithItsTestTheHintsAndTheMark) {
+  const json checked = posted("/api/corregir", {{"frase", kDucks}, {"analisis", kDucksWithACd}}, 200);
+  EXPECT_TRUE(checked["clave_del_programa"].get<bool>());
+  ASSERT_EQ(checked["errores"].size(), 1u) << checked;
+  const json& mistake = checked["errores"][0];
+  EXPECT_EQ(mistake["tipo"], "función");
+  EXPECT_EQ(mistake["palabras"], "en el estanque");
+  EXPECT_EQ(mistake["desde"], 3);
+  EXPECT_EQ(mistake["hasta"], 6);
+  EXPECT_EQ(mistake["alumno"], "CD:SP");
+  EXPECT_EQ(mistake["clave"], "CC:SP");
+  EXPECT_FALSE(mistake["consultar"].get<bool>());
+  EXPECT_NE(mistake["prueba"].get<std::string>().find("*Los patos nadan allí*"), std::string::npos) << mistake;
+  EXPECT_EQ(checked["nota"]["texto"], "9 de 10");
+  EXPECT_EQ(checked["nota"]["partes"].size(), 3u);
+  ASSERT_FALSE(checked["pistas"].empty());
+  EXPECT_NE(checked["pistas"][0].get<std::string>().find("nadan"), std::string::npos);
+
+  const json right = posted("/api/corregir", {{"frase", kDucks}, {"analisis", kDucksRight}}, 200);
+  EXPECT_TRUE(right["errores"].empty());
+  EXPECT_EQ(right["nota"]["texto"], "10 de 10");
+}
+
+// A teacher's key is the one compared with, and of several accepted
+// analyses the closest.
+TEST_F(ClassroomServer, TheTeachersKeyTakesThePlaceOfTheProgramsAnalysis) {
+  const json against =
+      posted("/api/corregir", {{"frase", kDucks}, {"analisis", kDucksWithACd}, {"clave", kDucksWithACd}}, 200);
+  EXPECT_FALSE(against["clave_del_programa"].get<bool>());
+  EXPECT_TRUE(against["errores"].empty()) << against;
+  const json closest = posted(
+      "/api/corregir", {{"frase", kDucks}, {"analisis", kDucksWithACd}, {"clave", {kDucksRight, kDucksWithACd}}}, 200);
+  EXPECT_TRUE(closest["errores"].empty()) << closest;
+  // The hints follow the key: the teacher's CD is found by "lo", the program's CC by "allí".
+  const json teachers = posted("/api/pistas", {{"frase", kDucks}, {"clave", kDucksWithACd}}, 200);
+  EXPECT_EQ(teachers["pistas"], against["pistas"]);
+  EXPECT_NE(teachers["pistas"].back().get<std::string>().find("*lo*"), std::string::npos) << teachers;
+  const json programs = posted("/api/pistas", {{"frase", kDucks}}, 200);
+  EXPECT_NE(programs["pistas"].back().get<std::string>().find("*allí*"), std::string::npos) << programs;
+}
+
+TEST_F(ClassroomServer, BadCorrectionsGetASpanishErrorThatSaysWhatIsWrong) {
+  const std::string unclosed = "[O [Suj:SN [Det El] [N perro]] [PV:SV [N ladra]]";
+  const struct {
+    const char* what;
+    std::string path;
+    std::string body;
+    int status;
+    const char* message;
+  } requests[] = {
+      {"malformed JSON", "/api/corregir", "{\"frase\": ", 400, "JSON"},
+      {"no sentence", "/api/corregir", json{{"analisis", "[O]"}}.dump(), 400, "falta la frase"},
+      {"no analysis", "/api/corregir", json{{"frase", "El perro ladra."}}.dump(), 400, "falta el análisis"},
+      {"an analysis that is no text", "/api/corregir", json{{"frase", "Juan come."}, {"analisis", 3}}.dump(), 400,
+       "falta el análisis"},
+      {"an unclosed bracket", "/api/corregir", json{{"frase", "El perro ladra."}, {"analisis", unclosed}}.dump(), 400,
+       "el análisis no se puede leer: columna 49: falta ']'"},
+      {"an unreadable key", "/api/corregir",
+       json{{"frase", "El perro ladra."}, {"analisis", unclosed + "]"}, {"clave", unclosed}}.dump(), 400,
+       "la clave no se puede leer: columna 49"},
+      {"a key that is no bracket line", "/api/corregir",
+       json{{"frase", "El perro ladra."}, {"analisis", "[O]"}, {"clave", json::array()}}.dump(), 400,
+       "línea de corchetes"},
+      {"other words", "/api/corregir", json{{"frase", "El perro ladra."}, {"analisis", "[O [N gato]]"}}.dump(), 422,
+       "«El»"},
+      {"two sentences", "/api/corregir", json{{"frase", "El perro ladra. Juan come."}, {"analisis", "[O]"}}.dump(), 422,
+       "una sola frase"},
+      {"a refused sentence", "/api/corregir",
+       json{{"frase", "Cuando llueve, me mojo."}, {"analisis", "[O [N llueve]]"}}.dump(), 422,
+       "no tiene un análisis con el que comparar"},
+      {"past the bounds", "/api/corregir", json{{"frase", std::string(5000, 'a')}, {"analisis", "[O]"}}.dump(), 422,
+       "4000 caracteres"},
+      {"hints without a sentence", "/api/pistas", "{}", 400, "falta la frase"},
+      {"a word without the code", "/api/palabra", json{{"palabra", "zorrito"}}.dump(), 400, "código"},
+      {"a word with a wrong code", "/api/palabra",
+       json{{"codigo", "0000-000"}, {"palabra", "zorrito"}, {"categoria", "sust"}}.dump(), 403, "código del profesor"},
+      {"boxes in PNG", "/api/imagen?formato=png&dibujo=cajas&frase=Juan%20come.", "", 422, "cajas"},
+      {"an unknown drawing", "/api/imagen?formato=svg&dibujo=nube&frase=Juan%20come.", "", 400, "cajas o arbol"},
+  };
+  for (const auto& bad : requests) {
+    const auto answer =
+        bad.body.empty() ? client().Get(bad.path) : client().Post(bad.path, bad.body, "application/json");
+    ASSERT_TRUE(answer) << bad.what;
+    EXPECT_EQ(answer->status, bad.status) << bad.what << ": " << answer->body;
+    const json error = json::parse(answer->body, nullptr, false);
+    ASSERT_TRUE(error.is_object() && error.contains("error")) << bad.what << ": " << answer->body;
+    EXPECT_NE(error["error"].get<std::string>().find(bad.message), std::string::npos) << bad.what << ": " << error;
+  }
+}
+
+TEST_F(ClassroomServer, BoxesDownloadAsTheCommandLineDrawsThem) {
+  for (const auto& [format, start] : {std::pair{"svg", "<?xml"}, std::pair{"latex", "\\documentclass"}}) {
+    const auto answer =
+        client().Get(std::string("/api/imagen?dibujo=cajas&formato=") + format + "&frase=El%20perro%20ladra.");
+    ASSERT_TRUE(answer) << format;
+    EXPECT_EQ(answer->status, 200) << format << ": " << answer->body;
+    EXPECT_EQ(answer->body.rfind(start, 0), 0u) << format;
+    EXPECT_NE(answer->body.find("Suj: SN"), std::string::npos) << format;
+  }
+}
+
 TEST_F(ClassroomServer, PicturesInEveryFormatOfTheCommandLine) {
   const struct {
     const char* format;
@@ -290,7 +430,123 @@ TEST_F(ClassroomServer, ASpanishLocaleChangesNoAnswer) {
     EXPECT_EQ(answer->status, 200) << path;
     EXPECT_EQ(answer->body, expected->body) << path;
   }
+  const std::string correction = json{{"frase", kDucks}, {"analisis", kDucksWithACd}}.dump();
+  const auto expected = client().Post("/api/corregir", correction, "application/json");
+  const auto answer = inSpanish.Post("/api/corregir", correction, "application/json");
+  ASSERT_TRUE(expected && answer);
+  EXPECT_EQ(answer->body, expected->body);
   EXPECT_EQ(spanish.stop(SIGTERM), 0);
+}
+
+// The teacher's words on a copy of the starter files, beside the terminal
+// program's "Grabar" of the same vocabulary (saveVocabulary, as it saves).
+class TeachersWord : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/querval-palabra-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder_ = name;
+    std::filesystem::copy(SOURCE_FOLDER "/share", folder_, std::filesystem::copy_options::recursive);
+    server_ = std::make_unique<RunningServer>("C", folder_);
+    ASSERT_GT(server_->port(), 0) << server_->firstLine();
+  }
+  void TearDown() override {
+    server_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::string file(const char* name) const {
+    const auto text = readFileText(folder_ + "/" + name);
+    return text ? *text : "";
+  }
+  std::string vocabulary() const { return folder_ + "/analisis.len"; }
+
+  httplib::Result addWord(const std::string& word, const std::string& code,
+                          const std::string& category = "sust") const {
+    httplib::Client client("127.0.0.1", server_->port());
+    client.set_read_timeout(10);
+    return client.Post("/api/palabra", json{{"codigo", code}, {"palabra", word}, {"categoria", category}}.dump(),
+                       "application/json");
+  }
+
+  bool known(const std::string& word) const {
+    httplib::Client client("127.0.0.1", server_->port());
+    const auto answer = client.Get("/api/escolar", httplib::Params{{"frase", "El " + word + " ladra."}}, {});
+    return answer && !json::parse(answer->body)[0]["palabras"][1]["supuesta"].get<bool>();
+  }
+
+  std::string folder_;
+  std::unique_ptr<RunningServer> server_;
+};
+
+TEST_F(TeachersWord, IsSavedWithABackupAndKnownAtOnceButOnlyWithTheCode) {
+  const std::string before = file("analisis.len");
+  ASSERT_FALSE(known("zorrito"));
+  const auto refused = addWord("zorrito", "1234-5678" == server_->teacherCode() ? "8765-4321" : "1234-5678");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 403);
+  EXPECT_EQ(file("analisis.len"), before);
+
+  const auto saved = addWord("zorrito", server_->teacherCode());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->status, 200) << saved->body;
+  EXPECT_TRUE(known("zorrito"));
+  EXPECT_NE(file("analisis.len").find("sust(\"zorrito\")"), std::string::npos);
+  EXPECT_EQ(file("analisis.bak"), before);
+
+  const std::string withTheWord = file("analisis.len");
+  const struct {
+    std::string word;
+    const char* category;
+    const char* message;
+  } refusals[] = {{"zorrito✓", "sust", "437"},
+                  {"", "sust", "de 1 a 40"},
+                  {"dos palabras", "sust", "ha de ser una"},
+                  {std::string(41, 'a'), "sust", "de 1 a 40"},
+                  {"zorra", "animal", "no hay tal categoría"}};
+  for (const auto& refusal : refusals) {
+    const auto answer = addWord(refusal.word, server_->teacherCode(), refusal.category);
+    ASSERT_TRUE(answer) << refusal.word;
+    EXPECT_EQ(answer->status, 422) << refusal.word;
+    EXPECT_NE(answer->body.find(refusal.message), std::string::npos) << refusal.word << ": " << answer->body;
+  }
+  EXPECT_EQ(file("analisis.len"), withTheWord);
+}
+
+// The terminal program saves while the page adds a word: the page's save
+// waits for the lock and then adds its word to what the terminal saved; the
+// terminal's next save, of the file as it read it, is refused rather than
+// losing the page's word.
+TEST_F(TeachersWord, NeitherTheTerminalProgramNorThePageLosesTheOthersWords) {
+  const std::string asRead = file("analisis.len");
+  Vocabulary terminal;
+  ASSERT_FALSE(loadVocabularyText(terminal, asRead));
+  terminal.appendWord(WordCategory::sust, "gatito");
+  const std::string terminalText = vocabularyText(terminal);
+
+  std::future<httplib::Result> added;
+  {
+    auto lock = SaveLock::take(vocabulary());
+    ASSERT_TRUE(lock);
+    added = std::async(std::launch::async, [this] { return addWord("zorrito", server_->teacherCode()); });
+    EXPECT_EQ(added.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout)
+        << "the page's save waits while the terminal's holds the lock";
+    std::ofstream(vocabulary(), std::ios::binary | std::ios::trunc) << terminalText;
+  }
+  const auto answer = added.get();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200) << answer->body;
+  const std::string both = file("analisis.len");
+  EXPECT_NE(both.find("sust(\"gatito\")"), std::string::npos);
+  EXPECT_NE(both.find("sust(\"zorrito\")"), std::string::npos);
+  EXPECT_EQ(file("analisis.bak"), terminalText);
+
+  terminal.appendWord(WordCategory::sust, "conejito");
+  const auto later =
+      saveVocabulary(terminal, vocabulary(), folder_ + "/analisis.bak", FileVersion::holding(terminalText));
+  ASSERT_FALSE(later);
+  EXPECT_EQ(later.error().ownReason, kChangedSinceRead);
+  EXPECT_EQ(file("analisis.len"), both);
 }
 
 TEST(ClassroomServerStop, EachStopSignalEndsItWithStatusZero) {
