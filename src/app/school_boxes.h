@@ -19,7 +19,8 @@ inline constexpr int kBoxTextColumns = 80;
 // The analysis' tree as boxes of its words as written.
 class SchoolBoxes {
  public:
-  SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written, const school::SchoolTerms& terms);
+  SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written,
+              const school::SchoolTerms& terms = school::conventionsTerms());
 
   // The lines of the boxes, each ended by a line feed.
   std::string text() const;
