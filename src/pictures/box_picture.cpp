@@ -153,8 +153,8 @@ class BlockBuilder {
 }  // namespace
 
 ShapeBlock boxBlock(const school::SchoolNode& root, std::string_view classification, const PictureStyle& style,
-                    int pageCells) {
-  const BoxLayout layout = layOutBoxes(root, pageCells, style.worksheet ? BoxSizing::words : BoxSizing::labels);
+                    int pageCells, const school::SchoolTerms& terms) {
+  const BoxLayout layout = layOutBoxes(root, pageCells, style.worksheet ? BoxSizing::words : BoxSizing::labels, terms);
   BlockBuilder builder(style, pageCells);
   if (style.worksheet && style.worksheetForm == WorksheetForm::lines) {
     builder.addRuledWords(layout);
@@ -166,8 +166,8 @@ ShapeBlock boxBlock(const school::SchoolNode& root, std::string_view classificat
 }
 
 ShapeDocument boxDocument(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
-                          const PictureStyle& style) {
-  ShapeBlock block = boxBlock(root, classification, style);
+                          const PictureStyle& style, const school::SchoolTerms& terms) {
+  ShapeBlock block = boxBlock(root, classification, style, kBoxPageCells, terms);
   block.place(kMargin, kMargin);
   ShapeDocument document{{}, pageLook(style.colours), std::string(sentence)};
   document.pages.push_back({block.width + 2 * kMargin, block.height + 2 * kMargin, std::move(block.groups)});
