@@ -18,7 +18,7 @@ std::string SchoolBoxes::text() const {
   std::string text;
   for (const std::string& line : boxText(layOutBoxes(tree_, kBoxTextColumns, BoxSizing::labels, terms_)))
     text += line + "\n";
-  const std::vector<std::string> classification = classificationLines(classification_);
+  const std::vector<std::string> classification = classificationLines(classification_, terms_);
   if (!classification.empty()) text += "\n";
   for (const std::string& line : classification) text += line + "\n";
   return text;

@@ -61,7 +61,7 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   } else {
     const SchoolLabelTree labels(*analysis.tree, written.text, terms);
     text.pictures =
-        drawTreePictures(pictures, labels.root(), written.text, classificationLines(analysis.classification));
+        drawTreePictures(pictures, labels.root(), written.text, classificationLines(analysis.classification, terms));
   }
   return text;
 }

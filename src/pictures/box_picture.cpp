@@ -66,7 +66,7 @@ class BlockBuilder {
   }
 
   // The classification under the lines; on a worksheet, room to write it.
-  void addClassification(std::string_view classification) {
+  void addClassification(std::string_view classification, const school::SchoolTerms& terms) {
     ShapeGroup group;
     group.y = top_;
     double bottom = 0;
@@ -79,7 +79,7 @@ class BlockBuilder {
         group.lines.push_back({0, bottom, width_, bottom});
       }
     } else {
-      for (const std::string& line : classificationLines(classification)) {
+      for (const std::string& line : classificationLines(classification, terms)) {
         group.texts.push_back({0, bottom + kCaptionPitch / 2 + kBaselineDrop, line, ShapeTextKind::caption, false});
         width_ = std::max(width_, unitsOf(cellsOf(line)));
         bottom += kCaptionPitch;
@@ -161,7 +161,7 @@ ShapeBlock boxBlock(const school::SchoolNode& root, std::string_view classificat
   } else {
     for (const BoxLine& line : layout.lines) builder.addLine(line);
   }
-  builder.addClassification(classification);
+  builder.addClassification(classification, terms);
   return builder.finish();
 }
 
