@@ -36,6 +36,7 @@ AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::Schoo
     : analysers_(vocabulary, knowledge, terms, request),
       flushEachLine_(waitsForEachLine(request)),
       pictures_(request.pictures),
+      terms_(terms),
       numberDigits_(numberDigits),
       out_(out),
       errors_(errors),
@@ -131,7 +132,7 @@ void AnalysisWriter::writeSheet(const std::optional<std::string>& file, SheetKin
   if (!file) return;
   std::string bytes;
   if (sheetFormatOf(*file) == SheetFormat::latex) {
-    bytes = exerciseSheetLatex(sheet_, kind, pictures_.worksheetForm);
+    bytes = exerciseSheetLatex(sheet_, kind, pictures_.worksheetForm, terms_);
   } else {
     const LoadedTreeDrawing& cairo = LoadedTreeDrawing::programModule();
     if (!cairo.problem().empty()) {
@@ -139,7 +140,7 @@ void AnalysisWriter::writeSheet(const std::optional<std::string>& file, SheetKin
       pictureFault_ = true;
       return;
     }
-    bytes = cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sheet_, kind, pictures_.worksheetForm), 1);
+    bytes = cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sheet_, kind, pictures_.worksheetForm, terms_), 1);
   }
   const auto written = writeWholeFile(*file, bytes);
   if (written) return;

@@ -48,6 +48,7 @@ class AnalysisWriter {
   AnalyserPool analysers_;
   bool flushEachLine_;
   const TreePictureRequest& pictures_;
+  const school::SchoolTerms& terms_;
   int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
   std::ostream& out_;
   std::ostream& errors_;
