@@ -31,11 +31,12 @@ bool waitsForEachLine(const TextAnalysisRequest& request) {
 }  // namespace
 
 AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
-                               const TextAnalysisRequest& request, int numberDigits, std::ostream& out,
-                               std::ostream& errors)
-    : analysers_(vocabulary, knowledge, request),
+                               const school::SchoolTerms& terms, const TextAnalysisRequest& request, int numberDigits,
+                               std::ostream& out, std::ostream& errors)
+    : analysers_(vocabulary, knowledge, terms, request),
       flushEachLine_(waitsForEachLine(request)),
       pictures_(request.pictures),
+      terms_(terms),
       numberDigits_(numberDigits),
       out_(out),
       errors_(errors),
@@ -131,7 +132,7 @@ void AnalysisWriter::writeSheet(const std::optional<std::string>& file, SheetKin
   if (!file) return;
   std::string bytes;
   if (sheetFormatOf(*file) == SheetFormat::latex) {
-    bytes = exerciseSheetLatex(sheet_, kind, pictures_.worksheetForm);
+    bytes = exerciseSheetLatex(sheet_, kind, pictures_.worksheetForm, terms_);
   } else {
     const LoadedTreeDrawing& cairo = LoadedTreeDrawing::programModule();
     if (!cairo.problem().empty()) {
@@ -139,7 +140,7 @@ void AnalysisWriter::writeSheet(const std::optional<std::string>& file, SheetKin
       pictureFault_ = true;
       return;
     }
-    bytes = cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sheet_, kind, pictures_.worksheetForm), 1);
+    bytes = cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sheet_, kind, pictures_.worksheetForm, terms_), 1);
   }
   const auto written = writeWholeFile(*file, bytes);
   if (written) return;

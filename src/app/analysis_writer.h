@@ -18,7 +18,8 @@ class AnalysisWriter {
  public:
   // `numberDigits`: of the pictures' numbers, 0 for none (pictureNumberDigits()).
   AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
-                 const TextAnalysisRequest& request, int numberDigits, std::ostream& out, std::ostream& errors);
+                 const school::SchoolTerms& terms, const TextAnalysisRequest& request, int numberDigits,
+                 std::ostream& out, std::ostream& errors);
 
   // False once a write failed. With one job each line is analysed and
   // written at once; with more it is handed to the threads, and the lines
@@ -47,6 +48,7 @@ class AnalysisWriter {
   AnalyserPool analysers_;
   bool flushEachLine_;
   const TreePictureRequest& pictures_;
+  const school::SchoolTerms& terms_;
   int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
   std::ostream& out_;
   std::ostream& errors_;

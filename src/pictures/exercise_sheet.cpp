@@ -42,8 +42,8 @@ ShapeGroup headingLine(std::string_view text, double y) {
 }
 
 // The numbered sentence and, under it, its boxes or the room for them.
-ShapeBlock exerciseBlock(const SheetSentence& sentence, const PictureStyle& style) {
-  ShapeBlock boxes = boxBlock(sentence.tree, sentence.classification, style, kPageCells);
+ShapeBlock exerciseBlock(const SheetSentence& sentence, const PictureStyle& style, const school::SchoolTerms& terms) {
+  ShapeBlock boxes = boxBlock(sentence.tree, sentence.classification, style, kPageCells, terms);
   boxes.place(0, kHeadingPitch);
   ShapeBlock block;
   block.groups.push_back(headingLine(numbered(sentence), 0));
@@ -78,7 +78,8 @@ class PageFiller {
 
 }  // namespace
 
-ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form) {
+ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                                 const school::SchoolTerms& terms) {
   const PictureStyle style = styleOf(kind, form);
   const std::string_view heading = kind == SheetKind::exercises ? kExercisesHeading : kKeyHeading;
   ShapeDocument document{{}, pageLook(style.colours), std::string(heading)};
@@ -87,11 +88,12 @@ ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, Sheet
   title.groups.push_back(headingLine(heading, 0));
   title.height = kHeadingPitch;
   pages.add(std::move(title));
-  for (const SheetSentence& sentence : sentences) pages.add(exerciseBlock(sentence, style));
+  for (const SheetSentence& sentence : sentences) pages.add(exerciseBlock(sentence, style, terms));
   return document;
 }
 
-std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form) {
+std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                               const school::SchoolTerms& terms) {
   const PictureStyle style = styleOf(kind, form);
   std::string tex =
       "\\documentclass[a4paper]{article}\n"
@@ -107,7 +109,7 @@ std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKi
     // A minipage keeps each exercise whole on one page.
     tex += "\\noindent\\begin{minipage}{\\linewidth}\n";
     tex += texEscaped(numbered(sentence)) + "\\par\\smallskip\n";
-    tex += shapeTikz(boxBlock(sentence.tree, sentence.classification, style, kLatexSheetCells).groups);
+    tex += shapeTikz(boxBlock(sentence.tree, sentence.classification, style, kLatexSheetCells, terms).groups);
     tex += "\\end{minipage}\n\\bigskip\n\n";
   }
   return tex + "\\end{document}\n";

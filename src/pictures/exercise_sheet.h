@@ -17,6 +17,7 @@
 #include "pictures/picture_style.h"
 #include "pictures/shape_page.h"
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
@@ -33,10 +34,13 @@ enum class SheetKind { exercises, key };
 inline constexpr std::string_view kExercisesHeading = "Analiza sintácticamente y clasifica estas oraciones.";
 inline constexpr std::string_view kKeyHeading = "Clave de los ejercicios de análisis sintáctico.";
 
-// The pages of the sheet or its key; `form` is the room the sheet leaves.
-ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form);
+// The pages of the sheet or its key, the key labelled in the terms given;
+// `form` is the room the sheet leaves.
+ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                                 const school::SchoolTerms& terms = school::conventionsTerms());
 
 // The same as a LaTeX document that pdflatex compiles as it is.
-std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form);
+std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                               const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval

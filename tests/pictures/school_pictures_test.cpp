@@ -255,23 +255,25 @@ TEST(SchoolLabelLayout, MeasuresWordsAsWritten) {
 }
 
 TEST(SchoolLabelNames, NameTheFunctionOrTheKindOfPhrase) {
-  EXPECT_EQ(std::string(schoolLabelName("Suj:SN")), "sujeto");
-  EXPECT_EQ(std::string(schoolLabelName("CRég:SP")), "complemento de régimen");
-  EXPECT_EQ(std::string(schoolLabelName("SN")), "sintagma nominal");  // a member of a coordination
-  EXPECT_EQ(std::string(schoolLabelName("Ady:PSAdj")), "proposición subordinada adjetiva");
-  EXPECT_EQ(std::string(schoolLabelName("CI")), "complemento indirecto");  // a clitic
-  EXPECT_EQ(std::string(schoolLabelName("XY:Z")), "XY:Z");
+  const school::SchoolTerms& terms = school::conventionsTerms();
+  EXPECT_EQ(std::string(terms.fullName("Suj:SN")), "sujeto");
+  EXPECT_EQ(std::string(terms.fullName("CRég:SP")), "complemento de régimen");
+  EXPECT_EQ(std::string(terms.fullName("SN")), "sintagma nominal");  // a member of a coordination
+  EXPECT_EQ(std::string(terms.fullName("Ady:PSAdj")), "proposición subordinada adjetiva");
+  EXPECT_EQ(std::string(terms.fullName("CI")), "complemento indirecto");  // a clitic
+  EXPECT_EQ(std::string(terms.fullName("XY:Z")), "XY:Z");
 }
 
 // A clause is named in full: its kind, and its function or class.
 TEST(SchoolLabelNames, NameAClauseInFull) {
-  EXPECT_EQ(schoolLabelName("CD:PSSust"), "proposición subordinada sustantiva de CD");
-  EXPECT_EQ(schoolLabelName("Suj:PSAdjSust"), "proposición subordinada adjetiva sustantivada de Suj");
-  EXPECT_EQ(schoolLabelName("CC:PSAdv-tiempo"), "proposición subordinada adverbial de tiempo");
-  EXPECT_EQ(schoolLabelName("PSAdv-comparación"), "proposición subordinada adverbial de comparación");
-  EXPECT_EQ(schoolLabelName("PSSust"), "proposición subordinada sustantiva");  // a coordinated member
-  EXPECT_EQ(schoolLabelName("CAg:SP"), "complemento agente");
-  EXPECT_EQ(schoolLabelName("MI"), "marca de impersonalidad");
+  const school::SchoolTerms& terms = school::conventionsTerms();
+  EXPECT_EQ(terms.fullName("CD:PSSust"), "proposición subordinada sustantiva de CD");
+  EXPECT_EQ(terms.fullName("Suj:PSAdjSust"), "proposición subordinada adjetiva sustantivada de Suj");
+  EXPECT_EQ(terms.fullName("CC:PSAdv-tiempo"), "proposición subordinada adverbial de tiempo");
+  EXPECT_EQ(terms.fullName("PSAdv-comparación"), "proposición subordinada adverbial de comparación");
+  EXPECT_EQ(terms.fullName("PSSust"), "proposición subordinada sustantiva");  // a coordinated member
+  EXPECT_EQ(terms.fullName("CAg:SP"), "complemento agente");
+  EXPECT_EQ(terms.fullName("MI"), "marca de impersonalidad");
 }
 
 TEST(SchoolOutline, NamesTheClausesOfAComplexSentence) {
