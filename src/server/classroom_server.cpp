@@ -13,6 +13,7 @@
 #include "pictures/tree_pictures.h"
 #include "server/analysis_json.h"
 #include "server/correction_json.h"
+#include "server/sheet_download.h"
 #include "system/files.h"
 
 namespace querval {
@@ -199,6 +200,17 @@ void answerHints(const ClassroomProgram& program, const httplib::Request& reques
   response.set_content(hints.dump(), kJsonType);
 }
 
+void answerSheet(const ClassroomProgram& program, const httplib::Request& request, httplib::Response& response) {
+  const auto body = jsonBody(request, response);
+  if (!body) return;
+  const auto sheet = sheetDownload(program.analyse, *body);
+  if (const auto* refused = std::get_if<SheetRefusal>(&sheet))
+    return answerError(response, refused->status, refused->message);
+  const auto& download = std::get<SheetDownload>(sheet);
+  response.set_header("Content-Disposition", "attachment; filename=\"" + download.fileName + "\"");
+  response.set_content(download.bytes, pictureFormat(download.format)->type);
+}
+
 void addTeachersWord(const ClassroomProgram& program, const std::string& teacherCode, const httplib::Request& request,
                      httplib::Response& response) {
   const auto body = jsonBody(request, response);
@@ -340,6 +352,9 @@ void ClassroomServer::addCorrectionRoutes() {
   });
   http_->Post("/api/pistas", [this](const httplib::Request& request, httplib::Response& response) {
     answerHints(program_, request, response);
+  });
+  http_->Post("/api/hoja", [this](const httplib::Request& request, httplib::Response& response) {
+    answerSheet(program_, request, response);
   });
   http_->Post("/api/palabra", [this](const httplib::Request& request, httplib::Response& response) {
     addTeachersWord(program_, teacherCode_, request, response);

@@ -9,6 +9,8 @@
 //   POST /api/corregir {"frase": TEXT, "analisis": BRACKETS, "clave": BRACKETS or [BRACKETS, ...]}
 //                                        the pupil's analysis checked (correction_json.h)
 //   POST /api/pistas  {"frase": TEXT, "clave": ...}  the hints, step by step
+//   POST /api/hoja    {"frases": [TEXT, ...], "formato": "pdf"|"latex", "clave": true|false}
+//                                        the exercise sheet or its key (sheet_download.h)
 //   POST /api/palabra {"codigo": CODE, "palabra": WORD, "categoria": "sust"}
 //                                        the teacher's word added to the vocabulary
 //
@@ -21,7 +23,7 @@
 // JSON (400), ".." in the path (400), an unknown path (404), a body past
 // kMaxRequestBytes (413), a text the command line would not analyse
 // either (422), a bracket line that cannot be read (400, with its column),
-// a wrong teacher's code (403).
+// a wrong teacher's code (403), a sheet past a class's bounds (422).
 //
 // cpp-httplib gives each connection one thread of its pool while the
 // connection is open, idle or not. The pool has kServerThreads threads, and

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "support/shell_command.h"
+#include "support/temporary_folder.h"
 #include "system/file_replacement.h"
 #include "system/files.h"
 #include "system/save_lock.h"
@@ -356,6 +358,93 @@ TEST_F(ClassroomServer, PicturesInEveryFormatOfTheCommandLine) {
     EXPECT_EQ(answer->status, 200) << format.format << ": " << answer->body;
     EXPECT_EQ(answer->get_header_value("Content-Type").substr(0, std::string(format.type).size()), format.type);
     EXPECT_EQ(answer->body.substr(0, format.start.size()), format.start) << format.format;
+  }
+}
+
+// The words of a PDF as pdftotext reads them, one a line; a LaTeX sheet
+// compiled by pdflatex first.
+std::string sheetWords(const std::string& bytes, bool latex) {
+  const test_support::TemporaryFolder folder;
+  folder.write(latex ? "hoja.tex" : "hoja.pdf", bytes);
+  const std::string in = "cd " + test_support::shellQuoted(folder.path()) + " && ";
+  if (latex && test_support::shellStatus(
+                   in + "pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape hoja.tex >log 2>&1"))
+    return "pdflatex failed: " + folder.read("log");
+  if (test_support::shellStatus(in + "pdftotext -enc UTF-8 hoja.pdf - | tr -s ' \\f\\n' '\\n' >hoja.txt"))
+    return "pdftotext failed";
+  return "\n" + folder.read("hoja.txt");
+}
+
+// The sheet and its key, in both formats, numbered alike: a refused
+// sentence and blank lines are left out, a line of two sentences gives two.
+TEST_F(ClassroomServer, TheSheetAndItsKeyOfAListOfSentences) {
+  const json lines = {kDucks, "", "Si llueve, jugamos.", "Mi hermana es muy alta. Juan come."};
+  const struct {
+    const char* format;  // nullptr: not given
+    bool key;
+    const char* type;
+    const char* file;
+  } sheets[] = {{"pdf", false, "application/pdf", "hoja.pdf"},
+                {nullptr, true, "application/pdf", "clave-hoja.pdf"},
+                {"latex", false, "application/x-latex", "hoja.tex"},
+                {"latex", true, "application/x-latex", "clave-hoja.tex"}};
+  for (const auto& sheet : sheets) {
+    json body = {{"frases", lines}, {"clave", sheet.key}};
+    if (sheet.format) body["formato"] = sheet.format;
+    const auto answer = client().Post("/api/hoja", body.dump(), "application/json");
+    ASSERT_TRUE(answer) << sheet.file;
+    ASSERT_EQ(answer->status, 200) << sheet.file << ": " << answer->body;
+    EXPECT_EQ(answer->get_header_value("Content-Type").find(sheet.type), 0u) << sheet.file;
+    EXPECT_EQ(answer->get_header_value("Content-Disposition"),
+              std::string("attachment; filename=\"") + sheet.file + "\"");
+    const std::string words = sheetWords(answer->body, sheet.format && *sheet.format == 'l');
+    const auto first = words.find("\n1.\nLos\n"), second = words.find("\n2.\nMi\n"), third = words.find("\n3.\nJuan\n");
+    EXPECT_TRUE(first < second && second < third && third != std::string::npos) << sheet.file << words;
+    EXPECT_EQ(words.find("llueve"), std::string::npos) << sheet.file << words;
+    EXPECT_EQ(words.find("\nSuj:\n") != std::string::npos, sheet.key) << sheet.file << words;
+    EXPECT_EQ(words.find("\ncopulativa,\n") != std::string::npos, sheet.key) << sheet.file << words;
+  }
+}
+
+// The most sentences a sheet holds, as the README states.
+constexpr std::size_t kSheetSentences = 30;
+
+TEST_F(ClassroomServer, ASheetPastAClasssBoundsOrBadlyAskedForIsRefused) {
+  const json tooMany = json(std::vector<std::string>(kSheetSentences + 1, "Juan come."));
+  const json twoEach = json(std::vector<std::string>(kSheetSentences / 2 + 1, "Juan come. Ana lee."));
+  std::string manyWords;
+  for (int i = 0; i < 301; ++i) manyWords += "perro ";
+  const struct {
+    const char* what;
+    std::string body;
+    int status;
+    const char* message;
+  } requests[] = {
+      {"malformed JSON", "{\"frases\": [", 400, "JSON"},
+      {"no list", json{{"formato", "pdf"}}.dump(), 400, "faltan las frases"},
+      {"a text for a list", json{{"frases", "Juan come."}}.dump(), 400, "faltan las frases"},
+      {"an empty list", json{{"frases", json::array()}}.dump(), 400, "ninguna frase"},
+      {"blank lines only", json{{"frases", {"", "  "}}}.dump(), 400, "ninguna frase"},
+      {"a number in the list", json{{"frases", {"Juan come.", 3}}}.dump(), 400, "cada frase"},
+      {"an unknown format", json{{"frases", {"Juan come."}}, {"formato", "docx"}}.dump(), 400, "pdf o latex"},
+      {"a format that is no text", json{{"frases", {"Juan come."}}, {"formato", 1}}.dump(), 400, "pdf o latex"},
+      {"a key that is no boolean", json{{"frases", {"Juan come."}}, {"clave", "sí"}}.dump(), 400, "true"},
+      {"too many lines", json{{"frases", tooMany}}.dump(), 422, "como mucho 30 frases"},
+      {"too many sentences", json{{"frases", twoEach}}.dump(), 422, "como mucho 30 frases"},
+      {"too many characters", json{{"frases", {std::string(2000, 'a'), std::string(2001, 'a')}}}.dump(), 422,
+       "4000 caracteres en total"},
+      {"a line past the command line's bounds", json{{"frases", {"Juan come.", manyWords}}}.dump(), 422,
+       "línea 2: la frase tiene más de 300 palabras"},
+      {"a character code page 437 cannot show", json{{"frases", {"Juan come ✓."}}}.dump(), 422, "línea 1: "},
+      {"no sentence analysed", json{{"frases", {"Cuando llueve, me mojo."}}}.dump(), 422, "ninguna de esas frases"},
+  };
+  for (const auto& bad : requests) {
+    const auto answer = client().Post("/api/hoja", bad.body, "application/json");
+    ASSERT_TRUE(answer) << bad.what;
+    EXPECT_EQ(answer->status, bad.status) << bad.what << ": " << answer->body;
+    const json error = json::parse(answer->body, nullptr, false);
+    ASSERT_TRUE(error.is_object() && error.contains("error")) << bad.what << ": " << answer->body;
+    EXPECT_NE(error["error"].get<std::string>().find(bad.message), std::string::npos) << bad.what << ": " << error;
   }
 }
 
