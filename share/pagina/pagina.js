@@ -479,6 +479,53 @@ document.getElementById("ejercitar").addEventListener("click", () => {
   else anunciar("Escribe primero la frase del ejercicio.", true);
 });
 
+// ---- The exercise sheets ----
+
+// The sheet or its key of the field's lines, downloaded as the file the
+// program names; what the program refuses is told under the buttons.
+async function descargarHoja(formato, clave) {
+  const aviso = document.getElementById("estado-hoja");
+  const frases = document.getElementById("frases-hoja").value.split("\n").filter((linea) => linea.trim());
+  const avisar = (texto, esError) => {
+    aviso.textContent = texto;
+    aviso.classList.toggle("error", esError);
+  };
+  if (frases.length === 0) {
+    avisar("Escribe primero las frases de la hoja, una en cada línea.", true);
+    return;
+  }
+  const que = (clave ? "La clave" : "La hoja") + " en " + NOMBRES_DE_FORMATO[formato];
+  avisar("Preparando " + que.toLowerCase() + "…", false);
+  let respuesta;
+  try {
+    respuesta = await fetch("api/hoja", {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify({ frases, formato, clave }),
+    });
+  } catch (fallo) {
+    avisar("No hay respuesta del programa: ¿sigue abierto?", true);
+    return;
+  }
+  if (!respuesta.ok) {
+    avisar((await respuesta.json()).error, true);
+    return;
+  }
+  const nombre = /filename="([^"]+)"/.exec(respuesta.headers.get("Content-Disposition") || "");
+  const enlace = document.createElement("a");
+  enlace.href = URL.createObjectURL(await respuesta.blob());
+  enlace.download = nombre ? nombre[1] : "hoja";
+  document.body.appendChild(enlace);
+  enlace.click();
+  enlace.remove();
+  setTimeout(() => URL.revokeObjectURL(enlace.href), 60000);
+  avisar(que + " está lista: " + enlace.download + ".", false);
+}
+
+for (const boton of document.querySelectorAll("#formulario-hoja button")) {
+  boton.addEventListener("click", () => descargarHoja(boton.dataset.formato, boton.dataset.clave === "true"));
+}
+
 // ---- The teacher's words ----
 
 document.getElementById("formulario-palabra").addEventListener("submit", async (evento) => {
