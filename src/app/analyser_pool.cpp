@@ -23,9 +23,10 @@ std::size_t bytesOf(const std::vector<TextAnalysis>& analyses) {
 }  // namespace
 
 AnalyserPool::AnalyserPool(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
-                           const TextAnalysisRequest& request)
+                           const school::SchoolTerms& terms, const TextAnalysisRequest& request)
     : vocabulary_(vocabulary),
       knowledge_(knowledge),
+      terms_(terms),
       reading_(request.reading),
       colour_(request.colour),
       pictures_(request.pictures) {
@@ -116,7 +117,7 @@ void AnalyserPool::analyseGroup(SentenceAnalyser& analyser, Slot& slot) {
 }
 
 std::vector<TextAnalysis> AnalyserPool::analyseWith(SentenceAnalyser& analyser, std::string_view utf8) const {
-  if (knowledge_) return analyseSchoolText(vocabulary_, *knowledge_, utf8, pictures_);
+  if (knowledge_) return analyseSchoolText(vocabulary_, *knowledge_, utf8, pictures_, terms_);
   if (reading_ == TextReading::literal) return {analyser.analyseText(utf8, colour_, pictures_)};
   return analyser.analyseWrittenText(utf8, colour_, pictures_);
 }

@@ -19,7 +19,8 @@ namespace querval {
 
 namespace school {
 class SchoolKnowledge;
-}
+class SchoolTerms;
+}  // namespace school
 
 // A line read, its analyses once they are made.
 struct AnalysedLine {
@@ -37,8 +38,9 @@ struct AnalysedLine {
 // with the threads.
 class AnalyserPool {
  public:
-  // Without knowledge, the program's own analysis; with it, the school analysis.
-  AnalyserPool(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
+  // Without knowledge, the program's own analysis; with it, the school
+  // analysis, shown in the terms given.
+  AnalyserPool(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge, const school::SchoolTerms& terms,
                const TextAnalysisRequest& request);
   ~AnalyserPool();
   AnalyserPool(const AnalyserPool&) = delete;
@@ -89,6 +91,7 @@ class AnalyserPool {
 
   const Vocabulary& vocabulary_;
   const school::SchoolKnowledge* knowledge_;
+  const school::SchoolTerms& terms_;
   TextReading reading_;
   bool colour_;
   const TreePictureRequest& pictures_;

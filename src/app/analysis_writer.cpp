@@ -31,9 +31,9 @@ bool waitsForEachLine(const TextAnalysisRequest& request) {
 }  // namespace
 
 AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
-                               const TextAnalysisRequest& request, int numberDigits, std::ostream& out,
-                               std::ostream& errors)
-    : analysers_(vocabulary, knowledge, request),
+                               const school::SchoolTerms& terms, const TextAnalysisRequest& request, int numberDigits,
+                               std::ostream& out, std::ostream& errors)
+    : analysers_(vocabulary, knowledge, terms, request),
       flushEachLine_(waitsForEachLine(request)),
       pictures_(request.pictures),
       numberDigits_(numberDigits),

@@ -18,7 +18,8 @@ class AnalysisWriter {
  public:
   // `numberDigits`: of the pictures' numbers, 0 for none (pictureNumberDigits()).
   AnalysisWriter(const Vocabulary& vocabulary, const school::SchoolKnowledge* knowledge,
-                 const TextAnalysisRequest& request, int numberDigits, std::ostream& out, std::ostream& errors);
+                 const school::SchoolTerms& terms, const TextAnalysisRequest& request, int numberDigits,
+                 std::ostream& out, std::ostream& errors);
 
   // False once a write failed. With one job each line is analysed and
   // written at once; with more it is handed to the threads, and the lines

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/terms_profiles.h"
 #include "app/text_analysis.h"
 #include "app/text_analysis_run.h"
 
@@ -271,6 +272,21 @@ constexpr OptionRow kOptions[] = {
        line.schoolKnowledgeFile = value;
        return std::nullopt;
      }},
+    {0, "terminos", OptionValue::required, "NOMBRE|ARCHIVO",
+     "las etiquetas del esquema, las cajas y las\n"
+     "imágenes en los términos del perfil NOMBRE\n"
+     "('convenciones', 'rae', 'tradicional',\n"
+     "'funcionalista') o de un ARCHIVO de términos\n"
+     "(por omisión analisis.ter junto al vocabulario,\n"
+     "si lo hay); la línea de corchetes no cambia;\n"
+     "solo con --escolar o --cajas\n",
+     [](CommandLine& line, const char* value) -> ApplyResult {
+       if (!isTermsProfile(value) && looksLikeProfileName(value))
+         return "'--terminos' no conoce el perfil '" + std::string(value) + "'; los perfiles son " +
+                termsProfileList() + ", o da un ARCHIVO de términos";
+       line.termsProfile = value;
+       return std::nullopt;
+     }},
     {0, "corregir", OptionValue::none, "",
      "corrige el análisis escolar de un alumno: cada\n"
      "FRASE o línea de -f es la frase, un tabulador\n"
@@ -399,7 +415,8 @@ std::optional<std::string> picturesStreamProblem(const CommandLine& line) {
 std::optional<std::string> servingProblem(const CommandLine& line) {
   if (line.analysesFromCommandLine() || line.initFolder)
     return "la opción '--servir' no se combina con FRASE, '-f' ni '--init'";
-  if (line.pictures.drawsAny() || line.literal || line.jobs != 1 || line.colorChosen || line.school)
+  if (line.pictures.drawsAny() || line.literal || line.jobs != 1 || line.colorChosen || line.school ||
+      line.termsProfile)
     return "con '--servir' solo sirven '-C', '--vocabulary' y '--knowledge'";
   return std::nullopt;
 }
@@ -422,6 +439,7 @@ std::optional<std::string> combinationProblem(const CommandLine& line) {
     if (!line.analysesFromCommandLine()) return onlyWithSentences("--cajas");
   }
   if (line.schoolKnowledgeFile && !line.school) return "la opción '--knowledge' solo sirve con '--escolar'";
+  if (line.termsProfile && !line.school) return "la opción '--terminos' solo sirve con '--escolar' o '--cajas'";
   if (line.school && line.literal) return "la opción '--escolar' no se combina con '--literal'";
   if (line.keyFile && !line.correct) return "la opción '--clave' solo sirve con '--corregir'";
   if (line.pictures.drawsSheets() && !line.analysesFromCommandLine())

@@ -39,6 +39,7 @@ struct CommandLine {
   unsigned jobs = 1;                               // --jobs: threads of the analysis from the command line
   bool school = false;                             // --escolar: the school analysis instead of the program's tree
   std::optional<std::string> schoolKnowledgeFile;  // --knowledge: what the school analysis knows
+  std::optional<std::string> termsProfile;         // --terminos: a shipped profile's name or a terms file
   bool correct = false;                            // --corregir: each line a sentence and a pupil's analysis
   std::optional<std::string> keyFile;              // --clave: a teacher's key for --corregir
   std::optional<ServerAddress> serve;              // --servir: the classroom server's address

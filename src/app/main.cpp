@@ -16,6 +16,7 @@
 #include "app/analysis_correction.h"
 #include "app/classroom_serving.h"
 #include "app/command_line.h"
+#include "app/terms_profiles.h"
 #include "app/text_analysis_run.h"
 #include "console/console.h"
 #include "console/cp437.h"
@@ -88,6 +89,7 @@ int analyseFromCommandLine(const CommandLine& line, StandardStreams& streams) {
   request.jobs = line.jobs;
   request.school = line.school;
   if (line.schoolKnowledgeFile) request.schoolKnowledgeFile = *line.schoolKnowledgeFile;
+  if (line.termsProfile) request.schoolTermsFile = termsFileOf(*line.termsProfile);
   // The trees are coloured for the stream they go to.
   const int analysesGoTo = line.pictures.usesStandardOutput() ? STDERR_FILENO : STDOUT_FILENO;
   request.colour = usesColor(line.color, colourOutput(analysesGoTo), environmentValue("NO_COLOR"));

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "pictures/tree_pictures.h"
+#include "school/school_terms.h"
 #include "school/written_line.h"
 
 namespace querval {
@@ -19,7 +20,8 @@ inline constexpr int kBoxTextColumns = 80;
 // The analysis' tree as boxes of its words as written.
 class SchoolBoxes {
  public:
-  SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written);
+  SchoolBoxes(const school::SchoolNode& tree, const school::WrittenAnalysis& written,
+              const school::SchoolTerms& terms = school::conventionsTerms());
 
   // The lines of the boxes and of the classification, each ended by a line
   // feed.
@@ -30,6 +32,7 @@ class SchoolBoxes {
   school::SchoolNode tree_;
   std::string sentence_;  // UTF-8, as written
   std::string classification_;
+  const school::SchoolTerms& terms_;
 };
 
 }  // namespace querval

@@ -30,7 +30,8 @@ std::string wordReport(const std::vector<school::SchoolWord>& words) {
 
 }  // namespace
 
-TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const TreePictureRequest& pictures) {
+TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const TreePictureRequest& pictures,
+                                const school::SchoolTerms& terms) {
   const school::SchoolAnalysis& analysis = written.analysis;
   TextAnalysis text;
   text.output = "Frase: " + withControlGlyphs(written.text) + "\n";
@@ -42,10 +43,10 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   }
   std::optional<SchoolBoxes> boxes;
   if (pictures.boxes) {
-    boxes.emplace(*analysis.tree, written);
+    boxes.emplace(*analysis.tree, written, terms);
     text.output += boxes->text();
   } else {
-    for (const std::string& line : schoolOutline(*analysis.tree)) text.output += withControlGlyphs(line) + "\n";
+    for (const std::string& line : schoolOutline(*analysis.tree, terms)) text.output += withControlGlyphs(line) + "\n";
   }
   text.output += '\n';
   text.output += school::bracketLine(*analysis.tree);
@@ -58,15 +59,16 @@ TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const Tr
   if (boxes) {
     text.pictures = boxes->pictures(pictures);
   } else {
-    const SchoolLabelTree labels(*analysis.tree, written.text);
+    const SchoolLabelTree labels(*analysis.tree, written.text, terms);
     text.pictures =
-        drawTreePictures(pictures, labels.root(), written.text, classificationLines(analysis.classification));
+        drawTreePictures(pictures, labels.root(), written.text, classificationLines(analysis.classification, terms));
   }
   return text;
 }
 
 std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
-                                            std::string_view utf8Line, const TreePictureRequest& pictures) {
+                                            std::string_view utf8Line, const TreePictureRequest& pictures,
+                                            const school::SchoolTerms& terms) {
   const WrittenLine line = readWrittenLine(utf8Line, vocabulary);
   if (!line.problem.empty()) return {notRead(line.problem)};
 
@@ -77,7 +79,7 @@ std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const 
       continue;
     }
     school::SchoolAnalysis analysis = analyseSchool(school::schoolSentenceOf(written), vocabulary, knowledge);
-    analyses.push_back(schoolTextAnalysis({written.text, std::move(analysis)}, pictures));
+    analyses.push_back(schoolTextAnalysis({written.text, std::move(analysis)}, pictures, terms));
   }
   return analyses;
 }

@@ -17,6 +17,7 @@
 
 #include "app/text_analysis.h"
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 #include "school/written_line.h"
 
 namespace querval {
@@ -25,9 +26,13 @@ namespace querval {
 // cannot be analysed (too long, no word, a character with no code page 437
 // form near it) gives one with its problem, as the program's reading does.
 // The output and pictures of one sentence already analysed.
-TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const TreePictureRequest& pictures);
+// The outline, the boxes and the pictures show the labels in `terms`; the
+// bracket line keeps the conventions' labels, which tools read.
+TextAnalysis schoolTextAnalysis(const school::WrittenAnalysis& written, const TreePictureRequest& pictures,
+                                const school::SchoolTerms& terms = school::conventionsTerms());
 
 std::vector<TextAnalysis> analyseSchoolText(const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
-                                            std::string_view utf8Line, const TreePictureRequest& pictures = {});
+                                            std::string_view utf8Line, const TreePictureRequest& pictures = {},
+                                            const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval

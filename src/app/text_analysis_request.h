@@ -22,6 +22,7 @@ struct TextAnalysisRequest {
   bool toTerminal = false;               // the analyses go to a terminal: each line shows at once
   bool school = false;                   // the school analysis (school_text_analysis.h) instead of the program's tree
   std::string schoolKnowledgeFile = {};  // empty: analisis.esc in the vocabulary's folder
+  std::string schoolTermsFile = {};      // empty: analisis.ter in the vocabulary's folder, if it is there
 };
 
 enum class TextAnalysisOutcome {

@@ -7,18 +7,45 @@
 
 #include "app/analysis_writer.h"
 #include "app/sentence_sources.h"
+#include "app/terms_profiles.h"
 #include "app/vocabulary_loading.h"
 #include "console/cp437.h"
 #include "school/school_knowledge.h"
+#include "school/school_terms.h"
+#include "system/files.h"
 
 namespace querval {
+
+namespace {
+
+std::string besideVocabulary(const TextAnalysisRequest& request, std::string_view name) {
+  const auto folderEnd = request.vocabularyFile.find_last_of('/');
+  const std::string folder = folderEnd == std::string::npos ? "" : request.vocabularyFile.substr(0, folderEnd + 1);
+  return folder + std::string(name);
+}
+
+// The terms of the outline, the boxes and the pictures; nothing, with the
+// message written, when the file chosen cannot be read whole.
+std::optional<school::SchoolTerms> loadTerms(const TextAnalysisRequest& request, std::ostream& errors) {
+  const std::string file = schoolTermsFileOf(request);
+  if (file.empty()) return school::SchoolTerms();
+  school::TermsLoad load = school::loadSchoolTerms(file);
+  if (!load.terms) errors << "querval: " << load.problem << "\n";
+  return std::move(load.terms);
+}
+
+}  // namespace
 
 // The knowledge file named, or the one next to the vocabulary.
 std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request) {
   if (!request.schoolKnowledgeFile.empty()) return request.schoolKnowledgeFile;
-  const auto folderEnd = request.vocabularyFile.find_last_of('/');
-  const std::string folder = folderEnd == std::string::npos ? "" : request.vocabularyFile.substr(0, folderEnd + 1);
-  return folder + "analisis.esc";
+  return besideVocabulary(request, "analisis.esc");
+}
+
+std::string schoolTermsFileOf(const TextAnalysisRequest& request) {
+  if (!request.schoolTermsFile.empty()) return request.schoolTermsFile;
+  std::string beside = besideVocabulary(request, kTermsFileName);
+  return fileExists(beside) ? beside : std::string();
 }
 
 // Why the school analysis cannot be made: the file and the system's reason
@@ -55,9 +82,14 @@ TextAnalysisOutcome runTextAnalysis(const TextAnalysisRequest& request, int stan
     }
     knowledge = std::move(load.knowledge);
   }
+  const std::optional<school::SchoolTerms> terms = request.school ? loadTerms(request, errors) : school::SchoolTerms();
+  if (!terms) {
+    errors.flush();
+    return errors ? TextAnalysisOutcome::fileFault : TextAnalysisOutcome::writeFailed;
+  }
 
   const int numberDigits = pictureNumberDigits(sentencesGiven(vocabulary, request), request.sentenceFiles.size());
-  AnalysisWriter writer(vocabulary, knowledge ? &*knowledge : nullptr, request, numberDigits, out, errors);
+  AnalysisWriter writer(vocabulary, knowledge ? &*knowledge : nullptr, *terms, request, numberDigits, out, errors);
   for (std::size_t i = 0; i < request.sentences.size(); ++i)
     if (!writer.sentence(request.sentences[i], "frase " + std::to_string(i + 1))) return writer.outcome();
   for (SentenceFile& file : *files)

@@ -15,6 +15,9 @@ struct KnowledgeLoad;
 
 // The knowledge file named, or analisis.esc in the vocabulary's folder.
 std::string schoolKnowledgeFileOf(const TextAnalysisRequest& request);
+// The terms file named, or analisis.ter in the vocabulary's folder when it
+// is there; empty for the conventions' own terms.
+std::string schoolTermsFileOf(const TextAnalysisRequest& request);
 // Why the school analysis cannot be made: the file and the system's reason
 // when the file could not be read, otherwise the fault found in it.
 std::string knowledgeProblem(const school::KnowledgeLoad& load);

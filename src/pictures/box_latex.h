@@ -10,6 +10,7 @@
 
 #include "pictures/picture_style.h"
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
@@ -17,14 +18,15 @@ namespace querval {
 // less room for the double lines of a clause's box at its edges.
 inline constexpr int kLatexPageCells = 68;
 
-// A `tikzpicture` of a school tree whose texts are UTF-8, with the
-// classification under it, to be \input into a document that loads tikz.
+// A `tikzpicture` of a school tree whose texts are UTF-8, labelled in the
+// terms given, with the classification under it, to be \input into a
+// document that loads tikz.
 std::string boxLatex(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
-                     const PictureStyle& style);
+                     const PictureStyle& style, const school::SchoolTerms& terms = school::conventionsTerms());
 
 // A complete document around it, cropped to the picture, that pdflatex
 // compiles as it is.
 std::string boxLatexDocument(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
-                             const PictureStyle& style);
+                             const PictureStyle& style, const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval

@@ -47,7 +47,7 @@ BoxKind kindOf(const school::SchoolNode& node, std::string_view phrase) {
 
 class BoxCollector {
  public:
-  explicit BoxCollector(const school::SchoolNode& root) {
+  BoxCollector(const school::SchoolNode& root, const school::SchoolTerms& terms) : terms_(terms) {
     for (const school::SchoolNode& part : root.children) {
       const FirstRowPart first{boxes_.size(), 0, columns_.size(), 0, part.children.empty()};
       add(part, 0);
@@ -67,9 +67,10 @@ class BoxCollector {
     PlacedBox& placed = boxes_.emplace_back();
     const std::string_view label = node.label;
     const auto colon = label.find(':');
-    if (colon != std::string_view::npos) placed.box.function = label.substr(0, colon);
-    placed.box.phrase = colon == std::string_view::npos ? label : label.substr(colon + 1);
-    placed.box.kind = kindOf(node, placed.box.phrase);
+    const std::string_view phrase = colon == std::string_view::npos ? label : label.substr(colon + 1);
+    placed.box.kind = kindOf(node, phrase);
+    if (colon != std::string_view::npos) placed.box.function = terms_.shortName(label.substr(0, colon));
+    placed.box.phrase = terms_.shortName(phrase);
     placed.box.row = row;
     placed.box.firstWord = words_;
     placed.firstColumn = columns_.size();
@@ -86,6 +87,7 @@ class BoxCollector {
     boxes_[at].endColumn = columns_.size();
   }
 
+  const school::SchoolTerms& terms_;
   std::vector<Column> columns_;
   std::vector<PlacedBox> boxes_;
   std::vector<FirstRowPart> parts_;
@@ -175,8 +177,9 @@ std::string LaidOutBox::label() const {
 
 int cellsOf(std::string_view utf8) { return static_cast<int>(displayWidth(utf8)); }
 
-BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth, BoxSizing sizing) {
-  BoxCollector collected(root);
+BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth, BoxSizing sizing,
+                      const school::SchoolTerms& terms) {
+  BoxCollector collected(root, terms);
   std::vector<Column>& columns = collected.columns();
   if (sizing == BoxSizing::labels) widenForLabels(columns, collected.boxes());
   else widenForWriting(columns);

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
@@ -54,8 +55,8 @@ struct LaidOutWord {
 struct LaidOutBox {
   std::size_t firstWord, endWord;  // the words it spans, [firstWord, endWord) of the sentence
   int row;                         // 0: the parts of the sentence
-  std::string function;            // "CD"; empty when the label has none
-  std::string phrase;              // "SN", "N", "PSSust"; for the omitted subject, "SO"
+  std::string function;            // "CD" (in the teacher's terms); empty when the label has none
+  std::string phrase;              // "SN", "N", "PSSust"; for the omitted subject, "SO" (in those terms)
   std::string text;                // the omitted subject's "(nosotros)"; empty for every other box
   BoxKind kind;
   int x, width;
@@ -87,9 +88,11 @@ inline constexpr int kWorksheetOmittedCells = 14;
 enum class BoxSizing { labels, words };
 
 // The layout of a school tree whose texts are UTF-8, its lines at most
-// `pageWidth` cells wide where a line of whole first-row parts can be.
+// `pageWidth` cells wide where a line of whole first-row parts can be, its
+// boxes labelled in the teacher's terms.
 BoxLayout layOutBoxes(const school::SchoolNode& root, int pageWidth = kUnlimitedWidth,
-                      BoxSizing sizing = BoxSizing::labels);
+                      BoxSizing sizing = BoxSizing::labels,
+                      const school::SchoolTerms& terms = school::conventionsTerms());
 
 // The cells a UTF-8 text takes on a terminal, as the layout counts them.
 int cellsOf(std::string_view utf8);

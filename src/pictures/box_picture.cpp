@@ -66,7 +66,7 @@ class BlockBuilder {
   }
 
   // The classification under the lines; on a worksheet, room to write it.
-  void addClassification(std::string_view classification) {
+  void addClassification(std::string_view classification, const school::SchoolTerms& terms) {
     ShapeGroup group;
     group.y = top_;
     double bottom = 0;
@@ -79,7 +79,7 @@ class BlockBuilder {
         group.lines.push_back({0, bottom, width_, bottom});
       }
     } else {
-      for (const std::string& line : classificationLines(classification)) {
+      for (const std::string& line : classificationLines(classification, terms)) {
         group.texts.push_back({0, bottom + kCaptionPitch / 2 + kBaselineDrop, line, ShapeTextKind::caption, false});
         width_ = std::max(width_, unitsOf(cellsOf(line)));
         bottom += kCaptionPitch;
@@ -153,21 +153,21 @@ class BlockBuilder {
 }  // namespace
 
 ShapeBlock boxBlock(const school::SchoolNode& root, std::string_view classification, const PictureStyle& style,
-                    int pageCells) {
-  const BoxLayout layout = layOutBoxes(root, pageCells, style.worksheet ? BoxSizing::words : BoxSizing::labels);
+                    int pageCells, const school::SchoolTerms& terms) {
+  const BoxLayout layout = layOutBoxes(root, pageCells, style.worksheet ? BoxSizing::words : BoxSizing::labels, terms);
   BlockBuilder builder(style, pageCells);
   if (style.worksheet && style.worksheetForm == WorksheetForm::lines) {
     builder.addRuledWords(layout);
   } else {
     for (const BoxLine& line : layout.lines) builder.addLine(line);
   }
-  builder.addClassification(classification);
+  builder.addClassification(classification, terms);
   return builder.finish();
 }
 
 ShapeDocument boxDocument(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
-                          const PictureStyle& style) {
-  ShapeBlock block = boxBlock(root, classification, style);
+                          const PictureStyle& style, const school::SchoolTerms& terms) {
+  ShapeBlock block = boxBlock(root, classification, style, kBoxPageCells, terms);
   block.place(kMargin, kMargin);
   ShapeDocument document{{}, pageLook(style.colours), std::string(sentence)};
   document.pages.push_back({block.width + 2 * kMargin, block.height + 2 * kMargin, std::move(block.groups)});

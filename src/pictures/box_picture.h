@@ -22,6 +22,7 @@
 #include "pictures/picture_style.h"
 #include "pictures/shape_page.h"
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
@@ -37,13 +38,14 @@ inline constexpr double kWorksheetBoxHeight = 44;
 inline constexpr int kWorksheetRuledLines = 6;
 
 // The shapes of the boxes of a school tree whose texts are UTF-8, with its
-// classification line under them, fitted to `pageCells` cells.
+// classification line under them, fitted to `pageCells` cells and labelled
+// in the terms given.
 ShapeBlock boxBlock(const school::SchoolNode& root, std::string_view classification, const PictureStyle& style,
-                    int pageCells = kBoxPageCells);
+                    int pageCells = kBoxPageCells, const school::SchoolTerms& terms = school::conventionsTerms());
 
 // That block alone on a page of its size, with a margin around it, titled
 // with the sentence (UTF-8).
 ShapeDocument boxDocument(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
-                          const PictureStyle& style);
+                          const PictureStyle& style, const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval

@@ -6,8 +6,8 @@
 namespace querval {
 
 std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
-                   const PictureStyle& style) {
-  const ShapeDocument document = boxDocument(root, sentence, classification, style);
+                   const PictureStyle& style, const school::SchoolTerms& terms) {
+  const ShapeDocument document = boxDocument(root, sentence, classification, style, terms);
   return shapeSvg(document.pages.front(), document.look, document.title, style.scale);
 }
 

@@ -7,12 +7,14 @@
 
 #include "pictures/picture_style.h"
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
-// The image of a school tree whose texts are UTF-8, with its
-// classification line under it; the title is the sentence (UTF-8).
+// The image of a school tree whose texts are UTF-8, labelled in the terms
+// given, with its classification line under it; the title is the sentence
+// (UTF-8).
 std::string boxSvg(const school::SchoolNode& root, std::string_view sentence, std::string_view classification,
-                   const PictureStyle& style);
+                   const PictureStyle& style, const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval

@@ -31,9 +31,19 @@ std::string headed(std::string_view name, std::string_view value) {
   return line + ": " + std::string(value);
 }
 
+// "subordinada sustantiva de CD" with each label in the terms given.
+std::string clauseName(std::string_view name, const school::SchoolTerms& terms) {
+  std::string shown;
+  for (const std::string_view word : split(name, " ")) {
+    if (!shown.empty()) shown += ' ';
+    shown += terms.shortName(word);
+  }
+  return shown;
+}
+
 }  // namespace
 
-std::vector<std::string> classificationLines(std::string_view classification) {
+std::vector<std::string> classificationLines(std::string_view classification, const school::SchoolTerms& terms) {
   std::vector<std::string> lines;
   if (classification.empty() || classification == "-") return lines;
   for (const std::string_view field : split(classification, kFieldSeparator)) {
@@ -49,8 +59,8 @@ std::vector<std::string> classificationLines(std::string_view classification) {
     }
     for (const std::string_view clause : split(value, kClauseSeparator)) {
       const std::size_t colon = clause.find(": ");
-      if (colon == std::string_view::npos) lines.push_back(headed(clause, ""));
-      else lines.push_back(headed(clause.substr(0, colon), clause.substr(colon + 2)));
+      lines.push_back(headed(clauseName(clause.substr(0, colon), terms),
+                             colon == std::string_view::npos ? "" : clause.substr(colon + 2)));
     }
   }
   return lines;

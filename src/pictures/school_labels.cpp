@@ -20,7 +20,9 @@ std::string joined(std::span<const std::string> words) {
 
 }  // namespace
 
-SchoolLabelTree::SchoolLabelTree(const school::SchoolNode& root, std::string_view writtenSentence) {
+SchoolLabelTree::SchoolLabelTree(const school::SchoolNode& root, std::string_view writtenSentence,
+                                 const school::SchoolTerms& terms)
+    : terms_(terms) {
   root_ = add(root);
   LabelNode& shown = nodes_.back();  // the root, added last, shows the sentence
   shown.attr = kSentenceAttr;
@@ -30,7 +32,7 @@ SchoolLabelTree::SchoolLabelTree(const school::SchoolNode& root, std::string_vie
 const LabelNode* SchoolLabelTree::add(const school::SchoolNode& node) {
   std::vector<const LabelNode*>& children = children_.emplace_back();
   for (const school::SchoolNode& child : node.children) children.push_back(add(child));
-  const std::string_view label = texts_.emplace_back(cp437Form(node.label));
+  const std::string_view label = texts_.emplace_back(cp437Form(terms_.shownLabel(node.label)));
   const auto colon = label.find(':');
   LabelNode labelled;
   if (colon == std::string_view::npos) {

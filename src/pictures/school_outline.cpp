@@ -1,50 +1,12 @@
 #include "pictures/school_outline.h"
 
 #include <algorithm>
-#include <array>
 
 #include "system/unicode_text.h"
 
 namespace querval {
 
 namespace {
-
-struct LabelName {
-  std::string_view label;  // a function, or a phrase or word-level label
-  std::string_view name;
-};
-
-// A label with a function ("Suj:SN") is named by its function, a bare
-// phrase label ("SN") by its kind.
-constexpr std::array<LabelName, 27> kLabelNames = {{
-    {"O", "oración"},
-    {"Suj", "sujeto"},
-    {"SO", "sujeto omitido"},
-    {"PV", "predicado verbal"},
-    {"PN", "predicado nominal"},
-    {"N", "núcleo"},
-    {"Det", "determinante"},
-    {"Ady", "adyacente"},
-    {"Cuant", "cuantificador"},
-    {"CN", "complemento del nombre"},
-    {"Apos", "aposición"},
-    {"E", "enlace"},
-    {"Térm", "término"},
-    {"CD", "complemento directo"},
-    {"CI", "complemento indirecto"},
-    {"CC", "complemento circunstancial"},
-    {"Atrib", "atributo"},
-    {"CRég", "complemento de régimen"},
-    {"CPvo", "complemento predicativo"},
-    {"MP", "marca de pasiva refleja"},
-    {"Nexo", "nexo"},
-    {"SN", "sintagma nominal"},
-    {"SV", "sintagma verbal"},
-    {"SP", "sintagma preposicional"},
-    {"SAdj", "sintagma adjetival"},
-    {"SAdv", "sintagma adverbial"},
-    {"PSAdj", "proposición adjetiva"},
-}};
 
 constexpr std::string_view kOmittedSubject = "SO";
 constexpr std::string_view kClassificationHeading = "Clasificación: ";
@@ -54,7 +16,7 @@ constexpr std::size_t kColumnGap = 2;
 struct OutlineLine {
   std::size_t depth;
   std::string_view name;
-  std::string_view label;
+  std::string label;
   std::string words;
 };
 
@@ -71,11 +33,12 @@ void appendWords(const school::SchoolNode& node, bool marked, std::string& words
     if (child.label != kOmittedSubject) appendWords(child, false, words);  // its "(yo)" is no word of the sentence
 }
 
-void collect(const school::SchoolNode& node, std::size_t depth, std::vector<OutlineLine>& lines) {
-  OutlineLine line{depth, schoolLabelName(node.label), node.label, {}};
+void collect(const school::SchoolNode& node, const school::SchoolTerms& terms, std::size_t depth,
+             std::vector<OutlineLine>& lines) {
+  OutlineLine line{depth, terms.fullName(node.label), terms.shownLabel(node.label), {}};
   appendWords(node, node.children.empty(), line.words);
   lines.push_back(std::move(line));
-  for (const school::SchoolNode& child : node.children) collect(child, depth + 1, lines);
+  for (const school::SchoolNode& child : node.children) collect(child, terms, depth + 1, lines);
 }
 
 void padTo(std::string& text, std::size_t width) {
@@ -85,24 +48,15 @@ void padTo(std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::string_view schoolLabelName(std::string_view label) {
-  for (const std::string_view key : {label, label.substr(0, label.find(':'))}) {
-    const auto known = std::find_if(kLabelNames.begin(), kLabelNames.end(),
-                                    [key](const LabelName& entry) { return entry.label == key; });
-    if (known != kLabelNames.end()) return known->name;
-  }
-  return label;
-}
-
 std::string classificationLine(std::string_view classification) {
   std::string line(kClassificationHeading);
   line += classification;
   return line;
 }
 
-std::vector<std::string> schoolOutline(const school::SchoolNode& root) {
+std::vector<std::string> schoolOutline(const school::SchoolNode& root, const school::SchoolTerms& terms) {
   std::vector<OutlineLine> lines;
-  collect(root, 0, lines);
+  collect(root, terms, 0, lines);
   std::size_t nameColumn = 0, labelColumn = 0;
   for (const OutlineLine& line : lines) {
     nameColumn = std::max(nameColumn, line.depth * kIndentStep + displayWidth(line.name) + kColumnGap);

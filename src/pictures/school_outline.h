@@ -14,7 +14,8 @@
 //         ...
 //
 // A phrase with a function is named by its function ("sujeto"), a phrase
-// without one by its kind ("sintagma nominal", a member of a coordination).
+// without one by its kind ("sintagma nominal", a member of a coordination);
+// the names and the labels are the teacher's terms (school/school_terms.h).
 // A word whose category was guessed is followed by "(supuesto)" on the
 // line of its word-level part. The omitted subject's "(yo)" stands on its
 // own line only, since it is no word of the sentence. The columns are
@@ -28,18 +29,16 @@
 #include <vector>
 
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
 // The lines of the outline, without line ends.
-std::vector<std::string> schoolOutline(const school::SchoolNode& root);
+std::vector<std::string> schoolOutline(const school::SchoolNode& root,
+                                       const school::SchoolTerms& terms = school::conventionsTerms());
 
 // The line that states a sentence's classification, "Clasificación: modalidad=...".
 std::string classificationLine(std::string_view classification);
-
-// What a label is, in words: "sujeto" for "Suj:SN", "núcleo" for "N"; the
-// label itself when it is none of the conventions' labels.
-std::string_view schoolLabelName(std::string_view label);
 
 // The word report's mark of a guessed category: "verbo (supuesto)".
 inline constexpr std::string_view kGuessedMark = "(supuesto)";

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "school/school_terms.h"
 #include "system/file_error.h"
 
 namespace querval::school {
@@ -35,6 +36,7 @@ struct KnowledgeLoad {
   std::optional<SchoolKnowledge> knowledge;  // the knowledge, when the file was read whole
   std::string problem;                       // otherwise one message for the user
   std::optional<FileError> readError;        // and the system's reason, when the file could not be read
+  SchoolTerms terms = {};                    // the terms its analyses are shown in, read beside it
 };
 
 // Reads the knowledge file (code page 437, one record a line) into facts

@@ -7,6 +7,7 @@
 #include "pictures/school_outline.h"
 #include "shell/exercise_screen.h"
 #include "shell/screen_boxes.h"
+#include "system/files.h"
 #include "widgets/canvas_viewer.h"
 #include "widgets/text_page.h"
 #include "widgets/text_viewer.h"
@@ -82,10 +83,16 @@ school::KnowledgeLoad schoolKnowledgeNotLoaded() {
 }
 
 school::KnowledgeLoad loadSchoolKnowledgeFile() {
-  return school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile));
+  school::KnowledgeLoad load = school::loadSchoolKnowledge(std::string(kSchoolKnowledgeFile));
+  const std::string termsFile(kSchoolTermsFile);
+  if (!load.knowledge || !fileExists(termsFile)) return load;
+  school::TermsLoad terms = school::loadSchoolTerms(termsFile);
+  if (!terms.terms) return {std::nullopt, "Los términos del análisis escolar no se pueden usar: " + terms.problem, {}};
+  load.terms = std::move(*terms.terms);
+  return load;
 }
 
-std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
+std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses, const school::SchoolTerms& terms) {
   if (analyses.empty()) return headed(paragraph("La frase no tiene ninguna palabra."));
   std::string body;
   for (const school::WrittenAnalysis& written : analyses) {
@@ -96,7 +103,7 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
       body += paragraph(cp437Form(written.analysis.refusal));
       continue;
     }
-    for (const std::string& line : schoolOutline(*written.analysis.tree)) {
+    for (const std::string& line : schoolOutline(*written.analysis.tree, terms)) {
       body += kMargin;
       body += cp437Form(line) + "\n";
     }
@@ -106,7 +113,7 @@ std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses) {
   return headed(body);
 }
 
-CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses) {
+CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses, const school::SchoolTerms& terms) {
   CellCanvas canvas(kBoxesAttr);
   int row = putLines(canvas, 0, std::string(kHeading) + "\n");
   if (analyses.empty()) putLines(canvas, row + 1, paragraph("La frase no tiene ninguna palabra."));
@@ -116,8 +123,8 @@ CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses) 
       row = putLines(canvas, row, paragraph(cp437Form(written.analysis.refusal)));
       continue;
     }
-    row =
-        drawBoxLayout(canvas, row, static_cast<int>(kMargin.size()), layOutBoxes(*written.analysis.tree, kBoxesWidth));
+    row = drawBoxLayout(canvas, row, static_cast<int>(kMargin.size()),
+                        layOutBoxes(*written.analysis.tree, kBoxesWidth, BoxSizing::labels, terms));
     row = putLines(canvas, row + 1, paragraph(cp437Form(classificationLine(written.analysis.classification))));
   }
   return canvas;
@@ -132,20 +139,20 @@ const school::WrittenAnalysis* firstAnalysed(std::span<const school::WrittenAnal
 }
 
 // The view of the analyses, as boxes or as the outline, until F2 or Esc.
-void viewAnalyses(Console& console, const Vocabulary& vocabulary, const school::SchoolKnowledge& knowledge,
+void viewAnalyses(Console& console, const Vocabulary& vocabulary, const school::KnowledgeLoad& knowledge,
                   std::span<const school::WrittenAnalysis> analyses) {
   const WindowSnapshot before(console);
   constexpr Key kEnding[] = {keys::kF2, kSwitchKey, kExerciseKey};
   for (ViewMode mode = ViewMode::boxes;;) {
-    const CellCanvas canvas =
-        mode == ViewMode::boxes ? schoolBoxesCanvas(analyses) : textCanvas(schoolViewText(analyses));
+    const CellCanvas canvas = mode == ViewMode::boxes ? schoolBoxesCanvas(analyses, knowledge.terms)
+                                                      : textCanvas(schoolViewText(analyses, knowledge.terms));
     const Key key = viewCanvas(console, canvas, statusOf(mode), kEnding);
     if (key == kSwitchKey) {
       mode = mode == ViewMode::boxes ? ViewMode::outline : ViewMode::boxes;
     } else if (key == kExerciseKey) {
       const school::WrittenAnalysis* analysed = firstAnalysed(analyses);
       if (analysed == nullptr) console.beep();
-      else runExercise(console, vocabulary, knowledge, *analysed);
+      else runExercise(console, vocabulary, *knowledge.knowledge, *analysed);
     } else {
       break;
     }
@@ -161,7 +168,7 @@ void showSchoolAnalysis(Console& console, const Vocabulary& vocabulary, const sc
     showOverWindow(console, headed(paragraph(cp437Form(knowledge.problem))));
     return;
   }
-  viewAnalyses(console, vocabulary, *knowledge.knowledge,
+  viewAnalyses(console, vocabulary, knowledge,
                school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge));
 }
 
@@ -173,7 +180,7 @@ void exerciseOnLine(Console& console, const Vocabulary& vocabulary, const school
   }
   const auto analyses = school::analyseWrittenLine(cp437ToUtf8(line, false), vocabulary, *knowledge.knowledge);
   const school::WrittenAnalysis* analysed = firstAnalysed(analyses);
-  if (analysed == nullptr) viewAnalyses(console, vocabulary, *knowledge.knowledge, analyses);
+  if (analysed == nullptr) viewAnalyses(console, vocabulary, knowledge, analyses);
   else runExercise(console, vocabulary, *knowledge.knowledge, *analysed);
 }
 

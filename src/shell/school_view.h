@@ -17,23 +17,29 @@
 namespace querval {
 
 inline constexpr std::string_view kSchoolKnowledgeFile = "analisis.esc";
+// The teacher's terms, read with it when the folder has them.
+inline constexpr std::string_view kSchoolTermsFile = "analisis.ter";
 
 // Before the first "Cargar": no knowledge, and the reason.
 school::KnowledgeLoad schoolKnowledgeNotLoaded();
 
-// Reads analisis.esc for "Cargar"; a file that is missing or faulty gives
+// Reads analisis.esc for "Cargar", and analisis.ter when it is there (the
+// conventions' terms when it is not); a file that is missing or faulty gives
 // its one message, which the view shows when it is opened.
 school::KnowledgeLoad loadSchoolKnowledgeFile();
 
 // The view's text (code page 437): a heading, then each sentence with the
-// outline of its analysis and its classification line, broken at blanks to
-// fit the window, or the reason it has none (or that there is no sentence
-// at all).
-std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses);
+// outline of its analysis in the terms given and its classification line,
+// broken at blanks to fit the window, or the reason it has none (or that
+// there is no sentence at all).
+std::string schoolViewText(std::span<const school::WrittenAnalysis> analyses,
+                           const school::SchoolTerms& terms = school::conventionsTerms());
 
-// The boxes of each sentence (its words, as written, on top), its
-// classification under them, or the reason it has none; headed as the text.
-CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses);
+// The boxes of each sentence (its words, as written, on top) labelled in the
+// terms given, its classification under them, or the reason it has none;
+// headed as the text.
+CellCanvas schoolBoxesCanvas(std::span<const school::WrittenAnalysis> analyses,
+                             const school::SchoolTerms& terms = school::conventionsTerms());
 
 // The view of the line (code page 437, as typed) read as written, or of why
 // there is no school analysis; shown in the current window over what stands

@@ -167,6 +167,25 @@ TEST(CommandLine, TheSchoolAnalysisAndItsKnowledgeFile) {
   }
 }
 
+TEST(CommandLine, TheTermsAreAShippedProfileOrAFile) {
+  EXPECT_EQ(parsed({"--escolar", "hola"}).termsProfile, std::nullopt);
+  EXPECT_EQ(parsed({"--escolar", "--terminos=rae", "hola"}).termsProfile, "rae");
+  EXPECT_EQ(parsed({"--cajas", "--terminos", "clase/mios.ter", "hola"}).termsProfile, "clase/mios.ter");
+  EXPECT_EQ(parsed({"--escolar", "--term=mios.ter", "hola"}).termsProfile, "mios.ter");
+  for (const auto& [arguments, message] :
+       {std::pair{std::vector<std::string_view>{"--escolar", "--terminos=alarcos", "hola"},
+                  "'--terminos' no conoce el perfil 'alarcos'; los perfiles son convenciones, rae, tradicional y "
+                  "funcionalista, o da un ARCHIVO de términos"},
+        std::pair{std::vector<std::string_view>{"--terminos=rae", "hola"},
+                  "la opción '--terminos' solo sirve con '--escolar' o '--cajas'"},
+        std::pair{std::vector<std::string_view>{"--terminos=rae", "--servir"},
+                  "con '--servir' solo sirven '-C', '--vocabulary' y '--knowledge'"}}) {
+    const auto result = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << message;
+    EXPECT_EQ(std::get<UsageError>(result).message, message);
+  }
+}
+
 TEST(CommandLine, TheBoxesAreTheSchoolAnalysisDrawnAsBoxes) {
   EXPECT_FALSE(parsed({"--escolar", "hola"}).pictures.boxes);
   const CommandLine boxes = parsed({"--cajas", "--svg=c.svg", "hola"});

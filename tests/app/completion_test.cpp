@@ -104,6 +104,10 @@ TEST_F(BashCompletion, OffersEachValueAsItsOptionTakesIt) {
       {{"-C", ""}, folders},
       {{"--directory=c"}, {"carpeta"}},
       {{"--init="}, folders},
+      {{"--terminos="},
+       {"convenciones", "rae", "tradicional", "funcionalista", "arbol.svg", "carpeta", "frases.txt", "scratch"}},
+      {{"--terminos=r"}, {"rae"}},
+      {{"--terminos=fr"}, {"frases.txt"}},
       {{"--color", ""}, {}},  // an optional value is only taken attached
       {{"--", "--c"}, {}},    // after "--", sentences
       {{"mi", ""}, {}},       // a sentence is not completed

@@ -20,10 +20,19 @@ using test_support::ProgramRun;
 using test_support::RunSetup;
 using test_support::TemporaryFolder;
 
-const char* const kProgramFiles[] = {
-    "analisis.esc",          "analisis.hlp", "analisis.len",       "analisis.nota",
-    "analisis.pru",          "analisis.tut", "frases-ejemplo.txt", "frases-no-reconocidas.txt",
-    "frases-reconocidas.txt"};
+const char* const kProgramFiles[] = {"analisis.esc",
+                                     "analisis.hlp",
+                                     "analisis.len",
+                                     "analisis.nota",
+                                     "analisis.pru",
+                                     "analisis.tut",
+                                     "frases-ejemplo.txt",
+                                     "frases-no-reconocidas.txt",
+                                     "frases-reconocidas.txt",
+                                     "terminos-convenciones.ter",
+                                     "terminos-funcionalista.ter",
+                                     "terminos-rae.ter",
+                                     "terminos-tradicional.ter"};
 
 class InstalledProgram : public ::testing::Test {
  protected:

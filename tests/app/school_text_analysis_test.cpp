@@ -15,6 +15,7 @@
 
 #include "console/cp437.h"
 #include "program_run.h"
+#include "school/school_terms.h"
 #include "support/school_tree.h"
 #include "support/shell_command.h"
 #include "support/small_vocabulary.h"
@@ -127,6 +128,53 @@ TEST(SchoolTextAnalysis, TheSchoolTreeIsThePicture) {
   EXPECT_NE(written.pictures.svg.find(">África</text>"), std::string::npos) << written.pictures.svg;
   EXPECT_NE(written.pictures.latex.find("[{N} [{África}]]"), std::string::npos) << written.pictures.latex;
   // clang-format on
+}
+
+school::SchoolTerms shippedTerms(const std::string& profile) {
+  school::TermsLoad load = school::loadSchoolTerms(SOURCE_FOLDER "/share/terminos-" + profile + ".ter");
+  EXPECT_TRUE(load.terms) << load.problem;
+  return load.terms ? std::move(*load.terms) : school::SchoolTerms();
+}
+
+TEST(SchoolTextAnalysis, EachProfileNamesTheLabelsOfTheOutlineTheBoxesAndThePicturesButNotOfTheBracketLine) {
+  school::WrittenAnalysis written = patos();
+  written.text = "Mi abuela me regaló un libro.";
+  written.analysis.tree =
+      schoolTree("[O [Suj:SN [Det Mi] [N abuela]] [PV:SV [CI me] [N regaló] [CD:SN [Det un] [N libro]]]]");
+  const std::string bracketLine =
+      "\n[O [Suj:SN [Det Mi] [N abuela]] [PV:SV [CI me] [N regaló] [CD:SN [Det un] [N libro]]]]\n";
+  struct Case {
+    std::string profile, function, phrase, name;
+  };
+  for (const Case& c :
+       {Case{"convenciones", "CD", "SN", "complemento directo"}, Case{"rae", "CD", "GN", "complemento directo"},
+        Case{"tradicional", "OD", "SN", "objeto directo"}, Case{"funcionalista", "Impl", "SN", "implemento"}}) {
+    SCOPED_TRACE(c.profile);
+    const school::SchoolTerms terms = shippedTerms(c.profile);
+    const std::string label = c.function + ":" + c.phrase;
+    const TextAnalysis outline = schoolTextAnalysis(written, {}, terms);
+    EXPECT_TRUE(std::regex_search(outline.output, std::regex("\n    " + c.name + " +" + label + " +un libro\n")))
+        << outline.output;
+    EXPECT_NE(outline.output.find(bracketLine), std::string::npos) << outline.output;
+
+    TreePictureRequest tree;
+    tree.svgFile = "a.svg";
+    tree.latexFile = "a.tex";
+    const TextAnalysis drawn = schoolTextAnalysis(written, tree, terms);
+    EXPECT_NE(drawn.pictures.svg.find(">" + c.function + "</text>"), std::string::npos) << drawn.pictures.svg;
+    EXPECT_NE(drawn.pictures.latex.find("[{" + c.function + "\\\\" + c.phrase + "}"), std::string::npos)
+        << drawn.pictures.latex;
+    EXPECT_NE(drawn.output.find(bracketLine), std::string::npos);
+
+    TreePictureRequest boxes = tree;
+    boxes.boxes = true;
+    const TextAnalysis boxed = schoolTextAnalysis(written, boxes, terms);
+    const std::string boxLabel = c.function + ": " + c.phrase;
+    EXPECT_TRUE(std::regex_search(boxed.output, std::regex("│ *" + boxLabel + " *│"))) << boxed.output;
+    EXPECT_NE(boxed.pictures.svg.find(">" + boxLabel + "</text>"), std::string::npos) << boxed.pictures.svg;
+    EXPECT_NE(boxed.pictures.latex.find("{" + boxLabel + "}"), std::string::npos) << boxed.pictures.latex;
+    EXPECT_NE(boxed.output.find(bracketLine), std::string::npos);
+  }
 }
 
 class SchoolCommandLine : public ::testing::Test {
@@ -245,6 +293,54 @@ TEST_F(StarterSchoolCommandLine, TheBoxesAreWrittenInsteadOfTheOutlineAndDrawnAs
                                       " >" + test_support::shellQuoted(folder.file("labels.txt"))),
             0);
   EXPECT_EQ(folder.read("labels.txt"), "10\n");  // one a part of the analysis
+}
+
+TEST_F(StarterSchoolCommandLine, TheTermsComeFromAProfileAFileOrTheFileBesideTheVocabulary) {
+  const std::string sentence = "Mi abuela me regaló un libro.";
+  const std::string bracketLine =
+      "\n[O [Suj:SN [Det Mi] [N abuela]] [PV:SV [CI me] [N regaló] [CD:SN [Det un] [N libro]]]]\n";
+  const auto named = run({"--escolar", "--terminos=tradicional", sentence});
+  ASSERT_EQ(named.status, 0) << named.err;
+  EXPECT_TRUE(std::regex_search(named.out, std::regex("\n    objeto directo +OD:SN +un libro\n"))) << named.out;
+  EXPECT_NE(named.out.find(bracketLine), std::string::npos) << named.out;
+
+  folder.write("analisis.ter", "termino(\"CD\",\"Impl\",\"implemento\")\r\n");
+  const auto beside = run({"--cajas", sentence});
+  ASSERT_EQ(beside.status, 0) << beside.err;
+  EXPECT_NE(beside.out.find("Impl: SN"), std::string::npos) << beside.out;
+  EXPECT_NE(beside.out.find(bracketLine), std::string::npos) << beside.out;
+
+  folder.write("mios.ter", "termino(\"CI\",\"OI\",\"objeto indirecto\")\n");
+  const auto file = run({"--cajas", "--terminos=mios.ter", sentence});
+  ASSERT_EQ(file.status, 0) << file.err;
+  EXPECT_NE(file.out.find("│OI│"), std::string::npos) << file.out;
+  EXPECT_NE(file.out.find("CD: SN"), std::string::npos) << "the file beside the vocabulary is not read\n" << file.out;
+}
+
+TEST_F(StarterSchoolCommandLine, AnUnknownProfileOrAFaultyTermsFileStopsBeforeAnyAnalysis) {
+  folder.write("malo.ter",
+               "% mis términos\ntermino(\"CD\",\"OD\",\"objeto directo\")\ntermino(\"OD\",\"OD\",\"objeto\")\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  for (const Case& c : {
+           Case{
+               {"--escolar", "--terminos=alarcos", "Ana come."},
+               "querval: '--terminos' no conoce el perfil 'alarcos'; los perfiles son convenciones, rae, tradicional y "
+               "funcionalista, o da un ARCHIVO de términos\nPrueba 'querval --help' para más información.\n"},
+           Case{{"--escolar", "--terminos=malo.ter", "Ana come."},
+                "querval: malo.ter: línea 3: «OD» no es ninguna etiqueta del análisis escolar: "
+                "termino(\"OD\",\"OD\",\"objeto\")\n"},
+           Case{{"--terminos=rae", "Ana come."},
+                "querval: la opción '--terminos' solo sirve con '--escolar' o '--cajas'\n"
+                "Prueba 'querval --help' para más información.\n"},
+       }) {
+    const auto result = run(c.arguments);
+    EXPECT_EQ(result.status, 2) << c.arguments[1];
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+  }
 }
 
 TEST_F(StarterSchoolCommandLine, TheBoxesKeepTheirWidthsAndPointsInASpanishLocale) {

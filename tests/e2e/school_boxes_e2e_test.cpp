@@ -54,5 +54,34 @@ TEST(SchoolBoxesOnATerminal, EveryBoxStandsInTheCellsOfItsEdges) {
   EXPECT_EQ(lines[under + 1], "Estructura: compleja");
 }
 
+// A profile's longer labels widen the columns under them; the bracket line
+// keeps the conventions' labels.
+TEST(SchoolBoxesOnATerminal, AProfilesLabelsWidenTheirBoxesAndLeaveTheBracketLine) {
+  TmuxSession::Options options;
+  options.height = 40;
+  TmuxSession session("'" QUERVAL_BINARY "' -C '" SOURCE_FOLDER
+                      "/share' --cajas --terminos=rae 'Ayer comimos la tarta que hizo Ana.'",
+                      options);
+  ASSERT_TRUE(session.waitForExit());
+  ASSERT_TRUE(session.waitForText("[O [SO (nosotros)] [PV:SV [CC:SAdv [N Ayer]]"));
+  const std::vector<std::string> boxes = {
+      "                    Ayer     comimos  la   tarta  que      hizo       Ana",
+      "                ┌──────────────────────────────────────────────────────────┐",
+      " ST (nosotros)  │                         Pred: GV                         │",
+      "                └──────────────────────────────────────────────────────────┘",
+      "                ┌──────────┐ ┌─────┐ ┌─────────────────────────────────────┐",
+      "                │Adjt: GAdv│ │  N  │ │               CD: GN                │",
+  };
+  const std::vector<std::string> lines = session.lines();
+  std::size_t top = 0;
+  while (top < lines.size() && lines[top] != boxes[0]) ++top;
+  ASSERT_LT(top + boxes.size(), lines.size()) << session.text();
+  for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(lines[top + i], boxes[i]);
+  const PaneCells cells = session.cells();
+  EXPECT_EQ(cells[top + 4][16].ch, U'┌');
+  EXPECT_EQ(cells[top + 5][27].ch, U'│') << "the adjunct's box ends after its label";
+  EXPECT_EQ(cells[top + 1][75].ch, U'┐');
+}
+
 }  // namespace
 }  // namespace querval::e2e

@@ -134,6 +134,25 @@ TEST_F(SchoolViewE2e, WithTheShippedKnowledgeF2ShowsTheBoxesAndF4SwitchesToTheOu
   EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kTreeCells));
 }
 
+// "Cargar" reads analisis.ter when the folder has one: the view then names
+// the parts in its terms, in the boxes and in the outline.
+TEST_F(SchoolViewE2e, TheViewShowsTheBoxesAndTheOutlineInTheTermsOfAnalisisTer) {
+  const auto shipped = [](const char* name) {
+    std::ifstream in(std::string(SOURCE_FOLDER "/share/") + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  folder.writeFile("analisis.ter", shipped("terminos-tradicional.ter"));
+  startAnalysis(true, shipped("analisis.esc"));
+  drawTheTree();
+  session->sendKeys({"F2"});
+  ASSERT_TRUE(eventuallyShows(kAnalysisWindow, {{6, 3, "Suj: SN", 0x4F}, {9, 22, "OD: SN", 0x4F}}));
+  session->sendKeys({"F4"});
+  EXPECT_TRUE(eventuallyShows(kAnalysisWindow, {{4, 0, " oración             O       mi abuelo coge el abrigo", 0x1F},
+                                                {10, 0, "     objeto directo  OD:SN   el abrigo", 0x1F}}));
+  session->sendKeys({"F2"});
+  EXPECT_TRUE(eventuallyShows(kAnalysisWindow, kTreeCells));
+}
+
 TEST_F(SchoolViewE2e, OtherKeysAfterTheTreeGoOnAsBefore) {
   startAnalysis();
   for (const char* key : {"y", "Enter", "F3", "Escape"}) {

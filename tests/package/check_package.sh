@@ -31,7 +31,11 @@ expected="./usr/bin/querval
 ./usr/share/querval/frases-reconocidas.txt
 ./usr/share/querval/pagina/estilo.css
 ./usr/share/querval/pagina/index.html
-./usr/share/querval/pagina/pagina.js"
+./usr/share/querval/pagina/pagina.js
+./usr/share/querval/terminos-convenciones.ter
+./usr/share/querval/terminos-funcionalista.ter
+./usr/share/querval/terminos-rae.ter
+./usr/share/querval/terminos-tradicional.ter"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
 [[ $files == "$expected" ]] || fail "the package holds:"$'\n'"$files"$'\n'"instead of:"$'\n'"$expected"
 [[ $(dpkg-deb -f "$deb" Package) == querval ]] || fail "not the querval package"
@@ -50,7 +54,8 @@ work="$root/home/nueva"
 mkdir -p "$work"
 (cd "$work" && "$root/usr/bin/querval" --init >/dev/null) || fail "--init failed"
 for file in analisis.len analisis.esc analisis.tut analisis.hlp frases-ejemplo.txt frases-reconocidas.txt \
-    frases-no-reconocidas.txt; do
+    frases-no-reconocidas.txt terminos-convenciones.ter terminos-rae.ter terminos-tradicional.ter \
+    terminos-funcionalista.ter; do
     cmp -s "$work/$file" "$root/usr/share/querval/$file" || fail "--init did not copy $file"
 done
 analysis=$(cd "$work" && "$root/usr/bin/querval" 'mi abuelo coge el abrigo') || fail "the analysis failed"

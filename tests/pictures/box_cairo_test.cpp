@@ -5,6 +5,7 @@
 // the program loads draws the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "pictures/box_picture.h"
 #include "pictures/loaded_tree_drawing.h"
 #include "pictures/shape_cairo.h"
+#include "school/school_terms.h"
 #include "starter_school_tree.h"
 
 namespace querval {
@@ -149,6 +151,30 @@ TEST_P(BoxCairoTest, TheProgramsModuleDrawsTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, BoxCairoTest, testing::ValuesIn(kSentences));
+
+// A teacher's terms reach the PDF: the boxes' labels and the function a
+// clause's heading names, while the words stay as written.
+TEST(BoxCairoTerms, APdfOfBoxesNamesTheLabelsAndTheClausesInTheTermsGiven) {
+  ASSERT_TRUE(starterSchoolFiles().knowledge) << starterSchoolFiles().problem;
+  const std::string sentence = "Mi abuela me regaló un libro.";
+  const school::SchoolAnalysis analysis = starterSchoolAnalysis(sentence);
+  ASSERT_TRUE(analysis.tree);
+  const school::TermsLoad terms = school::readSchoolTerms(
+      "termino(\"CD\",\"OD\",\"objeto directo\")\ntermino(\"CI\",\"OI\",\"objeto indirecto\")\n", "mios.ter");
+  ASSERT_TRUE(terms.terms) << terms.problem;
+  const std::string classification =
+      "modalidad=enunciativa afirmativa | estructura=compuesta por subordinación | oraciones=principal: predicativa, "
+      "activa, transitiva, personal; subordinada sustantiva de CD: predicativa, activa, intransitiva, personal";
+  TemporaryFolder folder;
+  folder.write("boxes.pdf", shapePdf(boxDocument(*analysis.tree, sentence, classification, {}, *terms.terms), 1));
+  const std::string text = pdfText(folder, "boxes.pdf");
+  const std::vector<std::string> words = wordsOf(text);
+  for (const char* shown : {"OD:", "OI", "regaló", "libro"})
+    EXPECT_NE(std::find(words.begin(), words.end(), shown), words.end()) << shown << "\n" << text;
+  for (const char* hidden : {"CD", "CD:", "CI"})
+    EXPECT_EQ(std::find(words.begin(), words.end(), hidden), words.end()) << hidden << "\n" << text;
+  EXPECT_NE(text.find("Subordinada sustantiva de OD: predicativa"), std::string::npos) << text;
+}
 
 }  // namespace
 }  // namespace querval

@@ -255,12 +255,13 @@ TEST(SchoolLabelLayout, MeasuresWordsAsWritten) {
 }
 
 TEST(SchoolLabelNames, NameTheFunctionOrTheKindOfPhrase) {
-  EXPECT_EQ(std::string(schoolLabelName("Suj:SN")), "sujeto");
-  EXPECT_EQ(std::string(schoolLabelName("CRég:SP")), "complemento de régimen");
-  EXPECT_EQ(std::string(schoolLabelName("SN")), "sintagma nominal");  // a member of a coordination
-  EXPECT_EQ(std::string(schoolLabelName("Ady:PSAdj")), "adyacente");
-  EXPECT_EQ(std::string(schoolLabelName("CI")), "complemento indirecto");  // a clitic
-  EXPECT_EQ(std::string(schoolLabelName("XY:Z")), "XY:Z");
+  const school::SchoolTerms& terms = school::conventionsTerms();
+  EXPECT_EQ(std::string(terms.fullName("Suj:SN")), "sujeto");
+  EXPECT_EQ(std::string(terms.fullName("CRég:SP")), "complemento de régimen");
+  EXPECT_EQ(std::string(terms.fullName("SN")), "sintagma nominal");  // a member of a coordination
+  EXPECT_EQ(std::string(terms.fullName("Ady:PSAdj")), "adyacente");
+  EXPECT_EQ(std::string(terms.fullName("CI")), "complemento indirecto");  // a clitic
+  EXPECT_EQ(std::string(terms.fullName("XY:Z")), "XY:Z");
 }
 
 }  // namespace

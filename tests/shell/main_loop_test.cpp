@@ -194,6 +194,30 @@ TEST_F(RunMainCommandTest, CargarReadsTheSchoolKnowledgeWithTheVocabularyAndSays
   EXPECT_EQ(terminal.lastShown().cells, withoutKnowledge.cells);  // the same screens either way
 }
 
+TEST_F(RunMainCommandTest, CargarReadsTheTermsBesideTheKnowledgeWhenTheyAreThere) {
+  writeFile("analisis.len", "sust(\"casa\")\r\n");
+  writeFile("analisis.esc", "% nada\r\n");
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);
+  ASSERT_TRUE(knowledge.knowledge);
+  EXPECT_EQ(knowledge.terms.shownLabel("CD:SN"), "CD:SN");  // none there: the conventions' own
+  const Screen withoutTerms = terminal.lastShown();
+
+  writeFile("analisis.ter", "termino(\"CD\",\"OD\",\"objeto directo\")\r\n");
+  vocabulary.clearVocabulary();
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);
+  ASSERT_TRUE(knowledge.knowledge);
+  EXPECT_EQ(knowledge.terms.shownLabel("CD:SN"), "OD:SN");
+  EXPECT_EQ(terminal.lastShown().cells, withoutTerms.cells);  // the same screens either way
+
+  writeFile("analisis.ter", "termino(\"CD\",\"OD\")\r\n");
+  vocabulary.clearVocabulary();
+  runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);
+  EXPECT_FALSE(knowledge.knowledge);
+  EXPECT_EQ(knowledge.problem,
+            "Los términos del análisis escolar no se pueden usar: analisis.ter: línea 1: no es un registro "
+            "termino(\"etiqueta\",\"corto\",\"nombre\"): termino(\"CD\",\"OD\")");
+}
+
 TEST_F(RunMainCommandTest, TheShellsOwnCommands) {
   writeFile("analisis.len", "sust(\"casa\")\r\n");
   runMainCommand(console, lineEditor, vocabulary, vocabularyFile, knowledge, 2);

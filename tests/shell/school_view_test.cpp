@@ -115,6 +115,30 @@ TEST_F(SchoolViewTest, F2AfterTheTreeShowsTheSchoolAnalysisAndF2OrEscPutTheTreeB
   }
 }
 
+TEST_F(SchoolViewTest, TheViewNamesThePartsInTheTermsCargarRead) {
+  knowledge = school::loadSchoolKnowledge(SOURCE_FOLDER "/share/analisis.esc");
+  ASSERT_TRUE(knowledge.knowledge) << knowledge.problem;
+  knowledge.terms = *school::readSchoolTerms("termino(\"CD\",\"OD\",\"objeto directo\")\n", "analisis.ter").terms;
+  typeLine(kSentence);
+  terminal.press({'x', keys::kF2, keys::function(4), keys::kEsc, 'y'});
+  terminal.atKeys.clear();
+  runUntilTheKeysRunOut();
+  ASSERT_GE(terminal.atKeys.size(), 5u);
+  const Screen& boxes = terminal.atKeys[terminal.atKeys.size() - 4];  // the view opens on the boxes
+  bool boxed = false;
+  for (int r = 0; r < 22; ++r) boxed = boxed || row(boxes, r).find("  OD: SN  ") != std::string::npos;
+  EXPECT_TRUE(boxed) << screenDump(boxes);
+  const Screen& view = terminal.atKeys[terminal.atKeys.size() - 3];  // F4: the outline
+  bool found = false;
+  for (int r = 0; r < 22; ++r) {
+    const std::string shown = row(view, r);
+    if (shown.find("objeto directo") == std::string::npos) continue;
+    found = true;
+    EXPECT_NE(shown.find(" OD:SN "), std::string::npos) << screenDump(view);
+  }
+  EXPECT_TRUE(found) << screenDump(view);
+}
+
 TEST_F(SchoolViewTest, OtherKeysAfterTheTreeGoOnAsBefore) {
   for (const Key key : {keys::character('y'), keys::kEnter, keys::kF8, keys::function(3), keys::kEsc}) {
     typeLine(kSentence);
