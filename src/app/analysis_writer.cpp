@@ -36,6 +36,7 @@ AnalysisWriter::AnalysisWriter(const Vocabulary& vocabulary, const school::Schoo
     : analysers_(vocabulary, knowledge, terms, request),
       flushEachLine_(waitsForEachLine(request)),
       pictures_(request.pictures),
+      terms_(terms),
       numberDigits_(numberDigits),
       out_(out),
       errors_(errors),
@@ -130,7 +131,7 @@ void AnalysisWriter::writeSheets() {
 void AnalysisWriter::writeSheet(const std::optional<std::string>& file, SheetKind kind) {
   if (!file) return;
   const SheetFile sheet =
-      exerciseSheetFile(sheet_, kind, pictures_.worksheetForm, sheetFormatOf(*file).value_or(SheetFormat::pdf));
+      exerciseSheetFile(sheet_, kind, pictures_.worksheetForm, sheetFormatOf(*file).value_or(SheetFormat::pdf), terms_);
   if (!sheet.drawingProblem.empty()) {
     errors_ << "querval: no puedo dibujar PNG ni PDF: " << shownName(sheet.drawingProblem) << "\n";
     pictureFault_ = true;

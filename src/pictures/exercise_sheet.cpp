@@ -43,8 +43,8 @@ ShapeGroup headingLine(std::string_view text, double y) {
 }
 
 // The numbered sentence and, under it, its boxes or the room for them.
-ShapeBlock exerciseBlock(const SheetSentence& sentence, const PictureStyle& style) {
-  ShapeBlock boxes = boxBlock(sentence.tree, sentence.classification, style, kPageCells);
+ShapeBlock exerciseBlock(const SheetSentence& sentence, const PictureStyle& style, const school::SchoolTerms& terms) {
+  ShapeBlock boxes = boxBlock(sentence.tree, sentence.classification, style, kPageCells, terms);
   boxes.place(0, kHeadingPitch);
   ShapeBlock block;
   block.groups.push_back(headingLine(numbered(sentence), 0));
@@ -79,7 +79,8 @@ class PageFiller {
 
 }  // namespace
 
-ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form) {
+ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                                 const school::SchoolTerms& terms) {
   const PictureStyle style = styleOf(kind, form);
   const std::string_view heading = kind == SheetKind::exercises ? kExercisesHeading : kKeyHeading;
   ShapeDocument document{{}, pageLook(style.colours), std::string(heading)};
@@ -88,11 +89,12 @@ ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, Sheet
   title.groups.push_back(headingLine(heading, 0));
   title.height = kHeadingPitch;
   pages.add(std::move(title));
-  for (const SheetSentence& sentence : sentences) pages.add(exerciseBlock(sentence, style));
+  for (const SheetSentence& sentence : sentences) pages.add(exerciseBlock(sentence, style, terms));
   return document;
 }
 
-std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form) {
+std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                               const school::SchoolTerms& terms) {
   const PictureStyle style = styleOf(kind, form);
   std::string tex =
       "\\documentclass[a4paper]{article}\n"
@@ -108,18 +110,18 @@ std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKi
     // A minipage keeps each exercise whole on one page.
     tex += "\\noindent\\begin{minipage}{\\linewidth}\n";
     tex += texEscaped(numbered(sentence)) + "\\par\\smallskip\n";
-    tex += shapeTikz(boxBlock(sentence.tree, sentence.classification, style, kLatexSheetCells).groups);
+    tex += shapeTikz(boxBlock(sentence.tree, sentence.classification, style, kLatexSheetCells, terms).groups);
     tex += "\\end{minipage}\n\\bigskip\n\n";
   }
   return tex + "\\end{document}\n";
 }
 
 SheetFile exerciseSheetFile(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
-                            SheetFormat format) {
-  if (format == SheetFormat::latex) return {exerciseSheetLatex(sentences, kind, form), {}};
+                            SheetFormat format, const school::SchoolTerms& terms) {
+  if (format == SheetFormat::latex) return {exerciseSheetLatex(sentences, kind, form, terms), {}};
   const LoadedTreeDrawing& cairo = LoadedTreeDrawing::programModule();
   if (!cairo.problem().empty()) return {{}, cairo.problem()};
-  return {cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sentences, kind, form), 1), {}};
+  return {cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sentences, kind, form, terms), 1), {}};
 }
 
 }  // namespace querval

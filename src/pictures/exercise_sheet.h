@@ -18,6 +18,7 @@
 #include "pictures/shape_page.h"
 #include "pictures/tree_pictures.h"
 #include "school/school_analysis.h"
+#include "school/school_terms.h"
 
 namespace querval {
 
@@ -34,11 +35,14 @@ enum class SheetKind { exercises, key };
 inline constexpr std::string_view kExercisesHeading = "Analiza sintácticamente y clasifica estas oraciones.";
 inline constexpr std::string_view kKeyHeading = "Clave de los ejercicios de análisis sintáctico.";
 
-// The pages of the sheet or its key; `form` is the room the sheet leaves.
-ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form);
+// The pages of the sheet or its key; `form` is the room the sheet leaves,
+// the key's boxes labelled in the terms.
+ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                                 const school::SchoolTerms& terms = school::conventionsTerms());
 
 // The same as a LaTeX document that pdflatex compiles as it is.
-std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form);
+std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                               const school::SchoolTerms& terms = school::conventionsTerms());
 
 // The sheet or its key as the bytes of its file: LaTeX, or a PDF drawn by
 // the cairo module (loaded_tree_drawing.h). When the module cannot draw,
@@ -48,6 +52,6 @@ struct SheetFile {
   std::string drawingProblem;
 };
 SheetFile exerciseSheetFile(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
-                            SheetFormat format);
+                            SheetFormat format, const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval
