@@ -2,6 +2,7 @@
 // once from the page's folder) and the JSON API of the school analysis,
 // over HTTP on cpp-httplib.
 //
+//   GET  /api/terminos                   the terms profiles: {"perfiles": ["convenciones", ...], "inicial": NAME}
 //   GET  /api/escolar?frase=TEXT         one answer a sentence (analysis_json.h)
 //   POST /api/escolar  {"frase": TEXT}   the same, for the page's longer texts
 //   GET  /api/imagen?frase=TEXT&formato=svg|png|pdf|latex&dibujo=cajas|arbol
@@ -14,6 +15,9 @@
 //   POST /api/palabra {"codigo": CODE, "palabra": WORD, "categoria": "sust"}
 //                                        the teacher's word added to the vocabulary
 //
+// The boxes, trees, outlines and sheets show the labels in the profile
+// "terminos" names (?terminos=rae, or beside "frase" in a body), the first
+// one when none is named; the bracket line keeps the conventions' labels.
 // The key is the teacher's when "clave" is given, otherwise the program's
 // own school analysis. The teacher's code is the one the server printed at
 // its start; nothing about a pupil is kept.

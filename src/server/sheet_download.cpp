@@ -90,14 +90,15 @@ std::string fileNameOf(const SheetRequest& request) {
 
 }  // namespace
 
-std::variant<SheetDownload, SheetRefusal> sheetDownload(const ClassroomAnalyser& analyse, const nlohmann::json& body) {
+std::variant<SheetDownload, SheetRefusal> sheetDownload(const ClassroomAnalyser& analyse, const nlohmann::json& body,
+                                                        const school::SchoolTerms& terms) {
   SheetRequest request;
   if (auto refused = readLines(body, request)) return *refused;
   if (auto refused = readChoices(body, request)) return *refused;
   auto sentences = sheetSentences(analyse, request.lines);
   if (auto* refused = std::get_if<SheetRefusal>(&sentences)) return *refused;
   SheetFile sheet = exerciseSheetFile(std::get<std::vector<SheetSentence>>(sentences), request.kind,
-                                      WorksheetForm::boxes, request.format);
+                                      WorksheetForm::boxes, request.format, terms);
   if (!sheet.drawingProblem.empty()) return SheetRefusal{503, "no puedo dibujar el PDF: " + sheet.drawingProblem};
   const char* format = request.format == SheetFormat::latex ? "latex" : "pdf";
   return SheetDownload{std::move(sheet.bytes), format, fileNameOf(request)};

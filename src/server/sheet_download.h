@@ -7,7 +7,8 @@
 // --clave-hoja write it (exercise_sheet.h): each line of the list read as a
 // line of -f, its sentences numbered from 1, a sentence the school analysis
 // refuses left out, blank lines no sentences. "formato" is "pdf" when not
-// given.
+// given; the key's boxes are labelled in the terms the server finds by
+// "terminos" beside them.
 //
 // A class's sheet is bounded: at most kMaxSheetSentences sentences and
 // kMaxSheetCharacters characters in all (each line also within the
@@ -39,7 +40,9 @@ struct SheetRefusal {
   std::string message;  // UTF-8, in Spanish
 };
 
-// The sheet the request's body (a JSON object) asks for, or why not.
-std::variant<SheetDownload, SheetRefusal> sheetDownload(const ClassroomAnalyser& analyse, const nlohmann::json& body);
+// The sheet the request's body (a JSON object) asks for, the key's boxes
+// labelled in the terms; or why not.
+std::variant<SheetDownload, SheetRefusal> sheetDownload(const ClassroomAnalyser& analyse, const nlohmann::json& body,
+                                                        const school::SchoolTerms& terms);
 
 }  // namespace querval

@@ -448,6 +448,69 @@ TEST_F(ClassroomServer, ASheetPastAClasssBoundsOrBadlyAskedForIsRefused) {
   }
 }
 
+TEST_F(ClassroomServer, OffersTheShippedTermsProfiles) {
+  const auto answer = client().Get("/api/terminos");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(json::parse(answer->body),
+            (json{{"perfiles", {"convenciones", "rae", "tradicional", "funcionalista"}}, {"inicial", "convenciones"}}));
+}
+
+// The profile chosen names the boxes, the school tree and the outline; the
+// bracket line keeps the conventions' labels, which the checker reads.
+TEST_F(ClassroomServer, TheTermsChosenNameTheDrawingsButNotTheBrackets) {
+  const std::string sentence = "Mi abuelo coge el abrigo.";
+  const struct {
+    const char* profile;  // nullptr: none named
+    const char* box;      // the direct object's box
+    const char* name;     // and its name in the outline
+  } profiles[] = {{nullptr, "CD: SN", "complemento directo"},
+                  {"convenciones", "CD: SN", "complemento directo"},
+                  {"rae", "CD: GN", "complemento directo"},
+                  {"tradicional", "OD: SN", "objeto directo"},
+                  {"funcionalista", "Impl: SN", "implemento"}};
+  for (const auto& terms : profiles) {
+    httplib::Params query{{"frase", sentence}};
+    json body = {{"frase", sentence}};
+    if (terms.profile) {
+      query.emplace("terminos", terms.profile);
+      body["terminos"] = terms.profile;
+    }
+    const auto asked = client().Get("/api/escolar", query, httplib::Headers{});
+    ASSERT_TRUE(asked && asked->status == 200) << terms.box;
+    const json answer = json::parse(asked->body)[0];
+    EXPECT_EQ(answer, posted("/api/escolar", body, 200)[0]) << terms.box;
+    EXPECT_EQ(answer["corchetes"], "[O [Suj:SN [Det Mi] [N abuelo]] [PV:SV [N coge] [CD:SN [Det el] [N abrigo]]]]");
+    EXPECT_NE(answer["svg"].get<std::string>().find(std::string(">") + terms.box + "<"), std::string::npos)
+        << terms.box << answer["svg"];
+    const std::string function = std::string(terms.box).substr(0, std::string(terms.box).find(':'));
+    EXPECT_NE(answer["arbol_escolar"].get<std::string>().find(">" + function), std::string::npos) << function;
+    EXPECT_NE(answer["esquema"].dump().find(terms.name), std::string::npos) << terms.name << answer["esquema"];
+    query.emplace("dibujo", "cajas");
+    query.emplace("formato", "svg");
+    const auto boxes = client().Get("/api/imagen", query, httplib::Headers{});
+    ASSERT_TRUE(boxes && boxes->status == 200) << terms.box;
+    EXPECT_NE(boxes->body.find(std::string(">") + terms.box + "<"), std::string::npos) << terms.box;
+  }
+  // A sheet's key too.
+  for (const auto& [profile, box] : {std::pair{"convenciones", "CD: SN"}, std::pair{"tradicional", "OD: SN"}}) {
+    const json body = {{"frases", {sentence}}, {"formato", "latex"}, {"clave", true}, {"terminos", profile}};
+    const auto key = client().Post("/api/hoja", body.dump(), "application/json");
+    ASSERT_TRUE(key && key->status == 200) << profile;
+    EXPECT_NE(key->body.find(box), std::string::npos) << profile << key->body;
+  }
+  const auto unknown = client().Get("/api/escolar?frase=Juan%20come.&terminos=latin");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 400);
+  EXPECT_NE(json::parse(unknown->body)["error"].get<std::string>().find(
+                "no hay términos «latin»; los que hay los da /api/terminos"),
+            std::string::npos)
+      << unknown->body;
+  const json notAName = posted("/api/escolar", {{"frase", "Juan come."}, {"terminos", 3}}, 400);
+  EXPECT_NE(notAName["error"].get<std::string>().find("por su nombre"), std::string::npos) << notAName;
+  const json sheet = posted("/api/hoja", {{"frases", {"Juan come."}}, {"terminos", "latin"}}, 400);
+  EXPECT_NE(sheet["error"].get<std::string>().find("«latin»"), std::string::npos) << sheet;
+}
+
 TEST_F(ClassroomServer, ThePageAndItsFilesNeedNothingFromOutside) {
   const struct {
     const char* path;
@@ -636,6 +699,29 @@ TEST_F(TeachersWord, NeitherTheTerminalProgramNorThePageLosesTheOthersWords) {
   ASSERT_FALSE(later);
   EXPECT_EQ(later.error().ownReason, kChangedSinceRead);
   EXPECT_EQ(file("analisis.len"), both);
+}
+
+// The teacher's own analisis.ter beside the vocabulary comes first, and is
+// what a request that names no profile is shown in.
+TEST(ClassroomServerTerms, TheTermsFileBesideTheVocabularyComesFirstAsTheTeachersOwn) {
+  const test_support::TemporaryFolder folder;
+  std::filesystem::copy(SOURCE_FOLDER "/share", folder.path(), std::filesystem::copy_options::recursive);
+  folder.write("analisis.ter", "termino(\"CD\",\"Impl\",\"implemento\")\n");
+  RunningServer server("C", folder.path());
+  ASSERT_GT(server.port(), 0) << server.firstLine();
+  httplib::Client client("127.0.0.1", server.port());
+  const auto profiles = client.Get("/api/terminos");
+  ASSERT_TRUE(profiles);
+  EXPECT_EQ(
+      json::parse(profiles->body),
+      (json{{"perfiles", {"propios", "convenciones", "rae", "tradicional", "funcionalista"}}, {"inicial", "propios"}}));
+  for (const auto& [query, box] : {std::pair{"", "Impl: SN"}, std::pair{"&terminos=convenciones", "CD: SN"}}) {
+    const auto answer = client.Get(std::string("/api/escolar?frase=Mi%20abuelo%20coge%20el%20abrigo.") + query);
+    ASSERT_TRUE(answer && answer->status == 200) << query;
+    EXPECT_NE(json::parse(answer->body)[0]["svg"].get<std::string>().find(std::string(">") + box + "<"),
+              std::string::npos)
+        << query;
+  }
 }
 
 TEST(ClassroomServerStop, EachStopSignalEndsItWithStatusZero) {
