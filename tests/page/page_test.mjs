@@ -9,7 +9,8 @@
 // why; the downloads of boxes and tree are read back; an exercise with one
 // mistake has it marked on its box with its test, and one done with the
 // keyboard alone is right; the exercise sheet and its key of a list of
-// sentences download and read back; a teacher's word needs the code;
+// sentences download and read back; the teacher's terms chosen show in the
+// drawings and are remembered; a teacher's word needs the code;
 // axe-core finds no serious or critical violation (contrast among them) in
 // any state; and the page asks for nothing beyond the program. Each state
 // is saved as a screenshot.
@@ -252,6 +253,31 @@ try {
   await page.locator("section.ejercicio .correccion").waitFor();
   assert.match(await page.locator(".nota").textContent(), /^Sin errores\. Nota: 10 de 10/);
   await checkState(page, "exercise-keyboard");
+
+  // The teacher's terms: chosen in the list, which shows the sentence again
+  // in them, and remembered by the browser; the bracket line keeps the
+  // conventions' labels.
+  const termsList = page.getByRole("combobox", { name: "Términos", exact: true });
+  assert.deepEqual(await termsList.locator("option").allTextContents(), ["convenciones", "rae", "tradicional", "funcionalista"]);
+  await analyse(page, "Mi abuelo coge el abrigo.");
+  const boxesShown = async () => decodeURIComponent(await page.locator(".imagen-cajas").getAttribute("src"));
+  assert.match(await boxesShown(), />CD: SN</);
+  await termsList.selectOption("tradicional");
+  await page.waitForFunction(() => decodeURIComponent(document.querySelector(".imagen-cajas")?.src ?? "").includes(">OD: SN<"));
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById("terminos").options.length > 0);
+  assert.equal(await termsList.inputValue(), "tradicional");
+  await analyse(page, "Mi abuelo coge el abrigo.");
+  assert.match(await boxesShown(), />OD: SN</);
+  assert.match(await page.locator(".corchetes").textContent(), /\[CD:SN \[Det el\] \[N abrigo\]\]/);
+  assert.match(await page.locator(".esquema").textContent(), /objeto directo/);
+  const termsBoxes = await downloaded(page, page.locator('.descargas a[data-formato="latex"]'));
+  assert.ok(termsBoxes.includes("OD: SN"), "the boxes' LaTeX in the terms chosen");
+  await page.getByRole("radio", { name: "Árbol" }).check();
+  await page.waitForFunction(() => decodeURIComponent(document.querySelector(".imagen-arbol")?.src ?? "").includes(">OD"));
+  await checkState(page, "terms");
+  await termsList.selectOption("convenciones");
+  await page.waitForFunction(() => decodeURIComponent(document.querySelector(".imagen-cajas")?.src ?? "").includes(">CD: SN<"));
 
   // The exercise sheet and its key of a list of sentences, with the keyboard.
   const sheetStatus = page.locator("#estado-hoja");
