@@ -582,11 +582,15 @@ TEST_F(ClassroomServer, ASpanishLocaleChangesNoAnswer) {
     EXPECT_EQ(answer->status, 200) << path;
     EXPECT_EQ(answer->body, expected->body) << path;
   }
+  const std::string sheet = json{{"frases", {kDucks}}, {"formato", "latex"}, {"clave", true}}.dump();
   const std::string correction = json{{"frase", kDucks}, {"analisis", kDucksWithACd}}.dump();
-  const auto expected = client().Post("/api/corregir", correction, "application/json");
-  const auto answer = inSpanish.Post("/api/corregir", correction, "application/json");
-  ASSERT_TRUE(expected && answer);
-  EXPECT_EQ(answer->body, expected->body);
+  for (const auto& [path, body] : {std::pair{"/api/corregir", correction}, std::pair{"/api/hoja", sheet}}) {
+    const auto expected = client().Post(path, body, "application/json");
+    const auto answer = inSpanish.Post(path, body, "application/json");
+    ASSERT_TRUE(expected && answer) << path;
+    EXPECT_EQ(answer->status, 200) << path;
+    EXPECT_EQ(answer->body, expected->body) << path;
+  }
   EXPECT_EQ(spanish.stop(SIGTERM), 0);
 }
 
