@@ -48,8 +48,8 @@ class AnalysisWriter {
   AnalyserPool analysers_;
   bool flushEachLine_;
   const TreePictureRequest& pictures_;
-  const school::SchoolTerms& terms_;  // of the sheets' keys, as of the analyses
-  int numberDigits_;                  // decided by the arguments, before any sentence is read; 0: none
+  const school::SchoolTerms& terms_;
+  int numberDigits_;  // decided by the arguments, before any sentence is read; 0: none
   std::ostream& out_;
   std::ostream& errors_;
   std::ostream& analyses_;  // `out`, or `errors` when the pictures go to `out`

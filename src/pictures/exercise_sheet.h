@@ -35,8 +35,8 @@ enum class SheetKind { exercises, key };
 inline constexpr std::string_view kExercisesHeading = "Analiza sintácticamente y clasifica estas oraciones.";
 inline constexpr std::string_view kKeyHeading = "Clave de los ejercicios de análisis sintáctico.";
 
-// The pages of the sheet or its key; `form` is the room the sheet leaves,
-// the key's boxes labelled in the terms.
+// The pages of the sheet or its key, the key labelled in the terms given;
+// `form` is the room the sheet leaves.
 ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
                                  const school::SchoolTerms& terms = school::conventionsTerms());
 

@@ -13,6 +13,7 @@
 #include "picture_reading.h"
 #include "pictures/classification_lines.h"
 #include "pictures/shape_cairo.h"
+#include "school/school_terms.h"
 #include "starter_school_tree.h"
 
 namespace querval {
@@ -102,6 +103,17 @@ TEST_F(ExerciseSheetTest, TheKeyGivesEveryAnalysisAndClassificationUnderTheSameN
     for (const std::string& line : classificationLines(sentence.classification))
       EXPECT_NE(text.find(line), std::string::npos) << line;
   EXPECT_NE(text.find("SO (tú)"), std::string::npos);
+}
+
+TEST_F(ExerciseSheetTest, TheKeyLabelsTheBoxesInTheTermsGiven) {
+  const school::TermsLoad terms =
+      school::readSchoolTerms("termino(\"CD\",\"OD\",\"objeto directo\")\n", "analisis.ter");
+  ASSERT_TRUE(terms.terms) << terms.problem;
+  const std::string key = exerciseSheetLatex(sentences, SheetKind::key, WorksheetForm::boxes, *terms.terms);
+  EXPECT_NE(key.find("OD: SN"), std::string::npos) << key;
+  EXPECT_EQ(key.find("CD: SN"), std::string::npos) << key;
+  EXPECT_NE(exerciseSheetLatex(sentences, SheetKind::key, WorksheetForm::boxes).find("CD: SN"), std::string::npos)
+      << "the conventions' terms by default";
 }
 
 TEST_F(ExerciseSheetTest, EveryShapeStandsInsideItsPage) {
