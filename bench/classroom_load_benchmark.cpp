@@ -113,7 +113,7 @@ void BM_ClassOnTheServer(benchmark::State& state) {
     return state.SkipWithError(errors.str().c_str());
   auto page = readClassroomPage(QUERVAL_SHARE_DIR "/pagina");
   if (!page) return state.SkipWithError("the share folder's page is missing");
-  ClassroomServer server(classroomProgram(files), std::move(*page), newTeacherCode());
+  ClassroomServer server(classroomProgram(files, {}), std::move(*page), newTeacherCode());
   const auto port = server.bind({"127.0.0.1", 0});
   if (!port) return state.SkipWithError("no loopback port");
   std::thread serving([&server] { server.serve(); });

@@ -13,6 +13,9 @@ const resultados = document.getElementById("resultados");
 const plantilla = document.getElementById("plantilla-frase");
 const plantillaEjercicio = document.getElementById("plantilla-ejercicio");
 
+const terminos = document.getElementById("terminos");
+const GUARDADO_DE_TERMINOS = "querval.terminos";
+
 const NOMBRES_DE_FORMATO = { svg: "SVG", png: "PNG", pdf: "PDF", latex: "LaTeX" };
 const EXTENSIONES = { svg: "svg", png: "png", pdf: "pdf", latex: "tex" };
 
@@ -46,6 +49,12 @@ function conCursivas(elemento, texto) {
       elemento.appendChild(cursiva);
     }
   });
+}
+
+// The teacher's terms chosen on the page go with every request that shows
+// labels; the bracket line and the exercise keep the conventions' labels.
+function conTerminos(peticion) {
+  return terminos.value ? { ...peticion, terminos: terminos.value } : peticion;
 }
 
 async function pedir(ruta, cuerpo) {
@@ -82,7 +91,7 @@ function mostrarDescargas(seccion, respuesta, dibujo) {
     const enlace = document.createElement("a");
     enlace.dataset.formato = formato;
     enlace.download = (dibujo === "cajas" ? "cajas." : "arbol.") + EXTENSIONES[formato];
-    enlace.href = "api/imagen?dibujo=" + dibujo + "&formato=" + formato + "&frase=" + encodeURIComponent(respuesta.frase);
+    enlace.href = "api/imagen?" + new URLSearchParams(conTerminos({ dibujo, formato, frase: respuesta.frase }));
     enlace.textContent = NOMBRES_DE_FORMATO[formato];
     enlace.setAttribute("aria-label", NOMBRES_DE_FORMATO[formato] + (dibujo === "cajas" ? " de las cajas" : " del árbol"));
     const elemento = document.createElement("li");
@@ -138,7 +147,7 @@ function mostrarFrase(respuesta, numero, total) {
 
 async function analizarTexto(texto) {
   anunciar("Analizando…", false);
-  const { ok, cuerpo } = await pedir("api/escolar", { frase: texto });
+  const { ok, cuerpo } = await pedir("api/escolar", conTerminos({ frase: texto }));
   resultados.replaceChildren();
   if (!ok) {
     anunciar(cuerpo.error, true);
@@ -147,7 +156,11 @@ async function analizarTexto(texto) {
   return cuerpo;
 }
 
+// The text last analysed, shown again in the terms chosen next.
+let analizado = null;
+
 async function analizar(texto) {
+  analizado = texto;
   const frases = await analizarTexto(texto);
   if (!frases) return;
   frases.forEach((frase, i) => mostrarFrase(frase, i + 1, frases.length));
@@ -457,6 +470,7 @@ class Ejercicio {
 }
 
 async function ejercitar(texto) {
+  analizado = null;
   const frases = await analizarTexto(texto);
   if (!frases) return;
   if (frases.length !== 1) {
@@ -478,6 +492,75 @@ document.getElementById("ejercitar").addEventListener("click", () => {
   if (texto) ejercitar(texto);
   else anunciar("Escribe primero la frase del ejercicio.", true);
 });
+
+// ---- The terms ----
+
+// The profiles the program offers, the one this browser chose last selected.
+async function cargarTerminos() {
+  let perfiles;
+  try {
+    perfiles = await (await fetch("api/terminos")).json();
+  } catch (fallo) {
+    return;
+  }
+  for (const nombre of perfiles.perfiles) terminos.add(new Option(nombre, nombre));
+  const guardado = localStorage.getItem(GUARDADO_DE_TERMINOS);
+  terminos.value = perfiles.perfiles.includes(guardado) ? guardado : perfiles.inicial;
+}
+
+terminos.addEventListener("change", () => {
+  localStorage.setItem(GUARDADO_DE_TERMINOS, terminos.value);
+  if (analizado) analizar(analizado);
+});
+
+cargarTerminos();
+
+// ---- The exercise sheets ----
+
+// The sheet or its key of the field's lines, downloaded as the file the
+// program names; what the program refuses is told under the buttons.
+async function descargarHoja(formato, clave) {
+  const aviso = document.getElementById("estado-hoja");
+  const frases = document.getElementById("frases-hoja").value.split("\n").filter((linea) => linea.trim());
+  const avisar = (texto, esError) => {
+    aviso.textContent = texto;
+    aviso.classList.toggle("error", esError);
+  };
+  if (frases.length === 0) {
+    avisar("Escribe primero las frases de la hoja, una en cada línea.", true);
+    return;
+  }
+  const que = (clave ? "La clave" : "La hoja") + " en " + NOMBRES_DE_FORMATO[formato];
+  avisar("Preparando " + que.toLowerCase() + "…", false);
+  let respuesta;
+  try {
+    respuesta = await fetch("api/hoja", {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify(conTerminos({ frases, formato, clave })),
+    });
+  } catch (fallo) {
+    avisar("No hay respuesta del programa: ¿sigue abierto?", true);
+    return;
+  }
+  if (!respuesta.ok) {
+    avisar((await respuesta.json()).error, true);
+    return;
+  }
+  const nombre = /filename="([^"]+)"/.exec(respuesta.headers.get("Content-Disposition") || "");
+  const enlace = document.createElement("a");
+  enlace.href = URL.createObjectURL(await respuesta.blob());
+  enlace.download = nombre ? nombre[1] : "hoja";
+  document.body.appendChild(enlace);
+  enlace.click();
+  enlace.remove();
+  setTimeout(() => URL.revokeObjectURL(enlace.href), 60000);
+  avisar(que + " está lista: " + enlace.download + ".", false);
+}
+
+for (const boton of document.querySelectorAll("#formulario-hoja button")) {
+  boton.addEventListener("click", () => descargarHoja(boton.dataset.formato, boton.dataset.clave === "true"));
+}
 
 // ---- The teacher's words ----
 

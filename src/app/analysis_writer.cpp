@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "console/cp437.h"
-#include "pictures/loaded_tree_drawing.h"
+#include "pictures/exercise_sheet.h"
 #include "system/file_error.h"
 #include "system/file_replacement.h"
 
@@ -130,19 +130,14 @@ void AnalysisWriter::writeSheets() {
 
 void AnalysisWriter::writeSheet(const std::optional<std::string>& file, SheetKind kind) {
   if (!file) return;
-  std::string bytes;
-  if (sheetFormatOf(*file) == SheetFormat::latex) {
-    bytes = exerciseSheetLatex(sheet_, kind, pictures_.worksheetForm, terms_);
-  } else {
-    const LoadedTreeDrawing& cairo = LoadedTreeDrawing::programModule();
-    if (!cairo.problem().empty()) {
-      errors_ << "querval: no puedo dibujar PNG ni PDF: " << shownName(cairo.problem()) << "\n";
-      pictureFault_ = true;
-      return;
-    }
-    bytes = cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sheet_, kind, pictures_.worksheetForm, terms_), 1);
+  const SheetFile sheet =
+      exerciseSheetFile(sheet_, kind, pictures_.worksheetForm, sheetFormatOf(*file).value_or(SheetFormat::pdf), terms_);
+  if (!sheet.drawingProblem.empty()) {
+    errors_ << "querval: no puedo dibujar PNG ni PDF: " << shownName(sheet.drawingProblem) << "\n";
+    pictureFault_ = true;
+    return;
   }
-  const auto written = writeWholeFile(*file, bytes);
+  const auto written = writeWholeFile(*file, sheet.bytes);
   if (written) return;
   errors_ << "querval: " << shownName(*file) << ": " << written.error().reasonText() << "\n";
   pictureFault_ = true;

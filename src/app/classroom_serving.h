@@ -1,11 +1,12 @@
 // --servir: the classroom server run from the command line, with the
 // vocabulary, the knowledge file and the checker's files loaded as --escolar
-// and --corregir load them, until SIGINT or SIGTERM.
+// and --corregir load them, and the terms profiles, until SIGINT or SIGTERM.
 #pragma once
 
 #include <iosfwd>
 #include <shared_mutex>
 #include <string>
+#include <vector>
 
 #include "app/checker_files.h"
 #include "server/classroom_analysis.h"
@@ -29,8 +30,9 @@ struct ClassroomFiles {
   std::shared_mutex words;
 };
 
-// The server's functions on the files, which must outlive them.
-ClassroomProgram classroomProgram(ClassroomFiles& files);
+// The server's functions on the files, which must outlive them, and the
+// terms profiles it offers.
+ClassroomProgram classroomProgram(ClassroomFiles& files, std::vector<NamedTerms> profiles);
 
 // Serves until a stop signal; the exit status: 0 after a stop, 2 when the
 // files could not be loaded or the address not listened on. The address to

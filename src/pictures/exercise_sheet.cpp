@@ -5,6 +5,7 @@
 
 #include "pictures/box_layout.h"
 #include "pictures/box_picture.h"
+#include "pictures/loaded_tree_drawing.h"
 #include "pictures/shape_latex.h"
 #include "pictures/tree_latex.h"
 #include "pictures/tree_layout.h"
@@ -113,6 +114,14 @@ std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKi
     tex += "\\end{minipage}\n\\bigskip\n\n";
   }
   return tex + "\\end{document}\n";
+}
+
+SheetFile exerciseSheetFile(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                            SheetFormat format, const school::SchoolTerms& terms) {
+  if (format == SheetFormat::latex) return {exerciseSheetLatex(sentences, kind, form, terms), {}};
+  const LoadedTreeDrawing& cairo = LoadedTreeDrawing::programModule();
+  if (!cairo.problem().empty()) return {{}, cairo.problem()};
+  return {cairo.draw(DrawnFormat::pdf, exerciseSheetPages(sentences, kind, form, terms), 1), {}};
 }
 
 }  // namespace querval

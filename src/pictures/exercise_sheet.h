@@ -16,6 +16,7 @@
 
 #include "pictures/picture_style.h"
 #include "pictures/shape_page.h"
+#include "pictures/tree_pictures.h"
 #include "school/school_analysis.h"
 #include "school/school_terms.h"
 
@@ -42,5 +43,15 @@ ShapeDocument exerciseSheetPages(std::span<const SheetSentence> sentences, Sheet
 // The same as a LaTeX document that pdflatex compiles as it is.
 std::string exerciseSheetLatex(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
                                const school::SchoolTerms& terms = school::conventionsTerms());
+
+// The sheet or its key as the bytes of its file: LaTeX, or a PDF drawn by
+// the cairo module (loaded_tree_drawing.h). When the module cannot draw,
+// the bytes are empty and `drawingProblem` says why.
+struct SheetFile {
+  std::string bytes;
+  std::string drawingProblem;
+};
+SheetFile exerciseSheetFile(std::span<const SheetSentence> sentences, SheetKind kind, WorksheetForm form,
+                            SheetFormat format, const school::SchoolTerms& terms = school::conventionsTerms());
 
 }  // namespace querval

@@ -25,15 +25,16 @@ nlohmann::json wordsJson(const ClassroomSentence& sentence) {
   return words;
 }
 
-nlohmann::json outlineJson(const school::SchoolNode& tree) {
+nlohmann::json outlineJson(const school::SchoolNode& tree, const school::SchoolTerms& terms) {
   nlohmann::json lines = nlohmann::json::array();
-  for (const std::string& line : schoolOutline(tree)) lines.push_back(line);
+  for (const std::string& line : schoolOutline(tree, terms)) lines.push_back(line);
   return lines;
 }
 
 }  // namespace
 
-nlohmann::json sentenceJson(const ClassroomSentence& sentence, const BoxPictures& drawBoxes) {
+nlohmann::json sentenceJson(const ClassroomSentence& sentence, const BoxPictures& drawBoxes,
+                            const school::SchoolTerms& terms) {
   const school::WrittenAnalysis& written = sentence.school;
   const school::SchoolAnalysis& analysis = written.analysis;
   nlohmann::json answer = {{"frase", written.text},
@@ -47,12 +48,12 @@ nlohmann::json sentenceJson(const ClassroomSentence& sentence, const BoxPictures
                            {"arbol", nullptr}};
   if (analysis.tree) {
     answer["corchetes"] = school::bracketLine(*analysis.tree);
-    answer["esquema"] = outlineJson(*analysis.tree);
-    const SchoolLabelTree labels(*analysis.tree, written.text);
+    answer["esquema"] = outlineJson(*analysis.tree, terms);
+    const SchoolLabelTree labels(*analysis.tree, written.text, terms);
     answer["arbol_escolar"] = treeSvg(labels.root(), written.text, PictureStyle{});
     TreePictureRequest boxes;
     boxes.svgFile = "";
-    answer["svg"] = drawBoxes(written, boxes).svg;
+    answer["svg"] = drawBoxes(written, boxes, terms).svg;
     answer["descargas"] = {{"cajas", kBoxFormats}, {"arbol", kTreeFormats}};
   } else {
     answer["motivo"] = analysis.refusal;

@@ -27,7 +27,10 @@ namespace querval {
 inline const std::vector<std::string> kTreeFormats = {"svg", "png", "pdf", "latex"};
 inline const std::vector<std::string> kBoxFormats = {"svg", "latex"};
 
-nlohmann::json sentenceJson(const ClassroomSentence& sentence, const BoxPictures& drawBoxes);
+// The outline and the pictures show the labels in the terms; the bracket
+// line keeps the conventions' labels.
+nlohmann::json sentenceJson(const ClassroomSentence& sentence, const BoxPictures& drawBoxes,
+                            const school::SchoolTerms& terms);
 
 // {"error": message}
 nlohmann::json errorJson(std::string_view message);

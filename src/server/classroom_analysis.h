@@ -2,7 +2,7 @@
 // each sentence of a text, as the command line's --escolar reads it, and the
 // program's own tree where its grammar draws one; the boxes as --cajas draws
 // them; the checker with its files; the teacher's words saved to the
-// vocabulary. The command line's reading (its bounds and problems) and the
+// vocabulary; the terms profiles the page offers. The command line's reading (its bounds and problems) and the
 // files are made above this folder and handed in.
 #pragma once
 
@@ -15,6 +15,7 @@
 
 #include "checker/analysis_check.h"
 #include "pictures/tree_pictures.h"
+#include "school/school_terms.h"
 #include "school/written_line.h"
 
 namespace querval {
@@ -34,9 +35,16 @@ struct ClassroomReading {
 using ClassroomAnalyser = std::function<ClassroomReading(std::string_view utf8Text)>;
 
 // The pictures of the boxes of an analysed sentence that the request asks
-// for, as the command line's --cajas draws them; those it cannot draw stay
-// empty.
-using BoxPictures = std::function<TreePictures(const school::WrittenAnalysis& sentence, const TreePictureRequest&)>;
+// for, as the command line's --cajas draws them, labelled in the terms;
+// those it cannot draw stay empty.
+using BoxPictures = std::function<TreePictures(const school::WrittenAnalysis& sentence, const TreePictureRequest&,
+                                               const school::SchoolTerms& terms)>;
+
+// A profile of the teacher's terms the page may choose ("rae").
+struct NamedTerms {
+  std::string name;
+  school::SchoolTerms terms;
+};
 
 // The pupil's analysis against the key, or why its words are not the key's.
 using ClassroomChecker = std::function<std::variant<checker::CheckedAnalysis, std::string>(
@@ -56,6 +64,8 @@ struct ClassroomProgram {
   BoxPictures drawBoxes;
   ClassroomChecker check;
   TeacherWordSaver addWord;
+  // The profiles, the first the one a request that names none is shown in.
+  std::vector<NamedTerms> terms;
 };
 
 }  // namespace querval

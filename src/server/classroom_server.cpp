@@ -13,6 +13,7 @@
 #include "pictures/tree_pictures.h"
 #include "server/analysis_json.h"
 #include "server/correction_json.h"
+#include "server/sheet_download.h"
 #include "system/files.h"
 
 namespace querval {
@@ -69,30 +70,56 @@ std::optional<std::string> bodyText(const nlohmann::json& body, const char* name
   return found->get<std::string>();
 }
 
+// The profile of that name, or the first when none is named; the error
+// already answered for an unknown one.
+const school::SchoolTerms* namedTerms(const std::vector<NamedTerms>& profiles, const std::optional<std::string>& name,
+                                      httplib::Response& response) {
+  if (!name) return profiles.empty() ? &school::conventionsTerms() : &profiles.front().terms;
+  for (const NamedTerms& profile : profiles)
+    if (profile.name == *name) return &profile.terms;
+  answerError(response, 400, "no hay términos «" + *name + "»; los que hay los da /api/terminos");
+  return nullptr;
+}
+
+// The terms a JSON body names ("terminos": "rae"), or the error already answered.
+const school::SchoolTerms* bodyTerms(const std::vector<NamedTerms>& profiles, const nlohmann::json& body,
+                                     httplib::Response& response) {
+  const auto found = body.find("terminos");
+  if (found == body.end() || found->is_null()) return namedTerms(profiles, std::nullopt, response);
+  if (!found->is_string()) {
+    answerError(response, 400, "los términos se dan por su nombre, uno de los de /api/terminos");
+    return nullptr;
+  }
+  return namedTerms(profiles, found->get<std::string>(), response);
+}
+
+// A text to analyse and the terms to show it in.
+struct TextRequest {
+  std::string text;
+  const school::SchoolTerms* terms;
+};
+
 constexpr std::string_view kSentenceMissing = "falta la frase: {\"frase\": \"...\"}";
 
-// The text to analyse, from the query or the JSON body; or the error
-// already answered.
-std::optional<std::string> requestedText(const httplib::Request& request, httplib::Response& response) {
-  std::string text;
+// The text to analyse, from the query or the JSON body, and its terms
+// ("terminos" beside it); or the error already answered.
+std::optional<TextRequest> requestedText(const std::vector<NamedTerms>& profiles, const httplib::Request& request,
+                                         httplib::Response& response) {
+  TextRequest asked{{}, nullptr};
   if (request.method == "POST") {
     const auto body = jsonBody(request, response);
     if (!body) return std::nullopt;
     auto posted = bodyText(*body, "frase", kSentenceMissing, response);
     if (!posted) return std::nullopt;
-    text = std::move(*posted);
+    asked = {std::move(*posted), bodyTerms(profiles, *body, response)};
   } else {
-    if (!request.has_param("frase")) {
-      answerError(response, 400, "falta la frase: ?frase=...");
-      return std::nullopt;
-    }
-    text = request.get_param_value("frase");
+    if (!request.has_param("frase")) return answered(response, 400, "falta la frase: ?frase=...");
+    const auto name = request.has_param("terminos") ? std::optional(request.get_param_value("terminos")) : std::nullopt;
+    asked = {request.get_param_value("frase"), namedTerms(profiles, name, response)};
   }
-  if (!isUtf8(text)) {
-    answerError(response, 400, "la frase no está en UTF-8");
-    return std::nullopt;
-  }
-  return text;
+  if (!asked.terms) return std::nullopt;
+  if (!isUtf8(asked.text)) return answered(response, 400, "la frase no está en UTF-8");
+  return asked;
 }
 
 struct PictureFormat {
@@ -199,6 +226,19 @@ void answerHints(const ClassroomProgram& program, const httplib::Request& reques
   response.set_content(hints.dump(), kJsonType);
 }
 
+void answerSheet(const ClassroomProgram& program, const httplib::Request& request, httplib::Response& response) {
+  const auto body = jsonBody(request, response);
+  if (!body) return;
+  const school::SchoolTerms* terms = bodyTerms(program.terms, *body, response);
+  if (!terms) return;
+  const auto sheet = sheetDownload(program.analyse, *body, *terms);
+  if (const auto* refused = std::get_if<SheetRefusal>(&sheet))
+    return answerError(response, refused->status, refused->message);
+  const auto& download = std::get<SheetDownload>(sheet);
+  response.set_header("Content-Disposition", "attachment; filename=\"" + download.fileName + "\"");
+  response.set_content(download.bytes, pictureFormat(download.format)->type);
+}
+
 void addTeachersWord(const ClassroomProgram& program, const std::string& teacherCode, const httplib::Request& request,
                      httplib::Response& response) {
   const auto body = jsonBody(request, response);
@@ -295,15 +335,22 @@ void ClassroomServer::addRoutes() {
   http_->Get("/pagina.js", page(&ClassroomPage::script, "text/javascript; charset=utf-8"));
 
   const auto analysis = [this](const httplib::Request& request, httplib::Response& response) {
-    const auto text = requestedText(request, response);
-    if (!text) return;
-    const ClassroomReading reading = program_.analyse(*text);
+    const auto asked = requestedText(program_.terms, request, response);
+    if (!asked) return;
+    const ClassroomReading reading = program_.analyse(asked->text);
     if (!reading.problem.empty()) return answerError(response, 422, reading.problem);
     nlohmann::json answers = nlohmann::json::array();
     for (const ClassroomSentence& sentence : reading.sentences)
-      answers.push_back(sentenceJson(sentence, program_.drawBoxes));
+      answers.push_back(sentenceJson(sentence, program_.drawBoxes, *asked->terms));
     response.set_content(answers.dump(), kJsonType);
   };
+  http_->Get("/api/terminos", [this](const httplib::Request&, httplib::Response& response) {
+    nlohmann::json names = nlohmann::json::array();
+    for (const NamedTerms& profile : program_.terms) names.push_back(profile.name);
+    const nlohmann::json profiles = {{"perfiles", names},
+                                     {"inicial", names.empty() ? nlohmann::json() : names.front()}};
+    response.set_content(profiles.dump(), kJsonType);
+  });
   http_->Get("/api/escolar", analysis);
   http_->Post("/api/escolar", analysis);
 
@@ -315,18 +362,18 @@ void ClassroomServer::addRoutes() {
     const bool boxes = drawing == "cajas";
     if (!offers(boxes ? kBoxFormats : kTreeFormats, format->name))
       return answerError(response, 422, std::string("las cajas aún no se dibujan en ") + format->name);
-    const auto text = requestedText(request, response);
-    if (!text) return;
-    const ClassroomReading reading = program_.analyse(*text);
+    const auto asked = requestedText(program_.terms, request, response);
+    if (!asked) return;
+    const ClassroomReading reading = program_.analyse(asked->text);
     if (!reading.problem.empty()) return answerError(response, 422, reading.problem);
     const school::WrittenAnalysis& first = reading.sentences.front().school;
     if (!first.analysis.tree) return answerError(response, 422, first.analysis.refusal);
     TreePictureRequest wanted;
     wanted.*format->file = "";
     wanted.latexStandalone = true;
-    const SchoolLabelTree labels(*first.analysis.tree, first.text);
+    const SchoolLabelTree labels(*first.analysis.tree, first.text, *asked->terms);
     const TreePictures pictures =
-        boxes ? program_.drawBoxes(first, wanted) : drawTreePictures(wanted, labels.root(), first.text);
+        boxes ? program_.drawBoxes(first, wanted, *asked->terms) : drawTreePictures(wanted, labels.root(), first.text);
     if (!pictures.drawingProblem.empty())
       return answerError(response, 503, "no puedo dibujar PNG ni PDF: " + pictures.drawingProblem);
     response.set_content(pictures.*format->picture, format->type);
@@ -340,6 +387,9 @@ void ClassroomServer::addCorrectionRoutes() {
   });
   http_->Post("/api/pistas", [this](const httplib::Request& request, httplib::Response& response) {
     answerHints(program_, request, response);
+  });
+  http_->Post("/api/hoja", [this](const httplib::Request& request, httplib::Response& response) {
+    answerSheet(program_, request, response);
   });
   http_->Post("/api/palabra", [this](const httplib::Request& request, httplib::Response& response) {
     addTeachersWord(program_, teacherCode_, request, response);

@@ -2,6 +2,7 @@
 // once from the page's folder) and the JSON API of the school analysis,
 // over HTTP on cpp-httplib.
 //
+//   GET  /api/terminos                   the terms profiles: {"perfiles": ["convenciones", ...], "inicial": NAME}
 //   GET  /api/escolar?frase=TEXT         one answer a sentence (analysis_json.h)
 //   POST /api/escolar  {"frase": TEXT}   the same, for the page's longer texts
 //   GET  /api/imagen?frase=TEXT&formato=svg|png|pdf|latex&dibujo=cajas|arbol
@@ -9,9 +10,14 @@
 //   POST /api/corregir {"frase": TEXT, "analisis": BRACKETS, "clave": BRACKETS or [BRACKETS, ...]}
 //                                        the pupil's analysis checked (correction_json.h)
 //   POST /api/pistas  {"frase": TEXT, "clave": ...}  the hints, step by step
+//   POST /api/hoja    {"frases": [TEXT, ...], "formato": "pdf"|"latex", "clave": true|false}
+//                                        the exercise sheet or its key (sheet_download.h)
 //   POST /api/palabra {"codigo": CODE, "palabra": WORD, "categoria": "sust"}
 //                                        the teacher's word added to the vocabulary
 //
+// The boxes, trees, outlines and sheets show the labels in the profile
+// "terminos" names (?terminos=rae, or beside "frase" in a body), the first
+// one when none is named; the bracket line keeps the conventions' labels.
 // The key is the teacher's when "clave" is given, otherwise the program's
 // own school analysis. The teacher's code is the one the server printed at
 // its start; nothing about a pupil is kept.
@@ -21,7 +27,7 @@
 // JSON (400), ".." in the path (400), an unknown path (404), a body past
 // kMaxRequestBytes (413), a text the command line would not analyse
 // either (422), a bracket line that cannot be read (400, with its column),
-// a wrong teacher's code (403).
+// a wrong teacher's code (403), a sheet past a class's bounds (422).
 //
 // cpp-httplib gives each connection one thread of its pool while the
 // connection is open, idle or not. The pool has kServerThreads threads, and

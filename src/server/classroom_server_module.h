@@ -19,7 +19,7 @@
 namespace querval {
 
 // Changes with the table and with any type it passes.
-inline constexpr int kClassroomServerVersion = 2;
+inline constexpr int kClassroomServerVersion = 3;
 inline constexpr const char* kClassroomServerModuleFile = "querval-servidor.so";
 inline constexpr const char* kClassroomServerEntryName = "querval_classroom_server";
 

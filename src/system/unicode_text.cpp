@@ -43,6 +43,8 @@ std::optional<Utf8Character> characterAt(std::string_view utf8, std::size_t at) 
 
 bool isUtf8(std::string_view text) { return u8_check(bytesOf(text), text.size()) == nullptr; }
 
+std::size_t characterCount(std::string_view utf8) { return u8_mbsnlen(bytesOf(utf8), utf8.size()); }
+
 void appendUtf8(std::string& out, char32_t ch) {
   std::uint8_t bytes[6];
   const int length = u8_uctomb(bytes, ch, sizeof bytes);

@@ -24,6 +24,9 @@ std::optional<Utf8Character> characterAt(std::string_view utf8, std::size_t at);
 // Whether the whole text is UTF-8.
 bool isUtf8(std::string_view text);
 
+// How many characters (code points) a UTF-8 text holds.
+std::size_t characterCount(std::string_view utf8);
+
 // Appends the UTF-8 bytes of one Unicode character.
 void appendUtf8(std::string& out, char32_t ch);
 

@@ -302,6 +302,9 @@ TEST_F(StarterSchoolCommandLine, TheTermsComeFromAProfileAFileOrTheFileBesideThe
   ASSERT_EQ(named.status, 0) << named.err;
   EXPECT_TRUE(std::regex_search(named.out, std::regex("\n    objeto directo +OD:SN +un libro\n"))) << named.out;
   EXPECT_NE(named.out.find(bracketLine), std::string::npos) << named.out;
+  const auto key = run({"--escolar", "--terminos=tradicional", "--clave-hoja=clave.tex", sentence});
+  ASSERT_EQ(key.status, 0) << key.err;
+  EXPECT_NE(folder.read("clave.tex").find("OD: SN"), std::string::npos) << "a sheet's key in the same terms";
 
   folder.write("analisis.ter", "termino(\"CD\",\"Impl\",\"implemento\")\r\n");
   const auto beside = run({"--cajas", sentence});

@@ -8,10 +8,12 @@
 // guessed word is marked; a refused sentence and a text past the bounds say
 // why; the downloads of boxes and tree are read back; an exercise with one
 // mistake has it marked on its box with its test, and one done with the
-// keyboard alone is right; a teacher's word needs the code; axe-core finds
-// no serious or critical violation (contrast among them) in any state; and
-// the page asks for nothing beyond the program. Each state is saved as a
-// screenshot.
+// keyboard alone is right; the exercise sheet and its key of a list of
+// sentences download and read back; the teacher's terms chosen show in the
+// drawings and are remembered; a teacher's word needs the code;
+// axe-core finds no serious or critical violation (contrast among them) in
+// any state; and the page asks for nothing beyond the program. Each state
+// is saved as a screenshot.
 import { spawn, execFileSync } from "node:child_process";
 import { readFileSync, mkdirSync, mkdtempSync, cpSync, rmSync } from "node:fs";
 import os from "node:os";
@@ -251,6 +253,58 @@ try {
   await page.locator("section.ejercicio .correccion").waitFor();
   assert.match(await page.locator(".nota").textContent(), /^Sin errores\. Nota: 10 de 10/);
   await checkState(page, "exercise-keyboard");
+
+  // The teacher's terms: chosen in the list, which shows the sentence again
+  // in them, and remembered by the browser; the bracket line keeps the
+  // conventions' labels.
+  const termsList = page.getByRole("combobox", { name: "Términos", exact: true });
+  assert.deepEqual(await termsList.locator("option").allTextContents(), ["convenciones", "rae", "tradicional", "funcionalista"]);
+  await analyse(page, "Mi abuelo coge el abrigo.");
+  const boxesShown = async () => decodeURIComponent(await page.locator(".imagen-cajas").getAttribute("src"));
+  assert.match(await boxesShown(), />CD: SN</);
+  await termsList.selectOption("tradicional");
+  await page.waitForFunction(() => decodeURIComponent(document.querySelector(".imagen-cajas")?.src ?? "").includes(">OD: SN<"));
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById("terminos").options.length > 0);
+  assert.equal(await termsList.inputValue(), "tradicional");
+  await analyse(page, "Mi abuelo coge el abrigo.");
+  assert.match(await boxesShown(), />OD: SN</);
+  assert.match(await page.locator(".corchetes").textContent(), /\[CD:SN \[Det el\] \[N abrigo\]\]/);
+  assert.match(await page.locator(".esquema").textContent(), /objeto directo/);
+  const termsBoxes = await downloaded(page, page.locator('.descargas a[data-formato="latex"]'));
+  assert.ok(termsBoxes.includes("OD: SN"), "the boxes' LaTeX in the terms chosen");
+  await page.getByRole("radio", { name: "Árbol" }).check();
+  await page.waitForFunction(() => decodeURIComponent(document.querySelector(".imagen-arbol")?.src ?? "").includes(">OD"));
+  await checkState(page, "terms");
+  await termsList.selectOption("convenciones");
+  await page.waitForFunction(() => decodeURIComponent(document.querySelector(".imagen-cajas")?.src ?? "").includes(">CD: SN<"));
+
+  // The exercise sheet and its key of a list of sentences, with the keyboard.
+  const sheetStatus = page.locator("#estado-hoja");
+  await page.getByRole("button", { name: "Hoja en PDF" }).focus();
+  await page.keyboard.press("Enter");
+  assert.match(await sheetStatus.textContent(), /^Escribe primero las frases/);
+  const sheetLines = page.getByRole("textbox", { name: "Frases de la hoja, una en cada línea" });
+  await sheetLines.focus();
+  await page.keyboard.type("Los patos nadan en el estanque.");
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("Mi hermana es muy alta.");
+  await page.keyboard.press("Tab");
+  await tabTo(page, "Hoja en PDF");
+  const [sheetDownload] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Enter")]);
+  assert.equal(sheetDownload.suggestedFilename(), "hoja.pdf");
+  const sheetText = execFileSync("pdftotext", ["-enc", "UTF-8", await sheetDownload.path(), "-"], { encoding: "utf8" });
+  assert.match(sheetText, /1\. Los patos nadan en el estanque\.[^]*2\. Mi hermana es muy alta\./);
+  assert.doesNotMatch(sheetText, /Suj:/, "the sheet gives no answer");
+  await page.waitForFunction(() => document.getElementById("estado-hoja").textContent.includes("lista"));
+  await checkState(page, "sheet");
+  const key = await downloaded(page, page.getByRole("button", { name: "Clave en LaTeX" }));
+  assert.ok(key.startsWith("\\documentclass") && key.includes("Suj: SN"), "the key in LaTeX: " + key.slice(0, 40));
+  await sheetLines.fill("Cuando llueve, me mojo.");
+  await page.getByRole("button", { name: "Clave en PDF" }).click();
+  await page.waitForFunction(() => document.getElementById("estado-hoja").classList.contains("error"));
+  assert.match(await sheetStatus.textContent(), /ninguna de esas frases/);
+  await checkState(page, "sheet-refused");
 
   // The teacher's word: refused without the code, then saved and known.
   await page.getByText("Añadir una palabra al vocabulario (profesor)").click();

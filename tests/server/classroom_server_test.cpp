@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "support/shell_command.h"
+#include "support/temporary_folder.h"
 #include "system/file_replacement.h"
 #include "system/files.h"
 #include "system/save_lock.h"
@@ -359,6 +361,156 @@ TEST_F(ClassroomServer, PicturesInEveryFormatOfTheCommandLine) {
   }
 }
 
+// The words of a PDF as pdftotext reads them, one a line; a LaTeX sheet
+// compiled by pdflatex first.
+std::string sheetWords(const std::string& bytes, bool latex) {
+  const test_support::TemporaryFolder folder;
+  folder.write(latex ? "hoja.tex" : "hoja.pdf", bytes);
+  const std::string in = "cd " + test_support::shellQuoted(folder.path()) + " && ";
+  if (latex && test_support::shellStatus(
+                   in + "pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape hoja.tex >log 2>&1"))
+    return "pdflatex failed: " + folder.read("log");
+  if (test_support::shellStatus(in + "pdftotext -enc UTF-8 hoja.pdf - | tr -s ' \\f\\n' '\\n' >hoja.txt"))
+    return "pdftotext failed";
+  return "\n" + folder.read("hoja.txt");
+}
+
+// The sheet and its key, in both formats, numbered alike: a refused
+// sentence and blank lines are left out, a line of two sentences gives two.
+TEST_F(ClassroomServer, TheSheetAndItsKeyOfAListOfSentences) {
+  const json lines = {kDucks, "", "Si llueve, jugamos.", "Mi hermana es muy alta. Juan come."};
+  const struct {
+    const char* format;  // nullptr: not given
+    bool key;
+    const char* type;
+    const char* file;
+  } sheets[] = {{"pdf", false, "application/pdf", "hoja.pdf"},
+                {nullptr, true, "application/pdf", "clave-hoja.pdf"},
+                {"latex", false, "application/x-latex", "hoja.tex"},
+                {"latex", true, "application/x-latex", "clave-hoja.tex"}};
+  for (const auto& sheet : sheets) {
+    json body = {{"frases", lines}, {"clave", sheet.key}};
+    if (sheet.format) body["formato"] = sheet.format;
+    const auto answer = client().Post("/api/hoja", body.dump(), "application/json");
+    ASSERT_TRUE(answer) << sheet.file;
+    ASSERT_EQ(answer->status, 200) << sheet.file << ": " << answer->body;
+    EXPECT_EQ(answer->get_header_value("Content-Type").find(sheet.type), 0u) << sheet.file;
+    EXPECT_EQ(answer->get_header_value("Content-Disposition"),
+              std::string("attachment; filename=\"") + sheet.file + "\"");
+    const std::string words = sheetWords(answer->body, sheet.format && *sheet.format == 'l');
+    const auto first = words.find("\n1.\nLos\n"), second = words.find("\n2.\nMi\n"), third = words.find("\n3.\nJuan\n");
+    EXPECT_TRUE(first < second && second < third && third != std::string::npos) << sheet.file << words;
+    EXPECT_EQ(words.find("llueve"), std::string::npos) << sheet.file << words;
+    EXPECT_EQ(words.find("\nSuj:\n") != std::string::npos, sheet.key) << sheet.file << words;
+    EXPECT_EQ(words.find("\ncopulativa,\n") != std::string::npos, sheet.key) << sheet.file << words;
+  }
+}
+
+// The most sentences a sheet holds, as the README states.
+constexpr std::size_t kSheetSentences = 30;
+
+TEST_F(ClassroomServer, ASheetPastAClasssBoundsOrBadlyAskedForIsRefused) {
+  const json tooMany = json(std::vector<std::string>(kSheetSentences + 1, "Juan come."));
+  const json twoEach = json(std::vector<std::string>(kSheetSentences / 2 + 1, "Juan come. Ana lee."));
+  std::string manyWords;
+  for (int i = 0; i < 301; ++i) manyWords += "perro ";
+  const struct {
+    const char* what;
+    std::string body;
+    int status;
+    const char* message;
+  } requests[] = {
+      {"malformed JSON", "{\"frases\": [", 400, "JSON"},
+      {"no list", json{{"formato", "pdf"}}.dump(), 400, "faltan las frases"},
+      {"a text for a list", json{{"frases", "Juan come."}}.dump(), 400, "faltan las frases"},
+      {"an empty list", json{{"frases", json::array()}}.dump(), 400, "ninguna frase"},
+      {"blank lines only", json{{"frases", {"", "  "}}}.dump(), 400, "ninguna frase"},
+      {"a number in the list", json{{"frases", {"Juan come.", 3}}}.dump(), 400, "cada frase"},
+      {"an unknown format", json{{"frases", {"Juan come."}}, {"formato", "docx"}}.dump(), 400, "pdf o latex"},
+      {"a format that is no text", json{{"frases", {"Juan come."}}, {"formato", 1}}.dump(), 400, "pdf o latex"},
+      {"a key that is no boolean", json{{"frases", {"Juan come."}}, {"clave", "sí"}}.dump(), 400, "true"},
+      {"too many lines", json{{"frases", tooMany}}.dump(), 422, "como mucho 30 frases"},
+      {"too many sentences", json{{"frases", twoEach}}.dump(), 422, "como mucho 30 frases"},
+      {"too many characters", json{{"frases", {std::string(2000, 'a'), std::string(2001, 'a')}}}.dump(), 422,
+       "4000 caracteres en total"},
+      {"a line past the command line's bounds", json{{"frases", {"Juan come.", manyWords}}}.dump(), 422,
+       "línea 2: la frase tiene más de 300 palabras"},
+      {"a character code page 437 cannot show", json{{"frases", {"Juan come ✓."}}}.dump(), 422, "línea 1: "},
+      {"no sentence analysed", json{{"frases", {"Cuando llueve, me mojo."}}}.dump(), 422, "ninguna de esas frases"},
+  };
+  for (const auto& bad : requests) {
+    const auto answer = client().Post("/api/hoja", bad.body, "application/json");
+    ASSERT_TRUE(answer) << bad.what;
+    EXPECT_EQ(answer->status, bad.status) << bad.what << ": " << answer->body;
+    const json error = json::parse(answer->body, nullptr, false);
+    ASSERT_TRUE(error.is_object() && error.contains("error")) << bad.what << ": " << answer->body;
+    EXPECT_NE(error["error"].get<std::string>().find(bad.message), std::string::npos) << bad.what << ": " << error;
+  }
+}
+
+TEST_F(ClassroomServer, OffersTheShippedTermsProfiles) {
+  const auto answer = client().Get("/api/terminos");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(json::parse(answer->body),
+            (json{{"perfiles", {"convenciones", "rae", "tradicional", "funcionalista"}}, {"inicial", "convenciones"}}));
+}
+
+// The profile chosen names the boxes, the school tree and the outline; the
+// bracket line keeps the conventions' labels, which the checker reads.
+TEST_F(ClassroomServer, TheTermsChosenNameTheDrawingsButNotTheBrackets) {
+  const std::string sentence = "Mi abuelo coge el abrigo.";
+  const struct {
+    const char* profile;  // nullptr: none named
+    const char* box;      // the direct object's box
+    const char* name;     // and its name in the outline
+  } profiles[] = {{nullptr, "CD: SN", "complemento directo"},
+                  {"convenciones", "CD: SN", "complemento directo"},
+                  {"rae", "CD: GN", "complemento directo"},
+                  {"tradicional", "OD: SN", "objeto directo"},
+                  {"funcionalista", "Impl: SN", "implemento"}};
+  for (const auto& terms : profiles) {
+    httplib::Params query{{"frase", sentence}};
+    json body = {{"frase", sentence}};
+    if (terms.profile) {
+      query.emplace("terminos", terms.profile);
+      body["terminos"] = terms.profile;
+    }
+    const auto asked = client().Get("/api/escolar", query, httplib::Headers{});
+    ASSERT_TRUE(asked && asked->status == 200) << terms.box;
+    const json answer = json::parse(asked->body)[0];
+    EXPECT_EQ(answer, posted("/api/escolar", body, 200)[0]) << terms.box;
+    EXPECT_EQ(answer["corchetes"], "[O [Suj:SN [Det Mi] [N abuelo]] [PV:SV [N coge] [CD:SN [Det el] [N abrigo]]]]");
+    EXPECT_NE(answer["svg"].get<std::string>().find(std::string(">") + terms.box + "<"), std::string::npos)
+        << terms.box << answer["svg"];
+    const std::string function = std::string(terms.box).substr(0, std::string(terms.box).find(':'));
+    EXPECT_NE(answer["arbol_escolar"].get<std::string>().find(">" + function), std::string::npos) << function;
+    EXPECT_NE(answer["esquema"].dump().find(terms.name), std::string::npos) << terms.name << answer["esquema"];
+    query.emplace("dibujo", "cajas");
+    query.emplace("formato", "svg");
+    const auto boxes = client().Get("/api/imagen", query, httplib::Headers{});
+    ASSERT_TRUE(boxes && boxes->status == 200) << terms.box;
+    EXPECT_NE(boxes->body.find(std::string(">") + terms.box + "<"), std::string::npos) << terms.box;
+  }
+  // A sheet's key too.
+  for (const auto& [profile, box] : {std::pair{"convenciones", "CD: SN"}, std::pair{"tradicional", "OD: SN"}}) {
+    const json body = {{"frases", {sentence}}, {"formato", "latex"}, {"clave", true}, {"terminos", profile}};
+    const auto key = client().Post("/api/hoja", body.dump(), "application/json");
+    ASSERT_TRUE(key && key->status == 200) << profile;
+    EXPECT_NE(key->body.find(box), std::string::npos) << profile << key->body;
+  }
+  const auto unknown = client().Get("/api/escolar?frase=Juan%20come.&terminos=latin");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 400);
+  EXPECT_NE(json::parse(unknown->body)["error"].get<std::string>().find(
+                "no hay términos «latin»; los que hay los da /api/terminos"),
+            std::string::npos)
+      << unknown->body;
+  const json notAName = posted("/api/escolar", {{"frase", "Juan come."}, {"terminos", 3}}, 400);
+  EXPECT_NE(notAName["error"].get<std::string>().find("por su nombre"), std::string::npos) << notAName;
+  const json sheet = posted("/api/hoja", {{"frases", {"Juan come."}}, {"terminos", "latin"}}, 400);
+  EXPECT_NE(sheet["error"].get<std::string>().find("«latin»"), std::string::npos) << sheet;
+}
+
 TEST_F(ClassroomServer, ThePageAndItsFilesNeedNothingFromOutside) {
   const struct {
     const char* path;
@@ -430,11 +582,15 @@ TEST_F(ClassroomServer, ASpanishLocaleChangesNoAnswer) {
     EXPECT_EQ(answer->status, 200) << path;
     EXPECT_EQ(answer->body, expected->body) << path;
   }
+  const std::string sheet = json{{"frases", {kDucks}}, {"formato", "latex"}, {"clave", true}}.dump();
   const std::string correction = json{{"frase", kDucks}, {"analisis", kDucksWithACd}}.dump();
-  const auto expected = client().Post("/api/corregir", correction, "application/json");
-  const auto answer = inSpanish.Post("/api/corregir", correction, "application/json");
-  ASSERT_TRUE(expected && answer);
-  EXPECT_EQ(answer->body, expected->body);
+  for (const auto& [path, body] : {std::pair{"/api/corregir", correction}, std::pair{"/api/hoja", sheet}}) {
+    const auto expected = client().Post(path, body, "application/json");
+    const auto answer = inSpanish.Post(path, body, "application/json");
+    ASSERT_TRUE(expected && answer) << path;
+    EXPECT_EQ(answer->status, 200) << path;
+    EXPECT_EQ(answer->body, expected->body) << path;
+  }
   EXPECT_EQ(spanish.stop(SIGTERM), 0);
 }
 
@@ -547,6 +703,29 @@ TEST_F(TeachersWord, NeitherTheTerminalProgramNorThePageLosesTheOthersWords) {
   ASSERT_FALSE(later);
   EXPECT_EQ(later.error().ownReason, kChangedSinceRead);
   EXPECT_EQ(file("analisis.len"), both);
+}
+
+// The teacher's own analisis.ter beside the vocabulary comes first, and is
+// what a request that names no profile is shown in.
+TEST(ClassroomServerTerms, TheTermsFileBesideTheVocabularyComesFirstAsTheTeachersOwn) {
+  const test_support::TemporaryFolder folder;
+  std::filesystem::copy(SOURCE_FOLDER "/share", folder.path(), std::filesystem::copy_options::recursive);
+  folder.write("analisis.ter", "termino(\"CD\",\"Impl\",\"implemento\")\n");
+  RunningServer server("C", folder.path());
+  ASSERT_GT(server.port(), 0) << server.firstLine();
+  httplib::Client client("127.0.0.1", server.port());
+  const auto profiles = client.Get("/api/terminos");
+  ASSERT_TRUE(profiles);
+  EXPECT_EQ(
+      json::parse(profiles->body),
+      (json{{"perfiles", {"propios", "convenciones", "rae", "tradicional", "funcionalista"}}, {"inicial", "propios"}}));
+  for (const auto& [query, box] : {std::pair{"", "Impl: SN"}, std::pair{"&terminos=convenciones", "CD: SN"}}) {
+    const auto answer = client.Get(std::string("/api/escolar?frase=Mi%20abuelo%20coge%20el%20abrigo.") + query);
+    ASSERT_TRUE(answer && answer->status == 200) << query;
+    EXPECT_NE(json::parse(answer->body)[0]["svg"].get<std::string>().find(std::string(">") + box + "<"),
+              std::string::npos)
+        << query;
+  }
 }
 
 TEST(ClassroomServerStop, EachStopSignalEndsItWithStatusZero) {
