@@ -25,7 +25,7 @@ namespace querval {
 // The formats each drawing of the school analysis downloads in: the tree
 // in all, the boxes in those their pictures draw so far.
 inline const std::vector<std::string> kTreeFormats = {"svg", "png", "pdf", "latex"};
-inline const std::vector<std::string> kBoxFormats = {"svg", "latex"};
+inline const std::vector<std::string> kBoxFormats = {"svg", "png", "pdf", "latex"};
 
 // The outline and the pictures show the labels in the terms; the bracket
 // line keeps the conventions' labels.

@@ -143,9 +143,14 @@ try {
   assert.ok(!(await sentence.locator(".esquema").isVisible()), "the outline waits for its view");
   await checkState(page, "analysed");
 
-  for (const [format, start] of [["svg", "<?xml"], ["latex", "\\documentclass"]]) {
+  for (const [format, start, text] of [
+    ["svg", "<?xml", true],
+    ["png", "\x89PNG", false],
+    ["pdf", "%PDF-", false],
+    ["latex", "\\documentclass", true],
+  ]) {
     const bytes = await downloaded(page, sentence.locator(`.descargas a[data-formato="${format}"]`));
-    assert.ok(bytes.startsWith(start) && bytes.includes("Suj: SN"), "boxes' " + format + ": " + bytes.slice(0, 20));
+    assert.ok(bytes.startsWith(start) && (!text || bytes.includes("Suj: SN")), "boxes' " + format + ": " + bytes.slice(0, 20));
   }
 
   // The views, with the keyboard: the arrows move among them.
@@ -300,7 +305,7 @@ try {
   await checkState(page, "sheet");
   const key = await downloaded(page, page.getByRole("button", { name: "Clave en LaTeX" }));
   assert.ok(key.startsWith("\\documentclass") && key.includes("Suj: SN"), "the key in LaTeX: " + key.slice(0, 40));
-  await sheetLines.fill("Cuando llueve, me mojo.");
+  await sheetLines.fill("Se me olvidó el libro.");
   await page.getByRole("button", { name: "Clave en PDF" }).click();
   await page.waitForFunction(() => document.getElementById("estado-hoja").classList.contains("error"));
   assert.match(await sheetStatus.textContent(), /ninguna de esas frases/);

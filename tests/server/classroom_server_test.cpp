@@ -141,6 +141,7 @@ TEST_F(ClassroomServer, AnswersEachSentenceWithItsWordsAnalysisAndPictures) {
   EXPECT_NE(first["arbol_escolar"].get<std::string>().find("<svg"), std::string::npos);
   EXPECT_NE(first["arbol"].get<std::string>().find("<svg"), std::string::npos);
   EXPECT_EQ(first["descargas"]["arbol"], (json{"svg", "png", "pdf", "latex"}));
+  EXPECT_EQ(first["descargas"]["cajas"], (json{"svg", "png", "pdf", "latex"}));
 
   // Unknown words: guessed, written as typed (UTF-8), the program's grammar draws nothing.
   const json& second = answers[1];
@@ -317,7 +318,6 @@ TEST_F(ClassroomServer, BadCorrectionsGetASpanishErrorThatSaysWhatIsWrong) {
       {"a word without the code", "/api/palabra", json{{"palabra", "zorrito"}}.dump(), 400, "código"},
       {"a word with a wrong code", "/api/palabra",
        json{{"codigo", "0000-000"}, {"palabra", "zorrito"}, {"categoria", "sust"}}.dump(), 403, "código del profesor"},
-      {"boxes in PNG", "/api/imagen?formato=png&dibujo=cajas&frase=Juan%20come.", "", 422, "cajas"},
       {"an unknown drawing", "/api/imagen?formato=svg&dibujo=nube&frase=Juan%20come.", "", 400, "cajas o arbol"},
   };
   for (const auto& bad : requests) {
@@ -332,13 +332,21 @@ TEST_F(ClassroomServer, BadCorrectionsGetASpanishErrorThatSaysWhatIsWrong) {
 }
 
 TEST_F(ClassroomServer, BoxesDownloadAsTheCommandLineDrawsThem) {
-  for (const auto& [format, start] : {std::pair{"svg", "<?xml"}, std::pair{"latex", "\\documentclass"}}) {
+  const struct {
+    const char* format;
+    std::string start;
+    bool text;  // the labels can be read in the file as it is
+  } formats[] = {
+      {"svg", "<?xml", true}, {"png", "\x89PNG", false}, {"pdf", "%PDF", false}, {"latex", "\\documentclass", true}};
+  for (const auto& [format, start, text] : formats) {
     const auto answer =
         client().Get(std::string("/api/imagen?dibujo=cajas&formato=") + format + "&frase=El%20perro%20ladra.");
     ASSERT_TRUE(answer) << format;
     EXPECT_EQ(answer->status, 200) << format << ": " << answer->body;
     EXPECT_EQ(answer->body.rfind(start, 0), 0u) << format;
-    EXPECT_NE(answer->body.find("Suj: SN"), std::string::npos) << format;
+    if (text) {
+      EXPECT_NE(answer->body.find("Suj: SN"), std::string::npos) << format;
+    }
   }
 }
 
@@ -378,7 +386,7 @@ std::string sheetWords(const std::string& bytes, bool latex) {
 // The sheet and its key, in both formats, numbered alike: a refused
 // sentence and blank lines are left out, a line of two sentences gives two.
 TEST_F(ClassroomServer, TheSheetAndItsKeyOfAListOfSentences) {
-  const json lines = {kDucks, "", "Si llueve, jugamos.", "Mi hermana es muy alta. Juan come."};
+  const json lines = {kDucks, "", "Se me olvidó el libro.", "Mi hermana es muy alta. Juan come."};
   const struct {
     const char* format;  // nullptr: not given
     bool key;
@@ -400,7 +408,7 @@ TEST_F(ClassroomServer, TheSheetAndItsKeyOfAListOfSentences) {
     const std::string words = sheetWords(answer->body, sheet.format && *sheet.format == 'l');
     const auto first = words.find("\n1.\nLos\n"), second = words.find("\n2.\nMi\n"), third = words.find("\n3.\nJuan\n");
     EXPECT_TRUE(first < second && second < third && third != std::string::npos) << sheet.file << words;
-    EXPECT_EQ(words.find("llueve"), std::string::npos) << sheet.file << words;
+    EXPECT_EQ(words.find("olvidó"), std::string::npos) << sheet.file << words;
     EXPECT_EQ(words.find("\nSuj:\n") != std::string::npos, sheet.key) << sheet.file << words;
     EXPECT_EQ(words.find("\ncopulativa,\n") != std::string::npos, sheet.key) << sheet.file << words;
   }
@@ -436,7 +444,7 @@ TEST_F(ClassroomServer, ASheetPastAClasssBoundsOrBadlyAskedForIsRefused) {
       {"a line past the command line's bounds", json{{"frases", {"Juan come.", manyWords}}}.dump(), 422,
        "línea 2: la frase tiene más de 300 palabras"},
       {"a character code page 437 cannot show", json{{"frases", {"Juan come ✓."}}}.dump(), 422, "línea 1: "},
-      {"no sentence analysed", json{{"frases", {"Cuando llueve, me mojo."}}}.dump(), 422, "ninguna de esas frases"},
+      {"no sentence analysed", json{{"frases", {"Se me olvidó el libro."}}}.dump(), 422, "ninguna de esas frases"},
   };
   for (const auto& bad : requests) {
     const auto answer = client().Post("/api/hoja", bad.body, "application/json");
