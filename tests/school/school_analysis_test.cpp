@@ -4,34 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "school_scoring.h"
+#include "starter_analysis.h"
 
 namespace querval::school {
 namespace {
 
-const StarterFiles& starter() {
-  static const StarterFiles* files = [] {
-    auto* loaded = new StarterFiles;
-    loadStarterFiles(*loaded, QUERVAL_SHARE_DIR);
-    return loaded;
-  }();
-  return *files;
-}
-
-SchoolAnalysis analyse(const std::string& utf8) {
-  return analyseSchool(readSentence(utf8, starter().vocabulary), starter().vocabulary, *starter().knowledge);
-}
-
-std::string bracketsOf(const std::string& utf8) {
-  const auto analysis = analyse(utf8);
-  return analysis.tree ? bracketLine(*analysis.tree) : "- " + analysis.refusal;
-}
-
-struct Case {
-  const char* decision;
-  const char* sentence;
-  const char* brackets;
-};
+using Case = DecisionCase;
 
 class SchoolDecision : public testing::TestWithParam<Case> {};
 
