@@ -24,10 +24,16 @@ std::vector<std::string> wordsOf(std::string_view sentence) {
 
 template <typename Tree>
 std::string bracketsOf(const Tree& tree) {
-  std::string text = tree.label;
-  for (const std::string& word : tree.words) text += (text.empty() ? "" : " ") + word;
-  for (const Tree& child : tree.children) text += (text.empty() ? "" : " ") + bracketsOf(child);
-  return "[" + text + "]";
+  std::string text(1, '[');
+  text += tree.label;
+  // A part the pupil has not labelled yet has no label to stand before its words.
+  const auto add = [&text](const std::string& part) {
+    if (text.size() > 1) text += ' ';
+    text += part;
+  };
+  for (const std::string& word : tree.words) add(word);
+  for (const Tree& child : tree.children) add(bracketsOf(child));
+  return text += ']';
 }
 
 // A step: the words [begin, end) chosen, then a box with the label, or an

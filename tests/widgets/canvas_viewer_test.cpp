@@ -39,7 +39,11 @@ class CanvasViewerTest : public ::testing::Test {
   CanvasViewerTest() {
     console.openWindow(2, 0x1F, 0x1E, "", 1, 1, 7, 12);
     const std::string letters = "abcdefghijklmnopqrstuvwxyz0123";
-    for (int row = 0; row < 12; ++row) canvas.put(row, 0, std::string(1, 'A' + row) + letters.substr(1), 0x4F);
+    for (int row = 0; row < 12; ++row) {
+      std::string line = letters;
+      line.front() = static_cast<char>('A' + row);
+      canvas.put(row, 0, line, 0x4F);
+    }
   }
   // The first cells of the window's first row as the viewer waits for the
   // key after `keys`.
